@@ -126,7 +126,7 @@ INSERT INTO ID (ID, NameEN, BackgroundDescEN, Width, Height, DpiResolution, Type
 VALUES (12, 'Visa', 'White', 33, 48, 300, 3, 0, 0, 4, 13, 15.5, 31, 4, 0, 0, 0, 0, 0, 1, 45, 67, 0, 0, 0,
   '33 x 48 mm; head from chin to crown 28 to 33 mm and 15 to 22 mm wide; crown 3 to 5 mm below the top edge; chin at least 7 mm above the bottom edge; white background.', 0, 2);
 
--- Canada, passport: the passport photo specifications of Immigration, Refugees
+-- Canada, passport: the passport photo requirements of Immigration, Refugees
 -- and Citizenship Canada: 50 mm wide by 70 mm high, face from chin to crown 31
 -- to 36 mm.
 INSERT INTO ID (ID, NameEN, BackgroundDescEN, Width, Height, DpiResolution, Type_ID, UnitMeasure_ID, FaceDetectionMethod,
