@@ -1,0 +1,30 @@
+#pragma once
+// The rules database "Vorlane.dat" and the catalog "CatalogUpdate.dat": both
+// are SQLite files with the same tables (Countries, IDType, ID, PaperBand,
+// IDLayout), built from the scripts compiled into the program.
+#include <QString>
+
+inline constexpr char kRulesDatabaseFileName[] = "Vorlane.dat";
+inline constexpr char kCatalogFileName[] = "CatalogUpdate.dat";
+
+enum class TRulesDatabaseContent : std::uint8_t {
+    rdcTablesOnly = 0,  // empty tables (a catalog is filled by its maker)
+    rdcStarterRules = 1 // tables and the starter rules of a fresh installation
+};
+
+// The SQL text of the tables, and of the starter rules.
+QString RulesSchemaScript();
+QString StarterRulesScript();
+
+// Builds a new database file at filePath. The file appears complete under its
+// name or not at all: it is built beside it under a temporary name and renamed
+// when done. An existing file is never replaced. Raises platform::DatabaseError
+// (or platform::IOError when the folder cannot be written).
+void CreateRulesDatabaseFile(const QString& filePath, TRulesDatabaseContent content);
+
+// The rules database's full file name in the data folder (which may not exist yet).
+QString RulesDatabasePath();
+
+// Installs the starter rules database in the data folder when none is there;
+// an existing one is left untouched. True when it installed one.
+bool InstallDefaultRulesDatabase();

@@ -1,0 +1,106 @@
+#pragma once
+// The list behind the thumbnail view: picture files with thumbnails made on
+// demand. A thumbnail is made only when the view asks for it (a cell being
+// painted), on a worker thread, so that appending thousands of files costs
+// no more than keeping their names.
+#include <QAbstractListModel>
+#include <QDateTime>
+#include <QHash>
+#include <QImage>
+#include <QStringList>
+#include <QThreadPool>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+// Sort keys of the thumbnail list. The settings store them by name
+// (ThumbSortByName), so the names must not change.
+enum class TThumbSortBy : std::uint8_t { iesbFilename = 0, iesbEditDate = 1 };
+
+QString ThumbSortByName(TThumbSortBy sortBy);
+// The key of that name; nothing for a name that is no key.
+std::optional<TThumbSortBy> ThumbSortByFromName(const QString& name);
+
+// Makes a thumbnail that fits within the bounding size from a picture file;
+// a null image when the file cannot be read. Called on worker threads.
+using TThumbnailLoader = std::function<QImage(const QString& filePath, const QSize& boundingSize)>;
+
+// The default loader: Qt's image readers, with the EXIF orientation applied
+// and the picture decoded straight at the reduced size where the format allows.
+QImage LoadThumbnailImage(const QString& filePath, const QSize& boundingSize);
+
+class TThumbnailModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    // Roles beyond Qt's: the full file name (QString).
+    static constexpr int FilePathRole = Qt::UserRole + 1;
+
+    explicit TThumbnailModel(QObject* parent = nullptr);
+    // Waits for the thumbnails being made.
+    ~TThumbnailModel() override;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    // Display: the file name without folder; FilePathRole: the full name. The
+    // thumbnail is not a role: the view asks for it through thumbnail().
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+    void clear();
+    // Appends the files in order; no thumbnail is made yet.
+    void appendImages(const QStringList& filePaths);
+    int imageCount() const { return int(m_entries.size()); }
+    QString imageFileName(int row) const;
+
+    // Sorts by the full file name (ordinal, case-sensitive) or by the time of
+    // the last change (ties by file name). Selections and current items follow
+    // their pictures.
+    void sortImages(TThumbSortBy sortBy, bool ascending);
+
+    // The size thumbnails are made at from now on.
+    QSize thumbnailSize() const { return m_thumbnailSize; }
+    void setThumbnailSize(const QSize& size) { m_thumbnailSize = size; }
+
+    // The thumbnail made so far, null while there is none. Asks for it to be
+    // made when it is missing or was marked for reloading.
+    QImage thumbnail(int row);
+    // Size of the thumbnail made; 0 x 0 before it is made or when the file could not be read.
+    QSize storedThumbnailSize(int row) const;
+    // Whether a thumbnail was ever asked for.
+    bool thumbnailRequested(int row) const;
+    // Makes the thumbnail again, at the current size, when it is next asked for;
+    // the old one is shown meanwhile.
+    void reloadImage(int row);
+
+    void setLoader(TThumbnailLoader loader);
+    // Waits until the thumbnails asked for so far are made and delivered.
+    bool waitForThumbnails(int msecs);
+
+signals:
+    void thumbnailMade(int row);
+
+private:
+    enum class ThumbState : std::uint8_t { None, Pending, Made, Failed };
+    struct Entry {
+        QString path;
+        quint64 id = 0;
+        QImage thumbnail;
+        ThumbState state = ThumbState::None;
+        bool stale = false;
+        bool requested = false;
+        std::optional<QDateTime> modified;
+    };
+
+    void request(Entry& entry);
+    void deliver(quint64 id, const QImage& image);
+    void rebuildRowIndex();
+    const QDateTime& modified(Entry& entry);
+
+    std::vector<Entry> m_entries;
+    QHash<quint64, int> m_rowOfId;
+    quint64 m_nextId = 1;
+    QSize m_thumbnailSize{100, 100};
+    TThumbnailLoader m_loader = LoadThumbnailImage;
+    int m_requestPriority = 0;
+    int m_pending = 0;
+    QThreadPool m_pool;
+};
