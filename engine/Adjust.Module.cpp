@@ -58,6 +58,16 @@ void TAdjustModule::addCursorLayer()
     layers.setCurrent(kPictureLayer);
 }
 
+platform::LayerView* TAdjustModule::IEVEct() const
+{
+    return FIEVEct;
+}
+
+platform::LayerView* TAdjustModule::OriginalIEVEct() const
+{
+    return FOriginalIEVEct;
+}
+
 void TAdjustModule::SetIEVEct(platform::LayerView* view)
 {
     FIEVEct = view;

@@ -32,9 +32,9 @@ public:
     explicit TAdjustModule(QObject* owner = nullptr);
     ~TAdjustModule() override;
 
-    platform::LayerView* IEVEct() const { return FIEVEct; }
+    platform::LayerView* IEVEct() const;
     void SetIEVEct(platform::LayerView* view);
-    platform::LayerView* OriginalIEVEct() const { return FOriginalIEVEct; }
+    platform::LayerView* OriginalIEVEct() const;
     void SetOriginalIEVEct(platform::LayerView* view);
 
     // Colour values; each setter records the value and runs the chain.

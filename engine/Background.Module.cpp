@@ -70,6 +70,11 @@ TBackgroundModule::~TBackgroundModule()
     Disconnect();
 }
 
+platform::LayerView* TBackgroundModule::WorkImgView() const
+{
+    return FWorkImgView;
+}
+
 bool TBackgroundModule::connected() const
 {
     return FWorkImgView && FWorkImgView->layers().count() > kBrushLayer;

@@ -46,7 +46,7 @@ public:
 
     void Connect(platform::LayerView* WorkImgView);
     void Disconnect();
-    platform::LayerView* WorkImgView() const { return FWorkImgView; }
+    platform::LayerView* WorkImgView() const;
 
     void SetBrush(TColor Color);
     void ShowBrush();
