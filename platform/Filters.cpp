@@ -169,57 +169,64 @@ void applyLutsWeighted(Bitmap& bitmap, const RgbLuts& luts, const QImage& weight
 
 namespace {
 
-struct Hsl {
-    float h, s, l; // h in turns (0..1), s and l 0..1
-};
-
-Hsl toHsl(float r, float g, float b)
-{
-    const float maxV = std::max({r, g, b});
-    const float minV = std::min({r, g, b});
-    const float l = (maxV + minV) / 2;
-    const float d = maxV - minV;
-    if (d <= 0)
-        return {0, 0, l};
-    const float s = l > 0.5f ? d / (2 - maxV - minV) : d / (maxV + minV);
-    float h;
-    if (maxV == r)
-        h = (g - b) / d + (g < b ? 6 : 0);
-    else if (maxV == g)
-        h = (b - r) / d + 2;
-    else
-        h = (r - g) / d + 4;
-    return {h / 6, s, l};
-}
-
-float hueChannel(float p, float q, float t)
-{
-    if (t < 0)
-        t += 1;
-    if (t > 1)
-        t -= 1;
-    if (t < 1.0f / 6)
-        return p + (q - p) * 6 * t;
-    if (t < 0.5f)
-        return q;
-    if (t < 2.0f / 3)
-        return p + (q - p) * (2.0f / 3 - t) * 6;
-    return p;
-}
-
-void fromHsl(const Hsl& c, uchar* out)
-{
-    if (c.s <= 0) {
-        const uchar v = uchar(std::lround(std::clamp(c.l, 0.0f, 1.0f) * 255));
-        out[0] = out[1] = out[2] = v;
-        return;
+// The HSL change of one pixel, worked with the hue in sixths of the circle
+// (0..6) and reciprocal tables instead of divisions.
+class HslShift {
+public:
+    HslShift(int hue, int saturation, int lightness)
+        : m_hue6(float(hue) / 60.0f), m_saturation(1.0f + float(saturation) / 100.0f),
+          m_lightness(float(lightness) / 100.0f)
+    {
+        m_reciprocal[0] = 0;
+        for (int i = 1; i < 511; ++i)
+            m_reciprocal[size_t(i)] = 1.0f / float(i);
     }
-    const float q = c.l < 0.5f ? c.l * (1 + c.s) : c.l + c.s - c.l * c.s;
-    const float p = 2 * c.l - q;
-    const float channels[3] = {hueChannel(p, q, c.h + 1.0f / 3), hueChannel(p, q, c.h), hueChannel(p, q, c.h - 1.0f / 3)};
-    for (int i = 0; i < 3; ++i)
-        out[i] = uchar(std::lround(std::clamp(channels[i], 0.0f, 1.0f) * 255));
-}
+
+    void apply(uchar* px) const
+    {
+        const int r = px[0], g = px[1], b = px[2];
+        const int maxV = std::max({r, g, b});
+        const int minV = std::min({r, g, b});
+        const int sum = maxV + minV;
+        const int d = maxV - minV;
+        const float l = lightness(float(sum) / 510.0f);
+        if (d == 0) {
+            px[0] = px[1] = px[2] = toByte(l);
+            return;
+        }
+        const float s = std::min(1.0f, float(d) * m_reciprocal[size_t(sum <= 255 ? sum : 510 - sum)] * m_saturation);
+        float h = float(maxV == r ? g - b : maxV == g ? b - r : r - g) * m_reciprocal[size_t(d)];
+        h += maxV == r ? 0.0f : maxV == g ? 2.0f : 4.0f;
+        h += m_hue6;
+        h -= 6.0f * std::floor(h / 6.0f);
+        const float c = (1.0f - std::abs(2.0f * l - 1.0f)) * s;
+        const float x = c * (1.0f - std::abs(h - 2.0f * std::floor(h / 2.0f) - 1.0f));
+        const float m = l - c / 2.0f;
+        float out[3];
+        switch (std::min(int(h), 5)) {
+        case 0: out[0] = c, out[1] = x, out[2] = 0; break;
+        case 1: out[0] = x, out[1] = c, out[2] = 0; break;
+        case 2: out[0] = 0, out[1] = c, out[2] = x; break;
+        case 3: out[0] = 0, out[1] = x, out[2] = c; break;
+        case 4: out[0] = x, out[1] = 0, out[2] = c; break;
+        default: out[0] = c, out[1] = 0, out[2] = x; break;
+        }
+        for (int i = 0; i < 3; ++i)
+            px[i] = toByte(out[i] + m);
+    }
+
+private:
+    float lightness(float l) const
+    {
+        return m_lightness >= 0 ? l + (1 - l) * m_lightness : l * (1 + m_lightness);
+    }
+    static uchar toByte(float v) { return uchar(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+    float m_hue6;
+    float m_saturation;
+    float m_lightness;
+    std::array<float, 511> m_reciprocal;
+};
 
 } // namespace
 
@@ -227,24 +234,15 @@ void hslVar(Bitmap& bitmap, int hue, int saturation, int lightness)
 {
     if (hue == 0 && saturation == 0 && lightness == 0)
         return;
-    const float hueShift = float(hue) / 360.0f;
-    const float saturationFactor = 1.0f + float(saturation) / 100.0f;
-    const float lightnessShift = float(lightness) / 100.0f;
+    const HslShift shift(hue, saturation, lightness);
     QImage& rgb = bitmap.rgb();
     rgb.bits(); // detach here, not inside the worker threads
     const int width = bitmap.width();
     forRows(bitmap.height(), [&](int begin, int end) {
         for (int y = begin; y < end; ++y) {
             uchar* row = rgb.scanLine(y);
-            for (int x = 0; x < width; ++x) {
-                uchar* px = row + 3 * x;
-                Hsl c = toHsl(px[0] / 255.0f, px[1] / 255.0f, px[2] / 255.0f);
-                c.h += hueShift;
-                c.h -= std::floor(c.h);
-                c.s = std::clamp(c.s * saturationFactor, 0.0f, 1.0f);
-                c.l = lightnessShift >= 0 ? c.l + (1 - c.l) * lightnessShift : c.l * (1 + lightnessShift);
-                fromHsl(c, px);
-            }
+            for (int x = 0; x < width; ++x)
+                shift.apply(row + 3 * x);
         }
     });
 }
