@@ -201,8 +201,9 @@ TEST_F(BackgroundFixture, FeatherRadiusIsRepeatable)
     bool partial = false;
     for (int y = 0; y < 400; ++y)
         for (int x = 0; x < 400; ++x) {
-            if (sharp.alphaAt(x, y) == 255)
+            if (sharp.alphaAt(x, y) == 255) {
                 ASSERT_EQ(soft.alphaAt(x, y), 255);
+            }
             partial |= soft.alphaAt(x, y) > 0 && soft.alphaAt(x, y) < 255;
         }
     EXPECT_TRUE(partial);

@@ -173,8 +173,9 @@ TEST(Inpaint, HealsSpotInsideAreaOnly)
     EXPECT_EQ(picture.pixel(2, 2), qRgb(0, 0, 0));
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 40; ++x)
-            if (!QRect(10, 10, 20, 20).contains(x, y))
+            if (!QRect(10, 10, 20, 20).contains(x, y)) {
                 ASSERT_EQ(picture.pixel(x, y), before.pixel(x, y)) << x << "," << y;
+            }
     EXPECT_THROW(inpaint(picture, QRect(0, 0, 5, 5), QRect(0, 0, 0, 0), 4), Exception);
 }
 
