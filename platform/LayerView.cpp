@@ -159,4 +159,11 @@ void LayerView::resizeEvent(QResizeEvent* event)
     update();
 }
 
+void LayerView::refreshLayer(int index)
+{
+    if (index >= 0 && size_t(index) < m_cache.size())
+        m_cache[size_t(index)] = QImage();
+    update();
+}
+
 } // namespace platform

@@ -61,6 +61,9 @@ public:
     bool layersRotationDelayFilterOnPreview = false;
     bool enableAlphaChannel = true;
 
+    // Drops the cached rendering of one layer only (its pixels changed) and repaints.
+    void refreshLayer(int index);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
