@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <cmath>
+#include <utility>
 
 namespace platform {
 
@@ -109,18 +110,86 @@ void LayerView::unlockPaint()
 
 void LayerView::refresh()
 {
-    m_cache.clear();
     update();
 }
 
 const QImage& LayerView::layerImage(int index)
 {
     if (m_cache.size() != size_t(m_layers.count()))
-        m_cache.assign(size_t(m_layers.count()), QImage());
-    QImage& cached = m_cache[size_t(index)];
-    if (cached.isNull())
-        cached = m_layers.layer(index).bitmap.toImage();
-    return cached;
+        m_cache.resize(size_t(m_layers.count()));
+    ConvertedLayer& cached = m_cache[size_t(index)];
+    const QImage& rgb = std::as_const(m_layers).layer(index).bitmap.rgb();
+    if (cached.image.isNull() || cached.rgbKey != rgb.cacheKey()) {
+        cached.image = rgb.convertToFormat(QImage::Format_RGB32);
+        cached.rgbKey = rgb.cacheKey();
+    }
+    return cached.image;
+}
+
+QTransform LayerView::layerPlacement(const Layer& layer) const
+{
+    const QPointF topLeft = origin();
+    QTransform placement;
+    placement.translate(topLeft.x(), topLeft.y());
+    placement.scale(m_zoom, m_zoom);
+    placement.translate(layer.pos.x(), layer.pos.y());
+    if (layer.rotate != 0) {
+        const QPointF centre(layer.rotateCenterX * layer.bitmap.width(), layer.rotateCenterY * layer.bitmap.height());
+        placement.translate(centre.x(), centre.y());
+        placement.rotate(-layer.rotate); // Qt turns clockwise for positive angles
+        placement.translate(-centre.x(), -centre.y());
+    }
+    return placement;
+}
+
+QImage LayerView::renderOnClient(const QImage& source, const QTransform& placement, bool smooth) const
+{
+    const qreal ratio = devicePixelRatioF();
+    QImage target(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    target.setDevicePixelRatio(ratio);
+    target.fill(Qt::transparent);
+    QPainter painter(&target);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+    painter.setTransform(placement);
+    painter.drawImage(QPointF(0, 0), source);
+    return target;
+}
+
+const QImage& LayerView::shownLayer(int index)
+{
+    if (m_screen.size() != size_t(m_layers.count()))
+        m_screen.resize(size_t(m_layers.count()));
+    ScreenLayer& screen = m_screen[size_t(index)];
+    const Layer& layer = std::as_const(m_layers).layer(index);
+    const Bitmap& bitmap = layer.bitmap;
+    const QTransform placement = layerPlacement(layer);
+    const bool smooth = m_zoom < 1.0 || (layer.rotate != 0 && layersRotationFilter != Resample::Nearest);
+    const bool moved = placement != screen.placement || size() != screen.clientSize || smooth != screen.smooth;
+    if (moved || screen.colours.isNull() || screen.rgbKey != bitmap.rgb().cacheKey()) {
+        screen.colours = renderOnClient(layerImage(index), placement, smooth);
+        screen.rgbKey = bitmap.rgb().cacheKey();
+        screen.placement = placement;
+        screen.clientSize = size();
+        screen.smooth = smooth;
+        screen.shown = QImage();
+    }
+    if (!bitmap.hasAlpha())
+        return screen.colours;
+    if (screen.shown.isNull() || screen.alphaKey != bitmap.alpha().cacheKey()) {
+        // The alpha channel is read in place as an 8-bit alpha image (same layout
+        // as its Grayscale8 storage) and multiplied into the drawn colours.
+        const QImage& alpha = bitmap.alpha();
+        const QImage alphaView(alpha.constBits(), alpha.width(), alpha.height(), alpha.bytesPerLine(),
+                               QImage::Format_Alpha8);
+        screen.shown = screen.colours.copy();
+        QPainter painter(&screen.shown);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+        painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        painter.setTransform(placement);
+        painter.drawImage(QPointF(0, 0), alphaView);
+        screen.alphaKey = alpha.cacheKey();
+    }
+    return screen.shown;
 }
 
 void LayerView::paintEvent(QPaintEvent*)
@@ -129,26 +198,14 @@ void LayerView::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     painter.fillRect(rect(), m_background);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, m_zoom < 1.0);
-    const QPointF topLeft = origin();
     for (int i = 0; i < m_layers.count(); ++i) {
-        const Layer& layer = m_layers.layer(i);
+        const Layer& layer = std::as_const(m_layers).layer(i);
         if (!layer.visible || layer.bitmap.isEmpty())
             continue;
-        painter.save();
-        painter.translate(topLeft);
-        painter.scale(m_zoom, m_zoom);
-        painter.translate(layer.pos);
-        if (layer.rotate != 0) {
-            const QPointF centre(layer.rotateCenterX * layer.bitmap.width(), layer.rotateCenterY * layer.bitmap.height());
-            painter.translate(centre);
-            painter.rotate(-layer.rotate); // Qt turns clockwise for positive angles
-            painter.translate(-centre);
-        }
         painter.setOpacity(layer.opacity);
-        painter.drawImage(QPointF(0, 0), layerImage(i));
-        painter.restore();
+        painter.drawImage(QPointF(0, 0), shownLayer(i));
     }
+    painter.setOpacity(1.0);
     if (overlayPainter)
         overlayPainter(painter);
 }
@@ -156,6 +213,8 @@ void LayerView::paintEvent(QPaintEvent*)
 void LayerView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    if (autoFit)
+        fit();
     update();
 }
 
