@@ -230,6 +230,7 @@ bool TIDFrame::eventFilter(QObject* watched, QEvent* event)
     try {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: // a quick second click still places its point
             MouseDown(static_cast<QMouseEvent*>(event)->position().toPoint());
             return true;
         case QEvent::MouseMove:

@@ -112,7 +112,7 @@ private:
     TFaceDetectionMethod FFaceDetectionMethod = TFaceDetectionMethod::fdmTwoPoints;
     TGuideLineType FSelectedGuideLine = TGuideLineType::glNone;
     bool FMouseDownOnGuide = false;
-    int FSelTollerance = 0;
+    int FSelTollerance = kSelTollerance;
     TIDModule* FIDModule = nullptr;
     QPointer<TIDModule> FOwnModule;
     double FImgRotationAngle = 0;
