@@ -1,7 +1,9 @@
 #include "platform/LayerView.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace platform {
@@ -155,6 +157,19 @@ QImage LayerView::renderOnClient(const QImage& source, const QTransform& placeme
     return target;
 }
 
+bool LayerView::isDrawn(int index) const
+{
+    const Layer& layer = m_layers.layer(index);
+    return layer.visible && !layer.bitmap.isEmpty();
+}
+
+// The client pixels a layer covers.
+QRect LayerView::clientRectOf(int index) const
+{
+    const Layer& layer = m_layers.layer(index);
+    return layerPlacement(layer).mapRect(QRectF(layer.bitmap.rect())).toAlignedRect().intersected(rect());
+}
+
 const QImage& LayerView::shownLayer(int index)
 {
     if (m_screen.size() != size_t(m_layers.count()))
@@ -176,36 +191,122 @@ const QImage& LayerView::shownLayer(int index)
     if (!bitmap.hasAlpha())
         return screen.colours;
     if (screen.shown.isNull() || screen.alphaKey != bitmap.alpha().cacheKey()) {
-        // The alpha channel is read in place as an 8-bit alpha image (same layout
-        // as its Grayscale8 storage) and multiplied into the drawn colours.
-        const QImage& alpha = bitmap.alpha();
-        const QImage alphaView(alpha.constBits(), alpha.width(), alpha.height(), alpha.bytesPerLine(),
-                               QImage::Format_Alpha8);
-        screen.shown = screen.colours.copy();
-        QPainter painter(&screen.shown);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
-        painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        painter.setTransform(placement);
-        painter.drawImage(QPointF(0, 0), alphaView);
-        screen.alphaKey = alpha.cacheKey();
+        applyAlpha(screen, bitmap.alpha());
+        screen.alphaKey = bitmap.alpha().cacheKey();
     }
     return screen.shown;
+}
+
+namespace {
+
+// Each of the four 8-bit channels of a premultiplied pixel times alpha / 255, rounded.
+inline QRgb MultiplyByAlpha(QRgb pixel, uint alpha)
+{
+    uint redBlue = (pixel & 0x00FF00FF) * alpha;
+    redBlue = ((redBlue + ((redBlue >> 8) & 0x00FF00FF) + 0x00800080) >> 8) & 0x00FF00FF;
+    uint alphaGreen = ((pixel >> 8) & 0x00FF00FF) * alpha;
+    alphaGreen = (alphaGreen + ((alphaGreen >> 8) & 0x00FF00FF) + 0x00800080) & 0xFF00FF00;
+    return redBlue | alphaGreen;
+}
+
+// Multiplies the drawn colours by the alpha of the bitmap pixel nearest to each
+// client pixel's centre. For placements without a turn.
+void MultiplyScaledAlpha(QImage& shown, const QImage& alpha, const QTransform& device)
+{
+    const QRect pixels = device.mapRect(QRectF(alpha.rect())).toAlignedRect().intersected(shown.rect());
+    if (pixels.isEmpty())
+        return;
+    std::vector<int> columns(size_t(pixels.width()));
+    for (int x = pixels.left(); x <= pixels.right(); ++x) {
+        const int source = int(std::floor((x + 0.5 - device.dx()) / device.m11()));
+        columns[size_t(x - pixels.left())] = std::clamp(source, 0, alpha.width() - 1);
+    }
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        const int sourceRow = std::clamp(int(std::floor((y + 0.5 - device.dy()) / device.m22())), 0, alpha.height() - 1);
+        const uchar* source = alpha.constScanLine(sourceRow);
+        QRgb* target = reinterpret_cast<QRgb*>(shown.scanLine(y)) + pixels.left();
+        for (size_t i = 0; i < columns.size(); ++i) {
+            const uint a = source[columns[i]];
+            if (a != 255)
+                target[i] = a == 0 ? 0 : MultiplyByAlpha(target[i], a);
+        }
+    }
+}
+
+} // namespace
+
+// The layer's alpha channel multiplied into its drawn colours.
+void LayerView::applyAlpha(ScreenLayer& screen, const QImage& alpha) const
+{
+    const QImage& colours = screen.colours;
+    if (screen.shown.size() != colours.size() || screen.shown.format() != colours.format()) {
+        screen.shown = QImage(colours.size(), colours.format());
+        screen.shown.setDevicePixelRatio(colours.devicePixelRatio());
+    }
+    std::memcpy(screen.shown.bits(), colours.constBits(), size_t(colours.sizeInBytes()));
+    const qreal ratio = colours.devicePixelRatio();
+    const QTransform device = screen.placement * QTransform::fromScale(ratio, ratio);
+    if (device.type() <= QTransform::TxScale) {
+        MultiplyScaledAlpha(screen.shown, alpha, device);
+        return;
+    }
+    // Turned layers: the alpha channel, read in place as an 8-bit alpha image
+    // (the same layout as its Grayscale8 storage), is drawn over the colours.
+    const QImage alphaView(alpha.constBits(), alpha.width(), alpha.height(), alpha.bytesPerLine(),
+                           QImage::Format_Alpha8);
+    QPainter painter(&screen.shown);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, screen.smooth);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    painter.setTransform(screen.placement);
+    painter.drawImage(QPointF(0, 0), alphaView);
+}
+
+const QImage& LayerView::composedBase(int topLayer)
+{
+    std::vector<qint64> keys;
+    std::vector<double> opacities;
+    for (int i = 0; i < topLayer; ++i) {
+        keys.push_back(isDrawn(i) ? shownLayer(i).cacheKey() : 0);
+        opacities.push_back(m_layers.layer(i).opacity);
+    }
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = size() * ratio;
+    if (m_base.image.size() == pixels && keys == m_base.layerKeys && opacities == m_base.opacities &&
+        m_base.background == m_background)
+        return m_base.image;
+    m_base.image = QImage(pixels, QImage::Format_RGB32);
+    m_base.image.setDevicePixelRatio(ratio);
+    m_base.image.fill(m_background);
+    QPainter painter(&m_base.image);
+    for (int i = 0; i < topLayer; ++i) {
+        if (!isDrawn(i))
+            continue;
+        painter.setOpacity(m_layers.layer(i).opacity);
+        painter.drawImage(QPointF(0, 0), shownLayer(i));
+    }
+    m_base.layerKeys = std::move(keys);
+    m_base.opacities = std::move(opacities);
+    m_base.background = m_background;
+    return m_base.image;
 }
 
 void LayerView::paintEvent(QPaintEvent*)
 {
     if (paintLocked())
         return;
+    int top = m_layers.count() - 1;
+    while (top >= 0 && !isDrawn(top))
+        --top;
     QPainter painter(this);
-    painter.fillRect(rect(), m_background);
-    for (int i = 0; i < m_layers.count(); ++i) {
-        const Layer& layer = std::as_const(m_layers).layer(i);
-        if (!layer.visible || layer.bitmap.isEmpty())
-            continue;
-        painter.setOpacity(layer.opacity);
-        painter.drawImage(QPointF(0, 0), shownLayer(i));
+    painter.drawImage(QPointF(0, 0), composedBase(std::max(top, 0)));
+    if (top >= 0) {
+        const QRect area = clientRectOf(top);
+        const qreal ratio = devicePixelRatioF();
+        const QRectF source(area.topLeft() * ratio, area.size() * ratio);
+        painter.setOpacity(m_layers.layer(top).opacity);
+        painter.drawImage(QRectF(area), shownLayer(top), source);
+        painter.setOpacity(1.0);
     }
-    painter.setOpacity(1.0);
     if (overlayPainter)
         overlayPainter(painter);
 }

@@ -90,16 +90,31 @@ private:
         qint64 rgbKey = 0;
     };
 
+    // The background and every layer below the top one, composed once and
+    // reused while none of them changes, so that a change of the top layer
+    // alone (the crop mask) costs one copy and one blend.
+    struct ComposedBase {
+        QImage image;
+        std::vector<qint64> layerKeys; // cache key of each drawn layer, 0 when not drawn
+        std::vector<double> opacities;
+        QColor background;
+    };
+
     QPointF origin() const;
     QSizeF canvasSize() const;
     const QImage& layerImage(int index);
     QTransform layerPlacement(const Layer& layer) const;
+    bool isDrawn(int index) const;
+    QRect clientRectOf(int index) const;
     const QImage& shownLayer(int index);
+    const QImage& composedBase(int topLayer);
     QImage renderOnClient(const QImage& source, const QTransform& placement, bool smooth) const;
+    void applyAlpha(ScreenLayer& screen, const QImage& alpha) const;
 
     LayerStack m_layers;
     std::vector<ConvertedLayer> m_cache;
     std::vector<ScreenLayer> m_screen;
+    ComposedBase m_base;
     QColor m_background = QColor(0x80, 0x80, 0x80);
     double m_zoom = 1.0;
     QPointF m_scroll;

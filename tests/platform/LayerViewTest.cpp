@@ -55,6 +55,23 @@ TEST_F(LayerViewTest, ContentChangesShowWithoutStaleCache)
     EXPECT_EQ(shown(5, 5), QColor(Qt::blue));
 }
 
+// The mask's window follows the zoom and a turn of the mask layer.
+TEST_F(LayerViewTest, MaskFollowsZoomAndTurn)
+{
+    view.setZoom(0.5); // canvas at (50, 25); the window lies at (75, 35) to (125, 65)
+    EXPECT_EQ(shown(76, 36), QColor(Qt::white));
+    EXPECT_EQ(shown(124, 64), QColor(Qt::white));
+    EXPECT_NEAR(shown(73, 50).red(), 130, 2);
+    EXPECT_NEAR(shown(100, 67).red(), 130, 2);
+
+    view.setZoom(1);
+    mask().fillAlpha(125);
+    mask().fillAlphaRect(0, 0, 40, 40, 0);
+    view.layers().layer(1).rotate = 180; // about the centre: the window moves to the far corner
+    EXPECT_EQ(shown(180, 80), QColor(Qt::white));
+    EXPECT_NEAR(shown(20, 20).red(), 130, 2);
+}
+
 // Zoom and turns move the drawn layers; the canvas is centred when smaller than the client.
 TEST_F(LayerViewTest, ZoomAndTurnFollowThePlacement)
 {
