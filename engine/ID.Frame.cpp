@@ -203,20 +203,20 @@ void TIDFrame::UpdateFacialArea()
 {
     if (!OnFacialAreaChange)
         return;
-    const qint32 area = FIDModule->FacialArea();
-    OnFacialAreaChange(area, FIDModule->FacialAreaCheckOk());
+    const qint32 area = FIDModule->FacialArea(); // also sets the check flag read next
+    RaiseEvent(OnFacialAreaChange, area, FIDModule->FacialAreaCheckOk());
 }
 
 void TIDFrame::UpdateHeadSize()
 {
     if (OnHeadSizeChange)
-        OnHeadSizeChange(FIDModule->HeadSize(), FIDModule->HeadSizePerc());
+        RaiseEvent(OnHeadSizeChange, FIDModule->HeadSize(), FIDModule->HeadSizePerc());
 }
 
 void TIDFrame::UpdateEyesDistance()
 {
     if (OnEyesDistanceChange)
-        OnEyesDistanceChange(FIDModule->EyesDistance());
+        RaiseEvent(OnEyesDistanceChange, FIDModule->EyesDistance());
 }
 
 bool TIDFrame::ChecksFacialArea() const
