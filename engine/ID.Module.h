@@ -10,6 +10,9 @@
 
 #include <QObject>
 #include <QPoint>
+#include <vector>
+
+class QImage;
 
 namespace platform {
 class LayerView;
@@ -108,6 +111,19 @@ public:
     // Copies the picture under the pointer's square into the magnifier.
     void DoMagnify();
 
+    // Loading and detection.
+    void CheckIEVisionDLL();
+    void LoadImageIDFromFile(const QString& Path);
+    bool AutoDetect();
+
+    // Turning and export.
+    void RotateImage(int Count);
+    void RotateAll90();
+    void FixRotation();
+    void ExportIDForPreview(platform::LayerView* DestIEView);
+    void ExportIDHiRes(platform::Bitmap& DestBmp);
+    void LoadPreview(const QImage& Image);
+
     bool FPreviewModeOn = false;
     qint32 FaceX = 0, FaceX2 = 0, FaceY = 0, FaceY2 = 0;
     QPoint Eye1, Eye2;
@@ -150,3 +166,8 @@ protected:
     platform::Bitmap FIntermediateImage;
     QString FIDPath;
 };
+
+// Brings an angle in degrees into [0, 360).
+double NormalizeAngle(double Angle);
+// Turns the points 0..LastIndex about (CenterX, CenterY) by Angle degrees, in place.
+void RotatePoints(std::vector<QPoint>& Points, int LastIndex, int CenterX, int CenterY, double Angle);

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QTransform>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -49,7 +50,9 @@ public:
     void unlockPaint();
     bool paintLocked() const { return m_paintLocks > 0; }
 
-    // Called with the layers' content changed: drops cached renderings and repaints.
+    // Called with the layers' content changed: repaints. Cached renderings follow
+    // each bitmap's content through QImage's cache keys, which change on every
+    // write access, so a layer is redrawn only when it really changed.
     void refresh();
 
     // Drawn after the layers, in screen coordinates.
@@ -60,6 +63,8 @@ public:
     bool layersRotationAntialias = true;
     bool layersRotationDelayFilterOnPreview = false;
     bool enableAlphaChannel = true;
+    // Fit again whenever the view is resized.
+    bool autoFit = false;
 
     // Drops the cached rendering of one layer only (its pixels changed) and repaints.
     void refreshLayer(int index);
@@ -69,12 +74,50 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // One layer drawn over the whole client at the current zoom and scroll: only
+    // the visible part of the bitmap is rendered. Kept until the layer's content
+    // or placement changes; a change of the alpha channel alone (the crop mask
+    // while a line is dragged) reuses the drawn colours and only reapplies alpha.
+    struct ScreenLayer {
+        QImage colours;        // the layer's RGB as drawn, transparent around it
+        QImage shown;          // colours with the layer's alpha channel applied
+        qint64 rgbKey = 0;
+        qint64 alphaKey = 0;
+        QTransform placement;  // bitmap pixels to client pixels
+        QSize clientSize;
+        bool smooth = false;
+    };
+    // A full-size RGB32 copy of a layer's colours, converted once per content.
+    struct ConvertedLayer {
+        QImage image;
+        qint64 rgbKey = 0;
+    };
+
+    // The background and every layer below the top one, composed once and
+    // reused while none of them changes, so that a change of the top layer
+    // alone (the crop mask) costs one copy and one blend.
+    struct ComposedBase {
+        QImage image;
+        std::vector<qint64> layerKeys; // cache key of each drawn layer, 0 when not drawn
+        std::vector<double> opacities;
+        QColor background;
+    };
+
     QPointF origin() const;
     QSizeF canvasSize() const;
     const QImage& layerImage(int index);
+    QTransform layerPlacement(const Layer& layer) const;
+    bool isDrawn(int index) const;
+    QRect clientRectOf(int index) const;
+    const QImage& shownLayer(int index);
+    const QImage& composedBase(int topLayer);
+    QImage renderOnClient(const QImage& source, const QTransform& placement, bool smooth) const;
+    void applyAlpha(ScreenLayer& screen, const QImage& alpha) const;
 
     LayerStack m_layers;
-    std::vector<QImage> m_cache;
+    std::vector<ConvertedLayer> m_cache;
+    std::vector<ScreenLayer> m_screen;
+    ComposedBase m_base;
     QColor m_background = QColor(0x80, 0x80, 0x80);
     double m_zoom = 1.0;
     QPointF m_scroll;

@@ -1,0 +1,175 @@
+// Saves pictures of the crop view on a photograph, to look at how it draws.
+//
+//   CropViewShot <photo> <output-prefix> [<eyes.csv>]
+//
+// The photo goes through the automatic detection. With an eyes file (columns
+// file, left_eye_x, left_eye_y, right_eye_x, right_eye_y, chin_x, chin_y in
+// pixels of the photo) the lines are placed from its annotations instead, the
+// head top and face sides estimated from the eye and chin positions. Writes
+// <prefix>-normal.png (lines, crop frame, dimming) and <prefix>-eyes.png (the
+// manual wizard with its crosses on both eyes) and <prefix>-preview.png
+// (the sample portrait of the previews).
+#include "engine/ID.Frame.h"
+#include "engine/ID.Module.h"
+#include "platform/LayerView.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMouseEvent>
+#include <QTextStream>
+#include <QWindow>
+#include <cstdio>
+#include <optional>
+#include <typeinfo>
+
+namespace {
+
+struct Annotation {
+    QPointF leftEye, rightEye, chin;
+};
+
+std::optional<Annotation> ReadAnnotation(const QString& csvPath, const QString& photoName)
+{
+    QFile file(csvPath);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return std::nullopt;
+    QTextStream in(&file);
+    while (!in.atEnd()) {
+        const QStringList cells = in.readLine().split(QLatin1Char(','));
+        if (cells.size() < 7 || cells[0] != photoName)
+            continue;
+        return Annotation{{cells[1].toDouble(), cells[2].toDouble()},
+                          {cells[3].toDouble(), cells[4].toDouble()},
+                          {cells[5].toDouble(), cells[6].toDouble()}};
+    }
+    return std::nullopt;
+}
+
+// The 35 x 45 mm passport rule: head 34 mm, 4 mm above it, 7 mm below the chin,
+// face width 50 to 80 % of the photo width.
+TIDInformation PassportRule()
+{
+    TIDInformation rule;
+    rule.Width = 35;
+    rule.Height = 45;
+    rule.DpiResolution = 300;
+    rule.HeadSize = 34;
+    rule.TopMargin = 4;
+    rule.BottomMargin = 7;
+    rule.CheckFacialArea = true;
+    rule.FacialAreaFrom = 50;
+    rule.FacialAreaTo = 80;
+    return rule;
+}
+
+// Places the lines from the annotation, scaled to the loaded picture.
+void PlaceFromAnnotation(TIDModule& module, const Annotation& a, double scale)
+{
+    const auto at = [scale](QPointF p) { return QPoint(qRound(p.x() * scale), qRound(p.y() * scale)); };
+    module.InitGuideline(); // types and colours
+    module.Eye1 = at(a.leftEye);
+    module.Eye2 = at(a.rightEye);
+    module.RotateImage(2);
+    const QPoint chin = at(a.chin);
+    const int eyeToChin = chin.y() - module.EyesGL.PosY;
+    const int eyeDistance = module.Eye2.x() - module.Eye1.x();
+    module.HeadBottomGL.PosY = chin.y();
+    module.HeadTopGL.PosY = module.EyesGL.PosY - eyeToChin * 12 / 10; // hair included
+    module.FaceLeftGL.PosX = module.MiddleVertGL.PosX - eyeDistance;
+    module.FaceRightGL.PosX = module.MiddleVertGL.PosX + eyeDistance;
+    module.SetGuidelineDrawable(true);
+}
+
+void SendMouse(QWidget* target, QEvent::Type type, const QPoint& at)
+{
+    QMouseEvent event(type, QPointF(at), target->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+QPoint OnScreen(const platform::LayerView& view, QPoint bitmap)
+{
+    return QPoint(int(view.xBmp2Scr(bitmap.x())), int(view.yBmp2Scr(bitmap.y())));
+}
+
+bool Save(TIDFrame& frame, const QString& path)
+{
+    QApplication::processEvents();
+    if (frame.grab().save(path))
+        return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 3) {
+        std::fprintf(stderr, "usage: CropViewShot <photo> <output-prefix> [<eyes.csv>]\n");
+        return 2;
+    }
+    const QString photo = args[1];
+    const QString prefix = args[2];
+
+    TIDFrame frame;
+    frame.resize(900, 900);
+    frame.show();
+    for (int i = 0; i < 200 && !(frame.windowHandle() && frame.windowHandle()->isExposed()); ++i)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    TIDModule& module = *frame.IDModule();
+    module.SetIDInformation(PassportRule());
+
+    std::optional<Annotation> annotation;
+    if (args.size() > 3) {
+        annotation = ReadAnnotation(args[3], QFileInfo(photo).fileName());
+        if (!annotation) {
+            std::fprintf(stderr, "no annotation for %s in %s\n", qPrintable(photo), qPrintable(args[3]));
+            return 1;
+        }
+    }
+    try {
+        frame.InitializeAuto(photo);
+    } catch (const platform::Exception& error) {
+        if (!annotation || module.IDPath().isEmpty()) {
+            std::fprintf(stderr, "the crop view could not prepare %s (%s)\n", qPrintable(photo),
+                         typeid(error).name());
+            return 1;
+        }
+    }
+    if (annotation) {
+        const int loadedWidth = frame.ImageEnVect1->layers().layer(TIDModule::kPictureLayer).bitmap.width();
+        const int fileWidth = QImageReader(photo).size().width();
+        PlaceFromAnnotation(module, *annotation, double(loadedWidth) / fileWidth);
+        frame.ImageEnVect1->fit();
+    }
+    frame.SetState(TIDFrameState::idfsNormal);
+    if (!Save(frame, prefix + QStringLiteral("-normal.png")))
+        return 1;
+
+    // The manual wizard after the first eye click, the pointer on the second eye.
+    const QPoint eye1 = module.Eye1;
+    const QPoint eye2 = module.Eye2;
+    frame.SetState(TIDFrameState::idfsRotation);
+    frame.SetImgRotationAngle(0);
+    frame.SetState(TIDFrameState::idfsLeftEyeSel);
+    module.SetGuidelineDrawable(true);
+    platform::LayerView* view = frame.ImageEnVect1;
+    SendMouse(view, QEvent::MouseButtonPress, OnScreen(*view, eye1));
+    SendMouse(view, QEvent::MouseButtonRelease, OnScreen(*view, eye1));
+    SendMouse(view, QEvent::MouseMove, OnScreen(*view, eye2));
+    if (!Save(frame, prefix + QStringLiteral("-eyes.png")))
+        return 1;
+
+    // A small preview with the sample portrait and the default lines.
+    TIDFrame preview;
+    preview.resize(300, 330);
+    preview.show();
+    preview.IDModule()->SetIDInformation(PassportRule());
+    preview.SetState(TIDFrameState::idfsPreview);
+    return Save(preview, prefix + QStringLiteral("-preview.png")) ? 0 : 1;
+}
