@@ -321,8 +321,13 @@ void LayerView::resizeEvent(QResizeEvent* event)
 
 void LayerView::refreshLayer(int index)
 {
+    // Changes are noticed through the images' change counters; dropping the
+    // layer's renderings also covers a write made through a kept pixel pointer.
     if (index >= 0 && size_t(index) < m_cache.size())
-        m_cache[size_t(index)] = QImage();
+        m_cache[size_t(index)] = ConvertedLayer{};
+    if (index >= 0 && size_t(index) < m_screen.size())
+        m_screen[size_t(index)] = ScreenLayer{};
+    m_base = ComposedBase{};
     update();
 }
 
