@@ -15,16 +15,16 @@
 // pixels); the scale factor is the step between searched object sizes; the
 // minimum neighbours is how many overlapping raw hits a detection needs.
 //
-// Merged list: the detections of all classifiers, where detections whose
-// rectangles overlap by at least half of the smaller one are joined into one
-// rectangle, the average of the joined ones weighted by their strength. The
-// strength of a detection is the number of raw hits it was grouped from; a
-// joined rectangle's strength is the sum. Within a joined group each classifier
-// contributes only its detections of the size that gathered most hits (see
-// mergeAllRects). The list is ordered by strength,
-// strongest first; equal strengths keep the order of the classifiers as they
-// were added, then the order of the detections.
-#include <QHash>
+// Merged list: detections of all classifiers whose rectangles overlap by at
+// least half of the smaller one are joined into one object. The strength of a
+// detection is the number of raw hits it was grouped from; an object's strength
+// is the sum over its detections. Within an object each classifier contributes
+// only its detections of the size that gathered most hits (a cascade often
+// fires at two neighbouring sizes), and the object's rectangle is the average
+// of the contributions weighted by their strength. The list is ordered by
+// strength, strongest first, so that a stray hit in the background does not
+// come before the real eyes; equal strengths keep the order of the classifiers
+// as they were added, then the order of the detections.
 #include <QRect>
 #include <QString>
 #include <QStringList>
