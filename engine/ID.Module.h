@@ -7,12 +7,12 @@
 #include "engine/ID.Geometry.h"
 #include "kit/Brisolt.Common.h"
 #include "platform/Bitmap.h"
+#include "platform/ObjectsFinder.h"
 
 #include <QObject>
 #include <QPoint>
+#include <memory>
 #include <vector>
-
-class QImage;
 
 namespace platform {
 class LayerView;
@@ -111,17 +111,39 @@ public:
     // Copies the picture under the pointer's square into the magnifier.
     void DoMagnify();
 
-    // Loading and detection.
+    // Folder of the Haar cascade files used by the detection.
+    QString CascadeFolder() const { return FCascadeFolder; }
+    void SetCascadeFolder(const QString& folder) { FCascadeFolder = folder; }
+    // Raises EIEVisionDLLNotFound unless every cascade file of the detection is
+    // found in the cascade folder and loads.
     void CheckIEVisionDLL();
+    // Loads the picture upright, scaled down to fit ImagePixelMaxSize, as the
+    // picture layer over a canvas and under an empty mask. Raises EFileNotFound
+    // when no file is at Path (nothing changes), platform::IOError when it is
+    // not a readable picture (nothing changes either).
     void LoadImageIDFromFile(const QString& Path);
+    // Finds the eyes, the face and the head top and places the guide lines;
+    // turns the picture level by the eyes. True on success; every failure is an
+    // exception (EEyesDiffersFromTwo, EFaceNotDetected, ETooMuchFaces or a
+    // platform::Exception). The layers are restored as before in any case.
     bool AutoDetect();
-
-    // Turning and export.
+    // With two or more eyes found (Count), turns the picture layer about the
+    // higher eye so that the eyes lie level and places the eye and middle lines.
     void RotateImage(int Count);
+    // A further quarter turn clockwise of the picture layer.
     void RotateAll90();
+    // Reloads the picture file at full size, upright, and turns its pixels by the
+    // picture layer's angle; the view then holds that one picture. The view is
+    // left as it was when the file cannot be loaded (platform::IOError).
     void FixRotation();
+    // Writes the photo into the destination view's canvas: exactly the crop
+    // shown on screen (turn included), edge strips stretched over what the crop
+    // reaches beyond the picture, resampled to the canvas. The crop view is
+    // left unchanged.
     void ExportIDForPreview(platform::LayerView* DestIEView);
+    // All layers of the crop view drawn into DestBmp at the canvas's size.
     void ExportIDHiRes(platform::Bitmap& DestBmp);
+    // Shows the preview picture (256 x 280) with the default guide lines and mask.
     void LoadPreview(const QImage& Image);
 
     bool FPreviewModeOn = false;
@@ -165,9 +187,24 @@ protected:
     platform::Bitmap FOriginalImage;
     platform::Bitmap FIntermediateImage;
     QString FIDPath;
+
+private:
+    void BuildLayers(const platform::Bitmap& picture);
+    void DetectEyes(const platform::Bitmap& picture, int& eyeCount);
+    void DetectFace(const platform::Bitmap& picture);
+    void DetectHeadTop(const platform::Bitmap& picture);
+    void ApplyTurn(double angle);
+
+    // Merged rectangles of the last detection, strongest first.
+    std::vector<platform::FoundObject> FacialRects;
+    std::vector<platform::FoundObject> EyesRects;
+    std::unique_ptr<platform::ObjectsFinder> ObjectsFinder;
+    QString FCascadeFolder = platform::ObjectsFinder::defaultCascadeFolder();
 };
 
 // Brings an angle in degrees into [0, 360).
 double NormalizeAngle(double Angle);
-// Turns the points 0..LastIndex about (CenterX, CenterY) by Angle degrees, in place.
+// Turns Points[0 .. LastIndex] in place by Angle degrees (positive
+// counter-clockwise on screen) about (CenterX, CenterY); coordinates are
+// truncated toward zero.
 void RotatePoints(std::vector<QPoint>& Points, int LastIndex, int CenterX, int CenterY, double Angle);

@@ -1,0 +1,141 @@
+// Speed of picture loading, detection and export: a 24-megapixel JPEG (a real
+// portrait scaled up, written to a temporary folder at start) loaded and
+// scaled down to 3000 pixels, against libjpeg-turbo decoding the same file;
+// AutoDetect on that 3000-pixel portrait; the export of a 35 x 45 mm photo at
+// 600 dpi.
+#include "engine/ID.Module.h"
+#include "platform/ImageFile.h"
+#include "platform/LayerView.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+QTemporaryDir* folder = nullptr;
+
+QString bigJpeg()
+{
+    static const QString path = [] {
+        const QImage portrait(QStringLiteral(VORLANE_SOURCE_DIR "/tests/fixtures/faces/london_002.jpg"));
+        const QImage big = portrait.scaled(6000, 4000, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)
+                               .copy(0, 1000, 6000, 4000);
+        const QString file = folder->filePath(QStringLiteral("portrait-24mp.jpg"));
+        big.save(file, "JPEG", 92);
+        return file;
+    }();
+    return path;
+}
+
+void setUp(TIDModule& module, platform::LayerView& view)
+{
+    view.resize(1000, 1000);
+    module.SetImageEnVect(&view);
+    module.SetImagePixelMaxSize(3000);
+    module.SetImageResampleFilter(platform::Resample::Bilinear);
+    module.SetGrayLevelAlpha(0x7D7D7D);
+    module.SetGuideSize(1);
+    module.SetEyesDivisor(3);
+    module.SetEyesHaarMinNeighbors(3);
+    module.SetEyesHaarScaleFactor(1.1);
+    module.SetFaceDivisor(3);
+    module.SetFaceHaarMinNeighbors(4);
+    module.SetFaceHaarScaleFactor(1.4);
+    TIDInformation rule;
+    rule.Width = 35;
+    rule.Height = 45;
+    rule.HeadSize = 34;
+    rule.TopMargin = 4;
+    rule.BottomMargin = 7;
+    rule.DpiResolution = 600;
+    module.SetIDInformation(rule);
+    module.ResetImageEnVect();
+}
+
+// Qt's reader decoding the whole file at full size: libjpeg-turbo's own work.
+void BM_DecodeFullJpeg(benchmark::State& state)
+{
+    const QString path = bigJpeg();
+    for (auto _ : state) {
+        QImageReader reader(path);
+        QImage image = reader.read();
+        benchmark::DoNotOptimize(image.bits());
+    }
+}
+
+void BM_LoadAndFitJpeg(benchmark::State& state)
+{
+    const QString path = bigJpeg();
+    for (auto _ : state) {
+        platform::Bitmap bitmap = platform::LoadPictureFitted(path, 3000, platform::Resample::Bilinear);
+        benchmark::DoNotOptimize(bitmap.rgb().bits());
+    }
+}
+
+void BM_AutoDetect(benchmark::State& state)
+{
+    platform::LayerView view;
+    TIDModule module;
+    setUp(module, view);
+    module.LoadImageIDFromFile(bigJpeg());
+    module.CheckIEVisionDLL();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(module.AutoDetect());
+}
+
+void BM_ExportPhoto600dpi(benchmark::State& state)
+{
+    platform::LayerView view;
+    TIDModule module;
+    setUp(module, view);
+    module.LoadImageIDFromFile(bigJpeg());
+    module.AutoDetect();
+    platform::LayerView destination;
+    for (auto _ : state) {
+        destination.layers().clear();
+        platform::Bitmap canvas(827, 1063); // 35 x 45 mm at 600 dpi
+        canvas.fill(Qt::white);
+        destination.layers().add(canvas);
+        module.ExportIDForPreview(&destination);
+    }
+}
+
+void BM_ExportIDHiRes(benchmark::State& state)
+{
+    platform::LayerView view;
+    TIDModule module;
+    setUp(module, view);
+    module.LoadImageIDFromFile(bigJpeg());
+    module.AutoDetect();
+    for (auto _ : state) {
+        platform::Bitmap drawn;
+        module.ExportIDHiRes(drawn);
+        benchmark::DoNotOptimize(drawn.rgb().bits());
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_DecodeFullJpeg)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LoadAndFitJpeg)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AutoDetect)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ExportPhoto600dpi)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ExportIDHiRes)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir temporary;
+    folder = &temporary;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

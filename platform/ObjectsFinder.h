@@ -1,0 +1,98 @@
+#pragma once
+// Finds objects (eyes, faces) in a picture with Haar cascade classifiers.
+//
+// Classifiers are added under a finder name; each is one of six built-in names
+// mapped to the cascade files of the same name in the cascade folder:
+//   ":EYETREEEYEGLASSES"   haarcascade_eye_tree_eyeglasses.xml
+//   ":LEFTEYE2SPLITS"      haarcascade_lefteye_2splits.xml
+//   ":RIGHTEYE2SPLITS"     haarcascade_righteye_2splits.xml
+//   ":FRONTALFACEALT2"     haarcascade_frontalface_alt2.xml
+//   ":FRONTALFACEALT"      haarcascade_frontalface_alt.xml
+//   ":FRONTALFACEALTTREE"  haarcascade_frontalface_alt_tree.xml
+//
+// Search parameters: the divisor shrinks the searched picture by that factor
+// (a faster, coarser search; the rectangles are scaled back to the picture's
+// pixels); the scale factor is the step between searched object sizes; the
+// minimum neighbours is how many overlapping raw hits a detection needs.
+//
+// Merged list: detections of all classifiers whose rectangles overlap by at
+// least half of the smaller one are joined into one object. The strength of a
+// detection is the number of raw hits it was grouped from; an object's strength
+// is the sum over its detections. Within an object each classifier contributes
+// only its detections of the size that gathered most hits (a cascade often
+// fires at two neighbouring sizes), and the object's rectangle is the average
+// of the contributions weighted by their strength. The list is ordered by
+// strength, strongest first, so that a stray hit in the background does not
+// come before the real eyes; equal strengths keep the order of the classifiers
+// as they were added, then the order of the detections.
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+class Bitmap;
+
+// A merged rectangle (picture pixels) and the raw hits it gathers.
+struct FoundObject {
+    QRect rect;
+    int strength = 0;
+};
+
+class ObjectsFinder {
+public:
+    // Debian's folder of the stock cascades.
+    static QString defaultCascadeFolder();
+    // The built-in classifier names in the order above.
+    static QStringList builtInClassifiers();
+    // Path of the cascade file of a built-in name in folder; empty for an unknown name.
+    static QString cascadeFile(const QString& folder, const QString& builtInName);
+    // Loads every built-in classifier of folder (kept for the process). Raises
+    // IOError naming the first file that is missing or does not load.
+    static void checkCascades(const QString& folder);
+
+    explicit ObjectsFinder(const QString& cascadeFolder = defaultCascadeFolder());
+    ~ObjectsFinder();
+    ObjectsFinder(const ObjectsFinder&) = delete;
+    ObjectsFinder& operator=(const ObjectsFinder&) = delete;
+
+    QString cascadeFolder() const { return m_folder; }
+    void setDivisor(int divisor) { m_divisor = divisor; }
+    int divisor() const { return m_divisor; }
+    void setHaarMinNeighbors(int count) { m_minNeighbors = count; }
+    void setHaarScaleFactor(double factor) { m_scaleFactor = factor; }
+    // Equalises the grey levels' histogram before the search (off by default).
+    void setEqualizeHistogram(bool equalize) { m_equalize = equalize; }
+
+    // Raises IOError when the cascade cannot be loaded, RangeError for an unknown name.
+    void addClassifier(const QString& finderName, const QString& builtInName);
+    void removeAllClassifiers();
+
+    // Runs every added classifier over the picture (the classifiers in parallel).
+    // Raises RangeError for a divisor below 1 or a scale factor not above 1.
+    void findIn(const Bitmap& picture);
+    // Rectangles the named classifier found in the last search (0 for an unknown name).
+    int foundCount(const QString& finderName) const;
+    // The detections of the last search merged as described above.
+    std::vector<FoundObject> mergeAllRects() const;
+
+private:
+    struct Classifier;
+    struct Detection {
+        QRect rect;
+        int strength = 0;
+    };
+
+    QString m_folder;
+    int m_divisor = 1;
+    int m_minNeighbors = 3;
+    double m_scaleFactor = 1.1;
+    bool m_equalize = false;
+    std::vector<std::unique_ptr<Classifier>> m_classifiers;
+    // Per classifier, in the order added.
+    std::vector<std::vector<Detection>> m_found;
+};
+
+} // namespace platform
