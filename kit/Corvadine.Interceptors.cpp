@@ -98,7 +98,7 @@ void TButton::paintCaption(QPainter& painter)
         // right, the grey text over it.
         painter.setPen(palette().color(QPalette::Active, QPalette::Light));
         painter.drawText(rect().translated(1, 1), flags, text());
-        painter.setPen(palette().color(QPalette::Disabled, QPalette::ButtonText));
+        painter.setPen(palette().color(QPalette::Active, QPalette::Dark));
         painter.drawText(rect(), flags, text());
         return;
     }

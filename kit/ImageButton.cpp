@@ -10,7 +10,7 @@ TImageButton::TImageButton(QWidget* parent) : TPictureButtonBase(parent)
 void TImageButton::SetPictureIdle(const QPixmap& value)
 {
     FPictureIdle = value;
-    resize(value.deviceIndependentSize().toSize());
+    SetOwnSize(value.deviceIndependentSize().toSize());
     ShowPicture(FPictureIdle);
 }
 

@@ -25,7 +25,6 @@ QBoxLayout* boxLayoutOf(const QWidget* parent)
 TSmartSplitView::TSmartSplitView(QWidget* parent)
     : QWidget(parent), FAnimationTimer(new QTimer(this)), FAutoCloseTimer(new QTimer(this))
 {
-    setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(true);
     SetColor(FColor);
     setFixedWidth(FOpenedWidth);

@@ -18,6 +18,7 @@ TPictureButtonBase::TPictureButtonBase(QWidget* parent) : QWidget(parent), FLabe
 {
     setAttribute(Qt::WA_Hover);
     setFocusPolicy(Qt::NoFocus);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     FLabelInner->setFont(KitFontPt(TKitFace::kfRegular, 12));
 }
 
@@ -45,6 +46,18 @@ void TPictureButtonBase::ApplyBounds()
 {
     FLabelInner->setGeometry(FPadding.Left, FPadding.Top, width() - FPadding.Left - FPadding.Right,
                              height() - FPadding.Top - FPadding.Bottom);
+}
+
+QSize TPictureButtonBase::sizeHint() const
+{
+    return FOwnSize.isValid() ? FOwnSize : QWidget::sizeHint();
+}
+
+void TPictureButtonBase::SetOwnSize(const QSize& size)
+{
+    FOwnSize = size;
+    resize(size);
+    updateGeometry();
 }
 
 void TPictureButtonBase::ShowPicture(const QPixmap& picture)

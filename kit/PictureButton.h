@@ -64,6 +64,8 @@ public:
 
     // Lays the caption label out inside the button.
     virtual void ApplyBounds();
+    // The size the button gave itself (from its picture or its caption), for layouts.
+    QSize sizeHint() const override;
 
     TNotifyEvent OnClick;
     TMouseEvent OnMouseDown;
@@ -87,6 +89,8 @@ protected:
     virtual void CaptionChanged() {}
 
     void ShowPicture(const QPixmap& picture);
+    // Resizes the button and tells a parent layout about its new size.
+    void SetOwnSize(const QSize& size);
     void ApplyLabelFont(const TKitFont& font);
     // Writes the button's modal result into its form, then clicks: the linked
     // action runs, or else OnClick. A click handler may still change the form's result.
@@ -113,4 +117,5 @@ private:
     TModalResult FModalResult = mrNone;
     QPointer<QAction> FAction;
     QPixmap FCurrentPicture;
+    QSize FOwnSize;
 };

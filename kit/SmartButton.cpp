@@ -18,7 +18,7 @@ TSmartButton::TSmartButton(QWidget* parent) : TPictureButtonBase(parent)
 void TSmartButton::SetPictureIdle(const QPixmap& value)
 {
     FPictureIdle = value;
-    resize(value.deviceIndependentSize().toSize());
+    SetOwnSize(value.deviceIndependentSize().toSize());
     ShowPicture(FPictureIdle);
 }
 
@@ -236,7 +236,7 @@ void TSmartButton::applyAutoSize()
     const TPadding inset = Padding();
     if (FAutoSizeMode == TAutoSizeMode::amImage) {
         if (!CurrentPicture().isNull())
-            resize(CurrentPicture().deviceIndependentSize().toSize());
+            SetOwnSize(CurrentPicture().deviceIndependentSize().toSize());
         return;
     }
     TAlBoundLabel* label = LabelInner();
@@ -248,7 +248,7 @@ void TSmartButton::applyAutoSize()
     }
     const int newHeight = label->height() > height() ? label->height() + inset.Top + inset.Bottom
                                                      : CurrentPicture().deviceIndependentSize().toSize().height();
-    resize(newWidth, newHeight);
+    SetOwnSize({newWidth, newHeight});
     ApplyBounds();
 }
 
