@@ -1,0 +1,147 @@
+#pragma once
+// The one modal message dialog of the program's screens and the translucent
+// black cover that dims the screen behind it. ShowMessageDialog is the call the
+// screens use; TOverlayForm can also be shown alone behind a screen's own dialog.
+#include "kit/KitShared.h"
+
+#include <QDialog>
+#include <QString>
+#include <functional>
+#include <initializer_list>
+
+class QLabel;
+class QLineEdit;
+class QScreen;
+class TButton;
+
+enum class TMsgDlgType : std::uint8_t { mtWarning = 0, mtError = 1, mtInformation = 2, mtConfirmation = 3, mtCustom = 4 };
+
+enum class TMsgDlgBtn : std::uint8_t {
+    mbYes = 0,
+    mbNo = 1,
+    mbOK = 2,
+    mbCancel = 3,
+    mbAbort = 4,
+    mbRetry = 5,
+    mbIgnore = 6,
+    mbAll = 7,
+    mbNoToAll = 8,
+    mbYesToAll = 9,
+    mbHelp = 10,
+    mbClose = 11,
+};
+
+// A set of message buttons; bit n is the button of value n.
+class TMsgDlgButtons {
+public:
+    constexpr TMsgDlgButtons() = default;
+    constexpr TMsgDlgButtons(std::initializer_list<TMsgDlgBtn> buttons)
+    {
+        for (TMsgDlgBtn button : buttons)
+            m_bits |= bit(button);
+    }
+    constexpr bool contains(TMsgDlgBtn button) const { return (m_bits & bit(button)) != 0; }
+    constexpr quint16 bits() const { return m_bits; }
+    friend constexpr bool operator==(TMsgDlgButtons, TMsgDlgButtons) = default;
+
+private:
+    static constexpr quint16 bit(TMsgDlgBtn button) { return quint16(1u << unsigned(button)); }
+    quint16 m_bits = 0;
+};
+
+// The dialog's own translatable texts, looked up when called.
+QString SDlgWarning();
+QString SDlgError();
+QString SDlgInformation();
+QString SDlgConfirm();
+QString SDlgYes();
+QString SDlgNo();
+QString SDlgOK();
+QString SDlgCancel();
+QString SDlgClose();
+
+// Sets the six colours of one flat button (default, hover, down fill; default,
+// hover, down caption) and its font size to 10 points.
+void SetButtonColors(TButton* button, TColor defaultColor, TColor hoverColor, TColor downColor,
+                     TColor defaultTextColor, TColor hoverTextColor, TColor downTextColor);
+
+// A borderless 500 x 280 box coloured by the kind of message, with one, two or
+// three flat buttons; each button closes it with its modal result. Texts are
+// shown as plain text.
+class TMessageDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit TMessageDialog(QWidget* parent = nullptr);
+
+    QString Msg() const { return FMsg; }
+    void SetMsg(const QString& value);
+    QString Title() const { return FTitle; }
+    void SetTitle(const QString& value);
+    TMsgDlgType DlgType() const { return FDlgType; }
+    // Applies the kind's title and colours.
+    void SetDlgType(TMsgDlgType value);
+    TMsgDlgButtons Buttons() const { return FButtons; }
+    // Shows the button row of the set. A set the dialog has no row for gets the
+    // OK row, so that the dialog can always be closed.
+    void SetButtons(TMsgDlgButtons value);
+    // Input mode: the message becomes the input field's label, and the first of
+    // two buttons is enabled only while the field holds more than blanks.
+    bool Input() const { return FInput; }
+    void SetInput(bool value);
+    QString Value() const;
+
+    void InpEditChange();
+    // Esc: cancels an OK/Cancel dialog; any other set must be answered by its buttons.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QWidget* makeRow(const char* name, const std::initializer_list<std::pair<const char*, int>>& buttons);
+    void showRow(QWidget* row, const std::initializer_list<std::pair<QString, TModalResult>>& captions);
+    QList<TButton*> allButtons() const;
+
+    QString FMsg;
+    QString FTitle;
+    TMsgDlgType FDlgType = TMsgDlgType::mtCustom;
+    TMsgDlgButtons FButtons;
+    bool FInput = false;
+
+    QWidget* TopBarPanel;
+    QLabel* TitleLabel;
+    QLabel* MsgLabel;
+    QWidget* SngPanel;
+    QWidget* DBLPanel;
+    QWidget* TrpPanel;
+    QWidget* InpPanel;
+    QLabel* InpLabel;
+    QLineEdit* InpEdit;
+};
+
+// The translucent black cover behind a modal dialog: borderless, over the
+// screen's work area, 150 of 255 opaque, and blind to input.
+class TOverlayForm : public QWidget {
+    Q_OBJECT
+public:
+    TOverlayForm();
+
+    // The cover's largest height for a work area: its bottom coordinate minus 1
+    // when the bottom lies below 730, else no limit (QWIDGETSIZE_MAX).
+    static int MaxHeightForWorkArea(const QRect& workArea);
+    // Limits the height for the work area and covers it.
+    void AlignToWorkArea(const QRect& workArea);
+    // Covers the work area of the screen (the primary one when null) and shows.
+    void ShowOverScreen(QScreen* screen);
+};
+
+int ShowMessageDialog(const QString& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons);
+// Shows the dialog modally, with the cover behind it when Overlay is true, and
+// returns the modal result (mrOk, mrCancel, mrYes, mrNo or mrClose). Both
+// windows are gone when the call returns, also when showing failed.
+int ShowMessageDialog(const QString& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons, bool Overlay);
+
+// How ShowMessageDialog runs the dialog; QDialog::exec unless replaced.
+using TMessageDialogRunner = std::function<int(TMessageDialog& dialog)>;
+// Replaces the runner (an empty one restores exec) and returns the previous one.
+TMessageDialogRunner SetMessageDialogRunner(TMessageDialogRunner runner);

@@ -1,0 +1,340 @@
+#include "kit/Corvadine.Interceptors.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QEnterEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QStyledItemDelegate>
+#include <cmath>
+
+namespace {
+
+// A font's size in points, also for fonts given in pixels (96 pixels per inch).
+int fontSizeInPoints(const QFont& font)
+{
+    if (font.pointSize() > 0)
+        return font.pointSize();
+    return int(std::lround(font.pixelSize() * 72.0 / 96.0));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// TButton
+
+TButton::TButton(QWidget* parent) : TButton(QString(), parent) {}
+
+TButton::TButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent)
+{
+    setFont(KitFontPt(TKitFace::kfRegular, 9));
+    setAttribute(Qt::WA_Hover);
+}
+
+void TButton::SetDefaultColor(TColor value)
+{
+    if (value == FDefaultColor)
+        return;
+    FDefaultColor = value;
+    FBackColor = value;
+    update();
+}
+
+void TButton::SetDefaultTextColor(TColor value)
+{
+    if (value == FDefaultTextColor)
+        return;
+    FDefaultTextColor = value;
+    FFontColor = value;
+    update();
+}
+
+void TButton::SetDownColor(TColor value)
+{
+    if (value == FDownColor)
+        return;
+    FDownColor = value;
+    update();
+}
+
+void TButton::SetDownTextColor(TColor value)
+{
+    if (value == FDownTextColor)
+        return;
+    FDownTextColor = value;
+    update();
+}
+
+void TButton::enterEvent(QEnterEvent* event)
+{
+    FBackColor = FHoverColor;
+    FFontColor = FHoverTextColor;
+    update();
+    QPushButton::enterEvent(event);
+}
+
+void TButton::leaveEvent(QEvent* event)
+{
+    FBackColor = FDefaultColor;
+    FFontColor = FDefaultTextColor;
+    update();
+    QPushButton::leaveEvent(event);
+}
+
+void TButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), TColorToQColor(isDown() ? FDownColor : FBackColor));
+    painter.setFont(font());
+    paintCaption(painter);
+}
+
+void TButton::paintCaption(QPainter& painter)
+{
+    constexpr int flags = Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic;
+    if (!isEnabled()) {
+        // The embossed look of disabled text: a light copy one pixel down and
+        // right, the grey text over it.
+        painter.setPen(palette().color(QPalette::Active, QPalette::Light));
+        painter.drawText(rect().translated(1, 1), flags, text());
+        painter.setPen(palette().color(QPalette::Active, QPalette::Dark));
+        painter.drawText(rect(), flags, text());
+        return;
+    }
+    painter.setPen(TColorToQColor(isDown() ? FDownTextColor : FFontColor));
+    painter.drawText(rect(), flags, text());
+}
+
+// ---------------------------------------------------------------------------
+// TComboBox
+
+// Draws the items of the open list in the combo box's list colours.
+class TComboBoxItemDelegate : public QStyledItemDelegate {
+public:
+    explicit TComboBoxItemDelegate(TComboBox* combo) : QStyledItemDelegate(combo), m_combo(combo) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const bool highlighted = option.state & QStyle::State_Selected;
+        const QColor fill = TColorToQColor(highlighted ? m_combo->FDDhlColor : m_combo->FDDbkColor);
+        const QColor text = TColorToQColor(highlighted ? m_combo->FFontDDColor : m_combo->FFontDDColorUP);
+        const QRect area = option.rect.adjusted(-2, 0, 2, 0);
+        painter->save();
+        painter->fillRect(area, fill);
+        painter->setFont(m_combo->font());
+        painter->setPen(text);
+        const int top = option.rect.height() / 2 - fontSizeInPoints(m_combo->font()) + 1;
+        const QRect textRect(option.rect.left() + m_combo->FTextOffsetX, option.rect.top() + top,
+                             option.rect.width() - m_combo->FTextOffsetX, option.rect.height() - top);
+        painter->drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                          index.data(Qt::DisplayRole).toString());
+        if (option.state & QStyle::State_HasFocus) {
+            painter->setPen(QPen(TColorToQColor(m_combo->FFontDDColorUP), 1, Qt::DotLine));
+            painter->drawRect(area.adjusted(0, 0, -1, -1));
+        }
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(qMax(size.height(), m_combo->height()));
+        return size;
+    }
+
+private:
+    TComboBox* m_combo;
+};
+
+TComboBox::TComboBox(QWidget* parent) : QComboBox(parent)
+{
+    setFont(KitFontPt(TKitFace::kfRegular, 9));
+    setAttribute(Qt::WA_Hover);
+    FButtonWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
+    FTextOffsetY = height() / 2 - fontSizeInPoints(font());
+    setItemDelegate(new TComboBoxItemDelegate(this));
+    setMaxVisibleItems(8);
+}
+
+QString TComboBox::ShortenedText(const QString& text, int maxCharVisible)
+{
+    if (maxCharVisible <= 0 || text.size() <= maxCharVisible)
+        return text;
+    return text.left(maxCharVisible - 1) + QChar(0x2026);
+}
+
+void TComboBox::SetImageList(const QList<QPixmap>& images)
+{
+    FImageList = images;
+    FExpandGlyph = images.value(0);
+    FExpandGlyphOver = images.value(1);
+    FCollapseGlyph = images.value(2);
+    placeGlyph();
+    update();
+}
+
+void TComboBox::placeGlyph()
+{
+    const QSize glyph = FExpandGlyph.deviceIndependentSize().toSize();
+    FOffsetX = width() - FButtonWidth - glyph.width();
+    FOffsetY = height() - glyph.height();
+}
+
+void TComboBox::resizeEvent(QResizeEvent* event)
+{
+    QComboBox::resizeEvent(event);
+    placeGlyph();
+}
+
+const QPixmap& TComboBox::currentGlyph() const
+{
+    if (FOver)
+        return FExpandGlyphOver;
+    if (FDroppedDown)
+        return FCollapseGlyph;
+    return FExpandGlyph;
+}
+
+void TComboBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const bool raised = FOver || FDroppedDown;
+    painter.fillRect(rect(), TColorToQColor(raised ? FCBColorUp : FCBColor));
+    const QPixmap& glyph = currentGlyph();
+    painter.drawPixmap(FOffsetX, FOffsetY, glyph);
+
+    FTextOffsetY = height() / 2 - fontSizeInPoints(font()) + 1;
+    painter.setFont(font());
+    painter.setPen(TColorToQColor(raised ? FFontColorUp : FFontColor));
+    const QString text = currentIndex() >= 0 ? ShortenedText(currentText(), FMaxCharVisible) : QString();
+    painter.drawText(QRect(FTextOffsetX, FTextOffsetY, width() - FTextOffsetX, height() - FTextOffsetY),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    // The glyph again, over the end of a long text.
+    painter.drawPixmap(FOffsetX, FOffsetY, glyph);
+}
+
+void TComboBox::enterEvent(QEnterEvent* event)
+{
+    FOver = true;
+    update();
+    QComboBox::enterEvent(event);
+}
+
+void TComboBox::leaveEvent(QEvent* event)
+{
+    FOver = false;
+    update();
+    QComboBox::leaveEvent(event);
+}
+
+void TComboBox::showPopup()
+{
+    FDroppedDown = true;
+    FOver = true;
+    if (QAbstractItemView* list = view()) {
+        QPalette palette = list->palette();
+        palette.setColor(QPalette::Base, TColorToQColor(FDDbkColor));
+        list->setPalette(palette);
+    }
+    QComboBox::showPopup();
+    update();
+}
+
+void TComboBox::hidePopup()
+{
+    QComboBox::hidePopup();
+    FDroppedDown = false;
+    FOver = underMouse();
+    update();
+}
+
+// ---------------------------------------------------------------------------
+// TTrackBar
+
+TTrackBar::TTrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent)
+{
+    setTickPosition(QSlider::NoTicks);
+}
+
+QRect TTrackBar::ThumbRect() const
+{
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    return style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+}
+
+void TTrackBar::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRect thumb = ThumbRect();
+    const int top = OffsetTop;
+    painter.fillRect(QRect(QPoint(Offset, top), QPoint(width() - Offset, height())), TColorToQColor(BackgroundColor));
+    painter.fillRect(QRect(QPoint(Offset, top), QPoint(thumb.left(), height())), TColorToQColor(ProgressionColor));
+    painter.fillRect(QRect(QPoint(thumb.left(), top), QPoint(thumb.right(), height())), TColorToQColor(ThumbColor));
+}
+
+void TTrackBar::sliderChange(SliderChange change)
+{
+    if (change != SliderValueChange) {
+        QSlider::sliderChange(change);
+        return;
+    }
+    // A value change that leaves the thumb where it was needs no repaint.
+    const int thumbLeft = ThumbRect().left();
+    if (thumbLeft != FOlderTumbLeftPos) {
+        FOlderTumbLeftPos = thumbLeft;
+        update();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// TSplitter
+
+namespace {
+
+class TSplitterHandle : public QSplitterHandle {
+public:
+    TSplitterHandle(Qt::Orientation orientation, TSplitter* splitter)
+        : QSplitterHandle(orientation, splitter), m_splitter(splitter)
+    {
+        setAttribute(Qt::WA_Hover);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), TColorToQColor(m_splitter->Color()));
+    }
+    void enterEvent(QEnterEvent* event) override
+    {
+        update();
+        QSplitterHandle::enterEvent(event);
+    }
+    void leaveEvent(QEvent* event) override
+    {
+        update();
+        QSplitterHandle::leaveEvent(event);
+    }
+    void mouseDoubleClickEvent(QMouseEvent*) override { RaiseEvent(m_splitter->OnDblClick, m_splitter); }
+
+private:
+    TSplitter* m_splitter;
+};
+
+} // namespace
+
+TSplitter::TSplitter(Qt::Orientation orientation, QWidget* parent) : QSplitter(orientation, parent) {}
+
+void TSplitter::SetColor(TColor value)
+{
+    FColor = value;
+    for (int i = 0; i < count(); ++i)
+        handle(i)->update();
+}
+
+QSplitterHandle* TSplitter::createHandle()
+{
+    return new TSplitterHandle(orientation(), this);
+}

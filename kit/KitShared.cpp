@@ -1,0 +1,104 @@
+#include "kit/KitShared.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QVariant>
+#include <QWidget>
+
+namespace {
+
+constexpr const char* kStandInFamily = "Open Sans";
+// Property of a top-level widget holding its modal result.
+constexpr const char* kModalResultProperty = "ModalResult";
+
+QFont kitFace(TKitFace face)
+{
+    QFont font(QString::fromLatin1(kStandInFamily));
+    switch (face) {
+    case TKitFace::kfRegular:
+        font.setWeight(QFont::Normal);
+        break;
+    case TKitFace::kfLight:
+        font.setWeight(QFont::Light);
+        break;
+    case TKitFace::kfSemilight:
+        // Open Sans has no semilight cut; the light one is the nearer.
+        font.setWeight(QFont::Light);
+        break;
+    case TKitFace::kfSemibold:
+        font.setWeight(QFont::DemiBold);
+        break;
+    }
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+void closeModalFormWhenResultSet(QDialog* dialog)
+{
+    QMetaObject::invokeMethod(
+        dialog,
+        [dialog] {
+            const TModalResult result = FormModalResult(dialog);
+            if (result != mrNone && dialog->isVisible() && dialog->isModal())
+                dialog->done(result);
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace
+
+QColor TColorToQColor(TColor color)
+{
+    return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
+}
+
+QFont KitFontPx(TKitFace face, int pixelSize)
+{
+    QFont font = kitFace(face);
+    font.setPixelSize(qMax(1, pixelSize));
+    return font;
+}
+
+QFont KitFontPt(TKitFace face, int pointSize)
+{
+    QFont font = kitFace(face);
+    font.setPointSize(qMax(1, pointSize));
+    return font;
+}
+
+TModalResult FormModalResult(const QWidget* widget)
+{
+    if (!widget)
+        return mrNone;
+    return widget->window()->property(kModalResultProperty).toInt();
+}
+
+void SetFormModalResult(QWidget* widget, TModalResult result)
+{
+    if (!widget)
+        return;
+    QWidget* form = widget->window();
+    form->setProperty(kModalResultProperty, result);
+    if (auto* dialog = qobject_cast<QDialog*>(form))
+        closeModalFormWhenResultSet(dialog);
+}
+
+QPixmap KitPicture(const QString& name, const QSize& size)
+{
+    const QString path = QStringLiteral(":/kit/%1.svg").arg(name);
+    if (!QFile::exists(path) || size.isEmpty())
+        return {};
+    QSvgRenderer renderer(path);
+    if (!renderer.isValid())
+        return {};
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    QPixmap pixmap(size * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return pixmap;
+}

@@ -1,0 +1,255 @@
+#include "kit/Corvadine.Interceptors.h"
+
+#include <QEnterEvent>
+#include <QPainter>
+#include <QStyleOptionViewItem>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+void sendEnter(QWidget* widget)
+{
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), widget->mapToGlobal(QPointF(5, 5)));
+    QCoreApplication::sendEvent(widget, &enter);
+}
+
+void sendLeave(QWidget* widget)
+{
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(widget, &leave);
+}
+
+QColor cornerColour(QWidget* widget)
+{
+    return widget->grab().toImage().pixelColor(2, 2);
+}
+
+enum class Step { Enter, Leave, Press, Release };
+
+struct FlatButtonCase {
+    const char* name;
+    std::vector<Step> steps;
+    TColor fill;
+};
+
+void PrintTo(const FlatButtonCase& c, std::ostream* os) { *os << c.name; }
+
+class FlatButton : public testing::TestWithParam<FlatButtonCase> {};
+
+const FlatButtonCase kFlatButtonCases[] = {
+    {"AtRest", {}, 0xAA9A58},
+    {"Hovered", {Step::Enter}, 0x94864A},
+    {"HoveredThenLeft", {Step::Enter, Step::Leave}, 0xAA9A58},
+    {"Pressed", {Step::Enter, Step::Press}, 0x81702A},
+    {"PressedPointerLeft", {Step::Enter, Step::Press, Step::Leave}, 0x81702A},
+    {"ReleasedOverIt", {Step::Enter, Step::Press, Step::Release}, 0x94864A},
+};
+
+} // namespace
+
+// The fill follows the pointer: default, hover, and the down colour while pressed.
+TEST_P(FlatButton, FillFollowsPointer)
+{
+    TButton button("OK");
+    button.resize(94, 40);
+    for (Step step : GetParam().steps) {
+        switch (step) {
+        case Step::Enter:
+            sendEnter(&button);
+            break;
+        case Step::Leave:
+            sendLeave(&button);
+            break;
+        case Step::Press:
+            QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(10, 10));
+            break;
+        case Step::Release:
+            QTest::mouseRelease(&button, Qt::LeftButton, {}, QPoint(10, 10));
+            break;
+        }
+    }
+    EXPECT_EQ(cornerColour(&button), TColorToQColor(GetParam().fill));
+}
+
+INSTANTIATE_TEST_SUITE_P(Interceptors, FlatButton, testing::ValuesIn(kFlatButtonCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A new default colour shows at once even under the pointer; the hover colour
+// comes back only at the next entry.
+TEST(FlatButton, DefaultColourChangeShowsAtOnceUnderPointer)
+{
+    TButton button("OK");
+    button.resize(94, 40);
+    sendEnter(&button);
+    button.SetDefaultColor(0x123456);
+    EXPECT_EQ(cornerColour(&button), TColorToQColor(0x123456));
+    sendLeave(&button);
+    sendEnter(&button);
+    EXPECT_EQ(cornerColour(&button), TColorToQColor(0x94864A));
+}
+
+// A new hover colour waits for the next entry.
+TEST(FlatButton, HoverColourChangeWaitsForNextEntry)
+{
+    TButton button("OK");
+    button.resize(94, 40);
+    sendEnter(&button);
+    button.SetHoverColor(0x00FF00);
+    EXPECT_EQ(cornerColour(&button), TColorToQColor(0x94864A));
+    sendLeave(&button);
+    sendEnter(&button);
+    EXPECT_EQ(cornerColour(&button), TColorToQColor(0x00FF00));
+}
+
+// A disabled button keeps its fill and draws no click.
+TEST(FlatButton, DisabledKeepsFillAndIgnoresClicks)
+{
+    TButton button("OK");
+    button.resize(94, 40);
+    int clicks = 0;
+    QObject::connect(&button, &QPushButton::clicked, [&] { ++clicks; });
+    button.setEnabled(false);
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(cornerColour(&button), TColorToQColor(0xAA9A58));
+}
+
+// The closed box cuts a long name to MaxCharVisible characters, the last one an ellipsis.
+TEST(ComboBox, ShortensLongNames)
+{
+    const struct {
+        QString text;
+        int maxChars;
+        QString shown;
+    } cases[] = {
+        {"", 15, ""},
+        {"Passport Italy", 15, "Passport Italy"},
+        {"ABCDEFGHIJKLMNO", 15, "ABCDEFGHIJKLMNO"},
+        {"ABCDEFGHIJKLMNOP", 15, QString("ABCDEFGHIJKLMN") + QChar(0x2026)},
+        {"Identity card Germany", 15, QString("Identity card ") + QChar(0x2026)},
+        {"Visa", 3, QString("Vi") + QChar(0x2026)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TComboBox::ShortenedText(c.text, c.maxChars), c.shown) << c.text.toStdString();
+}
+
+// The closed box is one colour, darker under the pointer, with the matching
+// glyph; with no selection it paints only the fill and the glyph.
+TEST(ComboBox, ClosedBoxColourFollowsPointer)
+{
+    TComboBox combo;
+    combo.resize(160, 26);
+    QPixmap glyph(16, 16);
+    glyph.fill(Qt::red);
+    QPixmap over(16, 16);
+    over.fill(Qt::green);
+    combo.SetImageList({glyph, over, glyph});
+    EXPECT_EQ(combo.currentIndex(), -1);
+    QImage image = combo.grab().toImage();
+    EXPECT_EQ(image.pixelColor(2, 2), TColorToQColor(0xAA9A58));
+    EXPECT_EQ(image.pixelColor(30, 13), TColorToQColor(0xAA9A58)) << "no text without a selection";
+    const QPoint glyphAt(160 - combo.style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 2 - 16 + 8, 26 - 16 + 8);
+    EXPECT_EQ(image.pixelColor(glyphAt), QColor(Qt::red));
+
+    sendEnter(&combo);
+    image = combo.grab().toImage();
+    EXPECT_EQ(image.pixelColor(2, 2), TColorToQColor(0x94864A));
+    EXPECT_EQ(image.pixelColor(glyphAt), QColor(Qt::green));
+}
+
+// The open list paints the highlighted item on its own background, the others on the list colour.
+TEST(ComboBox, ListItemsUseListColours)
+{
+    TComboBox combo;
+    combo.resize(160, 26);
+    combo.addItems({"Italy", "France"});
+    QAbstractItemDelegate* delegate = combo.itemDelegate();
+    for (bool selected : {true, false}) {
+        QImage image(160, 26, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        QStyleOptionViewItem option;
+        option.rect = QRect(0, 0, 160, 26);
+        option.state = QStyle::State_Enabled | (selected ? QStyle::State_Selected : QStyle::State_None);
+        delegate->paint(&painter, option, combo.model()->index(0, 0));
+        painter.end();
+        EXPECT_EQ(image.pixelColor(3, 2), TColorToQColor(selected ? 0xE8E4D6 : 0xF3EFDF)) << selected;
+    }
+}
+
+namespace {
+
+// Counts the paints of a slider.
+class CountingTrackBar : public TTrackBar {
+public:
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        ++paints;
+        TTrackBar::paintEvent(event);
+    }
+};
+
+} // namespace
+
+// A value change repaints the slider only when the thumb's left edge moved.
+TEST(TrackBar, RepaintsOnlyWhenThumbMoves)
+{
+    CountingTrackBar slider;
+    slider.setRange(0, 100000);
+    slider.resize(200, 20);
+    slider.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&slider));
+    QCoreApplication::processEvents();
+
+    slider.paints = 0;
+    const int left = slider.ThumbRect().left();
+    slider.setValue(1);
+    ASSERT_EQ(slider.ThumbRect().left(), left);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(slider.paints, 0);
+
+    slider.setValue(60000);
+    EXPECT_NE(slider.ThumbRect().left(), left);
+    EXPECT_EQ(slider.ThumbLeftAtLastScroll(), slider.ThumbRect().left());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return slider.paints > 0; }, 2000));
+}
+
+// The channel is the progression colour left of the thumb and the background
+// colour right of it; tick marks never show.
+TEST(TrackBar, PaintsChannelAroundThumb)
+{
+    TTrackBar slider;
+    slider.setRange(0, 100);
+    slider.setValue(50);
+    slider.setTickPosition(QSlider::TicksBothSides);
+    slider.resize(200, 20);
+    const QImage image = slider.grab().toImage();
+    const QRect thumb = slider.ThumbRect();
+    EXPECT_EQ(image.pixelColor(slider.Offset + 1, 10), TColorToQColor(0xD0BD71));
+    EXPECT_EQ(image.pixelColor(thumb.center().x(), 10), TColorToQColor(0xAA9A58));
+    EXPECT_EQ(image.pixelColor(200 - slider.Offset - 2, 10), TColorToQColor(0xD8D8D8));
+}
+
+// The splitter's handle is filled with its colour and reports double clicks.
+TEST(Splitter, HandlePaintsColourAndReportsDoubleClick)
+{
+    TSplitter splitter(Qt::Horizontal);
+    splitter.addWidget(new QWidget);
+    splitter.addWidget(new QWidget);
+    splitter.SetColor(0x3355AA);
+    splitter.setHandleWidth(6);
+    splitter.resize(200, 100);
+    splitter.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&splitter));
+    QSplitterHandle* handle = splitter.handle(1);
+    EXPECT_EQ(handle->grab().toImage().pixelColor(2, 50), TColorToQColor(0x3355AA));
+
+    QObject* sender = nullptr;
+    splitter.OnDblClick = [&](QObject* s) { sender = s; };
+    QTest::mouseDClick(handle, Qt::LeftButton);
+    EXPECT_EQ(sender, &splitter);
+}

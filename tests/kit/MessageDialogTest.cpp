@@ -1,0 +1,342 @@
+#include "kit/Corvadine.Dialogs.h"
+#include "kit/Corvadine.Interceptors.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+using B = TMsgDlgBtn;
+
+// Shows a message and, once its dialog is the active modal widget, runs act on
+// it. A dialog still open 5 s after that is closed with -1, so that a fault
+// fails the test instead of hanging it.
+int showAndAct(TMsgDlgButtons buttons, const std::function<void(TMessageDialog&)>& act, bool overlay = true,
+               TMsgDlgType type = TMsgDlgType::mtConfirmation)
+{
+    bool acted = false;
+    int ticks = 0;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<TMessageDialog*>(QApplication::activeModalWidget());
+        ++ticks;
+        if (dialog && !acted) {
+            acted = true;
+            ticks = 0;
+            act(*dialog);
+        } else if (dialog && ticks > 500) {
+            dialog->done(-1);
+        } else if (!dialog && ticks > 500) {
+            poll.stop();
+        }
+    });
+    poll.start();
+    return ShowMessageDialog(QStringLiteral("Message"), type, buttons, overlay);
+}
+
+void clickButton(TMessageDialog& dialog, const char* name)
+{
+    auto* button = dialog.findChild<TButton*>(QString::fromLatin1(name));
+    ASSERT_NE(button, nullptr) << name;
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void pressKey(TMessageDialog& dialog, Qt::Key key)
+{
+    QWidget* target = dialog.focusWidget() ? dialog.focusWidget() : &dialog;
+    QTest::keyClick(target, key);
+}
+
+struct ButtonSetCase {
+    const char* name;
+    TMsgDlgButtons buttons;
+    const char* row;
+    QStringList captions;
+    QList<int> results; // per button, left to right
+    int onEnter;
+    int onEsc; // 0: Esc leaves the dialog open
+};
+
+void PrintTo(const ButtonSetCase& c, std::ostream* os) { *os << c.name; }
+
+class ButtonSets : public testing::TestWithParam<ButtonSetCase> {};
+
+const ButtonSetCase kButtonSets[] = {
+    {"OK", {B::mbOK}, "SngPanel", {"OK"}, {1}, 1, 0},
+    {"Cancel", {B::mbCancel}, "SngPanel", {"Cancel"}, {2}, 2, 0},
+    {"Close", {B::mbClose}, "SngPanel", {"&Close"}, {8}, 8, 0},
+    {"YesNo", {B::mbYes, B::mbNo}, "DBLPanel", {"&Yes", "&No"}, {6, 7}, 6, 0},
+    {"OKCancel", {B::mbOK, B::mbCancel}, "DBLPanel", {"OK", "Cancel"}, {1, 2}, 1, 2},
+    {"YesNoCancel", {B::mbYes, B::mbNo, B::mbCancel}, "TrpPanel", {"&Yes", "&No", "Cancel"}, {6, 7, 2}, 6, 0},
+};
+
+QList<TButton*> rowButtons(const TMessageDialog& dialog, const char* row)
+{
+    return dialog.findChild<QWidget*>(QString::fromLatin1(row))->findChildren<TButton*>();
+}
+
+} // namespace
+
+// Each set shows exactly its own row, with the captions in order.
+TEST_P(ButtonSets, ShowsItsRowAndCaptions)
+{
+    const ButtonSetCase& c = GetParam();
+    TMessageDialog dialog;
+    dialog.SetButtons(c.buttons);
+    for (const char* row : {"SngPanel", "DBLPanel", "TrpPanel"}) {
+        const bool shown = dialog.findChild<QWidget*>(QString::fromLatin1(row))->isVisibleTo(&dialog);
+        EXPECT_EQ(shown, QByteArray(row) == c.row) << row;
+    }
+    QStringList captions;
+    for (TButton* button : rowButtons(dialog, c.row))
+        captions << button->text();
+    EXPECT_EQ(captions, c.captions);
+}
+
+// Every button closes the dialog with its modal result.
+TEST_P(ButtonSets, EachButtonReturnsItsResult)
+{
+    const ButtonSetCase& c = GetParam();
+    for (int i = 0; i < c.results.size(); ++i) {
+        const int result = showAndAct(c.buttons, [&](TMessageDialog& dialog) {
+            QTest::mouseClick(rowButtons(dialog, c.row).at(i), Qt::LeftButton);
+        });
+        EXPECT_EQ(result, c.results.at(i)) << "button " << i;
+    }
+}
+
+// Enter answers with the focused (or default) button.
+TEST_P(ButtonSets, EnterChoosesTheFirstButton)
+{
+    const ButtonSetCase& c = GetParam();
+    EXPECT_EQ(showAndAct(c.buttons, [](TMessageDialog& dialog) { pressKey(dialog, Qt::Key_Return); }), c.onEnter);
+}
+
+// Esc cancels only an OK/Cancel dialog; the others stay open until a button is pressed.
+TEST_P(ButtonSets, EscCancelsOnlyOkCancel)
+{
+    const ButtonSetCase& c = GetParam();
+    bool stayedOpen = false;
+    const int result = showAndAct(c.buttons, [&](TMessageDialog& dialog) {
+        pressKey(dialog, Qt::Key_Escape);
+        stayedOpen = dialog.isVisible();
+        if (stayedOpen)
+            QTest::mouseClick(rowButtons(dialog, c.row).last(), Qt::LeftButton);
+    });
+    if (c.onEsc == 0) {
+        EXPECT_TRUE(stayedOpen);
+        EXPECT_EQ(result, c.results.last());
+    } else {
+        EXPECT_FALSE(stayedOpen);
+        EXPECT_EQ(result, c.onEsc);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MessageDialog, ButtonSets, testing::ValuesIn(kButtonSets),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A set without a row of its own still gets a button, so the dialog can be closed.
+TEST(MessageDialog, UnknownButtonSetFallsBackToOk)
+{
+    const int result = showAndAct({B::mbAbort, B::mbRetry}, [](TMessageDialog& dialog) {
+        EXPECT_TRUE(dialog.findChild<QWidget*>("SngPanel")->isVisible());
+        clickButton(dialog, "SngBtn");
+    });
+    EXPECT_EQ(result, mrOk);
+}
+
+namespace {
+
+struct KindCase {
+    const char* name;
+    TMsgDlgType kind;
+    QString title;
+    TColor text;
+    TColor dialog;
+    TColor topBar;
+    TColor button;
+    TColor buttonText;
+};
+
+void PrintTo(const KindCase& c, std::ostream* os) { *os << c.name; }
+
+class Kinds : public testing::TestWithParam<KindCase> {};
+
+const KindCase kKinds[] = {
+    {"Warning", TMsgDlgType::mtWarning, "Warning", 0x2C2C2C, 0x69D0FD, 0x69C5EE, 0x69C5EE, 0x2C2C2C},
+    {"Error", TMsgDlgType::mtError, "Error", 0xFFFFFF, 0x5D67D9, 0x525CD0, 0x525CD0, 0xFFFFFF},
+    {"Information", TMsgDlgType::mtInformation, "Information", 0xFFFFFF, 0xC6B172, 0xBDA867, 0xBDA867, 0xFFFFFF},
+    {"Confirm", TMsgDlgType::mtConfirmation, "Confirm", 0xFFFFFF, 0xA2C25F, 0x93B846, 0x93B846, 0xFFFFFF},
+    {"Custom", TMsgDlgType::mtCustom, "Titolo", 0xFFFFFF, 0xA2C25F, 0x93B846, 0x93B846, 0xFFFFFF},
+};
+
+} // namespace
+
+// The kind sets the title, the text colour and the colours of box, bar and buttons.
+TEST_P(Kinds, AppliesTitleAndColours)
+{
+    const KindCase& c = GetParam();
+    TMessageDialog dialog;
+    dialog.SetDlgType(c.kind);
+    dialog.SetButtons({B::mbOK});
+    auto* title = dialog.findChild<QLabel*>("TitleLabel");
+    auto* message = dialog.findChild<QLabel*>("MsgLabel");
+    EXPECT_EQ(title->text(), c.title);
+    EXPECT_EQ(title->palette().color(QPalette::WindowText), TColorToQColor(c.text));
+    EXPECT_EQ(message->palette().color(QPalette::WindowText), TColorToQColor(c.text));
+
+    const QImage image = dialog.grab().toImage();
+    EXPECT_EQ(image.pixelColor(3, 3), TColorToQColor(c.topBar));
+    EXPECT_EQ(image.pixelColor(3, 150), TColorToQColor(c.dialog));
+    auto* ok = dialog.findChild<TButton*>("SngBtn");
+    EXPECT_EQ(ok->DefaultColor(), c.button);
+    EXPECT_EQ(ok->DefaultTextColor(), c.buttonText);
+    EXPECT_EQ(ok->font().pointSize(), 10);
+    const QPoint buttonCorner = ok->mapTo(&dialog, QPoint(2, 2));
+    EXPECT_EQ(image.pixelColor(buttonCorner), TColorToQColor(c.button));
+}
+
+INSTANTIATE_TEST_SUITE_P(MessageDialog, Kinds, testing::ValuesIn(kKinds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Texts are shown as typed: markup in a file name is not interpreted.
+TEST(MessageDialog, ShowsTextsAsPlainText)
+{
+    TMessageDialog dialog;
+    const QString text = QStringLiteral("Cannot open <b>C:/photos/a<b>.jpg</b> & \"x\"");
+    dialog.SetMsg(text);
+    for (const char* name : {"MsgLabel", "InpLabel", "TitleLabel"}) {
+        auto* label = dialog.findChild<QLabel*>(name);
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << name;
+    }
+    EXPECT_EQ(dialog.findChild<QLabel*>("MsgLabel")->text(), text);
+}
+
+// A long message wraps inside the 460-pixel label between the bar and the buttons.
+TEST(MessageDialog, LongMessageWrapsInsideTheBox)
+{
+    TMessageDialog dialog;
+    EXPECT_EQ(dialog.size(), QSize(500, 280));
+    dialog.SetMsg(QString("The picture could not be read. ").repeated(6));
+    auto* message = dialog.findChild<QLabel*>("MsgLabel");
+    EXPECT_EQ(message->geometry(), QRect(20, 90, 460, 106));
+    EXPECT_TRUE(message->wordWrap());
+    EXPECT_GT(message->heightForWidth(460), 2 * message->fontMetrics().height());
+}
+
+// Input mode hides the message, shows the input row, and enables the first of
+// two buttons only for a text that is not blank.
+TEST(MessageDialog, InputModeEnablesFirstButtonForNonBlankText)
+{
+    TMessageDialog dialog;
+    dialog.SetMsg("Name");
+    dialog.SetButtons({B::mbOK, B::mbCancel});
+    dialog.SetInput(true);
+    auto* ok = dialog.findChild<TButton*>("DblBtn1");
+    auto* edit = dialog.findChild<QLineEdit*>("InpEdit");
+    EXPECT_FALSE(dialog.findChild<QLabel*>("MsgLabel")->isVisibleTo(&dialog));
+    EXPECT_TRUE(dialog.findChild<QWidget*>("InpPanel")->isVisibleTo(&dialog));
+    EXPECT_EQ(dialog.findChild<QLabel*>("InpLabel")->text(), "Name");
+
+    const struct {
+        QString typed;
+        bool enabled;
+    } cases[] = {{"", false}, {"   ", false}, {" a ", true}, {"\t", false}, {"Passport 2", true}};
+    for (const auto& c : cases) {
+        edit->setText(c.typed);
+        EXPECT_EQ(ok->isEnabled(), c.enabled) << c.typed.toStdString();
+    }
+    EXPECT_EQ(dialog.Value(), "Passport 2");
+}
+
+// The cover's height limit depends on the work area's bottom (one past its last row).
+TEST(OverlayForm, HeightLimitFollowsWorkAreaBottom)
+{
+    const struct {
+        QRect workArea;
+        int maxHeight;
+    } cases[] = {
+        {{0, 0, 1280, 720}, QWIDGETSIZE_MAX},
+        {{0, 0, 1024, 730}, QWIDGETSIZE_MAX},
+        {{0, 0, 1024, 731}, 730},
+        {{0, 0, 1920, 1040}, 1039},
+        {{0, 40, 1920, 1000}, 1039},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TOverlayForm::MaxHeightForWorkArea(c.workArea), c.maxHeight);
+        TOverlayForm overlay;
+        overlay.AlignToWorkArea(c.workArea);
+        EXPECT_LE(overlay.height(), c.maxHeight);
+        EXPECT_EQ(overlay.maximumHeight(), c.maxHeight);
+    }
+}
+
+namespace {
+
+QList<QWidget*> kitWindows()
+{
+    QList<QWidget*> found;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<TOverlayForm*>(widget) || qobject_cast<TMessageDialog*>(widget))
+            found << widget;
+    }
+    return found;
+}
+
+} // namespace
+
+// While the dialog is up a translucent, input-blind black cover is shown;
+// both are gone after the call.
+TEST(ShowMessageDialog, ShowsOverlayBehindAndReleasesBoth)
+{
+    bool sawOverlay = false;
+    showAndAct({B::mbOK}, [&](TMessageDialog& dialog) {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* overlay = qobject_cast<TOverlayForm*>(widget);
+            if (!overlay || !overlay->isVisible())
+                continue;
+            sawOverlay = true;
+            EXPECT_FALSE(overlay->isEnabled());
+            EXPECT_NEAR(overlay->windowOpacity(), 150.0 / 255.0, 0.01);
+            EXPECT_TRUE(overlay->windowFlags().testFlag(Qt::WindowTransparentForInput));
+            EXPECT_EQ(overlay->palette().color(QPalette::Window), QColor(Qt::black));
+        }
+        clickButton(dialog, "SngBtn");
+    });
+    EXPECT_TRUE(sawOverlay);
+    EXPECT_TRUE(kitWindows().isEmpty());
+}
+
+// Without the overlay flag no cover is shown.
+TEST(ShowMessageDialog, NoOverlayWhenNotAsked)
+{
+    bool sawOverlay = false;
+    showAndAct(
+        {B::mbOK},
+        [&](TMessageDialog& dialog) {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                sawOverlay |= qobject_cast<TOverlayForm*>(widget) != nullptr;
+            clickButton(dialog, "SngBtn");
+        },
+        false);
+    EXPECT_FALSE(sawOverlay);
+    EXPECT_TRUE(kitWindows().isEmpty());
+}
+
+// A failure while showing still releases the dialog and its cover.
+TEST(ShowMessageDialog, ReleasesBothWindowsWhenShowingFails)
+{
+    const TMessageDialogRunner previous = SetMessageDialogRunner([](TMessageDialog&) -> int {
+        EXPECT_EQ(kitWindows().size(), 2);
+        throw std::runtime_error("show failed");
+    });
+    EXPECT_THROW(ShowMessageDialog("Message", TMsgDlgType::mtError, {B::mbOK}), std::runtime_error);
+    SetMessageDialogRunner(previous);
+    EXPECT_TRUE(kitWindows().isEmpty());
+}
