@@ -3,6 +3,25 @@
 #include <cmath>
 #include <limits>
 
+TGuideLine MakeGuideLine(TGuideLineType type, qint32 x, qint32 y, qint32 size)
+{
+    TGuideLine line;
+    line.GuideType = type;
+    line.PosX = x;
+    line.PosY = y;
+    line.Size = size;
+    switch (type) {
+    case TGuideLineType::glHorizHeadBottom:
+    case TGuideLineType::glHorizHeadTop: line.Color = 0x0000FF; break;
+    case TGuideLineType::glHorizEyes: line.Color = 0x00BF36; break;
+    case TGuideLineType::glVertMiddle: line.Color = 0x00E4FF; break;
+    case TGuideLineType::glFaceLeft:
+    case TGuideLineType::glFaceRight: line.Color = 0xA34D00; break;
+    case TGuideLineType::glNone: break;
+    }
+    return line;
+}
+
 std::optional<qint32> RoundToInt(double value)
 {
     const double rounded = RoundHalfEven(value);

@@ -29,6 +29,10 @@ struct TCropGeometry {
 [[nodiscard]] std::optional<TCropGeometry> ComputeCropGeometry(const TIDInformation& rule,
                                                                const TGuideLinePositions& lines);
 
+// A guide line of the given kind at (x, y) in its own colour ($00BBGGRR):
+// red head top and chin, green eyes, yellow middle, blue face sides.
+[[nodiscard]] TGuideLine MakeGuideLine(TGuideLineType type, qint32 x, qint32 y, qint32 size);
+
 // Rounds half to even into an int; nothing when the value is not finite or too large.
 [[nodiscard]] std::optional<qint32> RoundToInt(double value);
 

@@ -7,6 +7,8 @@
 #include "platform/ImageOps.h"
 #include "platform/LayerView.h"
 
+#include "kit/KitShared.h"
+
 #include <QColor>
 #include <QFileInfo>
 #include <cmath>
@@ -16,22 +18,6 @@ namespace {
 // The magic wand's seed is taken to show the background beside the head.
 const QPoint kBackgroundSeed(10, 80);
 constexpr int kMagicWandTolerance = 40;
-
-TGuideLine makeLine(TGuideLineType type, qint32 x, qint32 y, qint32 size, TColor color)
-{
-    TGuideLine line;
-    line.GuideType = type;
-    line.PosX = x;
-    line.PosY = y;
-    line.Size = size;
-    line.Color = color;
-    return line;
-}
-
-QColor colorOf(TColor color)
-{
-    return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
-}
 
 } // namespace
 
@@ -105,7 +91,7 @@ void TIDModule::BuildLayers(const platform::Bitmap& picture)
     pictureLayer.useResampleFilter = false;
 
     platform::Bitmap mask(picture.width(), picture.height());
-    mask.fill(colorOf(FMaskColor));
+    mask.fill(TColorToQColor(FMaskColor));
     mask.fillAlpha(0);
     platform::Layer& maskLayer = layers.layer(layers.add(mask));
     maskLayer.locked = true;
@@ -160,7 +146,7 @@ void TIDModule::DetectEyes(const platform::Bitmap& picture, int& eyeCount)
         throw EEyesDiffersFromTwo();
     Eye1 = DetectedCentre(EyesRects[0].rect);
     Eye2 = eyeCount >= 2 ? DetectedCentre(EyesRects[1].rect) : Eye1;
-    EyesGL = makeLine(TGuideLineType::glHorizEyes, 0, Eye1.y(), FGuideSize, 0x00BF36);
+    EyesGL = MakeGuideLine(TGuideLineType::glHorizEyes, 0, Eye1.y(), FGuideSize);
 }
 
 void TIDModule::DetectFace(const platform::Bitmap& picture)
@@ -190,8 +176,8 @@ void TIDModule::DetectFace(const platform::Bitmap& picture)
     FaceX2 = face.x() + face.width();
     FaceY = face.y();
     FaceY2 = face.y() + face.height();
-    FaceLeftGL = makeLine(TGuideLineType::glFaceLeft, FaceX, 0, FGuideSize, 0xA34D00);
-    FaceRightGL = makeLine(TGuideLineType::glFaceRight, FaceX2, 0, FGuideSize, 0xA34D00);
+    FaceLeftGL = MakeGuideLine(TGuideLineType::glFaceLeft, FaceX, 0, FGuideSize);
+    FaceRightGL = MakeGuideLine(TGuideLineType::glFaceRight, FaceX2, 0, FGuideSize);
 }
 
 void TIDModule::DetectHeadTop(const platform::Bitmap& picture)
@@ -201,7 +187,7 @@ void TIDModule::DetectHeadTop(const platform::Bitmap& picture)
     selection.invert();
     ClearMaskAboveHead(selection, FaceY, FaceX, FaceX2);
     const int top = HeadTopFrom(selection.selectedRect(), FaceY);
-    HeadTopGL = makeLine(TGuideLineType::glHorizHeadTop, 0, top, FGuideSize, 0x0000FF);
-    HeadBottomGL = makeLine(TGuideLineType::glHorizHeadBottom, 0, FaceY2, FGuideSize, 0x0000FF);
-    MiddleVertGL = makeLine(TGuideLineType::glVertMiddle, FaceX + (FaceX2 - FaceX) / 2, 0, FGuideSize, 0x00E4FF);
+    HeadTopGL = MakeGuideLine(TGuideLineType::glHorizHeadTop, 0, top, FGuideSize);
+    HeadBottomGL = MakeGuideLine(TGuideLineType::glHorizHeadBottom, 0, FaceY2, FGuideSize);
+    MiddleVertGL = MakeGuideLine(TGuideLineType::glVertMiddle, FaceX + (FaceX2 - FaceX) / 2, 0, FGuideSize);
 }

@@ -13,16 +13,6 @@ namespace {
 // Depth in pixels of the edge strips stretched over a crop's overhang.
 constexpr int kEdgeStripDepth = 20;
 
-TGuideLine makeLine(TGuideLineType type, qint32 x, qint32 y, qint32 size, TColor color)
-{
-    TGuideLine line;
-    line.GuideType = type;
-    line.PosX = x;
-    line.PosY = y;
-    line.Size = size;
-    line.Color = color;
-    return line;
-}
 
 } // namespace
 
@@ -101,8 +91,8 @@ void TIDModule::RotateImage(int Count)
     FImageEnVect->layers().setCurrent(kPictureLayer);
     picture.rotateCenterX = double(turn.Pivot.x()) / picture.bitmap.width();
     picture.rotateCenterY = double(turn.Pivot.y()) / picture.bitmap.height();
-    EyesGL = makeLine(TGuideLineType::glHorizEyes, 0, turn.Pivot.y(), FGuideSize, 0x00BF36);
-    MiddleVertGL = makeLine(TGuideLineType::glVertMiddle, turn.MiddleX, 0, FGuideSize, 0x00E4FF);
+    EyesGL = MakeGuideLine(TGuideLineType::glHorizEyes, 0, turn.Pivot.y(), FGuideSize);
+    MiddleVertGL = MakeGuideLine(TGuideLineType::glVertMiddle, turn.MiddleX, 0, FGuideSize);
     FImageEnVect->layersRotationFilter = platform::Resample::Bilinear;
     FImageEnVect->layersRotationAntialias = true;
     ApplyTurn(turn.Angle);

@@ -2,21 +2,6 @@
 
 #include "platform/LayerView.h"
 
-namespace {
-
-TGuideLine makeLine(TGuideLineType type, qint32 x, qint32 y, qint32 size, TColor color)
-{
-    TGuideLine line;
-    line.GuideType = type;
-    line.PosX = x;
-    line.PosY = y;
-    line.Size = size;
-    line.Color = color;
-    return line;
-}
-
-} // namespace
-
 TIDModule::TIDModule(QObject* owner) : QObject(owner) {}
 
 TIDModule::~TIDModule() = default;
@@ -93,12 +78,12 @@ void TIDModule::ResetImageEnVect()
 void TIDModule::InitGuideline()
 {
     using T = TGuideLineType;
-    HeadBottomGL = makeLine(T::glHorizHeadBottom, 0, 215, FGuideSize, 0x0000FF);
-    HeadTopGL = makeLine(T::glHorizHeadTop, 0, 52, FGuideSize, 0x0000FF);
-    EyesGL = makeLine(T::glHorizEyes, 0, 140, FGuideSize, 0x00BF36);
-    MiddleVertGL = makeLine(T::glVertMiddle, 128, 0, FGuideSize, 0x00E4FF);
-    FaceLeftGL = makeLine(T::glFaceLeft, 75, 0, FGuideSize, 0xA34D00);
-    FaceRightGL = makeLine(T::glFaceRight, 180, 0, FGuideSize, 0xA34D00);
+    HeadBottomGL = MakeGuideLine(T::glHorizHeadBottom, 0, 215, FGuideSize);
+    HeadTopGL = MakeGuideLine(T::glHorizHeadTop, 0, 52, FGuideSize);
+    EyesGL = MakeGuideLine(T::glHorizEyes, 0, 140, FGuideSize);
+    MiddleVertGL = MakeGuideLine(T::glVertMiddle, 128, 0, FGuideSize);
+    FaceLeftGL = MakeGuideLine(T::glFaceLeft, 75, 0, FGuideSize);
+    FaceRightGL = MakeGuideLine(T::glFaceRight, 180, 0, FGuideSize);
 }
 
 void TIDModule::UpdateMask()
