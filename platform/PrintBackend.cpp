@@ -142,8 +142,10 @@ void QtPrintBackend::setCurrentIndex(int index)
     const QStringList names = printerNames();
     if (index < 0 || index >= names.size())
         throw RangeError(tr("There is no printer number %1.").arg(index));
+    // A fresh printer object: one that started without any printer writes PDF
+    // and would stay in that mode when merely renamed.
     if (!isPdf())
-        m_printer->setPrinterName(names.at(index));
+        m_printer = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(names.at(index)), QPrinter::HighResolution);
     selectDefaultPaper();
 }
 
