@@ -17,6 +17,7 @@
 #include <QSqlRecord>
 #include <QTransform>
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -198,9 +199,13 @@ void TLayoutModule::SetUoM(TUnitOfMeasure value)
         return;
     const auto known = [](TUnitOfMeasure unit) { return EnumToOrd(unit) <= EnumToOrd(TUnitOfMeasure::uomPixel); };
     if (known(FUoM) && known(value)) {
-        // Fixed order: a failure half-way leaves the lengths converted so far.
-        for (double* length : {&FIDBleed, &FPaperLength, &FPaperMarginsTB, &FPaperMarginsLR, &FHorizGap})
-            *length = ConvertMeasure(FUoM, value, *length, FDpi);
+        // All converted first, so that a conversion error changes nothing.
+        double* const lengths[] = {&FIDBleed, &FPaperLength, &FPaperMarginsTB, &FPaperMarginsLR, &FHorizGap};
+        double converted[std::size(lengths)];
+        for (size_t i = 0; i < std::size(lengths); ++i)
+            converted[i] = ConvertMeasure(FUoM, value, *lengths[i], FDpi);
+        for (size_t i = 0; i < std::size(lengths); ++i)
+            *lengths[i] = converted[i];
     }
     FUoM = value;
 }

@@ -225,6 +225,24 @@ TEST(LayoutUnits, ChangesConvertTheLengths)
     EXPECT_EQ(lengths(), before);
 }
 
+// A length that cannot be expressed in pixels stops the change of unit before
+// any length is converted.
+TEST(LayoutUnits, FailedChangeConvertsNothing)
+{
+    LayoutTestDatabase db;
+    TLayoutModule module(db.database());
+    ApplyStandardLayout(module);
+    module.SetUoM(TUnitOfMeasure::uomInch);
+    EXPECT_THROW(module.SetHorizGap(1e12), platform::RangeError) << "stored, but no arrangement can use it";
+    const double bleed = module.IDBleed(), length = module.PaperLength(), margin = module.PaperMarginsTB();
+    EXPECT_THROW(module.SetUoM(TUnitOfMeasure::uomPixel), platform::RangeError);
+    EXPECT_EQ(module.UoM(), TUnitOfMeasure::uomInch);
+    EXPECT_EQ(module.IDBleed(), bleed);
+    EXPECT_EQ(module.PaperLength(), length);
+    EXPECT_EQ(module.PaperMarginsTB(), margin);
+    EXPECT_EQ(module.HorizGap(), 1e12);
+}
+
 // In pixels a margin of 60 is 60 pixels and the paper length is the sheet width.
 TEST(LayoutUnits, PixelLengthsAreTakenAsTheyAre)
 {
