@@ -46,4 +46,9 @@ private:
     int m_current = -1;
 };
 
+// Draws every visible layer above layer 0, in order, onto a copy of layer 0's
+// bitmap, with its position, turn and opacity: the picture the layers show.
+// The result has no alpha channel; empty when there are no layers.
+Bitmap ComposeLayers(const LayerStack& layers);
+
 } // namespace platform

@@ -69,6 +69,12 @@ public:
     // Drops the cached rendering of one layer only (its pixels changed) and repaints.
     void refreshLayer(int index);
 
+signals:
+    // Tells listeners such as rulers that the view changed: changeCode 1 after a
+    // zoom or a rebuild of the layers, 0 after scrolling. Emitted by the code
+    // that made the change.
+    void viewChanged(int changeCode);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -11,7 +11,7 @@ PACKAGES=(
   libjpeg-dev
   libmagick++-6.q16-dev
   libgtest-dev googletest libbenchmark-dev
-  fonts-noto-core fonts-open-sans
+  fonts-noto-core fonts-open-sans fonts-liberation
   xvfb xauth poppler-utils
   cups cups-bsd printer-driver-cups-pdf
 )

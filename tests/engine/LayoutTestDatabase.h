@@ -1,0 +1,22 @@
+#pragma once
+// A temporary rules database holding the two tables the sheet module uses,
+// with the columns of the shipped rules database.
+#include <QSqlDatabase>
+#include <QString>
+#include <QTemporaryDir>
+
+class LayoutTestDatabase {
+public:
+    // Bands: (1, 152), (2, 102), (3, 127 disabled).
+    LayoutTestDatabase();
+    ~LayoutTestDatabase();
+    LayoutTestDatabase(const LayoutTestDatabase&) = delete;
+    LayoutTestDatabase& operator=(const LayoutTestDatabase&) = delete;
+
+    QSqlDatabase database() const { return m_database; }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_connection;
+    QSqlDatabase m_database;
+};
