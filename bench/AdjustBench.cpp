@@ -1,5 +1,6 @@
 // Re-running the adjustment chain on a 3000 x 3000 picture, as a slider move does.
 #include "engine/Adjust.Module.h"
+#include "platform/HistogramBox.h"
 #include "platform/LayerView.h"
 
 #include <QApplication>
@@ -68,6 +69,21 @@ void BM_ChainAllSteps(benchmark::State& state)
         pipeline.module.SetCyan(qint16(++value % 50));
 }
 BENCHMARK(BM_ChainAllSteps)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A slider move as the levels panel sees it: the chain, then the gray levels
+// of the result counted again for the histogram.
+void BM_ChainWithHistogram(benchmark::State& state)
+{
+    Pipeline pipeline(false);
+    platform::HistogramBox histogram;
+    pipeline.module.SetHistogramBox(&histogram);
+    qint16 value = 0;
+    for (auto _ : state) {
+        pipeline.module.SetCyan(qint16(++value % 50));
+        benchmark::DoNotOptimize(histogram.counts());
+    }
+}
+BENCHMARK(BM_ChainWithHistogram)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

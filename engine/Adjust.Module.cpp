@@ -3,13 +3,16 @@
 #include "engine/Background.Module.h"
 #include "engine/Brisolt.Unsharp.h"
 #include "platform/Filters.h"
+#include "platform/HistogramBox.h"
 #include "platform/Inpaint.h"
 #include "platform/LayerView.h"
+#include "platform/RulerBox.h"
 
 #include <QApplication>
 #include <QColor>
 #include <QLayout>
 #include <QMessageBox>
+#include <QSignalBlocker>
 #include <exception>
 
 namespace {
@@ -25,6 +28,25 @@ bool isEmptyImage(const platform::Bitmap& bitmap)
 platform::RgbLuts sameForAll(const platform::ChannelLut& lut)
 {
     return {lut, lut, lut};
+}
+
+// Grip colours of both level rulers: the black point and the white point.
+const QColor kLowGripColor(0, 0, 0);
+const QColor kHighGripColor(0xF7, 0xF7, 0xF7);
+
+// Places the low and high grips without telling the ruler's listeners, so that
+// restoring the values never calls back into whoever handles the grips.
+void placeLevelGrips(platform::RulerBox* ruler, int low, int high)
+{
+    if (!ruler)
+        return;
+    const QSignalBlocker quiet(ruler);
+    if (ruler->gripCount() < 2)
+        ruler->setGripCount(2);
+    ruler->setGripPos(0, low);
+    ruler->setGripColor(0, kLowGripColor);
+    ruler->setGripPos(1, high);
+    ruler->setGripColor(1, kHighGripColor);
 }
 
 } // namespace
@@ -73,6 +95,51 @@ void TAdjustModule::SetIEVEct(platform::LayerView* view)
     FIEVEct = view;
     if (view)
         addCursorLayer();
+    if (FHistogramBox)
+        FHistogramBox->attach(view);
+}
+
+platform::HistogramBox* TAdjustModule::HistogramBox() const
+{
+    return FHistogramBox;
+}
+
+void TAdjustModule::SetHistogramBox(platform::HistogramBox* box)
+{
+    FHistogramBox = box;
+    // The box counts gray levels only; attaching takes the counts anew.
+    if (box)
+        box->attach(FIEVEct);
+}
+
+platform::RulerBox* TAdjustModule::HistoRulerBox() const
+{
+    return FHistoRulerBox;
+}
+
+void TAdjustModule::SetHistoRulerBox(platform::RulerBox* ruler)
+{
+    FHistoRulerBox = ruler;
+}
+
+platform::RulerBox* TAdjustModule::OutputLRulerBox() const
+{
+    return FOutputLRulerBox;
+}
+
+void TAdjustModule::SetOutputLRulerBox(platform::RulerBox* ruler)
+{
+    FOutputLRulerBox = ruler;
+}
+
+void TAdjustModule::repaintLevelBoxes()
+{
+    if (FHistoRulerBox)
+        FHistoRulerBox->update();
+    if (FOutputLRulerBox)
+        FOutputLRulerBox->update();
+    if (FHistogramBox)
+        FHistogramBox->refresh();
 }
 
 void TAdjustModule::SetOriginalIEVEct(platform::LayerView* view)
@@ -188,6 +255,7 @@ void TAdjustModule::ApplyFilters()
     platform::Bitmap& picture = layers.layer(kPictureLayer).bitmap;
     platform::applyLuts(FIntermediateImage, picture, luts);
     platform::hslVar(picture, FHue, FSaturation, FLightness);
+    repaintLevelBoxes();
     FIEVEct->refreshLayer(kPictureLayer);
     FUpdateNecessary = true;
 }
@@ -242,6 +310,8 @@ void TAdjustModule::InitilizeFilters()
     FLightness = FImgInfo.Lightness;
     FUnsharpMask = FImgInfo.UnsharpMask;
     FPerfectTouch = FImgInfo.PerferctTouch;
+    placeLevelGrips(FHistoRulerBox, FLevelDownValue.r, FLevelUpValue.r);
+    placeLevelGrips(FOutputLRulerBox, FOutputLevelDownValue, FOutputLevelUpValue);
     ApplyFilters();
     SetCompareImage(FCompareImage);
 }

@@ -15,8 +15,10 @@
 #include <QPointer>
 
 namespace platform {
+class HistogramBox;
 class LayerView;
-}
+class RulerBox;
+} // namespace platform
 class TBackgroundModule;
 
 class TAdjustModule : public QObject {
@@ -66,6 +68,16 @@ public:
     void SetOutputLevelDownValue(int value);
     int OutputLevelUpValue() const { return FOutputLevelUpValue; }
     void SetOutputLevelUpValue(int value);
+
+    // The levels panel's displays; the module does not own them. The histogram
+    // follows the working view's picture; the rulers' grips are placed by
+    // InitilizeFilters (grip 0 low, grip 1 high), quietly.
+    platform::HistogramBox* HistogramBox() const;
+    void SetHistogramBox(platform::HistogramBox* box);
+    platform::RulerBox* HistoRulerBox() const;
+    void SetHistoRulerBox(platform::RulerBox* ruler);
+    platform::RulerBox* OutputLRulerBox() const;
+    void SetOutputLRulerBox(platform::RulerBox* ruler);
 
     bool CompareImage() const { return FCompareImage; }
     void SetCompareImage(bool value);
@@ -117,6 +129,7 @@ private:
     void runUnsharpAndTone();
     void healDab(int x, int y);
     void showError(const QString& message);
+    void repaintLevelBoxes();
 
     QPointer<platform::LayerView> FIEVEct;
     qint16 FContrast = 0;
@@ -127,7 +140,10 @@ private:
     qint16 FBrightness = 0;
     qint16 FMagenta = 0;
     TRGB FLevelDownValue{0, 0, 0};
+    QPointer<platform::HistogramBox> FHistogramBox;
     TRGB FLevelUpValue{255, 255, 255};
+    QPointer<platform::RulerBox> FHistoRulerBox;
+    QPointer<platform::RulerBox> FOutputLRulerBox;
     qint16 FHue = 0;
     qint16 FLightness = 0;
     int FOutputLevelUpValue = 255;

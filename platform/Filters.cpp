@@ -277,20 +277,37 @@ void unsharpMask(Bitmap& bitmap, double radius, double amount, double threshold)
     });
 }
 
+namespace {
+
+unsigned grayLevel(const uchar* pixel)
+{
+    return (299u * pixel[0] + 587u * pixel[1] + 114u * pixel[2] + 500u) / 1000u;
+}
+
+} // namespace
+
 std::array<int, 256> grayHistogram(const Bitmap& bitmap, const QImage& mask)
 {
-    std::array<int, 256> counts{};
+    // Neighbouring pixels of a flat area fall on one level; counting them into
+    // four interleaved tables keeps the increments independent of each other.
+    std::array<std::array<int, 256>, 4> partial{};
     const QImage& rgb = bitmap.rgb();
+    const int width = bitmap.width();
     for (int y = 0; y < bitmap.height(); ++y) {
         const uchar* row = rgb.constScanLine(y);
-        const uchar* selected = mask.isNull() ? nullptr : mask.constScanLine(y);
-        for (int x = 0; x < bitmap.width(); ++x) {
-            if (selected && selected[x] == 0)
-                continue;
-            const int gray = (299 * row[3 * x] + 587 * row[3 * x + 1] + 114 * row[3 * x + 2] + 500) / 1000;
-            ++counts[size_t(gray)];
+        if (mask.isNull()) {
+            for (int x = 0; x < width; ++x)
+                ++partial[size_t(x & 3)][grayLevel(row + 3 * x)];
+            continue;
         }
+        const uchar* selected = mask.constScanLine(y);
+        for (int x = 0; x < width; ++x)
+            if (selected[x] != 0)
+                ++partial[size_t(x & 3)][grayLevel(row + 3 * x)];
     }
+    std::array<int, 256> counts{};
+    for (size_t level = 0; level < 256; ++level)
+        counts[level] = partial[0][level] + partial[1][level] + partial[2][level] + partial[3][level];
     return counts;
 }
 

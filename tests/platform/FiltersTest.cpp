@@ -195,3 +195,28 @@ TEST(Filters, FeatherMaskSoftensEdges)
     const QImage wide = featherMask(mask, 30);
     EXPECT_GT(maskAt(wide, 25, 1), 0);
 }
+
+// Gray levels weigh red, green and blue differently and round to the nearest
+// level; a mask limits the count to its selected pixels. The odd width puts
+// pixels of one level into every interleaved counting table.
+TEST(Filters, GrayHistogramCountsSelectedPixelsOnly)
+{
+    Bitmap picture = flat(7, 3, qRgb(0, 0, 255));
+    picture.fillRect(QRect(0, 0, 7, 1), QColor(255, 0, 0));
+    picture.setPixel(6, 2, qRgb(1, 1, 2));
+    const std::array<int, 256> all = grayHistogram(picture);
+    EXPECT_EQ(all[76], 7);
+    EXPECT_EQ(all[29], 13);
+    // 299 + 587 + 228 = 1114, rounded to level 1.
+    EXPECT_EQ(all[1], 1);
+
+    QImage mask(7, 3, QImage::Format_Grayscale8);
+    mask.fill(0);
+    std::memset(mask.scanLine(1) + 2, 255, 5);
+    // Any value above 0 selects.
+    mask.scanLine(0)[0] = 1;
+    const std::array<int, 256> selected = grayHistogram(picture, mask);
+    EXPECT_EQ(selected[76], 1);
+    EXPECT_EQ(selected[29], 5);
+    EXPECT_EQ(selected[1], 0);
+}
