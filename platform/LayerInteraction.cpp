@@ -216,7 +216,7 @@ void LayerInteraction::zoomAt(double factor, const QPointF& screen)
 {
     const QPointF fixed = m_view->screenToBitmap(screen);
     m_view->setZoom(std::clamp(m_view->zoom() * factor, kMinZoom, kMaxZoom));
-    scrollBy(m_view->bitmapToScreen(fixed) - screen);
+    scrollBy(screen - m_view->bitmapToScreen(fixed));
 }
 
 // Scrolls so that the content moves by screenDelta (a drag to the right shows
