@@ -143,7 +143,7 @@ void LayerInteraction::press(const QMouseEvent& event)
         m_view->setCursor(Qt::ClosedHandCursor);
         return;
     }
-    if (m_actions & LayerAction::MoveLayers) {
+    if ((m_actions & LayerAction::MoveLayers) && !m_view->layers().isEmpty()) {
         m_selected = layerAt(at);
         m_view->update();
         emit layerNotified(m_selected);

@@ -135,26 +135,28 @@ void SheetRuler::paintTicks(QPainter& painter) const
         else
             painter.drawLine(QPointF(across - tickLength, at), QPointF(across, at));
     };
+    // A value marks the left (top) edge of a view pixel: its tick takes the
+    // pixel column (row) whose edge lies nearest.
     painter.setPen(m_markColor);
     for (const auto& [value, at] : marks(m_frequency))
-        tick(std::floor(at) + 0.5, across / 4);
+        tick(std::round(at) + 0.5, across / 4);
 
     const double labelSpacing = m_labelFrequency * m_dotPerUnit;
     const QFontMetrics metrics(font());
     for (const auto& [value, at] : marks(m_labelFrequency)) {
-        const double line = std::floor(at) + 0.5;
+        const double line = std::round(at) + 0.5;
         tick(line, across);
         const QString text = labelText(value);
+        const double textLength = std::min<double>(metrics.horizontalAdvance(text), std::max(labelSpacing - 4, 1.0));
         painter.save();
         if (horizontal) {
-            painter.translate(line, 0);
+            painter.translate(line + 3, 0);
         } else {
-            // Vertical values read upwards, just above their tick.
-            painter.translate(0, line);
+            // Vertical values read upwards, just below their tick.
+            painter.translate(0, line + 3 + textLength);
             painter.rotate(-90);
         }
-        painter.drawText(QRectF(3, 1, std::max(labelSpacing - 4, 1.0), metrics.height()),
-                         Qt::AlignLeft | Qt::AlignTop, text);
+        painter.drawText(QRectF(0, 1, textLength, metrics.height()), Qt::AlignLeft | Qt::AlignTop, text);
         painter.restore();
     }
 }

@@ -63,7 +63,7 @@ protected:
 TEST_P(SheetRulerTicks, TicksLieWhereTheirValuesAre)
 {
     const TickCase& c = GetParam();
-    const auto at = [&](double value) { return int(c.offset + (value - c.viewPos) * 10); };
+    const auto at = [&](double value) { return int(std::lround(c.offset + (value - c.viewPos) * 10)); };
     const double firstValue = std::ceil((c.viewPos - c.offset / 10) / 5) * 5;
     int labelTicks = 0;
     for (double value = firstValue; at(value) < 400; value += 5) {
