@@ -26,12 +26,14 @@ void LayerView::setZoom(double zoom)
         return;
     m_zoom = zoom;
     update();
+    emit viewChanged(1);
 }
 
 void LayerView::setScrollPos(const QPointF& bitmapPoint)
 {
     m_scroll = bitmapPoint;
     update();
+    emit viewChanged(0);
 }
 
 void LayerView::fit()
@@ -42,6 +44,7 @@ void LayerView::fit()
     m_zoom = std::min(width() / canvas.width(), height() / canvas.height());
     m_scroll = QPointF();
     update();
+    emit viewChanged(1);
 }
 
 void LayerView::resetState()
@@ -49,6 +52,7 @@ void LayerView::resetState()
     m_zoom = 1.0;
     m_scroll = QPointF();
     update();
+    emit viewChanged(1);
 }
 
 QSizeF LayerView::canvasSize() const
@@ -317,6 +321,8 @@ void LayerView::resizeEvent(QResizeEvent* event)
     if (autoFit)
         fit();
     update();
+    // A centred canvas moves with the client's size.
+    emit viewChanged(1);
 }
 
 void LayerView::refreshLayer(int index)

@@ -71,8 +71,9 @@ public:
 
 signals:
     // Tells listeners such as rulers that the view changed: changeCode 1 after a
-    // zoom or a rebuild of the layers, 0 after scrolling. Emitted by the code
-    // that made the change.
+    // zoom, a fit, a resize or a rebuild of the layers, 0 after scrolling. The
+    // view emits it for its own zoom, scroll and size changes; code that
+    // rebuilds the layers emits it itself.
     void viewChanged(int changeCode);
 
 protected:

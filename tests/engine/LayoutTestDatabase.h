@@ -1,6 +1,6 @@
 #pragma once
-// A temporary rules database holding the two tables the sheet module uses,
-// with the columns of the shipped rules database.
+// A temporary rules database with the shipped tables, empty but for three
+// paper bands.
 #include <QSqlDatabase>
 #include <QString>
 #include <QTemporaryDir>

@@ -1,0 +1,215 @@
+// Saves pictures of the sheet view with eight copies of a cropped portrait, to
+// look at how it draws.
+//
+//   SheetViewShot <photo> <output-prefix> [<eyes.csv>]
+//
+// The portrait is cropped to a 35 x 45 mm passport photo at 300 dpi: from the
+// automatic detection, or, with an eyes file (columns file, left_eye_x,
+// left_eye_y, right_eye_x, right_eye_y, chin_x, chin_y in pixels of the photo),
+// from its annotations. Writes <prefix>-sheet.png (the arranged sheet with the
+// rulers and the pointer's grips) and <prefix>-manual.png (arranged by hand: a
+// copy moved, the label strip selected and turned).
+#include "engine/Brisolt.RulesDatabase.h"
+#include "engine/ID.Frame.h"
+#include "engine/ID.Module.h"
+#include "engine/Layout.Frame.h"
+#include "engine/Layout.Module.h"
+#include "kit/SmartButton.h"
+#include "platform/Database.h"
+#include "platform/LayerInteraction.h"
+#include "platform/LayerView.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QWindow>
+#include <cstdio>
+#include <optional>
+#include <typeinfo>
+
+namespace {
+
+struct Annotation {
+    QPointF leftEye, rightEye, chin;
+};
+
+std::optional<Annotation> ReadAnnotation(const QString& csvPath, const QString& photoName)
+{
+    QFile file(csvPath);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return std::nullopt;
+    QTextStream in(&file);
+    while (!in.atEnd()) {
+        const QStringList cells = in.readLine().split(QLatin1Char(','));
+        if (cells.size() < 7 || cells[0] != photoName)
+            continue;
+        return Annotation{{cells[1].toDouble(), cells[2].toDouble()},
+                          {cells[3].toDouble(), cells[4].toDouble()},
+                          {cells[5].toDouble(), cells[6].toDouble()}};
+    }
+    return std::nullopt;
+}
+
+TIDInformation PassportRule()
+{
+    TIDInformation rule;
+    rule.Width = 35;
+    rule.Height = 45;
+    rule.DpiResolution = 300;
+    rule.HeadSize = 34;
+    rule.TopMargin = 4;
+    rule.BottomMargin = 7;
+    rule.CheckFacialArea = true;
+    rule.FacialAreaFrom = 50;
+    rule.FacialAreaTo = 80;
+    return rule;
+}
+
+// Places the lines from the annotation, scaled to the loaded picture; the head
+// top and face sides are estimated from the eyes and the chin.
+void PlaceFromAnnotation(TIDModule& module, const Annotation& a, double scale)
+{
+    const auto at = [scale](QPointF p) { return QPoint(qRound(p.x() * scale), qRound(p.y() * scale)); };
+    module.InitGuideline();
+    module.Eye1 = at(a.leftEye);
+    module.Eye2 = at(a.rightEye);
+    module.RotateImage(2);
+    const QPoint chin = at(a.chin);
+    const int eyeToChin = chin.y() - module.EyesGL.PosY;
+    const int eyeDistance = module.Eye2.x() - module.Eye1.x();
+    module.HeadBottomGL.PosY = chin.y();
+    module.HeadTopGL.PosY = module.EyesGL.PosY - eyeToChin * 12 / 10;
+    module.FaceLeftGL.PosX = module.MiddleVertGL.PosX - eyeDistance;
+    module.FaceRightGL.PosX = module.MiddleVertGL.PosX + eyeDistance;
+    module.SetGuidelineDrawable(true);
+}
+
+void WaitExposed(QWidget& widget)
+{
+    for (int i = 0; i < 200 && !(widget.windowHandle() && widget.windowHandle()->isExposed()); ++i)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// The passport photo (413 x 531 at 300 dpi) cut from the portrait.
+std::optional<platform::Bitmap> CropPortrait(const QString& photo, const std::optional<Annotation>& annotation)
+{
+    TIDFrame cropView;
+    cropView.resize(900, 900);
+    cropView.show();
+    WaitExposed(cropView);
+    TIDModule& module = *cropView.IDModule();
+    module.SetIDInformation(PassportRule());
+    try {
+        cropView.InitializeAuto(photo);
+    } catch (const platform::Exception& error) {
+        if (!annotation || module.IDPath().isEmpty()) {
+            std::fprintf(stderr, "no crop for %s (%s)\n", qPrintable(photo), typeid(error).name());
+            return std::nullopt;
+        }
+    }
+    if (annotation) {
+        const int loadedWidth = cropView.ImageEnVect1->layers().layer(TIDModule::kPictureLayer).bitmap.width();
+        PlaceFromAnnotation(module, *annotation, double(loadedWidth) / QImageReader(photo).size().width());
+    }
+    cropView.SetState(TIDFrameState::idfsNormal);
+    module.UpdateMask();
+
+    platform::LayerView passport;
+    passport.layers().add(platform::Bitmap(413, 531));
+    module.ExportIDForPreview(&passport);
+    return passport.layers().layer(0).bitmap;
+}
+
+void SendMouse(QWidget* target, QEvent::Type type, const QPointF& at)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, target->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      held, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+void Drag(QWidget* target, const QPointF& from, const QPointF& to)
+{
+    SendMouse(target, QEvent::MouseButtonPress, from);
+    SendMouse(target, QEvent::MouseMove, to);
+    SendMouse(target, QEvent::MouseButtonRelease, to);
+}
+
+bool Save(QWidget& widget, const QString& path)
+{
+    QApplication::processEvents();
+    if (widget.grab().save(path))
+        return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 3) {
+        std::fprintf(stderr, "usage: SheetViewShot <photo> <output-prefix> [<eyes.csv>]\n");
+        return 2;
+    }
+    const QString photoPath = args[1];
+    const QString prefix = args[2];
+    std::optional<Annotation> annotation;
+    if (args.size() > 3) {
+        annotation = ReadAnnotation(args[3], QFileInfo(photoPath).fileName());
+        if (!annotation) {
+            std::fprintf(stderr, "no annotation for %s in %s\n", qPrintable(photoPath), qPrintable(args[3]));
+            return 1;
+        }
+    }
+    const std::optional<platform::Bitmap> photo = CropPortrait(photoPath, annotation);
+    if (!photo)
+        return 1;
+
+    QTemporaryDir dir;
+    const QString databasePath = dir.filePath(QString::fromLatin1(kRulesDatabaseFileName));
+    CreateRulesDatabaseFile(databasePath, TRulesDatabaseContent::rdcStarterRules);
+    const QSqlDatabase database = platform::OpenDatabase(databasePath, QStringLiteral("sheet-shot"));
+
+    TLayoutFrame frame;
+    frame.resize(1000, 760);
+    frame.show();
+    WaitExposed(frame);
+    TLayoutModule& module = *frame.Module;
+    module.SetFDDBConnection(database);
+    QStringList bands;
+    module.GetBands(bands);
+    const int band152 = int(bands.indexOf(QStringLiteral("152")));
+    module.Initialize(2, 8, std::max(band152, 0));
+    module.SetIDIEBitmap(*photo);
+    module.SetIDPath(photoPath);
+    module.SetLabelBoxEnabled(true);
+    module.SetLabelBoxPict(true);
+    module.SetPrintMarkUp(TPrintMarkUp::pmuLine);
+    module.SetPaperMarginsTB(3);
+    module.SetHorizGap(2);
+    module.SetPaperMarginsLR(4);
+    platform::LayerView& view = *frame.LayoutIEVect;
+    SendMouse(&view, QEvent::MouseMove, view.bitmapToScreen(QPointF(600, 900)));
+    if (!Save(frame, prefix + QStringLiteral("-sheet.png")))
+        return 1;
+
+    const QPointF toggle = frame.ArrangeManuallyCB->rect().center();
+    SendMouse(frame.ArrangeManuallyCB, QEvent::MouseButtonPress, toggle);
+    SendMouse(frame.ArrangeManuallyCB, QEvent::MouseButtonRelease, toggle);
+    const QPointF copy = view.bitmapToScreen(QPointF(200, 300));
+    Drag(&view, copy, copy + QPointF(40, 25));
+    const int strip = view.layers().count() - 1;
+    const QPointF stripCentre = frame.LayoutInteraction->turningCentre(strip);
+    SendMouse(&view, QEvent::MouseButtonPress, stripCentre);
+    SendMouse(&view, QEvent::MouseButtonRelease, stripCentre);
+    const QPointF corner = frame.LayoutInteraction->layerOutline(strip).at(1);
+    Drag(&view, corner, corner + QPointF(0, -30));
+    return Save(frame, prefix + QStringLiteral("-manual.png")) ? 0 : 1;
+}
