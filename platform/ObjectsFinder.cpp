@@ -67,10 +67,12 @@ constexpr double kNominalSide = 1080;
 
 // The scale factor is the coarsest step between searched sizes; the search
 // divides it into equal steps of at most this ratio. OpenCV groups raw hits
-// whose sizes differ by up to a fifth: with steps this fine about four searched
-// sizes fall in that band, so an object whose size lies between two steps of a
-// coarse factor still gathers its hits, and the box sizes follow the object.
-constexpr double kFinestStep = 1.05;
+// whose sizes differ by up to a fifth; with steps this fine at least two
+// searched sizes fall in that band, so an object whose size lies between two
+// steps of a coarse factor still gathers hits on both sides of it (with the
+// face search's 1.4 it gathered a few at one size, or too few at either to
+// count), and the boxes follow the object's size instead of the steps.
+constexpr double kFinestStep = 1.1;
 
 // Number of fine steps per step of the scale factor.
 int finerSteps(double scaleFactor)

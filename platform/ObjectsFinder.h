@@ -17,7 +17,7 @@
 //   not depend on the size the picture was loaded at; rectangles are reported
 //   in the picture's pixels.
 // - scale factor: the coarsest step between searched object sizes; the search
-//   divides each such step into equal finer steps of at most 1.05.
+//   divides each such step into equal finer steps of at most 1.1.
 // - minimum neighbours: counted per step of the scale factor; a detection needs
 //   more than that many raw hits for each finer step the factor was divided into.
 // Rectangles mean the object's extent, whatever the patches a cascade was
