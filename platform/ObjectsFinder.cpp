@@ -17,12 +17,14 @@ namespace platform {
 
 namespace {
 
-// What a cascade's box means differs with the patches it was trained on; each
-// built-in classifier maps its boxes to the object's extent, as fractions of
-// the box's height: moved down by `shiftDown`, and lengthened at the bottom by
-// `extendDown`. The fractions are the mean offsets measured with the finest
-// search step (below) on front-view studio portraits with annotated pupils and
-// chins; their spread is about a quarter of each value.
+// What a cascade's box frames depends on the patches it was trained on; each
+// built-in classifier maps its boxes to the object's extent, in fractions of
+// the box's height: moved down by `shiftDown`, lengthened at the bottom by
+// `extendDown`. The fractions are the mean offsets of the boxes from annotated
+// pupils and chins, measured with the search below (fine steps, one search
+// size) on front-view studio portraits at several working sizes; from face to
+// face they spread by about 0.025 (eyes) and 0.035 (faces) of the box's side,
+// under a tenth of the eye distance either way.
 struct BuiltIn {
     const char* name;
     const char* file;
@@ -30,15 +32,16 @@ struct BuiltIn {
     double extendDown = 0;
 };
 
-// Eye and glasses cascade: trained on the eye alone, its box is centred on the
-// pupil (measured: 0.02 of the side off, within the search's step).
-// Left and right eye cascades: trained on regions that include the eyebrow, so
-// the pupil lies 0.14 of the side below the box's centre; moved down, every eye
-// classifier's box is centred on the pupil and their mean is the pupil too.
+// The eye and glasses cascade, trained on the eye alone, centres its box on the
+// pupil (0.03 of the side off, less than one search pixel). The left and right
+// eye cascades were trained on eye regions that include the eyebrow, so the
+// pupil lies 0.14 of the side below their box's centre; moved down by that,
+// every eye classifier's box is centred on the pupil, and so is their mean.
 constexpr double kEyeWithBrowShift = 0.14;
-// Frontal-face cascades (one training set of square patches from the brows to
-// the mouth): the box ends above the chin, which lies a further 0.06 of the
-// box's side below it. Lengthened by that, a face box runs down to the chin.
+// The frontal-face cascades frame the face from the brows to below the mouth
+// (the eyes lie at 0.39 of the box's height); the chin lies a further 0.06 of
+// the box's side below its bottom. Lengthened by that, a face box runs down to
+// the chin, which is what the crop's chin line takes it for.
 constexpr double kFaceToChin = 0.06;
 
 constexpr BuiltIn kBuiltIns[] = {
@@ -299,7 +302,9 @@ void ObjectsFinder::findIn(const Bitmap& picture)
     const double backX = double(picture.width()) / gray.cols;
     const double backY = double(picture.height()) / gray.rows;
     // Raw hits of the fine search, grouped as OpenCV groups them, with the
-    // neighbours counted per step of the given scale factor.
+    // neighbours counted per step of the given scale factor: the face search's
+    // 1.4 is searched in four steps of 1.088, and its 4 neighbours need more
+    // than 16 raw hits.
     const int steps = finerSteps(m_scaleFactor);
     const double step = std::pow(m_scaleFactor, 1.0 / steps);
     const int minHits = std::max(0, m_minNeighbors) * steps;
