@@ -155,10 +155,6 @@ void TIDModule::DetectFace(const platform::Bitmap& picture)
     ObjectsFinder->setDivisor(FFaceDivisor);
     ObjectsFinder->setHaarMinNeighbors(FFaceHaarMinNeighbors);
     ObjectsFinder->setHaarScaleFactor(FFaceHaarScaleFactor);
-    // Measured on annotated studio portraits: on equalised grey levels the face
-    // cascades settle on one search size (a steadier chin line), while the eye
-    // cascades drift towards brows and lids, so only the face search equalises.
-    ObjectsFinder->setEqualizeHistogram(true);
     ObjectsFinder->addClassifier(QStringLiteral("face detector 1"), QStringLiteral(":FRONTALFACEALT2"));
     ObjectsFinder->addClassifier(QStringLiteral("face detector 2"), QStringLiteral(":FRONTALFACEALT"));
     ObjectsFinder->addClassifier(QStringLiteral("face detector 3"), QStringLiteral(":FRONTALFACEALTTREE"));

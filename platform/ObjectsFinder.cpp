@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <cmath>
 #include <future>
 #include <map>
 #include <mutex>
@@ -16,19 +17,71 @@ namespace platform {
 
 namespace {
 
+// What a cascade's box frames depends on the patches it was trained on; each
+// built-in classifier maps its boxes to the object's extent, in fractions of
+// the box's height: moved down by `shiftDown`, lengthened at the bottom by
+// `extendDown`. The fractions are the mean offsets of the boxes from annotated
+// pupils and chins, measured with the search below (fine steps, one search
+// size) on front-view studio portraits at several working sizes; from face to
+// face they spread by about 0.025 (eyes) and 0.035 (faces) of the box's side,
+// under a tenth of the eye distance either way.
 struct BuiltIn {
     const char* name;
     const char* file;
+    double shiftDown = 0;
+    double extendDown = 0;
 };
+
+// The eye and glasses cascade, trained on the eye alone, centres its box on the
+// pupil (0.03 of the side off, less than one search pixel). The left and right
+// eye cascades were trained on eye regions that include the eyebrow, so the
+// pupil lies 0.14 of the side below their box's centre; moved down by that,
+// every eye classifier's box is centred on the pupil, and so is their mean.
+constexpr double kEyeWithBrowShift = 0.14;
+// The frontal-face cascades frame the face from the brows to below the mouth
+// (the eyes lie at 0.39 of the box's height); the chin lies a further 0.06 of
+// the box's side below its bottom. Lengthened by that, a face box runs down to
+// the chin, which is what the crop's chin line takes it for.
+constexpr double kFaceToChin = 0.06;
 
 constexpr BuiltIn kBuiltIns[] = {
     {":EYETREEEYEGLASSES", "haarcascade_eye_tree_eyeglasses.xml"},
-    {":LEFTEYE2SPLITS", "haarcascade_lefteye_2splits.xml"},
-    {":RIGHTEYE2SPLITS", "haarcascade_righteye_2splits.xml"},
-    {":FRONTALFACEALT2", "haarcascade_frontalface_alt2.xml"},
-    {":FRONTALFACEALT", "haarcascade_frontalface_alt.xml"},
-    {":FRONTALFACEALTTREE", "haarcascade_frontalface_alt_tree.xml"},
+    {":LEFTEYE2SPLITS", "haarcascade_lefteye_2splits.xml", kEyeWithBrowShift, 0},
+    {":RIGHTEYE2SPLITS", "haarcascade_righteye_2splits.xml", kEyeWithBrowShift, 0},
+    {":FRONTALFACEALT2", "haarcascade_frontalface_alt2.xml", 0, kFaceToChin},
+    {":FRONTALFACEALT", "haarcascade_frontalface_alt.xml", 0, kFaceToChin},
+    {":FRONTALFACEALTTREE", "haarcascade_frontalface_alt_tree.xml", 0, kFaceToChin},
 };
+
+const BuiltIn* builtInNamed(const QString& name)
+{
+    for (const BuiltIn& builtIn : kBuiltIns)
+        if (name == QLatin1String(builtIn.name))
+            return &builtIn;
+    return nullptr;
+}
+
+// The divisor is the shrink of a picture of this longer side: every picture is
+// searched at the same size, 1080 / divisor pixels on its longer side (never
+// enlarged), whatever the screen it was loaded for. A face then spans the same
+// number of search pixels at every working size, so the cascades see the same
+// picture and the minimum neighbours keep one meaning.
+constexpr double kNominalSide = 1080;
+
+// The scale factor is the coarsest step between searched sizes; the search
+// divides it into equal steps of at most this ratio. OpenCV groups raw hits
+// whose sizes differ by up to a fifth; with steps this fine at least two
+// searched sizes fall in that band, so an object whose size lies between two
+// steps of a coarse factor still gathers hits on both sides of it (with the
+// face search's 1.4 it gathered a few at one size, or too few at either to
+// count), and the boxes follow the object's size instead of the steps.
+constexpr double kFinestStep = 1.1;
+
+// Number of fine steps per step of the scale factor.
+int finerSteps(double scaleFactor)
+{
+    return std::max(1, int(std::ceil(std::log(scaleFactor) / std::log(kFinestStep) - 1e-9)));
+}
 
 // Loaded cascades are kept for the process and handed out one user at a time:
 // a classifier keeps search buffers of its own, so two searches running at the
@@ -83,20 +136,19 @@ private:
     std::map<QString, std::vector<std::unique_ptr<cv::CascadeClassifier>>> m_idle;
 };
 
-cv::Mat grayOf(const Bitmap& picture, int divisor, bool equalize)
+cv::Mat grayOf(const Bitmap& picture, int divisor)
 {
     const QImage& rgb = picture.rgb();
     const cv::Mat view(rgb.height(), rgb.width(), CV_8UC3, const_cast<uchar*>(rgb.constBits()), size_t(rgb.bytesPerLine()));
     cv::Mat gray;
     cv::cvtColor(view, gray, cv::COLOR_RGB2GRAY);
-    if (divisor > 1) {
-        const cv::Size small(std::max(1, (gray.cols + divisor / 2) / divisor), std::max(1, (gray.rows + divisor / 2) / divisor));
+    const double shrink = std::max(gray.cols, gray.rows) * divisor / kNominalSide;
+    if (shrink > 1) {
+        const cv::Size small(std::max(1, int(std::lround(gray.cols / shrink))), std::max(1, int(std::lround(gray.rows / shrink))));
         cv::Mat shrunk;
         cv::resize(gray, shrunk, small, 0, 0, cv::INTER_AREA);
         gray = shrunk;
     }
-    if (equalize)
-        cv::equalizeHist(gray, gray);
     return gray;
 }
 
@@ -176,6 +228,7 @@ struct Cluster {
 struct ObjectsFinder::Classifier {
     QString finderName;
     QString path;
+    const BuiltIn* builtIn = nullptr;
     std::unique_ptr<cv::CascadeClassifier> cascade;
 
     ~Classifier()
@@ -200,10 +253,8 @@ QStringList ObjectsFinder::builtInClassifiers()
 
 QString ObjectsFinder::cascadeFile(const QString& folder, const QString& builtInName)
 {
-    for (const BuiltIn& builtIn : kBuiltIns)
-        if (builtInName == QLatin1String(builtIn.name))
-            return QDir(folder).filePath(QString::fromLatin1(builtIn.file));
-    return {};
+    const BuiltIn* builtIn = builtInNamed(builtInName);
+    return builtIn ? QDir(folder).filePath(QString::fromLatin1(builtIn->file)) : QString();
 }
 
 void ObjectsFinder::checkCascades(const QString& folder)
@@ -226,6 +277,7 @@ void ObjectsFinder::addClassifier(const QString& finderName, const QString& buil
     auto classifier = std::make_unique<Classifier>();
     classifier->finderName = finderName;
     classifier->path = path;
+    classifier->builtIn = builtInNamed(builtInName);
     classifier->cascade = CascadePool::instance().acquire(path);
     m_classifiers.push_back(std::move(classifier));
     m_found.clear();
@@ -246,22 +298,32 @@ void ObjectsFinder::findIn(const Bitmap& picture)
     m_found.assign(m_classifiers.size(), {});
     if (picture.isEmpty())
         return;
-    const cv::Mat gray = grayOf(picture, m_divisor, m_equalize);
+    const cv::Mat gray = grayOf(picture, m_divisor);
     const double backX = double(picture.width()) / gray.cols;
     const double backY = double(picture.height()) / gray.rows;
-    const int minNeighbors = std::max(0, m_minNeighbors);
+    // Raw hits of the fine search, grouped as OpenCV groups them, with the
+    // neighbours counted per step of the given scale factor: the face search's
+    // 1.4 is searched in four steps of 1.088, and its 4 neighbours need more
+    // than 16 raw hits.
+    const int steps = finerSteps(m_scaleFactor);
+    const double step = std::pow(m_scaleFactor, 1.0 / steps);
+    const int minHits = std::max(0, m_minNeighbors) * steps;
     auto search = [&](size_t index) {
         std::vector<cv::Rect> rects;
+        m_classifiers[index]->cascade->detectMultiScale(gray, rects, step, 0);
         std::vector<int> hits;
-        m_classifiers[index]->cascade->detectMultiScale(gray, rects, hits, m_scaleFactor, minNeighbors);
+        cv::groupRectangles(rects, hits, minHits, 0.2);
+        const BuiltIn& builtIn = *m_classifiers[index]->builtIn;
         std::vector<Detection> found;
         for (size_t i = 0; i < rects.size(); ++i) {
             const cv::Rect& r = rects[i];
+            const double top = r.y + builtIn.shiftDown * r.height;
+            const double bottom = top + (1 + builtIn.extendDown) * r.height;
             const int x = int(std::lround(r.x * backX));
-            const int y = int(std::lround(r.y * backY));
+            const int y = int(std::lround(top * backY));
             const int right = int(std::lround((r.x + r.width) * backX));
-            const int bottom = int(std::lround((r.y + r.height) * backY));
-            found.push_back({QRect(x, y, right - x, bottom - y), i < hits.size() ? hits[i] : 1});
+            const int bottomRow = int(std::lround(bottom * backY));
+            found.push_back({QRect(x, y, right - x, bottomRow - y), i < hits.size() ? std::max(hits[i], 1) : 1});
         }
         return found;
     };

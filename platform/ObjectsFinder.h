@@ -10,10 +10,19 @@
 //   ":FRONTALFACEALT"      haarcascade_frontalface_alt.xml
 //   ":FRONTALFACEALTTREE"  haarcascade_frontalface_alt_tree.xml
 //
-// Search parameters: the divisor shrinks the searched picture by that factor
-// (a faster, coarser search; the rectangles are scaled back to the picture's
-// pixels); the scale factor is the step between searched object sizes; the
-// minimum neighbours is how many overlapping raw hits a detection needs.
+// Search parameters, as this finder defines them:
+// - divisor: the shrink of a nominal picture 1080 pixels on its longer side.
+//   Every picture is searched at 1080 / divisor pixels on its longer side (a
+//   smaller one at its own size), so the search, and with it the result, does
+//   not depend on the size the picture was loaded at; rectangles are reported
+//   in the picture's pixels.
+// - scale factor: the coarsest step between searched object sizes; the search
+//   divides each such step into equal finer steps of at most 1.1.
+// - minimum neighbours: counted per step of the scale factor; a detection needs
+//   more than that many raw hits for each finer step the factor was divided into.
+// Rectangles mean the object's extent, whatever the patches a cascade was
+// trained on: an eye rectangle is centred on the pupil, a face rectangle runs
+// from the brows down to the chin.
 //
 // Merged list: detections of all classifiers whose rectangles overlap by at
 // least half of the smaller one are joined into one object. The strength of a
@@ -63,8 +72,6 @@ public:
     int divisor() const { return m_divisor; }
     void setHaarMinNeighbors(int count) { m_minNeighbors = count; }
     void setHaarScaleFactor(double factor) { m_scaleFactor = factor; }
-    // Equalises the grey levels' histogram before the search (off by default).
-    void setEqualizeHistogram(bool equalize) { m_equalize = equalize; }
 
     // Raises IOError when the cascade cannot be loaded, RangeError for an unknown name.
     void addClassifier(const QString& finderName, const QString& builtInName);
@@ -89,7 +96,6 @@ private:
     int m_divisor = 1;
     int m_minNeighbors = 3;
     double m_scaleFactor = 1.1;
-    bool m_equalize = false;
     std::vector<std::unique_ptr<Classifier>> m_classifiers;
     // Per classifier, in the order added.
     std::vector<std::vector<Detection>> m_found;

@@ -2,6 +2,7 @@
 #include "engine/ID.Module.h"
 #include "engine/ID.Straighten.h"
 #include "platform/Exception.h"
+#include "platform/ImageFile.h"
 #include "platform/ImageOps.h"
 #include "platform/LayerView.h"
 #include "support/TestSupport.h"
@@ -258,3 +259,54 @@ TEST_F(Detection, RealPortraitsAreFoundStraightenedAndExported)
         EXPECT_EQ(photoSize.height(), 531);
     }
 }
+
+// Detection on every annotated photograph at screen sizes that once lost faces
+// or chins: the same accuracy at every working size. Each size is its own test
+// case, so the runner can take them in parallel.
+class DetectionAtWorkingSize : public Detection, public testing::WithParamInterface<int> {
+protected:
+    void load(const QString& file)
+    {
+        module.SetImagePixelMaxSize(GetParam());
+        module.LoadImageIDFromFile(testsupport::facesFixturePath(file));
+        module.CheckIEVisionDLL();
+    }
+};
+
+TEST_P(DetectionAtWorkingSize, FindsTheEyesAndTheChinOfEveryAnnotatedPhoto)
+{
+    for (const testsupport::FaceAnnotation& photo : testsupport::faceAnnotations()) {
+        SCOPED_TRACE(qPrintable(photo.file));
+        load(photo.file);
+        const double scale = double(pictureLayer().bitmap.width()) /
+                             platform::ReadPictureSize(testsupport::facesFixturePath(photo.file)).width();
+        ASSERT_NO_THROW(module.AutoDetect());
+        const QPointF left = photo.leftEye * scale, right = photo.rightEye * scale;
+        const double iod = photo.eyeDistance() * scale;
+        const QPointF e1 = module.Eye1, e2 = module.Eye2;
+        const QPointF& first = e1.x() < e2.x() ? e1 : e2;
+        const QPointF& second = e1.x() < e2.x() ? e2 : e1;
+        EXPECT_LT(std::hypot(first.x() - left.x(), first.y() - left.y()), 0.1 * iod);
+        EXPECT_LT(std::hypot(second.x() - right.x(), second.y() - right.y()), 0.1 * iod);
+        EXPECT_LT(std::abs(module.HeadBottomGL.PosY - photo.chin.y() * scale), 0.25 * iod);
+    }
+}
+
+// Portraits without annotation, on busy and plain backgrounds: one face (two
+// would fail the detection), with the eyes inside it and the chin below them.
+TEST_P(DetectionAtWorkingSize, FindsOneFaceOnEachPortrait)
+{
+    for (const char* file : {"portrait_007.jpg", "portrait_016.jpg", "portrait_022.jpg"}) {
+        SCOPED_TRACE(file);
+        load(QString::fromLatin1(file));
+        ASSERT_NO_THROW(module.AutoDetect());
+        for (const QPoint& eye : {module.Eye1, module.Eye2}) {
+            EXPECT_GT(eye.x(), module.FaceX);
+            EXPECT_LT(eye.x(), module.FaceX2);
+        }
+        EXPECT_GT(std::abs(module.Eye1.x() - module.Eye2.x()), (module.FaceX2 - module.FaceX) / 4);
+        EXPECT_GT(module.HeadBottomGL.PosY, module.EyesGL.PosY);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, DetectionAtWorkingSize, testing::Values(900, 1000, 1350));

@@ -2,6 +2,9 @@
 
 #include <QColor>
 #include <QDir>
+#include <QFile>
+#include <QTextStream>
+#include <cmath>
 #include <cstdlib>
 
 namespace testsupport {
@@ -14,6 +17,35 @@ QString fixturePath(const QString& name)
 QString facesFixturePath(const QString& name)
 {
     return QDir(QStringLiteral(VORLANE_SOURCE_DIR)).filePath(QStringLiteral("tests/fixtures/faces/") + name);
+}
+
+double FaceAnnotation::eyeDistance() const
+{
+    return std::hypot(rightEye.x() - leftEye.x(), rightEye.y() - leftEye.y());
+}
+
+std::vector<FaceAnnotation> faceAnnotations()
+{
+    QFile file(facesFixturePath(QStringLiteral("eyes.csv")));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        ADD_FAILURE() << "cannot open " << qPrintable(file.fileName());
+        return {};
+    }
+    QTextStream in(&file);
+    in.readLine(); // file,left_eye_x,left_eye_y,right_eye_x,right_eye_y,chin_x,chin_y
+    std::vector<FaceAnnotation> rows;
+    while (!in.atEnd()) {
+        const QStringList cells = in.readLine().trimmed().split(QLatin1Char(','));
+        if (cells.size() < 7) {
+            continue;
+        }
+        auto at = [&](int i) { return cells[i].toDouble(); };
+        rows.push_back({cells[0], QPointF(at(1), at(2)), QPointF(at(3), at(4)), QPointF(at(5), at(6))});
+    }
+    if (rows.empty()) {
+        ADD_FAILURE() << "no annotations in " << qPrintable(file.fileName());
+    }
+    return rows;
 }
 
 testing::AssertionResult imagesNear(const QImage& actual, const QImage& expected, int tolerance)

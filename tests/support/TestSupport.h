@@ -2,7 +2,9 @@
 // Small helpers shared by the test programs.
 #include <QImage>
 #include <QString>
+#include <QPointF>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace testsupport {
 
@@ -11,6 +13,17 @@ QString fixturePath(const QString& name);
 
 // Path of a file in the shared real-photograph fixtures (faces with annotated eyes).
 QString facesFixturePath(const QString& name);
+
+// One annotated photograph of the real-photograph fixtures (eyes.csv): the
+// pupils (left = smaller x) and the tip of the chin, in the photo's pixels.
+struct FaceAnnotation {
+    QString file;
+    QPointF leftEye, rightEye, chin;
+    double eyeDistance() const;
+};
+
+// Every row of the fixtures' eyes.csv; fails the calling test when it cannot be read.
+std::vector<FaceAnnotation> faceAnnotations();
 
 // Compares two images pixel by pixel; reports the largest channel difference and
 // the first pixel that differs by more than the tolerance.
