@@ -38,15 +38,7 @@ void setUp(TIDModule& module, platform::LayerView& view)
     view.resize(1000, 1000);
     module.SetImageEnVect(&view);
     module.SetImagePixelMaxSize(3000);
-    module.SetImageResampleFilter(platform::Resample::Bilinear);
-    module.SetGrayLevelAlpha(0x7D7D7D);
-    module.SetGuideSize(1);
-    module.SetEyesDivisor(3);
-    module.SetEyesHaarMinNeighbors(3);
-    module.SetEyesHaarScaleFactor(1.1);
-    module.SetFaceDivisor(3);
-    module.SetFaceHaarMinNeighbors(4);
-    module.SetFaceHaarScaleFactor(1.4);
+    ApplyCropViewSettings(module);
     TIDInformation rule;
     rule.Width = 35;
     rule.Height = 45;

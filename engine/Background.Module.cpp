@@ -21,11 +21,6 @@ constexpr double kBrushShare = 0.04;
 // Width in pixels of the brush's soft edge.
 constexpr int kBrushFeather = 8;
 
-QColor toQColor(TColor color)
-{
-    return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
-}
-
 TRGB toTRGB(QRgb color)
 {
     return TRGB{quint8(qBlue(color)), quint8(qGreen(color)), quint8(qRed(color))};
@@ -153,11 +148,11 @@ void TBackgroundModule::SetBrush(TColor Color)
         QPainter painter(&disc);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(toQColor(Color));
+        painter.setBrush(TColorToQColor(Color));
         painter.drawEllipse(QRectF(0, 0, FBrushSize, FBrushSize));
     }
     platform::Bitmap brush = platform::Bitmap::fromImage(disc);
-    brush.fill(toQColor(Color));
+    brush.fill(TColorToQColor(Color));
     platform::featherAlphaEdges(brush, kBrushFeather);
     platform::Layer& layer = FWorkImgView->layers().layer(kBrushLayer);
     layer.bitmap = brush;
@@ -331,7 +326,7 @@ void TBackgroundModule::SetBackgroundColor(TColor Color)
         return;
     restoreBackground(1);
     FBGColor = Color;
-    layerBitmap(kBackgroundLayer).fill(toQColor(Color));
+    layerBitmap(kBackgroundLayer).fill(TColorToQColor(Color));
     FWorkImgView->refreshLayer(kBackgroundLayer);
     saveBackgroundTwice();
 }

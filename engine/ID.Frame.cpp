@@ -25,13 +25,6 @@ using FS = TIDFrameState;
 constexpr TColor kViewBackground = 0xC9C9C9;
 // Crop frame and eye crosses ($00BBGGRR): red.
 constexpr TColor kFrameColor = 0x0000FF;
-// Dimming of the mask: the alpha is the low byte, 125 of 255.
-constexpr TColor kGrayLevelAlpha = 0x7D7D7D;
-
-QColor ToQColor(TColor color)
-{
-    return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
-}
 
 bool IsHorizontal(GL type)
 {
@@ -48,7 +41,7 @@ bool IsVertical(GL type)
 QPen GuidePen(TColor color, int width)
 {
     const int penWidth = std::max(1, width);
-    QPen pen(QBrush(ToQColor(color)), penWidth, Qt::CustomDashLine, Qt::FlatCap);
+    QPen pen(QBrush(TColorToQColor(color)), penWidth, Qt::CustomDashLine, Qt::FlatCap);
     pen.setDashPattern({4.0 / penWidth, 4.0 / penWidth});
     return pen;
 }
@@ -67,7 +60,7 @@ TIDFrame::TIDFrame(QWidget* AOwner)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(ImageEnVect1);
-    ImageEnVect1->setBackgroundColor(ToQColor(kViewBackground));
+    ImageEnVect1->setBackgroundColor(TColorToQColor(kViewBackground));
     ImageEnVect1->setMouseTracking(true);
     ImageEnVect1->installEventFilter(this);
     ImageEnVect1->overlayPainter = [this](QPainter& canvas) { DrawBackBuffer(canvas); };
@@ -85,18 +78,9 @@ TIDFrame::~TIDFrame()
 
 void TIDFrame::ApplyModuleSettings(int maxPictureSide, int minLineDistance)
 {
-    FIDModule->SetMaskColor(0);
-    FIDModule->SetGrayLevelAlpha(kGrayLevelAlpha);
-    FIDModule->SetGuideSize(1);
-    FIDModule->SetFaceDivisor(3);
-    FIDModule->SetFaceHaarMinNeighbors(4);
-    FIDModule->SetFaceHaarScaleFactor(1.4);
-    FIDModule->SetEyesDivisor(3);
-    FIDModule->SetEyesHaarMinNeighbors(3);
-    FIDModule->SetEyesHaarScaleFactor(1.1);
+    ApplyCropViewSettings(*FIDModule);
     FIDModule->SetImageEnVect(ImageEnVect1);
     FIDModule->SetImagePixelMaxSize(maxPictureSide);
-    FIDModule->SetImageResampleFilter(platform::Resample::Bilinear);
     FIDModule->SetEyesGLMinPixDistance(minLineDistance);
 }
 
@@ -173,7 +157,7 @@ void TIDFrame::SetState(TIDFrameState Value)
 void TIDFrame::SetColor(TColor Value)
 {
     FColor = Value;
-    ImageEnVect1->setBackgroundColor(ToQColor(Value));
+    ImageEnVect1->setBackgroundColor(TColorToQColor(Value));
 }
 
 void TIDFrame::SetFaceDetectionMethod(TFaceDetectionMethod Value)
@@ -480,7 +464,7 @@ void TIDFrame::DrawBackBuffer(QPainter& canvas)
         const QPoint pointer(m.MagnifyX(), m.MagnifyY());
         DrawCross(canvas, eye);
         DrawCross(canvas, pointer);
-        QPen dotted(ToQColor(kFrameColor), 1, Qt::CustomDashLine);
+        QPen dotted(TColorToQColor(kFrameColor), 1, Qt::CustomDashLine);
         dotted.setDashPattern({1, 1});
         canvas.setPen(dotted);
         canvas.setBrush(Qt::NoBrush);
@@ -573,7 +557,7 @@ void TIDFrame::DrawCropFrame(QPainter& canvas, int penWidth)
     const int grow = FZoomFact >= 1 ? 1 : 2;
     right += grow;
     bottom += grow;
-    QPen pen(ToQColor(kFrameColor), std::max(1, penWidth), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    QPen pen(TColorToQColor(kFrameColor), std::max(1, penWidth), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
     canvas.setPen(pen);
     canvas.setBrush(Qt::NoBrush);
     canvas.drawRect(left, top, right - 1 - left, bottom - 1 - top);
@@ -581,7 +565,7 @@ void TIDFrame::DrawCropFrame(QPainter& canvas, int penWidth)
 
 void TIDFrame::DrawCross(QPainter& canvas, const QPoint& centre)
 {
-    canvas.setPen(QPen(ToQColor(kFrameColor), 1, Qt::SolidLine));
+    canvas.setPen(QPen(TColorToQColor(kFrameColor), 1, Qt::SolidLine));
     canvas.drawLine(centre.x() - kCrossArm, centre.y(), centre.x() + kCrossArm, centre.y());
     canvas.drawLine(centre.x(), centre.y() - kCrossArm, centre.x(), centre.y() + kCrossArm);
 }

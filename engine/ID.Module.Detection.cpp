@@ -7,8 +7,6 @@
 #include "platform/ImageOps.h"
 #include "platform/LayerView.h"
 
-#include "kit/KitShared.h"
-
 #include <QColor>
 #include <QFileInfo>
 #include <cmath>

@@ -158,3 +158,17 @@ void TIDModule::RefreshView() const
     if (FImageEnVect)
         FImageEnVect->refresh();
 }
+
+void ApplyCropViewSettings(TIDModule& module)
+{
+    module.SetMaskColor(0);
+    module.SetGrayLevelAlpha(0x7D7D7D);
+    module.SetGuideSize(1);
+    module.SetImageResampleFilter(platform::Resample::Bilinear);
+    module.SetEyesDivisor(3);
+    module.SetEyesHaarMinNeighbors(3);
+    module.SetEyesHaarScaleFactor(1.1);
+    module.SetFaceDivisor(3);
+    module.SetFaceHaarMinNeighbors(4);
+    module.SetFaceHaarScaleFactor(1.4);
+}

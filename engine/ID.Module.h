@@ -202,6 +202,12 @@ private:
     QString FCascadeFolder = platform::ObjectsFinder::defaultCascadeFolder();
 };
 
+// The values the crop view gives the module before every load: black mask
+// dimmed at 125 of 255, guide lines one pixel wide, bilinear downscale, and the
+// search parameters of the eyes (divisor 3, 3 neighbours, scale factor 1.1) and
+// of the face (divisor 3, 4 neighbours, scale factor 1.4).
+void ApplyCropViewSettings(TIDModule& module);
+
 // Brings an angle in degrees into [0, 360).
 double NormalizeAngle(double Angle);
 // Turns Points[0 .. LastIndex] in place by Angle degrees (positive

@@ -40,11 +40,6 @@ QString tr(const char* text)
     return QCoreApplication::translate(kContext, text);
 }
 
-QColor toQColor(TColor color)
-{
-    return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
-}
-
 // Text of a band width as the list shows it: "152", "101.6".
 QString sizeText(double size)
 {
@@ -181,7 +176,7 @@ void TLayoutModule::SetBackgroundColor(TColor value)
     platform::LayerStack& layers = Layers();
     if (layers.isEmpty())
         return;
-    layers.layer(0).bitmap.fill(toQColor(value));
+    layers.layer(0).bitmap.fill(TColorToQColor(value));
     if (FIEnVect)
         FIEnVect->refresh();
 }
@@ -248,7 +243,7 @@ bool TLayoutModule::UpdateAll()
     sheet.allocate(plan.SheetWidth, band);
     if (band > 0 && sheet.isEmpty())
         throw platform::RangeError(tr("The sheet of %1 x %2 pixels is too large.").arg(plan.SheetWidth).arg(band));
-    sheet.fill(toQColor(FBackgroundColor));
+    sheet.fill(TColorToQColor(FBackgroundColor));
 
     FPaperLength = ConvertMeasure(TUnitOfMeasure::uomPixel, FUoM, plan.SheetWidth, FDpi);
     RaiseEvent(OnUpdateLayutPaperLenght, FPaperLength);
@@ -266,7 +261,7 @@ void TLayoutModule::PlaceCopies(const platform::Bitmap& photo, const std::vector
     const int outline = int(MMToPixels(kOutlineWidthMM, FDpi));
     if (FPrintMarkUp == TPrintMarkUp::pmuLine && outline > 0) {
         // The outline lies inside the copy, so the copy keeps its size.
-        const QColor grey = toQColor(kOutlineColor);
+        const QColor grey = TColorToQColor(kOutlineColor);
         const int w = copy.width();
         const int h = copy.height();
         copy.fillRect(QRect(0, 0, w, outline), grey);
@@ -312,7 +307,7 @@ void TLayoutModule::DrawLabelStrip(const platform::Bitmap& photo, const QString&
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(std::max(1, int(RoundHalfEven(0.5 * stripHeight))));
     painter.setFont(font);
-    painter.setPen(toQColor(kLabelTextColor));
+    painter.setPen(TColorToQColor(kLabelTextColor));
     const int textLeft = x0 + int(MMToPixels(kLabelTextInsetMM, FDpi));
     painter.drawText(QRect(textLeft, 0, stripWidth - textLeft, stripHeight), Qt::AlignLeft | Qt::AlignVCenter, text);
     painter.end();

@@ -3,6 +3,7 @@
 #include "kit/Brisolt.Lang.h"
 
 #include <QAbstractItemView>
+#include <QColor>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -77,6 +78,11 @@ void AdjustComboDropDownWidth(QComboBox* comboBox)
     if (comboBox->count() > comboBox->maxVisibleItems())
         wanted += comboBox->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, comboBox);
     comboBox->view()->setMinimumWidth(wanted);
+}
+
+QColor TColorToQColor(TColor color)
+{
+    return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
 }
 
 double RoundHalfEven(double value)

@@ -15,10 +15,14 @@
 #include <cstdint>
 #include <functional>
 
+class QColor;
 class QComboBox;
 
 // A colour as the settings and rules store it: 32 bits in $00BBGGRR order.
 using TColor = quint32;
+
+// $00BBGGRR, as stored by the settings and given by the screens, to a Qt colour.
+QColor TColorToQColor(TColor color);
 
 // Money: a fixed-point value with four decimals, held as a count of ten-thousandths.
 using TCurrency = qint64;

@@ -50,11 +50,6 @@ void closeModalFormWhenResultSet(QDialog* dialog)
 
 } // namespace
 
-QColor TColorToQColor(TColor color)
-{
-    return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
-}
-
 QFont KitFontPx(TKitFace face, int pixelSize)
 {
     QFont font = kitFace(face);

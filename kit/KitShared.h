@@ -12,9 +12,6 @@
 class QObject;
 class QWidget;
 
-// $00BBGGRR, as stored by the settings and given by the screens, to a Qt colour.
-QColor TColorToQColor(TColor color);
-
 // The faces the screens ask for. Open Sans (Debian's fonts-open-sans) stands in
 // for Segoe UI: same humanist shapes, and it ships the Light and Semibold weights
 // that "Segoe UI Light" and "Segoe UI Semibold" need.

@@ -9,6 +9,7 @@
 // <prefix>-normal.png (lines, crop frame, dimming) and <prefix>-eyes.png (the
 // manual wizard with its crosses on both eyes) and <prefix>-preview.png
 // (the sample portrait of the previews).
+#include "tools/ToolSupport.h"
 #include "engine/ID.Frame.h"
 #include "engine/ID.Module.h"
 #include "platform/LayerView.h"
@@ -26,61 +27,7 @@
 
 namespace {
 
-struct Annotation {
-    QPointF leftEye, rightEye, chin;
-};
-
-std::optional<Annotation> ReadAnnotation(const QString& csvPath, const QString& photoName)
-{
-    QFile file(csvPath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return std::nullopt;
-    QTextStream in(&file);
-    while (!in.atEnd()) {
-        const QStringList cells = in.readLine().split(QLatin1Char(','));
-        if (cells.size() < 7 || cells[0] != photoName)
-            continue;
-        return Annotation{{cells[1].toDouble(), cells[2].toDouble()},
-                          {cells[3].toDouble(), cells[4].toDouble()},
-                          {cells[5].toDouble(), cells[6].toDouble()}};
-    }
-    return std::nullopt;
-}
-
-// The 35 x 45 mm passport rule: head 34 mm, 4 mm above it, 7 mm below the chin,
-// face width 50 to 80 % of the photo width.
-TIDInformation PassportRule()
-{
-    TIDInformation rule;
-    rule.Width = 35;
-    rule.Height = 45;
-    rule.DpiResolution = 300;
-    rule.HeadSize = 34;
-    rule.TopMargin = 4;
-    rule.BottomMargin = 7;
-    rule.CheckFacialArea = true;
-    rule.FacialAreaFrom = 50;
-    rule.FacialAreaTo = 80;
-    return rule;
-}
-
-// Places the lines from the annotation, scaled to the loaded picture.
-void PlaceFromAnnotation(TIDModule& module, const Annotation& a, double scale)
-{
-    const auto at = [scale](QPointF p) { return QPoint(qRound(p.x() * scale), qRound(p.y() * scale)); };
-    module.InitGuideline(); // types and colours
-    module.Eye1 = at(a.leftEye);
-    module.Eye2 = at(a.rightEye);
-    module.RotateImage(2);
-    const QPoint chin = at(a.chin);
-    const int eyeToChin = chin.y() - module.EyesGL.PosY;
-    const int eyeDistance = module.Eye2.x() - module.Eye1.x();
-    module.HeadBottomGL.PosY = chin.y();
-    module.HeadTopGL.PosY = module.EyesGL.PosY - eyeToChin * 12 / 10; // hair included
-    module.FaceLeftGL.PosX = module.MiddleVertGL.PosX - eyeDistance;
-    module.FaceRightGL.PosX = module.MiddleVertGL.PosX + eyeDistance;
-    module.SetGuidelineDrawable(true);
-}
+using namespace tools;
 
 void SendMouse(QWidget* target, QEvent::Type type, const QPoint& at)
 {

@@ -72,16 +72,7 @@ void setDetectionParameters(TIDModule& module, int workingSize)
 {
     // The values the crop view gives before every load.
     module.SetImagePixelMaxSize(workingSize);
-    module.SetImageResampleFilter(platform::Resample::Bilinear);
-    module.SetMaskColor(0);
-    module.SetGrayLevelAlpha(0x7D7D7D);
-    module.SetGuideSize(1);
-    module.SetEyesDivisor(3);
-    module.SetEyesHaarMinNeighbors(3);
-    module.SetEyesHaarScaleFactor(1.1);
-    module.SetFaceDivisor(3);
-    module.SetFaceHaarMinNeighbors(4);
-    module.SetFaceHaarScaleFactor(1.4);
+    ApplyCropViewSettings(module);
 }
 
 double distance(const QPointF& a, const QPointF& b)

@@ -9,6 +9,7 @@
 // from its annotations. Writes <prefix>-sheet.png (the arranged sheet with the
 // rulers and the pointer's grips) and <prefix>-manual.png (arranged by hand: a
 // copy moved, the label strip selected and turned).
+#include "tools/ToolSupport.h"
 #include "engine/Brisolt.RulesDatabase.h"
 #include "engine/ID.Frame.h"
 #include "engine/ID.Module.h"
@@ -33,60 +34,7 @@
 
 namespace {
 
-struct Annotation {
-    QPointF leftEye, rightEye, chin;
-};
-
-std::optional<Annotation> ReadAnnotation(const QString& csvPath, const QString& photoName)
-{
-    QFile file(csvPath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return std::nullopt;
-    QTextStream in(&file);
-    while (!in.atEnd()) {
-        const QStringList cells = in.readLine().split(QLatin1Char(','));
-        if (cells.size() < 7 || cells[0] != photoName)
-            continue;
-        return Annotation{{cells[1].toDouble(), cells[2].toDouble()},
-                          {cells[3].toDouble(), cells[4].toDouble()},
-                          {cells[5].toDouble(), cells[6].toDouble()}};
-    }
-    return std::nullopt;
-}
-
-TIDInformation PassportRule()
-{
-    TIDInformation rule;
-    rule.Width = 35;
-    rule.Height = 45;
-    rule.DpiResolution = 300;
-    rule.HeadSize = 34;
-    rule.TopMargin = 4;
-    rule.BottomMargin = 7;
-    rule.CheckFacialArea = true;
-    rule.FacialAreaFrom = 50;
-    rule.FacialAreaTo = 80;
-    return rule;
-}
-
-// Places the lines from the annotation, scaled to the loaded picture; the head
-// top and face sides are estimated from the eyes and the chin.
-void PlaceFromAnnotation(TIDModule& module, const Annotation& a, double scale)
-{
-    const auto at = [scale](QPointF p) { return QPoint(qRound(p.x() * scale), qRound(p.y() * scale)); };
-    module.InitGuideline();
-    module.Eye1 = at(a.leftEye);
-    module.Eye2 = at(a.rightEye);
-    module.RotateImage(2);
-    const QPoint chin = at(a.chin);
-    const int eyeToChin = chin.y() - module.EyesGL.PosY;
-    const int eyeDistance = module.Eye2.x() - module.Eye1.x();
-    module.HeadBottomGL.PosY = chin.y();
-    module.HeadTopGL.PosY = module.EyesGL.PosY - eyeToChin * 12 / 10;
-    module.FaceLeftGL.PosX = module.MiddleVertGL.PosX - eyeDistance;
-    module.FaceRightGL.PosX = module.MiddleVertGL.PosX + eyeDistance;
-    module.SetGuidelineDrawable(true);
-}
+using namespace tools;
 
 void WaitExposed(QWidget& widget)
 {

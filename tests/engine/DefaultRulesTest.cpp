@@ -1,4 +1,4 @@
-#include "DataHome.h"
+#include "support/DataHome.h"
 #include "engine/Brisolt.Module.h"
 #include "engine/Brisolt.RulesDatabase.h"
 #include "engine/ID.Module.h"

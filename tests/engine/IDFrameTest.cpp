@@ -1,3 +1,4 @@
+#include "TestRules.h"
 #include "engine/ID.Frame.h"
 #include "engine/ID.Module.h"
 #include "platform/LayerView.h"
@@ -12,16 +13,10 @@ namespace {
 using GL = TGuideLineType;
 using FS = TIDFrameState;
 
-// The 35 x 45 mm two-point rule (head 34, 4 above, 7 below) checking a facial area of 70 to 80 %.
+// The passport rule with a facial-area check of 70 to 80 %.
 TIDInformation passportRule()
 {
-    TIDInformation rule;
-    rule.Width = 35;
-    rule.Height = 45;
-    rule.HeadSize = 34;
-    rule.TopMargin = 4;
-    rule.BottomMargin = 7;
-    rule.FaceDetectionMethod = TFaceDetectionMethod::fdmTwoPoints;
+    TIDInformation rule = PassportRule();
     rule.CheckFacialArea = true;
     rule.FacialAreaFrom = 70;
     rule.FacialAreaTo = 80;

@@ -1,3 +1,4 @@
+#include "TestRules.h"
 #include "engine/ID.Detection.h"
 #include "engine/ID.Module.h"
 #include "engine/ID.Straighten.h"
@@ -16,20 +17,6 @@
 
 namespace {
 
-TIDInformation passportRule()
-{
-    TIDInformation rule;
-    rule.Width = 35;
-    rule.Height = 45;
-    rule.HeadSize = 34;
-    rule.TopMargin = 4;
-    rule.BottomMargin = 7;
-    rule.DpiResolution = 300;
-    rule.UnitMeasure_ID = TUnitOfMeasure::uomMM;
-    rule.FaceDetectionMethod = TFaceDetectionMethod::fdmTwoPoints;
-    return rule;
-}
-
 // The crop view's settings before every load.
 class Detection : public testing::Test {
 protected:
@@ -38,17 +25,8 @@ protected:
         view.resize(800, 800);
         module.SetImageEnVect(&view);
         module.SetImagePixelMaxSize(1080);
-        module.SetImageResampleFilter(platform::Resample::Bilinear);
-        module.SetMaskColor(0);
-        module.SetGrayLevelAlpha(0x7D7D7D);
-        module.SetGuideSize(1);
-        module.SetEyesDivisor(3);
-        module.SetEyesHaarMinNeighbors(3);
-        module.SetEyesHaarScaleFactor(1.1);
-        module.SetFaceDivisor(3);
-        module.SetFaceHaarMinNeighbors(4);
-        module.SetFaceHaarScaleFactor(1.4);
-        module.SetIDInformation(passportRule());
+        ApplyCropViewSettings(module);
+        module.SetIDInformation(PassportRule());
         module.ResetImageEnVect();
     }
 

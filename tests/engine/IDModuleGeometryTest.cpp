@@ -1,3 +1,4 @@
+#include "TestRules.h"
 #include "engine/ID.Module.h"
 #include "platform/LayerView.h"
 
@@ -7,20 +8,6 @@
 #include <limits>
 
 namespace {
-
-// The 35 x 45 mm two-point rule: head 34, 4 above, 7 below.
-TIDInformation passportRule()
-{
-    TIDInformation rule;
-    rule.Width = 35;
-    rule.Height = 45;
-    rule.HeadSize = 34;
-    rule.TopMargin = 4;
-    rule.BottomMargin = 7;
-    rule.UnitMeasure_ID = TUnitOfMeasure::uomMM;
-    rule.FaceDetectionMethod = TFaceDetectionMethod::fdmTwoPoints;
-    return rule;
-}
 
 // A crop view with canvas, picture and mask layers of 600 x 600 pixels shown at zoom 1,
 // set up as the crop view does before a load.
@@ -43,7 +30,7 @@ protected:
         mask.fillAlpha(255);
         view.layers().add(mask);
         module.InitGuideline();
-        module.SetIDInformation(passportRule());
+        module.SetIDInformation(PassportRule());
         placeLines(100, 330, 440, 300);
     }
 
@@ -110,7 +97,7 @@ TEST_F(IDModuleGeometry, FacialAreaAndItsCheck)
         {150, 434, true, 81, false}, {150, 434, false, 81, true}, {150, 380, true, 66, false},
     };
     for (const FacialAreaCase& c : cases) {
-        TIDInformation rule = passportRule();
+        TIDInformation rule = PassportRule();
         rule.CheckFacialArea = c.check;
         rule.FacialAreaFrom = 70;
         rule.FacialAreaTo = 80;
@@ -135,7 +122,7 @@ TEST_F(IDModuleGeometry, EyesDistanceIgnoresHeights)
 // An odd photo width of 351 pixels gives a crop 350 wide, 175 on each side of the middle line.
 TEST_F(IDModuleGeometry, OddPhotoWidthTruncatesHalf)
 {
-    TIDInformation rule = passportRule();
+    TIDInformation rule = PassportRule();
     rule.Width = 35.1;
     module.SetIDInformation(rule);
     module.UpdateMask();
@@ -147,7 +134,7 @@ TEST_F(IDModuleGeometry, OddPhotoWidthTruncatesHalf)
 // Three points: the eye-to-chin distance sizes the photo and the margin below takes what the height leaves.
 TEST_F(IDModuleGeometry, ThreePointRule)
 {
-    TIDInformation rule = passportRule();
+    TIDInformation rule = PassportRule();
     rule.FaceDetectionMethod = TFaceDetectionMethod::fdmTrheePoint;
     rule.FacialArea = 14;
     module.SetIDInformation(rule);
@@ -240,13 +227,13 @@ TEST_F(IDModuleGeometry, UnusableScaleKeepsCropAndMask)
         {"eyes on chin", TFaceDetectionMethod::fdmTrheePoint, 34, 14, 100, 440, 440},
     };
     for (const UnusableScaleCase& c : cases) {
-        module.SetIDInformation(passportRule());
+        module.SetIDInformation(PassportRule());
         placeLines(100, 330, 440, 300);
         module.UpdateMask();
         const QRect crop = module.LastMaskRect();
         module.SetUpdateNecessary(false);
 
-        TIDInformation rule = passportRule();
+        TIDInformation rule = PassportRule();
         rule.FaceDetectionMethod = c.method;
         rule.HeadSize = c.headSize;
         rule.FacialArea = c.facialArea;

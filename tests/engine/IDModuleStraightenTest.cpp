@@ -1,3 +1,4 @@
+#include "TestRules.h"
 #include "engine/ID.Module.h"
 #include "engine/ID.Straighten.h"
 #include "platform/Exception.h"
@@ -10,20 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-TIDInformation passportRule()
-{
-    TIDInformation rule;
-    rule.Width = 35;
-    rule.Height = 45;
-    rule.HeadSize = 34;
-    rule.TopMargin = 4;
-    rule.BottomMargin = 7;
-    rule.DpiResolution = 300;
-    rule.UnitMeasure_ID = TUnitOfMeasure::uomMM;
-    rule.FaceDetectionMethod = TFaceDetectionMethod::fdmTwoPoints;
-    return rule;
-}
 
 platform::Bitmap filled(int width, int height, const QColor& color)
 {
@@ -60,7 +47,7 @@ protected:
         module.SetGrayLevelAlpha(0x7D7D7D);
         module.SetGuideSize(1);
         module.ResetImageEnVect();
-        module.SetIDInformation(passportRule());
+        module.SetIDInformation(PassportRule());
         module.InitGuideline();
     }
 

@@ -1,4 +1,4 @@
-#include "DataHome.h"
+#include "support/DataHome.h"
 #include "engine/Brisolt.RulesDatabase.h"
 #include "kit/Brisolt.Common.h"
 #include "platform/Database.h"

@@ -1,5 +1,6 @@
 #include "kit/Brisolt.Common.h"
 #include "kit/Brisolt.Lang.h"
+#include "support/DataHome.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -11,46 +12,31 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
-
-// Points the user's data home at a fresh folder for one test.
-class ScopedDataHome {
-public:
-    ScopedDataHome() : m_old(qgetenv("XDG_DATA_HOME")) { qputenv("XDG_DATA_HOME", m_dir.path().toLocal8Bit()); }
-    ~ScopedDataHome() { qputenv("XDG_DATA_HOME", m_old); }
-    QString path() const { return m_dir.path() + QLatin1Char('/'); }
-
-private:
-    QTemporaryDir m_dir;
-    QByteArray m_old;
-};
-
-} // namespace
 
 // Without a "Vorlane" folder the data folder names "Corvadine/" and is not created.
 TEST(DataFolder, FallsBackToCorvadineWithoutCreatingIt)
 {
     ScopedDataHome home;
-    EXPECT_EQ(GetAppDataFolder(), home.path() + "Corvadine/");
-    EXPECT_FALSE(QDir(home.path() + "Corvadine").exists());
+    EXPECT_EQ(GetAppDataFolder(), home.path() + "/Corvadine/");
+    EXPECT_FALSE(QDir(home.path() + "/Corvadine").exists());
 }
 
 // An existing "Vorlane" folder is the data folder.
 TEST(DataFolder, PrefersExistingVorlaneFolder)
 {
     ScopedDataHome home;
-    ASSERT_TRUE(QDir().mkpath(home.path() + "Vorlane"));
-    EXPECT_EQ(GetAppDataFolder(), home.path() + "Vorlane/");
+    ASSERT_TRUE(QDir().mkpath(home.path() + "/Vorlane"));
+    EXPECT_EQ(GetAppDataFolder(), home.path() + "/Vorlane/");
 }
 
 // A plain file named "Vorlane" is not a folder and is not taken.
 TEST(DataFolder, IgnoresAFileNamedVorlane)
 {
     ScopedDataHome home;
-    QFile file(home.path() + "Vorlane");
+    QFile file(home.path() + "/Vorlane");
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
-    EXPECT_EQ(GetAppDataFolder(), home.path() + "Corvadine/");
+    EXPECT_EQ(GetAppDataFolder(), home.path() + "/Corvadine/");
 }
 
 // Whoever writes there creates the folder first.

@@ -1,0 +1,69 @@
+#pragma once
+// What the picture tools share: the annotated eyes and chin of a photograph,
+// the passport rule they crop to, and placing the guide lines from an annotation.
+#include "engine/ID.Module.h"
+
+#include <QFile>
+#include <QPointF>
+#include <QStringList>
+#include <QTextStream>
+#include <optional>
+
+namespace tools {
+
+struct Annotation {
+    QPointF leftEye, rightEye, chin;
+};
+
+inline std::optional<Annotation> ReadAnnotation(const QString& csvPath, const QString& photoName)
+{
+    QFile file(csvPath);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return std::nullopt;
+    QTextStream in(&file);
+    while (!in.atEnd()) {
+        const QStringList cells = in.readLine().split(QLatin1Char(','));
+        if (cells.size() < 7 || cells[0] != photoName)
+            continue;
+        return Annotation{{cells[1].toDouble(), cells[2].toDouble()},
+                          {cells[3].toDouble(), cells[4].toDouble()},
+                          {cells[5].toDouble(), cells[6].toDouble()}};
+    }
+    return std::nullopt;
+}
+
+inline TIDInformation PassportRule()
+{
+    TIDInformation rule;
+    rule.Width = 35;
+    rule.Height = 45;
+    rule.DpiResolution = 300;
+    rule.HeadSize = 34;
+    rule.TopMargin = 4;
+    rule.BottomMargin = 7;
+    rule.CheckFacialArea = true;
+    rule.FacialAreaFrom = 50;
+    rule.FacialAreaTo = 80;
+    return rule;
+}
+
+// Places the lines from the annotation, scaled to the loaded picture; the head
+// top and face sides are estimated from the eyes and the chin.
+inline void PlaceFromAnnotation(TIDModule& module, const Annotation& a, double scale)
+{
+    const auto at = [scale](QPointF p) { return QPoint(qRound(p.x() * scale), qRound(p.y() * scale)); };
+    module.InitGuideline();
+    module.Eye1 = at(a.leftEye);
+    module.Eye2 = at(a.rightEye);
+    module.RotateImage(2);
+    const QPoint chin = at(a.chin);
+    const int eyeToChin = chin.y() - module.EyesGL.PosY;
+    const int eyeDistance = module.Eye2.x() - module.Eye1.x();
+    module.HeadBottomGL.PosY = chin.y();
+    module.HeadTopGL.PosY = module.EyesGL.PosY - eyeToChin * 12 / 10;
+    module.FaceLeftGL.PosX = module.MiddleVertGL.PosX - eyeDistance;
+    module.FaceRightGL.PosX = module.MiddleVertGL.PosX + eyeDistance;
+    module.SetGuidelineDrawable(true);
+}
+
+} // namespace tools
