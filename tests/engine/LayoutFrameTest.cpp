@@ -68,6 +68,8 @@ struct RulerCase {
     double horizLabelFreq, vertLabelFreq;
 };
 
+void PrintTo(const RulerCase& c, std::ostream* os) { *os << c.name; }
+
 class LayoutFrameRulers : public LayoutFrameTest, public testing::WithParamInterface<RulerCase> {};
 
 // The rulers' scale, tick and value spacing for each unit and zoom.
@@ -197,6 +199,8 @@ struct NotifyCase {
     QPointF pressAt; // sheet pixels
     LayerActions expected;
 };
+
+void PrintTo(const NotifyCase& c, std::ostream* os) { *os << c.name; }
 
 class LayoutFrameLayerNotify : public LayoutFrameTest, public testing::WithParamInterface<NotifyCase> {};
 

@@ -23,6 +23,8 @@ struct TickCase {
     double viewPos;
 };
 
+void PrintTo(const TickCase& c, std::ostream* os) { *os << c.name; }
+
 // A ruler of 400 x 38 pixels (or 38 x 400) at 10 pixels per unit, a tick every
 // unit and a value every 5 units. Value v lies at offset + (v - viewPos) * 10.
 class SheetRulerTicks : public testing::TestWithParam<TickCase> {
