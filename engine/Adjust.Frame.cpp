@@ -2,11 +2,13 @@
 
 #include "engine/Adjust.Module.h"
 #include "kit/Brisolt.Common.h"
+#include "kit/KitShared.h"
 #include "platform/LayerView.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -23,7 +25,29 @@ constexpr int kMinSize = 1;
 constexpr int kMaxSize = 32;
 // One wheel notch zooms by this factor.
 constexpr double kWheelZoomStep = 1.25;
-const char* const kCaptionStyle = "color: #CDCDCD; font-size: 13px;";
+const QColor kCaptionColour(0xCD, 0xCD, 0xCD);
+// The captions take the regular cut: the light one that stands in for the
+// semilight face has stems thinner than a pixel at 13 pixels, which leaves the
+// light text on the gray bar too faint to read.
+constexpr TKitFace kCaptionFace = TKitFace::kfRegular;
+// Room between the groups of the tool bar.
+constexpr int kGroupGap = 10;
+
+// The tool bar's toggles and buttons show only their kit pictures: idle, under
+// the pointer, and down (checked).
+const char* const kPictureButtonStyle = "QToolButton { border: none; background: transparent; padding: 0; }";
+// The size arrows, the undo button and the unsharp list sit dark on the bar.
+const char* const kDarkButtonStyle = "QToolButton { border: none; background: #434343; color: #CDCDCD; }"
+                                     "QToolButton:hover { color: #FFFFFF; }"
+                                     "QToolButton:pressed { background: #616161; color: #FFFFFF; }";
+const char* const kUndoButtonStyle = "QToolButton { padding: 4px 10px; }";
+const char* const kUnsharpListStyle =
+    "QComboBox { background: #434343; color: #D7FFEB; border: none; padding: 3px 6px; }"
+    "QComboBox:hover { color: #FFFFFF; }"
+    "QComboBox::drop-down { border: none; width: 18px; }"
+    "QComboBox::down-arrow { image: url(:/kit/combo-expand.svg); width: 12px; height: 12px; }"
+    "QComboBox QAbstractItemView { background: #434343; color: #FFFFFF; border: none;"
+    " selection-background-color: #616161; selection-color: #CCECDA; outline: none; }";
 
 QToolButton* toolButton(const QString& text, bool checkable, QWidget* parent)
 {
@@ -33,10 +57,38 @@ QToolButton* toolButton(const QString& text, bool checkable, QWidget* parent)
     return button;
 }
 
+// A button drawn by the kit's pictures <name>-idle, -up and -down; checked
+// under the pointer it shows <checkedUp> when given, else the down picture.
+QToolButton* pictureButton(const QString& name, const QSize& size, bool checkable, QWidget* parent,
+                           const QString& checkedUp = QString())
+{
+    QToolButton* button = toolButton(QString(), checkable, parent);
+    const QPixmap down = KitPicture(name + QStringLiteral("-down"), size);
+    QIcon icon;
+    icon.addPixmap(KitPicture(name + QStringLiteral("-idle"), size), QIcon::Normal, QIcon::Off);
+    icon.addPixmap(KitPicture(name + QStringLiteral("-up"), size), QIcon::Active, QIcon::Off);
+    icon.addPixmap(down, QIcon::Normal, QIcon::On);
+    icon.addPixmap(checkedUp.isEmpty() ? down : KitPicture(checkedUp, size), QIcon::Active, QIcon::On);
+    button->setIcon(icon);
+    button->setIconSize(size);
+    button->setFixedSize(size);
+    button->setAutoRaise(true);
+    button->setStyleSheet(QString::fromLatin1(kPictureButtonStyle));
+    return button;
+}
+
+QToolButton* checkButton(QWidget* parent)
+{
+    return pictureButton(QStringLiteral("check"), QSize(22, 30), true, parent, QStringLiteral("check-up-down"));
+}
+
 QLabel* caption(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
-    label->setStyleSheet(kCaptionStyle);
+    label->setFont(KitFontPx(kCaptionFace, 13));
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::WindowText, kCaptionColour);
+    label->setPalette(colours);
     return label;
 }
 
@@ -84,22 +136,28 @@ TAdjustFrame::~TAdjustFrame() = default;
 QWidget* TAdjustFrame::buildSizeControl(QLabel*& value, QToolButton*& up, QToolButton*& down)
 {
     auto* panel = new QWidget(HealingBrushPanel);
-    panel->setStyleSheet("background: #434343;");
+    panel->setAutoFillBackground(true);
+    QPalette colours = panel->palette();
+    colours.setColor(QPalette::Window, QColor(0x43, 0x43, 0x43));
+    colours.setColor(QPalette::WindowText, Qt::white);
+    panel->setPalette(colours);
     panel->setFixedSize(63, 30);
     auto* layout = new QHBoxLayout(panel);
-    layout->setContentsMargins(4, 0, 0, 0);
+    layout->setContentsMargins(6, 0, 0, 0);
     layout->setSpacing(0);
     value = new QLabel(QStringLiteral("8"), panel);
-    value->setStyleSheet("color: white; font-size: 16px;");
+    value->setFont(KitFontPx(TKitFace::kfRegular, 16));
     layout->addWidget(value, 1);
     auto* arrows = new QVBoxLayout;
     arrows->setSpacing(0);
     up = toolButton(QStringLiteral("\u25B2"), false, panel);
     down = toolButton(QStringLiteral("\u25BC"), false, panel);
-    up->setFixedSize(19, 15);
-    down->setFixedSize(19, 15);
-    arrows->addWidget(up);
-    arrows->addWidget(down);
+    for (QToolButton* arrow : {up, down}) {
+        arrow->setFixedSize(19, 15);
+        arrow->setFont(KitFontPx(TKitFace::kfRegular, 9));
+        arrow->setStyleSheet(QString::fromLatin1(kDarkButtonStyle));
+        arrows->addWidget(arrow);
+    }
     layout->addLayout(arrows);
     return panel;
 }
@@ -109,23 +167,23 @@ QWidget* TAdjustFrame::buildTopPanel()
     TopPanel = new QWidget(this);
     TopPanel->setFixedHeight(36);
     TopPanel->setAutoFillBackground(true);
-    TopPanel->setStyleSheet("background: #616161;");
+    QPalette colours = TopPanel->palette();
+    colours.setColor(QPalette::Window, QColor(0x61, 0x61, 0x61));
+    TopPanel->setPalette(colours);
     auto* bar = new QHBoxLayout(TopPanel);
-    bar->setContentsMargins(10, 0, 0, 0);
+    bar->setContentsMargins(kGroupGap, 0, 0, 0);
 
-    CompareCB = toolButton(QString(), true, TopPanel);
-    CompareCB->setFixedSize(22, 30);
+    CompareCB = checkButton(TopPanel);
     Label17 = caption(QStringLiteral("Compare original"), TopPanel);
-    FitInBtn = toolButton(QString(), false, TopPanel);
-    FitInBtn->setFixedSize(30, 33);
+    FitInBtn = pictureButton(QStringLiteral("fit"), QSize(30, 33), false, TopPanel);
     auto* fitCaption = caption(QStringLiteral("Fit-in preview"), TopPanel);
-    HealingBrushBtn = toolButton(QString(), true, TopPanel);
-    HealingBrushBtn->setFixedSize(32, 30);
+    HealingBrushBtn = pictureButton(QStringLiteral("heal"), QSize(32, 30), true, TopPanel);
     for (QWidget* w : {static_cast<QWidget*>(CompareCB), static_cast<QWidget*>(Label17)})
         bar->addWidget(w);
-    bar->addSpacing(10);
+    bar->addSpacing(kGroupGap);
     bar->addWidget(FitInBtn);
     bar->addWidget(fitCaption);
+    bar->addSpacing(kGroupGap);
     bar->addWidget(HealingBrushBtn);
 
     HealingBrushPanel = new QWidget(TopPanel);
@@ -134,28 +192,42 @@ QWidget* TAdjustFrame::buildTopPanel()
     healing->setContentsMargins(0, 0, 0, 0);
     healing->addWidget(buildSizeControl(BrushSizeLabel, BrushSizeUpBtn, BrushSizeDwnBtn));
     healing->addWidget(caption(QStringLiteral("Brush size"), HealingBrushPanel));
+    healing->addSpacing(kGroupGap);
     healing->addWidget(buildSizeControl(RangeSizeLabel, RangeSizeUpBtn, RangeSizeDwnBtn));
     healing->addWidget(caption(QStringLiteral("Range size"), HealingBrushPanel));
+    healing->addSpacing(kGroupGap);
     UndoBtn = toolButton(QStringLiteral("Undo"), false, HealingBrushPanel);
     RedoBtn = toolButton(QStringLiteral("Redo"), false, HealingBrushPanel);
+    for (QToolButton* button : {UndoBtn, RedoBtn}) {
+        button->setFont(KitFontPx(kCaptionFace, 13));
+        button->setStyleSheet(QString::fromLatin1(kDarkButtonStyle) + QString::fromLatin1(kUndoButtonStyle));
+    }
     RedoBtn->hide();
     healing->addWidget(UndoBtn);
     healing->addWidget(RedoBtn);
+    // The panel is wider than its controls: the room stays at its end, apart
+    // from the unsharp panel that follows.
+    healing->addStretch(1);
     HealingBrushPanel->hide();
     bar->addWidget(HealingBrushPanel);
 
     UnsharpPanel = new QWidget(TopPanel);
     UnsharpPanel->setFixedWidth(406);
     auto* unsharp = new QHBoxLayout(UnsharpPanel);
-    unsharp->setContentsMargins(0, 0, 0, 0);
+    unsharp->setContentsMargins(kGroupGap, 0, 0, 0);
     unsharp->addWidget(caption(QStringLiteral("Unsharp mask"), UnsharpPanel));
     UnsharpComboBox = new QComboBox(UnsharpPanel);
     UnsharpComboBox->addItems({QStringLiteral("None"), QStringLiteral("Unsharp L1"), QStringLiteral("Unsharp L2"),
                                QStringLiteral("Unsharp L3")});
+    UnsharpComboBox->setFont(KitFontPx(TKitFace::kfRegular, 13));
+    UnsharpComboBox->setStyleSheet(QString::fromLatin1(kUnsharpListStyle));
+    UnsharpComboBox->setMinimumContentsLength(10);
     unsharp->addWidget(UnsharpComboBox);
-    PerfTouchCB = toolButton(QString(), true, UnsharpPanel);
+    unsharp->addSpacing(kGroupGap);
+    PerfTouchCB = checkButton(UnsharpPanel);
     unsharp->addWidget(PerfTouchCB);
     unsharp->addWidget(caption(QStringLiteral("PerfectTouch"), UnsharpPanel));
+    unsharp->addStretch(1);
     bar->addWidget(UnsharpPanel);
     bar->addStretch(1);
 

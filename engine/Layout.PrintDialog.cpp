@@ -2,9 +2,11 @@
 
 #include "engine/Layout.Module.h"
 #include "kit/Corvadine.Dialogs.h"
+#include "kit/Brisolt.Common.h"
 #include "kit/ImageButton.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -33,7 +35,9 @@ void colour(QWidget* widget, QPalette::ColorRole role, const QColor& value)
 QLabel* rowLabel(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
-    label->setFont(KitFontPx(TKitFace::kfSemilight, 16));
+    // The regular cut: the light one standing in for the semilight face draws
+    // the dark gray text too thin to read on the gray form.
+    label->setFont(KitFontPx(TKitFace::kfRegular, 16));
     label->setFixedWidth(kLabelWidth);
     colour(label, QPalette::WindowText, kLabelColour);
     return label;
@@ -67,6 +71,11 @@ QHBoxLayout* rowLayout(QWidget* row, int rightMargin)
 }
 
 } // namespace
+
+QString SNoPrinterInstalled()
+{
+    return QCoreApplication::translate("TPrintDialog", "No printer installed");
+}
 
 TPrintDialog::TPrintDialog(QWidget* AOwner) : QDialog(AOwner, Qt::Dialog | Qt::FramelessWindowHint)
 {
@@ -180,6 +189,7 @@ void TPrintDialog::SetModule(TLayoutModule* Value)
         QStringList printers;
         FModule->LoadPrinters(printers);
         PrinterComboBox->addItems(printers);
+        PrinterComboBox->setPlaceholderText(printers.isEmpty() ? SNoPrinterInstalled() : QString());
         const int printer = FModule->PrinterIndex();
         PrinterComboBox->setCurrentIndex(printer);
         if (printer >= 0)
@@ -187,6 +197,7 @@ void TPrintDialog::SetModule(TLayoutModule* Value)
         fillPapers();
         selectCurrentPaper();
     }
+    widenLists();
     updateActions();
 }
 
@@ -252,6 +263,16 @@ void TPrintDialog::fillPapers()
     PaperComboBox->clear();
     PaperComboBox->addItems(papers);
     PaperComboBox->setCurrentIndex(-1);
+    widenLists();
+}
+
+void TPrintDialog::widenLists()
+{
+    // The lists know their final width only once the dialog is laid out.
+    if (!isVisible())
+        return;
+    AdjustComboDropDownWidth(PrinterComboBox);
+    AdjustComboDropDownWidth(PaperComboBox);
 }
 
 void TPrintDialog::selectCurrentPaper()
@@ -274,6 +295,8 @@ void TPrintDialog::reject()
 void TPrintDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    layout()->activate();
+    widenLists();
     if (QWidget* owner = parentWidget())
         move(owner->window()->frameGeometry().center() - rect().center());
 }

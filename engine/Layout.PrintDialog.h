@@ -14,6 +14,9 @@ class QPushButton;
 class TImageButton;
 class TLayoutModule;
 
+// Shown in the empty printer list when the system has no printer.
+QString SNoPrinterInstalled();
+
 class TPrintDialog : public QDialog {
     Q_OBJECT
 public:
@@ -63,6 +66,8 @@ private:
     QWidget* buildPaperRow();
     QWidget* buildBottomPanel();
     void fillPapers();
+    // Opened lists are as wide as their longest name, whatever the box's width.
+    void widenLists();
     void selectCurrentPaper();
     // With no printer chosen there is nothing to print on or to set up.
     void updateActions();

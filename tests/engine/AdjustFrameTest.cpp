@@ -120,3 +120,49 @@ TEST_F(FrameFixture, CompareSplitsViews)
     EXPECT_FALSE(frame.OriginalIEVect->isVisible());
     EXPECT_EQ(frame.IEVect->width(), whole);
 }
+
+// Every toggle of the tool bar shows a picture, and a different one once it
+// is down, so that its state can be seen.
+TEST_F(FrameFixture, TogglesShowTheirState)
+{
+    frame.HealingBrushBtn->click();
+    const std::pair<const char*, QToolButton*> toggles[] = {
+        {"compare", frame.CompareCB}, {"healing brush", frame.HealingBrushBtn}, {"tone correction", frame.PerfTouchCB}};
+    for (const auto& [name, toggle] : toggles) {
+        SCOPED_TRACE(name);
+        toggle->setChecked(false);
+        const QImage up = toggle->grab().toImage();
+        toggle->setChecked(true);
+        const QImage down = toggle->grab().toImage();
+        const QRgb corner = up.pixel(0, 0);
+        bool drawn = false;
+        for (int y = 0; y < up.height() && !drawn; ++y)
+            for (int x = 0; x < up.width() && !drawn; ++x)
+                drawn = qGray(up.pixel(x, y)) > qGray(corner) + 60;
+        EXPECT_TRUE(drawn) << "no picture on the bar's gray";
+        EXPECT_NE(up, down);
+    }
+}
+
+// With every panel of the tool bar shown, no two controls overlap and each
+// lies within the bar: the captions stay readable beside their controls.
+TEST_F(FrameFixture, ToolBarControlsDoNotOverlap)
+{
+    frame.resize(1290, 616);
+    frame.HealingBrushBtn->click();
+    QApplication::processEvents();
+    std::vector<std::pair<QWidget*, QRect>> controls;
+    for (QWidget* child : frame.TopPanel->findChildren<QWidget*>()) {
+        const bool leaf = child->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty();
+        if (leaf && child->isVisible())
+            controls.emplace_back(child, QRect(child->mapTo(frame.TopPanel, QPoint(0, 0)), child->size()));
+    }
+    ASSERT_GT(controls.size(), 10u);
+    for (size_t i = 0; i < controls.size(); ++i) {
+        const auto& [widget, area] = controls[i];
+        EXPECT_TRUE(frame.TopPanel->rect().contains(area)) << widget->metaObject()->className();
+        for (size_t j = i + 1; j < controls.size(); ++j)
+            EXPECT_FALSE(area.intersects(controls[j].second))
+                << widget->metaObject()->className() << " and " << controls[j].first->metaObject()->className();
+    }
+}

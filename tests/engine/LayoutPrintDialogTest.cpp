@@ -4,7 +4,9 @@
 #include "platform/PrintBackend.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -150,7 +152,8 @@ TEST_F(PrintDialogTest, SettingsDialogPaperIsShown)
 }
 
 // Without any printer, or when the printing system cannot say which one is
-// current, nothing is selected and only cancelling is offered.
+// current, nothing is selected and only cancelling is offered. Only the empty
+// list says that no printer is installed.
 TEST_F(PrintDialogTest, NoPrinterOffersOnlyCancel)
 {
     for (const bool installed : {false, true}) {
@@ -164,9 +167,33 @@ TEST_F(PrintDialogTest, NoPrinterOffersOnlyCancel)
         dialog.SetSelectedPaper("A4");
         EXPECT_EQ(dialog.PrinterComboBox->count(), installed ? 3 : 0);
         EXPECT_EQ(dialog.PrinterComboBox->currentIndex(), -1);
+        EXPECT_EQ(dialog.PrinterComboBox->placeholderText(), installed ? QString() : SNoPrinterInstalled());
+        EXPECT_EQ(dialog.SelectedPrinter(), QString());
         EXPECT_EQ(dialog.PaperComboBox->count(), 0);
         EXPECT_FALSE(dialog.ConfirmBtn->isEnabled());
         EXPECT_FALSE(dialog.SettingsBtn->isEnabled());
+    }
+}
+
+// A printer name longer than the list box is whole in the opened list, also
+// after the printer list was filled while the dialog was showing.
+TEST_F(PrintDialogTest, OpenedListsShowWholeNames)
+{
+    const QString longName = QStringLiteral("Office Laser MFP 4200 (second floor, next to the reception desk)");
+    auto printers = Printers();
+    printers[0].name = longName;
+    for (const bool fillWhileShown : {false, true}) {
+        SCOPED_TRACE(fillWhileShown ? "filled while shown" : "filled before showing");
+        platform::SetPrinter(std::make_unique<FakePrintBackend>(printers));
+        TPrintDialog form;
+        if (!fillWhileShown)
+            form.SetModule(&module);
+        form.show();
+        if (fillWhileShown)
+            form.SetModule(&module);
+        const int nameWidth = QFontMetrics(form.PrinterComboBox->font()).horizontalAdvance(longName);
+        ASSERT_LT(form.PrinterComboBox->width(), nameWidth);
+        EXPECT_GT(form.PrinterComboBox->view()->minimumWidth(), nameWidth);
     }
 }
 
