@@ -19,11 +19,12 @@ struct TSheetPlan {
 
 // Largest r with r*photoHeight + (r-1)*marginTB <= available, at most maxRows
 // (0 when maxRows <= 0).
-[[nodiscard]] int CountRows(int available, int photoHeight, int marginTB, int maxRows);
+[[nodiscard]] int CountRows(qint64 available, int photoHeight, int marginTB, int maxRows);
 
 // Rows fill the band between the top and bottom margins; a single row sits at
 // the top margin. Copies are placed row by row, left to right, until numOfIds
 // are placed; with no row that fits, nothing is placed and the sheet is sized
-// for one column.
+// for one column. Raises platform::RangeError when a copy's place does not fit
+// an int.
 [[nodiscard]] TSheetPlan PlanSheet(int bandHeight, QSize photo, int marginTB, int marginLR, int gap, int maxRows,
                                    int numOfIds);

@@ -77,6 +77,15 @@ int orientationSign(double width, double height)
     return (ratio > 0) - (ratio < 0);
 }
 
+// A length in pixels as an int; pixels that no int can hold (or not a number)
+// are refused rather than wrapped round into a nonsense sheet.
+int pixelCount(double pixels)
+{
+    if (!(pixels >= std::numeric_limits<int>::min() && pixels <= std::numeric_limits<int>::max()))
+        throw platform::RangeError(tr("Range check error: a length of %1 pixels is out of range.").arg(pixels));
+    return int(pixels);
+}
+
 qint16 toTenths(double millimetres)
 {
     const double tenths = RoundHalfEven(millimetres * 10);
@@ -210,8 +219,8 @@ void TLayoutModule::SetUoM(TUnitOfMeasure value)
 int TLayoutModule::Pixels(double length) const
 {
     if (FUoM == TUnitOfMeasure::uomPixel)
-        return int(RoundHalfEven(length));
-    return int(ConvertMeasure(FUoM, TUnitOfMeasure::uomPixel, length, FDpi));
+        return pixelCount(RoundHalfEven(length));
+    return pixelCount(ConvertMeasure(FUoM, TUnitOfMeasure::uomPixel, length, FDpi));
 }
 
 void TLayoutModule::ClearSheet()
@@ -231,7 +240,7 @@ bool TLayoutModule::UpdateAll()
             FIEnVect->refresh();
         return false;
     }
-    const int band = int(MMToPixels(FPaperBandSize, FDpi));
+    const int band = pixelCount(MMToPixels(FPaperBandSize, FDpi));
     // The photo is turned as a copy: FIDIEBitmap keeps its orientation whatever happens below.
     platform::Bitmap photo = FIDIEBitmap;
     if (NeedsQuarterTurn(photo.size(), band))
@@ -258,7 +267,7 @@ bool TLayoutModule::UpdateAll()
 void TLayoutModule::PlaceCopies(const platform::Bitmap& photo, const std::vector<QPoint>& positions)
 {
     platform::Bitmap copy = photo;
-    const int outline = int(MMToPixels(kOutlineWidthMM, FDpi));
+    const int outline = pixelCount(MMToPixels(kOutlineWidthMM, FDpi));
     if (FPrintMarkUp == TPrintMarkUp::pmuLine && outline > 0) {
         // The outline lies inside the copy, so the copy keeps its size.
         const QColor grey = TColorToQColor(kOutlineColor);
@@ -282,7 +291,7 @@ void TLayoutModule::DrawLabelStrip(const platform::Bitmap& photo, const QString&
     platform::LayerStack& layers = Layers();
     const platform::Bitmap& sheet = layers.layer(0).bitmap;
     const int stripWidth = sheet.width() - 2 * Pixels(FPaperMarginsLR);
-    const int stripHeight = int(RoundHalfEven(heightMM / 25.4 * FDpi));
+    const int stripHeight = pixelCount(RoundHalfEven(heightMM / 25.4 * FDpi));
     if (stripWidth <= 0 || stripHeight <= 0)
         return; // no room between the side margins (e.g. no copies)
 
@@ -308,7 +317,7 @@ void TLayoutModule::DrawLabelStrip(const platform::Bitmap& photo, const QString&
     font.setPixelSize(std::max(1, int(RoundHalfEven(0.5 * stripHeight))));
     painter.setFont(font);
     painter.setPen(TColorToQColor(kLabelTextColor));
-    const int textLeft = x0 + int(MMToPixels(kLabelTextInsetMM, FDpi));
+    const int textLeft = x0 + pixelCount(MMToPixels(kLabelTextInsetMM, FDpi));
     painter.drawText(QRect(textLeft, 0, stripWidth - textLeft, stripHeight), Qt::AlignLeft | Qt::AlignVCenter, text);
     painter.end();
 

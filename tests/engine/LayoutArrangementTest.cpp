@@ -5,6 +5,8 @@
 #include "platform/IniFile.h"
 
 #include <QFile>
+#include <cmath>
+#include <functional>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -241,6 +243,51 @@ TEST(LayoutUnits, FailedChangeConvertsNothing)
     EXPECT_EQ(module.PaperLength(), length);
     EXPECT_EQ(module.PaperMarginsTB(), margin);
     EXPECT_EQ(module.HorizGap(), 1e12);
+}
+
+// Lengths whose pixels do not fit the sheet's integer geometry (a damaged
+// stored layout, a mistyped value) are refused with a range error instead of
+// wrapping round into a nonsense sheet.
+TEST(LayoutUnits, LengthsBeyondThePixelRangeAreRefused)
+{
+    struct Case {
+        const char* name;
+        TUnitOfMeasure unit;
+        std::function<void(TLayoutModule&)> write;
+    };
+    const Case cases[] = {
+        {"margin_tb_mm", TUnitOfMeasure::uomMM, [](TLayoutModule& m) { m.SetPaperMarginsTB(1e12); }},
+        {"margin_lr_mm", TUnitOfMeasure::uomMM, [](TLayoutModule& m) { m.SetPaperMarginsLR(1e12); }},
+        {"gap_mm", TUnitOfMeasure::uomMM, [](TLayoutModule& m) { m.SetHorizGap(-1e12); }},
+        {"margin_tb_px", TUnitOfMeasure::uomPixel, [](TLayoutModule& m) { m.SetPaperMarginsTB(1e12); }},
+        {"margin_lr_px", TUnitOfMeasure::uomPixel, [](TLayoutModule& m) { m.SetPaperMarginsLR(3e9); }},
+        // Fits an int, but the rows it spreads do not.
+        {"negative_margin_tb_px", TUnitOfMeasure::uomPixel, [](TLayoutModule& m) { m.SetPaperMarginsTB(-2e9); }},
+        {"gap_px", TUnitOfMeasure::uomPixel, [](TLayoutModule& m) { m.SetHorizGap(std::nan("")); }},
+        {"band", TUnitOfMeasure::uomMM,
+         [](TLayoutModule& m) {
+             m.SetPaperBandSize(1e12);
+             m.UpdateAll();
+         }},
+        {"dpi", TUnitOfMeasure::uomMM, [](TLayoutModule& m) { m.SetDpi(2000000000); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LayoutTestDatabase db;
+        TLayoutModule module(db.database());
+        ApplyStandardLayout(module);
+        module.SetUoM(c.unit);
+        EXPECT_THROW(c.write(module), platform::RangeError);
+    }
+
+    // Margins that fit an int but whose sum does not: simply no row fits.
+    LayoutTestDatabase db;
+    TLayoutModule module(db.database());
+    ApplyStandardLayout(module);
+    module.SetUoM(TUnitOfMeasure::uomPixel);
+    module.SetPaperMarginsTB(2e9);
+    EXPECT_FALSE(module.UpdateAll());
+    EXPECT_EQ(module.Layers().count(), 1);
 }
 
 // In pixels a margin of 60 is 60 pixels and the paper length is the sheet width.
