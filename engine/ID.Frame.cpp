@@ -232,6 +232,11 @@ bool TIDFrame::eventFilter(QObject* watched, QEvent* event)
         qCWarning(lcIDFrame) << "crop view input failed:" << error.what();
         FMouseDownOnGuide = false;
         return true;
+    } catch (...) {
+        // The event handlers are the host's code and may throw anything.
+        qCWarning(lcIDFrame) << "crop view input failed";
+        FMouseDownOnGuide = false;
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -12,7 +12,8 @@ namespace {
 
 // Depth in pixels of the edge strips stretched over a crop's overhang.
 constexpr int kEdgeStripDepth = 20;
-
+// Angles up to this many degrees are brought into [0, 360) by whole turns.
+constexpr double kLongestAngleLoop = 360.0 * 1024;
 
 } // namespace
 
@@ -20,11 +21,16 @@ double NormalizeAngle(double Angle)
 {
     if (!std::isfinite(Angle))
         return Angle;
+    // Far out, subtracting 360 stops changing a double and the loops below
+    // would never end; the remainder is exact, so those angles take it first.
+    if (std::abs(Angle) >= kLongestAngleLoop)
+        Angle = std::fmod(Angle, 360.0);
     while (Angle >= 360)
         Angle -= 360;
     while (Angle < 0)
         Angle += 360;
-    return Angle;
+    // A tiny negative angle plus 360 rounds to 360 itself.
+    return Angle < 360 ? Angle : 0.0;
 }
 
 void RotatePoints(std::vector<QPoint>& Points, int LastIndex, int CenterX, int CenterY, double Angle)

@@ -1,9 +1,11 @@
 #include "TestRules.h"
 #include "engine/ID.Frame.h"
 #include "engine/ID.Module.h"
+#include "platform/Exception.h"
 #include "platform/LayerView.h"
 
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -283,6 +285,38 @@ TEST_F(IDFrameTest, RightButtonDrags)
 {
     drag({50, 440}, {50, 470}, Qt::RightButton);
     EXPECT_EQ(module().HeadBottomGL.PosY, 470);
+}
+
+// A failing event handler of the host stops at the view: the click is spent,
+// the drag ends, and the next input works.
+TEST_F(IDFrameTest, FailingHandlersStopAtTheView)
+{
+    const std::function<void()> throwers[] = {
+        [] { throw platform::Exception(QStringLiteral("handler failed")); },
+        [] { throw 42; },
+    };
+    for (const auto& fail : throwers) {
+        frame.OnHeadSizeChange = [&](double, qint32) { fail(); };
+        QTest::mousePress(view(), Qt::LeftButton, {}, {50, 440});
+        QTest::mouseMove(view(), {50, 470});
+        EXPECT_EQ(module().HeadBottomGL.PosY, 470);
+        EXPECT_FALSE(frame.MouseDownOnGuide());
+        QTest::mouseRelease(view(), Qt::LeftButton, {}, {50, 470});
+
+        frame.OnHeadSizeChange = nullptr;
+        frame.OnCropStateChange = nullptr;
+        frame.SetState(FS::idfsFacialRightLine);
+        frame.OnCropStateChange = [&](FS) { fail(); };
+        QTest::mouseClick(view(), Qt::LeftButton, {}, {430, 200});
+        EXPECT_EQ(module().FaceRightGL.PosX, 430);
+        EXPECT_EQ(frame.State(), FS::idfsNormal);
+
+        frame.OnCropStateChange = nullptr;
+        drag({50, 470}, {50, 450});
+        EXPECT_EQ(module().HeadBottomGL.PosY, 450);
+        module().HeadBottomGL.PosY = 440;
+        module().FaceRightGL.PosX = 420;
+    }
 }
 
 // --- States -----------------------------------------------------------------

@@ -86,9 +86,15 @@ protected:
 
 TEST(StraightenMath, NormalizeAngle)
 {
-    const std::pair<double, double> cases[] = {{360, 0}, {-90, 270}, {725, 5}, {0, 0}, {-720, 0}, {359.5, 359.5}};
-    for (const auto& [angle, expected] : cases)
-        EXPECT_DOUBLE_EQ(NormalizeAngle(angle), expected) << angle;
+    const std::pair<double, double> cases[] = {{360, 0},    {-90, 270},       {725, 5},
+                                               {0, 0},      {-720, 0},        {359.5, 359.5},
+                                               {-1e-20, 0}, {1e300, std::fmod(1e300, 360.0)},
+                                               {-1e20, 360 - std::fmod(1e20, 360.0)}};
+    for (const auto& [angle, expected] : cases) {
+        const double normal = NormalizeAngle(angle);
+        EXPECT_DOUBLE_EQ(normal, expected) << angle;
+        EXPECT_TRUE(normal >= 0 && normal < 360) << angle;
+    }
 }
 
 TEST(StraightenMath, RotatePointsTurnsInPlaceAndTruncates)
