@@ -11,6 +11,7 @@
 #include <QSqlRecord>
 #include <QUuid>
 #include <exception>
+#include <limits>
 
 namespace {
 
@@ -56,6 +57,17 @@ public:
     double real(const char* column) const { return value(column).toDouble(); }
     bool boolean(const char* column) const { return value(column).toBool(); }
     QString text(const char* column) const { return value(column).toString(); }
+    // Money in ten-thousandths. The column's own bounds, once held as doubles,
+    // reach 2^63 ten-thousandths, which the money type cannot hold.
+    TCurrency currency(const char* column) const
+    {
+        const double scaled = RoundHalfEven(real(column) * 10000.0);
+        constexpr double limit = 9223372036854775808.0; // 2^63
+        if (!(scaled >= -limit && scaled < limit))
+            throw platform::DatabaseError(
+                tr("The value of column %1 in table %2 is out of range.").arg(QLatin1String(column), m_table));
+        return TCurrency(scaled);
+    }
 
 private:
     const QSqlRecord& m_record;
@@ -79,7 +91,7 @@ void readRule(const RowReader& row, TIDInformation& info)
     info.HeadSize = row.real("HeadSize");
     info.NumberOfPhotos = row.integer("NumberOfPhotos");
     info.PaperFinishID = row.integer("PaperFinish_ID");
-    info.Price = TCurrency(RoundHalfEven(row.real("Price") * 10000.0));
+    info.Price = row.currency("Price");
     info.PhotoCornerID = row.integer("PhotoCorner_ID");
     info.PhotoCornerWidth = row.real("PhotoCornerWidth");
     info.PhotoCornerHeight = row.real("PhotoCornerHeight");
@@ -95,15 +107,30 @@ void readRule(const RowReader& row, TIDInformation& info)
 
 } // namespace
 
+namespace {
+
+// A whole number of pixels as an int; a rule's length can be anything a
+// double holds, and converting one beyond the int range is undefined.
+int pixelCount(double pixels)
+{
+    if (!(pixels >= std::numeric_limits<int>::min() && pixels <= std::numeric_limits<int>::max()))
+        throw platform::RangeError(QStringLiteral("Range check error"));
+    return int(pixels);
+}
+
+} // namespace
+
 QSize IDCardPixelSize(const TIDInformation& info)
 {
+    const auto toPixels = [&info](double length) {
+        return ConvertMeasure(info.UnitMeasure_ID, TUnitOfMeasure::uomPixel, length, info.DpiResolution);
+    };
     switch (info.UnitMeasure_ID) {
     case TUnitOfMeasure::uomMM:
     case TUnitOfMeasure::uomInch:
-        return QSize(int(ConvertMeasure(info.UnitMeasure_ID, TUnitOfMeasure::uomPixel, info.Width, info.DpiResolution)),
-                     int(ConvertMeasure(info.UnitMeasure_ID, TUnitOfMeasure::uomPixel, info.Height, info.DpiResolution)));
+        return QSize(pixelCount(toPixels(info.Width)), pixelCount(toPixels(info.Height)));
     case TUnitOfMeasure::uomPixel:
-        return QSize(int(RoundHalfEven(info.Width)), int(RoundHalfEven(info.Height)));
+        return QSize(pixelCount(RoundHalfEven(info.Width)), pixelCount(RoundHalfEven(info.Height)));
     }
     return QSize(0, 0);
 }

@@ -1,5 +1,9 @@
 #include "engine/Brisolt.ThumbnailModel.h"
 
+#include "engine/Brisolt.PictureScan.h"
+#include "platform/Exception.h"
+#include "platform/ImageFile.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFileInfo>
@@ -51,8 +55,17 @@ QImage LoadThumbnailImage(const QString& filePath, const QSize& boundingSize)
         }
     }
     QImage image = reader.read();
-    if (image.isNull())
-        return {};
+    if (image.isNull()) {
+        // Qt has no Photoshop reader: those pictures come from the platform's
+        // reader, which also refuses files declaring more pixels than allowed.
+        if (!PictureExtensionPasses(filePath, TImgFltSet{TImgFlt::imfPsd}))
+            return {};
+        try {
+            image = platform::LoadPicture(filePath);
+        } catch (const platform::Exception&) {
+            return {};
+        }
+    }
     if (!boundingSize.isEmpty() && exceeds(image.size(), boundingSize))
         image = image.scaled(boundingSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     return image;

@@ -27,7 +27,8 @@ std::optional<TThumbSortBy> ThumbSortByFromName(const QString& name);
 using TThumbnailLoader = std::function<QImage(const QString& filePath, const QSize& boundingSize)>;
 
 // The default loader: Qt's image readers, with the EXIF orientation applied
-// and the picture decoded straight at the reduced size where the format allows.
+// and the picture decoded straight at the reduced size where the format allows;
+// Photoshop files through the platform's picture reader.
 QImage LoadThumbnailImage(const QString& filePath, const QSize& boundingSize);
 
 class TThumbnailModel : public QAbstractListModel {

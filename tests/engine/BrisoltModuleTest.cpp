@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QFile>
+#include <limits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -184,6 +185,35 @@ TEST(BrisoltModuleDatabase, MissingColumnRaises)
     EXPECT_EQ(info, TIDInformation());
 }
 
+// A price the money type cannot hold (the column admits its own upper bound,
+// which is 2^63 ten-thousandths once held as a double) raises instead of
+// wrapping round; the caller's record stays as it was.
+TEST_F(BrisoltModuleRules, PriceBeyondTheMoneyRangeRaises)
+{
+    const struct {
+        double price;
+        bool fits;
+        TCurrency expected;
+    } cases[] = {
+        {922337203685477.5807, false, 0},
+        {-922337203685477.5808, true, std::numeric_limits<TCurrency>::min()},
+        {12345678.9, true, 123456789000LL},
+    };
+    int id = 0;
+    for (const auto& c : cases) {
+        append("ID", {{"ID", ++id}, {"Price", c.price}});
+        TIDInformation info;
+        info.Name = "kept";
+        if (c.fits) {
+            ASSERT_TRUE(module->LoadIDInfo(id, info)) << c.price;
+            EXPECT_EQ(info.Price, c.expected) << c.price;
+        } else {
+            EXPECT_THROW(module->LoadIDInfo(id, info), platform::DatabaseError) << c.price;
+            EXPECT_EQ(info.Name, "kept");
+        }
+    }
+}
+
 struct CanvasCase {
     TUnitOfMeasure unit;
     double width, height;
@@ -208,6 +238,30 @@ TEST(BrisoltModuleCanvas, PixelSizeOfTheRule)
         info.Height = c.height;
         info.DpiResolution = c.dpi;
         EXPECT_EQ(IDCardPixelSize(info), c.expected) << c.width << " x " << c.height;
+    }
+}
+
+// A size no picture can have raises a range error instead of reaching an integer conversion.
+TEST(BrisoltModuleCanvas, SizeBeyondTheIntegerRangeRaises)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        TUnitOfMeasure unit;
+        double width, height;
+    } cases[] = {
+        {TUnitOfMeasure::uomMM, 1e12, 45},
+        {TUnitOfMeasure::uomMM, 35, -inf},
+        {TUnitOfMeasure::uomInch, 2, 1e9},
+        {TUnitOfMeasure::uomPixel, 3e9, 531},
+        {TUnitOfMeasure::uomPixel, 413, inf},
+    };
+    for (const auto& c : cases) {
+        TIDInformation info;
+        info.UnitMeasure_ID = c.unit;
+        info.Width = c.width;
+        info.Height = c.height;
+        info.DpiResolution = 300;
+        EXPECT_THROW(IDCardPixelSize(info), platform::RangeError) << c.width << " x " << c.height;
     }
 }
 

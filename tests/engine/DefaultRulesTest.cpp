@@ -102,3 +102,83 @@ TEST_F(DefaultRules, EveryRuleGivesAConsistentCrop)
         EXPECT_NEAR(idModule.HeadSize(), rule.HeadSize, 1e-9);
     }
 }
+
+namespace {
+
+// A starter rule and the published requirement it must meet, in the rule's
+// unit: the photo size, the head from chin to crown, the space above the
+// head and below the chin where the authority sets one, the eye line's
+// height above the bottom edge, and the accepted head width in whole percent
+// of the photo width (0 to 0 when not checked).
+struct PublishedRule {
+    int id;
+    const char* country;
+    int type;
+    TUnitOfMeasure unit;
+    double width, height;
+    double headFrom, headTo;
+    double topFrom, topTo;       // 0 to the height when not set
+    double bottomFrom;           // 0 when not set
+    double eyesFrom, eyesTo;     // 0 to the height when not set
+    double facialFrom, facialTo; // percent; 0 to 0 when not checked
+};
+
+constexpr TUnitOfMeasure mm = TUnitOfMeasure::uomMM;
+constexpr TUnitOfMeasure inch = TUnitOfMeasure::uomInch;
+
+const PublishedRule kPublishedRules[] = {
+    // ICAO 35 x 45 mm, head 32 to 36 mm.
+    {1, "Germany", 1, mm, 35, 45, 32, 36, 0, 45, 0, 0, 45, 0, 0},
+    {2, "Germany", 2, mm, 35, 45, 32, 36, 0, 45, 0, 0, 45, 0, 0},
+    {3, "France", 1, mm, 35, 45, 32, 36, 0, 45, 0, 0, 45, 0, 0},
+    {4, "France", 2, mm, 35, 45, 32, 36, 0, 45, 0, 0, 45, 0, 0},
+    {5, "Italy", 1, mm, 35, 45, 32, 36, 0, 45, 0, 0, 45, 0, 0},
+    {6, "Italy", 2, mm, 35, 45, 32, 36, 0, 45, 0, 0, 45, 0, 0},
+    // 70 to 80 % of 45 mm.
+    {7, "Spain", 3, mm, 35, 45, 31.5, 36, 0, 45, 0, 0, 45, 0, 0},
+    // HM Passport Office: head 29 to 34 mm.
+    {8, "United Kingdom", 1, mm, 35, 45, 29, 34, 0, 45, 0, 0, 45, 0, 0},
+    // Department of State: 2 x 2 in, head 1 to 1 3/8 in, eyes 1 1/8 to 1 3/8 in above the bottom.
+    {9, "United States", 1, inch, 2, 2, 1, 1.375, 0, 2, 0, 1.125, 1.375, 0, 0},
+    {10, "United States", 3, inch, 2, 2, 1, 1.375, 0, 2, 0, 1.125, 1.375, 0, 0},
+    // 33 x 48 mm, head 28 to 33 mm, crown 3 to 5 mm below the top, chin at least
+    // 7 mm above the bottom; visa head 15 to 22 mm wide (45.45 to 66.67 %).
+    {11, "China", 1, mm, 33, 48, 28, 33, 3, 5, 7, 0, 48, 0, 0},
+    {12, "China", 3, mm, 33, 48, 28, 33, 3, 5, 7, 0, 48, 45, 67},
+    // IRCC: 50 x 70 mm, face 31 to 36 mm.
+    {13, "Canada", 1, mm, 50, 70, 31, 36, 0, 70, 0, 0, 70, 0, 0},
+    // 2 x 2 in, head 1 to 1 3/8 in.
+    {14, "India", 1, inch, 2, 2, 1, 1.375, 0, 2, 0, 0, 2, 0, 0},
+    {15, "India", 3, inch, 2, 2, 1, 1.375, 0, 2, 0, 0, 2, 0, 0},
+};
+
+} // namespace
+
+// Each starter rule meets the published requirement its comment names.
+TEST_F(DefaultRules, RulesMeetTheirPublishedRequirements)
+{
+    EXPECT_EQ(ids("SELECT ID FROM ID ORDER BY ID").size(), qsizetype(std::size(kPublishedRules)));
+    for (const PublishedRule& p : kPublishedRules) {
+        SCOPED_TRACE(testing::Message() << "rule " << p.id << " " << p.country);
+        TIDInformation rule;
+        ASSERT_TRUE(module->LoadIDInfo(p.id, rule));
+        EXPECT_EQ(module->GetCountry(rule.CountryID), p.country);
+        EXPECT_EQ(rule.Type_ID, p.type);
+        EXPECT_EQ(rule.UnitMeasure_ID, p.unit);
+        EXPECT_EQ(rule.Width, p.width);
+        EXPECT_EQ(rule.Height, p.height);
+        EXPECT_GE(rule.HeadSize, p.headFrom);
+        EXPECT_LE(rule.HeadSize, p.headTo);
+        EXPECT_GE(rule.TopMargin, p.topFrom);
+        EXPECT_LE(rule.TopMargin, p.topTo);
+        EXPECT_GE(rule.BottomMargin, p.bottomFrom);
+        // The eye line lies FacialArea above the chin.
+        EXPECT_GE(rule.BottomMargin + rule.FacialArea, p.eyesFrom);
+        EXPECT_LE(rule.BottomMargin + rule.FacialArea, p.eyesTo);
+        EXPECT_EQ(rule.CheckFacialArea, p.facialTo > 0);
+        if (rule.CheckFacialArea) {
+            EXPECT_EQ(rule.FacialAreaFrom, p.facialFrom);
+            EXPECT_EQ(rule.FacialAreaTo, p.facialTo);
+        }
+    }
+}

@@ -331,6 +331,52 @@ TEST(ThumbnailLoader, FitsTheBoundsOrGivesNothing)
     EXPECT_TRUE(LoadThumbnailImage(broken.fileName(), QSize(94, 79)).isNull());
 }
 
+namespace {
+
+// A Photoshop file holding only a raw RGB composite of one colour.
+QByteArray plainPsd(int width, int height, QRgb colour)
+{
+    QByteArray bytes("8BPS", 4);
+    const auto be16 = [&](quint16 v) {
+        bytes += char(v >> 8);
+        bytes += char(v & 0xFF);
+    };
+    const auto be32 = [&](quint32 v) {
+        be16(quint16(v >> 16));
+        be16(quint16(v & 0xFFFF));
+    };
+    be16(1);
+    bytes += QByteArray(6, '\0');
+    be16(3); // channels
+    be32(quint32(height));
+    be32(quint32(width));
+    be16(8);
+    be16(3); // RGB
+    be32(0); // colour mode data
+    be32(0); // image resources
+    be32(0); // layers and masks
+    be16(0); // raw, planar
+    for (int value : {qRed(colour), qGreen(colour), qBlue(colour)})
+        bytes += QByteArray(width * height, char(value));
+    return bytes;
+}
+
+} // namespace
+
+// Photoshop pictures, which the list offers, get thumbnails like the others.
+TEST(ThumbnailLoader, PhotoshopPictures)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath("layered.psd"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(plainPsd(200, 100, qRgb(200, 40, 10)));
+    file.close();
+    const QImage thumb = LoadThumbnailImage(file.fileName(), QSize(94, 79));
+    ASSERT_FALSE(thumb.isNull());
+    EXPECT_EQ(thumb.size(), QSize(94, 47));
+    EXPECT_EQ(QColor(thumb.pixel(47, 23)), QColor(200, 40, 10));
+}
+
 // Sort keys are stored by name; an unknown name is no key.
 TEST(ThumbnailSortKeys, NamesRoundTrip)
 {

@@ -1,5 +1,6 @@
 #include "platform/Database.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -64,4 +65,31 @@ TEST(Database, OneRowChangesAndTransactions)
     query = QSqlQuery();
     db = QSqlDatabase();
     platform::CloseDatabase("rows");
+}
+
+// Folder and file names with characters that mean something in a URI, spaces and accents open the file itself.
+TEST(Database, FileNamesWithSpecialCharacters)
+{
+    QTemporaryDir dir;
+    const QString source = createDatabase(dir);
+    const QStringList names = {"a b.dat", "100%.dat", "what?.dat", "hash#1.dat", "José & Zoë.dat", "x%20y.dat",
+                               "semi;colon=1&mode=ro.dat"};
+    for (const QString& name : names) {
+        const QString path = dir.filePath(name);
+        ASSERT_TRUE(QFile::copy(source, path)) << name.toStdString();
+        QSqlDatabase db = platform::OpenDatabase(path, "special");
+        QSqlQuery query = platform::Exec(db, "SELECT Name FROM T WHERE ID = ?", {1});
+        ASSERT_TRUE(query.next()) << name.toStdString();
+        EXPECT_EQ(query.value(0).toString(), "one");
+        EXPECT_NO_THROW(platform::Exec(db, "INSERT INTO T VALUES (?, ?)", {2, "two"})) << name.toStdString();
+        query = QSqlQuery();
+        db = QSqlDatabase();
+        platform::CloseDatabase("special");
+    }
+    // No other file was opened or created on the way.
+    QStringList expected = names + QStringList{"rules.dat"};
+    expected.sort();
+    QStringList found = QDir(dir.path()).entryList(QDir::Files);
+    found.sort();
+    EXPECT_EQ(found, expected);
 }
