@@ -52,6 +52,19 @@ void forRows(int rows, const Body& body)
     cv::parallel_for_(cv::Range(0, rows), [&](const cv::Range& range) { body(range.start, range.end); });
 }
 
+// Writable rows of an image for worker threads. QImage::scanLine detaches and
+// bumps the image's serial on every call, which must not happen concurrently:
+// the image is detached once here and the threads only compute row addresses.
+class Rows {
+public:
+    explicit Rows(QImage& image) : m_bits(image.bits()), m_stride(size_t(image.bytesPerLine())) {}
+    uchar* row(int y) const { return m_bits + size_t(y) * m_stride; }
+
+private:
+    uchar* m_bits;
+    size_t m_stride;
+};
+
 } // namespace
 
 ChannelLut identityLut()
@@ -127,13 +140,12 @@ void applyLuts(const Bitmap& source, Bitmap& target, const RgbLuts& luts)
     if (target.size() != source.size())
         target = source;
     const QImage& from = source.rgb();
-    QImage& to = target.rgb();
-    to.bits(); // detach here, not inside the worker threads
+    const Rows to(target.rgb());
     const int width = source.width();
     forRows(source.height(), [&](int begin, int end) {
         for (int y = begin; y < end; ++y) {
             const uchar* in = from.constScanLine(y);
-            uchar* out = to.scanLine(y);
+            uchar* out = to.row(y);
             for (int x = 0; x < width; ++x) {
                 out[3 * x] = luts[0][in[3 * x]];
                 out[3 * x + 1] = luts[1][in[3 * x + 1]];
@@ -150,12 +162,11 @@ void applyLuts(Bitmap& bitmap, const RgbLuts& luts)
 
 void applyLutsWeighted(Bitmap& bitmap, const RgbLuts& luts, const QImage& weight)
 {
-    QImage& rgb = bitmap.rgb();
-    rgb.bits(); // detach here, not inside the worker threads
+    const Rows rgb(bitmap.rgb());
     const int width = bitmap.width();
     forRows(bitmap.height(), [&](int begin, int end) {
         for (int y = begin; y < end; ++y) {
-            uchar* row = rgb.scanLine(y);
+            uchar* row = rgb.row(y);
             const uchar* w = weight.constScanLine(y);
             for (int x = 0; x < width; ++x)
                 for (int c = 0; c < 3; ++c) {
@@ -235,12 +246,11 @@ void hslVar(Bitmap& bitmap, int hue, int saturation, int lightness)
     if (hue == 0 && saturation == 0 && lightness == 0)
         return;
     const HslShift shift(hue, saturation, lightness);
-    QImage& rgb = bitmap.rgb();
-    rgb.bits(); // detach here, not inside the worker threads
+    const Rows rgb(bitmap.rgb());
     const int width = bitmap.width();
     forRows(bitmap.height(), [&](int begin, int end) {
         for (int y = begin; y < end; ++y) {
-            uchar* row = rgb.scanLine(y);
+            uchar* row = rgb.row(y);
             for (int x = 0; x < width; ++x)
                 shift.apply(row + 3 * x);
         }
@@ -371,11 +381,11 @@ void mergeOver(Bitmap& base, const Bitmap& top)
 {
     if (base.size() != top.size())
         throw RangeError(QStringLiteral("Layers of different sizes cannot be merged"));
-    base.rgb().bits(); // detach here, not inside the worker threads
+    const Rows rows(base.rgb());
     const int width = base.width();
     forRows(base.height(), [&](int begin, int end) {
         for (int y = begin; y < end; ++y) {
-            uchar* out = base.rgb().scanLine(y);
+            uchar* out = rows.row(y);
             const uchar* in = top.rgb().constScanLine(y);
             const uchar* alpha = top.hasAlpha() ? top.alpha().constScanLine(y) : nullptr;
             for (int x = 0; x < width; ++x) {
