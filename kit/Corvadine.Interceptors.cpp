@@ -267,11 +267,13 @@ QRect TTrackBar::ThumbRect() const
 void TTrackBar::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    // Each band runs from its left edge up to, not including, its right edge.
     const QRect thumb = ThumbRect();
     const int top = OffsetTop;
-    painter.fillRect(QRect(QPoint(Offset, top), QPoint(width() - Offset, height())), TColorToQColor(BackgroundColor));
-    painter.fillRect(QRect(QPoint(Offset, top), QPoint(thumb.left(), height())), TColorToQColor(ProgressionColor));
-    painter.fillRect(QRect(QPoint(thumb.left(), top), QPoint(thumb.right(), height())), TColorToQColor(ThumbColor));
+    const int bandHeight = height() - top;
+    painter.fillRect(QRect(Offset, top, width() - 2 * Offset, bandHeight), TColorToQColor(BackgroundColor));
+    painter.fillRect(QRect(Offset, top, thumb.left() - Offset, bandHeight), TColorToQColor(ProgressionColor));
+    painter.fillRect(QRect(thumb.left(), top, thumb.width(), bandHeight), TColorToQColor(ThumbColor));
 }
 
 void TTrackBar::sliderChange(SliderChange change)

@@ -40,6 +40,8 @@ TSmartSplitView::~TSmartSplitView()
 {
     FAnimationTimer->stop();
     FAutoCloseTimer->stop();
+    // The placeholder lives in the parent, but it is the panel's: it goes with it.
+    delete FOverlayPadding;
 }
 
 // ---------------------------------------------------------------------------

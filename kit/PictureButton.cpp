@@ -93,6 +93,7 @@ void TPictureButtonBase::SetAction(QAction* action)
         return;
     connect(action, &QAction::changed, this, &TPictureButtonBase::applyAction);
     applyAction();
+    ActionLinked(action);
 }
 
 QString TPictureButtonBase::ActionCaption(const QAction* action) const

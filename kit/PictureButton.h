@@ -86,6 +86,8 @@ protected:
     // The caption an action gives the button.
     virtual QString ActionCaption(const QAction* action) const;
     virtual void ActionApplied(const QAction*) {}
+    // Called once when an action is linked, after its state was taken over.
+    virtual void ActionLinked(const QAction*) {}
     virtual void CaptionChanged() {}
 
     void ShowPicture(const QPixmap& picture);

@@ -198,10 +198,9 @@ QString TSmartButton::ActionCaption(const QAction* action) const
     return caption.trimmed();
 }
 
-void TSmartButton::ActionApplied(const QAction* action)
+void TSmartButton::ActionLinked(const QAction* action)
 {
-    if (action->data().isValid())
-        SetTag(action->data().toInt());
+    SetTag(action->data().toInt());
 }
 
 void TSmartButton::SetAutoSize(bool value)

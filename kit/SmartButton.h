@@ -78,7 +78,8 @@ protected:
     void OverlayMouseLeave() override;
     void EnabledChanged() override;
     QString ActionCaption(const QAction* action) const override;
-    void ActionApplied(const QAction* action) override;
+    // The action's tag (its data; 0 when it has none) becomes the button's.
+    void ActionLinked(const QAction* action) override;
     void CaptionChanged() override { applyAutoSize(); }
 
     void keyPressEvent(QKeyEvent* event) override;

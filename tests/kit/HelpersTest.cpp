@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 
@@ -152,4 +153,25 @@ TEST(Messages, TextsAreVerbatim)
     EXPECT_EQ(SConfirmDeleteLayout(), "Are you sure to delte layout: \"%S\"?");
     EXPECT_EQ(SVisionLibraryNotFound(), "File not found: IEVision.dll");
     EXPECT_EQ(SNewLayout(), "[New Layout]");
+}
+
+// The open list is really as wide as asked, not only its view's minimum.
+TEST(ComboDropDown, OpenListTakesTheWidth)
+{
+    QWidget window;
+    auto* combo = new QComboBox(&window);
+    const QString longest = "A much longer item than the box itself";
+    combo->addItems({"short", longest});
+    combo->setGeometry(10, 10, 40, 24);
+    window.resize(300, 100);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    AdjustComboDropDownWidth(combo);
+    const int wanted = combo->view()->minimumWidth();
+    ASSERT_GT(wanted, combo->width());
+    combo->showPopup();
+    QCoreApplication::processEvents();
+    EXPECT_GE(combo->view()->window()->width(), wanted);
+    EXPECT_GE(combo->view()->width(), wanted);
+    combo->hidePopup();
 }

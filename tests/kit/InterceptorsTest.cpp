@@ -234,6 +234,29 @@ TEST(TrackBar, PaintsChannelAroundThumb)
     EXPECT_EQ(image.pixelColor(200 - slider.Offset - 2, 10), TColorToQColor(0xD8D8D8));
 }
 
+// The channel stops short of its right inset, and the thumb's band is exactly as
+// wide as the thumb: each band's right edge is not painted.
+TEST(TrackBar, BandsEndBeforeTheirRightEdge)
+{
+    TTrackBar slider;
+    QPalette palette = slider.palette();
+    palette.setColor(QPalette::Window, Qt::red);
+    slider.setPalette(palette);
+    slider.setRange(0, 100);
+    slider.setValue(30);
+    slider.resize(200, 20);
+    const QImage image = slider.grab().toImage();
+    const QRect thumb = slider.ThumbRect();
+    const int y = 10;
+    EXPECT_EQ(image.pixelColor(200 - slider.Offset - 1, y), TColorToQColor(0xD8D8D8));
+    EXPECT_EQ(image.pixelColor(200 - slider.Offset, y), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(slider.Offset - 1, y), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(thumb.left() - 1, y), TColorToQColor(0xD0BD71));
+    EXPECT_EQ(image.pixelColor(thumb.left(), y), TColorToQColor(0xAA9A58));
+    EXPECT_EQ(image.pixelColor(thumb.right(), y), TColorToQColor(0xAA9A58));
+    EXPECT_EQ(image.pixelColor(thumb.right() + 1, y), TColorToQColor(0xD8D8D8));
+}
+
 // The splitter's handle is filled with its colour and reports double clicks.
 TEST(Splitter, HandlePaintsColourAndReportsDoubleClick)
 {

@@ -325,6 +325,27 @@ TEST(SmartButton, TakesOverActionState)
     EXPECT_EQ(button.Caption(), "Quit");
 }
 
+// Linking copies the action's tag once, 0 included; later changes of the action
+// leave the button's tag alone.
+TEST(SmartButton, TakesActionTagWhenLinked)
+{
+    TSmartButton button;
+    button.SetTag(5);
+    QAction untagged("Back");
+    button.SetAction(&untagged);
+    EXPECT_EQ(button.Tag(), 0);
+
+    QAction tagged("Next");
+    tagged.setData(3);
+    button.SetAction(&tagged);
+    EXPECT_EQ(button.Tag(), 3);
+    button.SetTag(7);
+    tagged.setData(9);
+    tagged.setText("Forward");
+    EXPECT_EQ(button.Caption(), "Forward");
+    EXPECT_EQ(button.Tag(), 7);
+}
+
 // A caption holding markup shows as typed.
 TEST(PictureButtons, CaptionIsPlainText)
 {

@@ -2,6 +2,8 @@
 #include "kit/SmartButton.h"
 
 #include <QCursor>
+#include <QHBoxLayout>
+#include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -281,4 +283,31 @@ TEST(SmartSplitView, OverlayModeHasPlaceholder)
     EXPECT_EQ(panel.OverlayPadding()->parentWidget(), &host.window);
     panel.SetDisplayMode(TSplitViewDisplayMode::svmDocked);
     EXPECT_EQ(panel.OverlayPadding(), nullptr);
+}
+
+// The placeholder belongs to the panel: it goes with it, also out of the
+// parent's layout, whether the panel or its parent goes first.
+TEST(SmartSplitView, PlaceholderGoesWithThePanel)
+{
+    Host host;
+    auto* row = new QHBoxLayout(&host.window);
+    auto* panel = new TSmartSplitView(&host.window);
+    row->addWidget(panel);
+    row->addWidget(new QWidget(&host.window), 1);
+    panel->SetCloseStyle(TSplitViewCloseStyle::svcCompact);
+    panel->SetDisplayMode(TSplitViewDisplayMode::svmOverlay);
+    const QPointer<QWidget> placeholder = panel->OverlayPadding();
+    ASSERT_NE(placeholder, nullptr);
+    ASSERT_GE(row->indexOf(placeholder), 0);
+    delete panel;
+    EXPECT_EQ(placeholder, nullptr);
+    EXPECT_EQ(row->count(), 1);
+
+    auto* parent = new QWidget;
+    auto* second = new TSmartSplitView(parent);
+    second->SetDisplayMode(TSplitViewDisplayMode::svmOverlay);
+    const QPointer<QWidget> secondPlaceholder = second->OverlayPadding();
+    ASSERT_NE(secondPlaceholder, nullptr);
+    delete parent;
+    EXPECT_EQ(secondPlaceholder, nullptr);
 }
