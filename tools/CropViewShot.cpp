@@ -29,25 +29,9 @@ namespace {
 
 using namespace tools;
 
-void SendMouse(QWidget* target, QEvent::Type type, const QPoint& at)
-{
-    QMouseEvent event(type, QPointF(at), target->mapToGlobal(QPointF(at)), Qt::LeftButton,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &event);
-}
-
 QPoint OnScreen(const platform::LayerView& view, QPoint bitmap)
 {
     return QPoint(int(view.xBmp2Scr(bitmap.x())), int(view.yBmp2Scr(bitmap.y())));
-}
-
-bool Save(TIDFrame& frame, const QString& path)
-{
-    QApplication::processEvents();
-    if (frame.grab().save(path))
-        return true;
-    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-    return false;
 }
 
 } // namespace
@@ -66,8 +50,7 @@ int main(int argc, char** argv)
     TIDFrame frame;
     frame.resize(900, 900);
     frame.show();
-    for (int i = 0; i < 200 && !(frame.windowHandle() && frame.windowHandle()->isExposed()); ++i)
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    WaitExposed(frame);
     TIDModule& module = *frame.IDModule();
     module.SetIDInformation(PassportRule());
 
@@ -95,7 +78,7 @@ int main(int argc, char** argv)
         frame.ImageEnVect1->fit();
     }
     frame.SetState(TIDFrameState::idfsNormal);
-    if (!Save(frame, prefix + QStringLiteral("-normal.png")))
+    if (!SaveWidget(frame, prefix + QStringLiteral("-normal.png")))
         return 1;
 
     // The manual wizard after the first eye click, the pointer on the second eye.
@@ -109,7 +92,7 @@ int main(int argc, char** argv)
     SendMouse(view, QEvent::MouseButtonPress, OnScreen(*view, eye1));
     SendMouse(view, QEvent::MouseButtonRelease, OnScreen(*view, eye1));
     SendMouse(view, QEvent::MouseMove, OnScreen(*view, eye2));
-    if (!Save(frame, prefix + QStringLiteral("-eyes.png")))
+    if (!SaveWidget(frame, prefix + QStringLiteral("-eyes.png")))
         return 1;
 
     // A small preview with the sample portrait and the default lines.
@@ -118,5 +101,5 @@ int main(int argc, char** argv)
     preview.show();
     preview.IDModule()->SetIDInformation(PassportRule());
     preview.SetState(TIDFrameState::idfsPreview);
-    return Save(preview, prefix + QStringLiteral("-preview.png")) ? 0 : 1;
+    return SaveWidget(preview, prefix + QStringLiteral("-preview.png")) ? 0 : 1;
 }

@@ -53,10 +53,9 @@ void Settle(int milliseconds = 100)
         QApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
-void WaitExposed(QWidget& widget)
+void WaitShown(QWidget& widget)
 {
-    for (int i = 0; i < 200 && !(widget.windowHandle() && widget.windowHandle()->isExposed()); ++i)
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    tools::WaitExposed(widget);
     Settle();
 }
 
@@ -202,7 +201,7 @@ bool ShootAdjustView(const QString& photo, const QDir& out)
     const LevelsColumn levels = BuildLevelsColumn(&host);
     row->addWidget(levels.widget);
     host.show();
-    WaitExposed(host);
+    WaitShown(host);
 
     // Entering the adjust step, in the work area's order.
     TAdjustModule& module = *frame->Module;
@@ -272,7 +271,7 @@ bool ShootPrintDialog(const QDir& out)
     Paint(&owner, QColor(0x80, 0x80, 0x80));
     owner.resize(900, 560);
     owner.show();
-    WaitExposed(owner);
+    WaitShown(owner);
 
     TLayoutModule module;
     bool saved = true;
@@ -282,7 +281,7 @@ bool ShootPrintDialog(const QDir& out)
         dialog.SetSelectedPrinter(QStringLiteral("Samsung SL-D700"));
         dialog.SetSelectedPaper(QString());
         dialog.show();
-        WaitExposed(dialog);
+        WaitShown(dialog);
         saved = SaveWidget(dialog, out.filePath(QStringLiteral("print-roll.png")));
 
         dialog.SetSelectedPrinter(backend->printerNames().at(0));
@@ -299,7 +298,7 @@ bool ShootPrintDialog(const QDir& out)
         TPrintDialog dialog(&owner);
         dialog.SetModule(&module);
         dialog.show();
-        WaitExposed(dialog);
+        WaitShown(dialog);
         saved = SaveWidget(dialog, out.filePath(QStringLiteral("print-none.png"))) && saved;
     }
     platform::SetPrinter(std::move(previous));

@@ -36,12 +36,6 @@ namespace {
 
 using namespace tools;
 
-void WaitExposed(QWidget& widget)
-{
-    for (int i = 0; i < 200 && !(widget.windowHandle() && widget.windowHandle()->isExposed()); ++i)
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-}
-
 // The passport photo (413 x 531 at 300 dpi) cut from the portrait.
 std::optional<platform::Bitmap> CropPortrait(const QString& photo, const std::optional<Annotation>& annotation)
 {
@@ -72,28 +66,11 @@ std::optional<platform::Bitmap> CropPortrait(const QString& photo, const std::op
     return passport.layers().layer(0).bitmap;
 }
 
-void SendMouse(QWidget* target, QEvent::Type type, const QPointF& at)
-{
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, at, target->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                      held, Qt::NoModifier);
-    QApplication::sendEvent(target, &event);
-}
-
 void Drag(QWidget* target, const QPointF& from, const QPointF& to)
 {
     SendMouse(target, QEvent::MouseButtonPress, from);
     SendMouse(target, QEvent::MouseMove, to);
     SendMouse(target, QEvent::MouseButtonRelease, to);
-}
-
-bool Save(QWidget& widget, const QString& path)
-{
-    QApplication::processEvents();
-    if (widget.grab().save(path))
-        return true;
-    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-    return false;
 }
 
 } // namespace
@@ -145,7 +122,7 @@ int main(int argc, char** argv)
     module.SetPaperMarginsLR(4);
     platform::LayerView& view = *frame.LayoutIEVect;
     SendMouse(&view, QEvent::MouseMove, view.bitmapToScreen(QPointF(600, 900)));
-    if (!Save(frame, prefix + QStringLiteral("-sheet.png")))
+    if (!SaveWidget(frame, prefix + QStringLiteral("-sheet.png")))
         return 1;
 
     const QPointF toggle = frame.ArrangeManuallyCB->rect().center();
@@ -159,5 +136,5 @@ int main(int argc, char** argv)
     SendMouse(&view, QEvent::MouseButtonRelease, stripCentre);
     const QPointF corner = frame.LayoutInteraction->layerOutline(strip).at(1);
     Drag(&view, corner, corner + QPointF(0, -30));
-    return Save(frame, prefix + QStringLiteral("-manual.png")) ? 0 : 1;
+    return SaveWidget(frame, prefix + QStringLiteral("-manual.png")) ? 0 : 1;
 }

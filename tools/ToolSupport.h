@@ -3,7 +3,12 @@
 // the passport rule they crop to, and placing the guide lines from an annotation.
 #include "engine/ID.Module.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QMouseEvent>
+#include <QWidget>
+#include <QWindow>
+#include <cstdio>
 #include <QPointF>
 #include <QStringList>
 #include <QTextStream>
@@ -64,6 +69,32 @@ inline void PlaceFromAnnotation(TIDModule& module, const Annotation& a, double s
     module.FaceLeftGL.PosX = module.MiddleVertGL.PosX - eyeDistance;
     module.FaceRightGL.PosX = module.MiddleVertGL.PosX + eyeDistance;
     module.SetGuidelineDrawable(true);
+}
+
+// Processes events until the widget's window is on screen (at most two seconds).
+inline void WaitExposed(QWidget& widget)
+{
+    for (int i = 0; i < 200 && !(widget.windowHandle() && widget.windowHandle()->isExposed()); ++i)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// A left-button mouse event at a point of the widget.
+inline void SendMouse(QWidget* target, QEvent::Type type, const QPointF& at)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, target->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      held, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+// Saves a picture of the widget as it is drawn now; says so on failure.
+inline bool SaveWidget(QWidget& widget, const QString& path)
+{
+    QApplication::processEvents();
+    if (widget.grab().save(path))
+        return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
 }
 
 } // namespace tools
