@@ -18,7 +18,12 @@
 
 namespace {
 
-QTemporaryDir* folder = nullptr;
+// Removed when the program ends.
+QTemporaryDir& folder()
+{
+    static QTemporaryDir temporary;
+    return temporary;
+}
 
 QString bigJpeg()
 {
@@ -26,7 +31,7 @@ QString bigJpeg()
         const QImage portrait(QStringLiteral(VORLANE_SOURCE_DIR "/tests/fixtures/faces/london_002.jpg"));
         const QImage big = portrait.scaled(6000, 4000, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)
                                .copy(0, 1000, 6000, 4000);
-        const QString file = folder->filePath(QStringLiteral("portrait-24mp.jpg"));
+        const QString file = folder().filePath(QStringLiteral("portrait-24mp.jpg"));
         big.save(file, "JPEG", 92);
         return file;
     }();
@@ -119,15 +124,3 @@ BENCHMARK(BM_LoadAndFitJpeg)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_AutoDetect)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ExportPhoto600dpi)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ExportIDHiRes)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir temporary;
-    folder = &temporary;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
