@@ -1,7 +1,7 @@
 // Re-running the adjustment chain on a 3000 x 3000 picture, as a slider move does.
-#include "engine/Adjust.Module.h"
-#include "platform/HistogramBox.h"
-#include "platform/LayerView.h"
+#include "engine/adjust/Adjust.Module.h"
+#include "platform/views/HistogramBox.h"
+#include "platform/views/LayerView.h"
 
 #include <QApplication>
 #include <QColor>

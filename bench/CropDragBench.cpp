@@ -2,9 +2,9 @@
 // picture: the pointer moves, the line follows, the crop and mask are
 // recomputed, the measures are reported and the view repaints at once. The
 // step must stay under one frame (16 ms) for the drag to feel immediate.
-#include "engine/ID.Frame.h"
-#include "engine/ID.Module.h"
-#include "platform/LayerView.h"
+#include "engine/crop/ID.Frame.h"
+#include "engine/crop/ID.Module.h"
+#include "platform/views/LayerView.h"
 
 #include <QApplication>
 #include <QMouseEvent>

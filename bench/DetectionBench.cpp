@@ -3,9 +3,9 @@
 // scaled down to 3000 pixels, against libjpeg-turbo decoding the same file;
 // AutoDetect on that 3000-pixel portrait; the export of a 35 x 45 mm photo at
 // 600 dpi.
-#include "engine/ID.Module.h"
-#include "platform/ImageFile.h"
-#include "platform/LayerView.h"
+#include "engine/crop/ID.Module.h"
+#include "platform/imaging/ImageFile.h"
+#include "platform/views/LayerView.h"
 
 #include <QApplication>
 #include <QFile>

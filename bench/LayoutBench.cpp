@@ -1,6 +1,6 @@
 // Arranging and exporting a 152 mm x 300 mm sheet at 600 dpi with 8 copies
 // (two rows of four), the size of a long order on the widest band.
-#include "engine/Layout.Module.h"
+#include "engine/layout/Layout.Module.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 // Listing a folder of 2,000 pictures into the thumbnail list, thumbnails not
 // yet made: the scan, the append, the sort and the first layout and paint of
 // the shown view.
-#include "engine/Brisolt.Module.h"
-#include "engine/Brisolt.ThumbnailView.h"
+#include "engine/rules/Brisolt.Module.h"
+#include "engine/rules/Brisolt.ThumbnailView.h"
 
 #include <QApplication>
 #include <QDateTime>

@@ -10,9 +10,9 @@
 // manual wizard with its crosses on both eyes) and <prefix>-preview.png
 // (the sample portrait of the previews).
 #include "tools/ToolSupport.h"
-#include "engine/ID.Frame.h"
-#include "engine/ID.Module.h"
-#include "platform/LayerView.h"
+#include "engine/crop/ID.Frame.h"
+#include "engine/crop/ID.Module.h"
+#include "platform/views/LayerView.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,9 +1,9 @@
 // Measures the eye and chin detection against annotated photographs: runs the
 // product's own load and AutoDetect on every picture listed in a CSV file and
 // compares the eye points and the chin line with the annotation.
-#include "engine/ID.Module.h"
-#include "platform/ImageFile.h"
-#include "platform/LayerView.h"
+#include "engine/crop/ID.Module.h"
+#include "platform/imaging/ImageFile.h"
+#include "platform/views/LayerView.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -18,16 +18,16 @@
 //   print-printers.png   the screen with the printer list opened
 //   print-none.png       the dialog with no printer installed
 // The dialog runs on an in-memory printer list, never on the system's printers.
-#include "engine/Adjust.Frame.h"
-#include "engine/Adjust.Module.h"
-#include "engine/ID.Frame.h"
-#include "engine/ID.Module.h"
-#include "engine/Layout.Module.h"
-#include "engine/Layout.PrintDialog.h"
-#include "platform/HistogramBox.h"
-#include "platform/LayerView.h"
-#include "platform/PrintBackend.h"
-#include "platform/RulerBox.h"
+#include "engine/adjust/Adjust.Frame.h"
+#include "engine/adjust/Adjust.Module.h"
+#include "engine/crop/ID.Frame.h"
+#include "engine/crop/ID.Module.h"
+#include "engine/layout/Layout.Module.h"
+#include "engine/layout/Layout.PrintDialog.h"
+#include "platform/views/HistogramBox.h"
+#include "platform/views/LayerView.h"
+#include "platform/print/PrintBackend.h"
+#include "platform/views/RulerBox.h"
 #include "tools/ToolSupport.h"
 
 #include <QApplication>

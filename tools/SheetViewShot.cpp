@@ -10,15 +10,15 @@
 // rulers and the pointer's grips) and <prefix>-manual.png (arranged by hand: a
 // copy moved, the label strip selected and turned).
 #include "tools/ToolSupport.h"
-#include "engine/Brisolt.RulesDatabase.h"
-#include "engine/ID.Frame.h"
-#include "engine/ID.Module.h"
-#include "engine/Layout.Frame.h"
-#include "engine/Layout.Module.h"
+#include "engine/rules/Brisolt.RulesDatabase.h"
+#include "engine/crop/ID.Frame.h"
+#include "engine/crop/ID.Module.h"
+#include "engine/layout/Layout.Frame.h"
+#include "engine/layout/Layout.Module.h"
 #include "kit/SmartButton.h"
-#include "platform/Database.h"
-#include "platform/LayerInteraction.h"
-#include "platform/LayerView.h"
+#include "platform/data/Database.h"
+#include "platform/views/LayerInteraction.h"
+#include "platform/views/LayerView.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 // What the picture tools share: the annotated eyes and chin of a photograph,
 // the passport rule they crop to, and placing the guide lines from an annotation.
-#include "engine/ID.Module.h"
+#include "engine/crop/ID.Module.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,0 +1,174 @@
+#include "engine/crop/ID.Module.h"
+
+#include "platform/views/LayerView.h"
+
+TIDModule::TIDModule(QObject* owner) : QObject(owner) {}
+
+TIDModule::~TIDModule() = default;
+
+void TIDModule::SetGuideSize(int value)
+{
+    FGuideSize = value;
+    for (TGuideLine* line : {&HeadBottomGL, &HeadTopGL, &EyesGL, &MiddleVertGL})
+        line->Size = value;
+}
+
+void TIDModule::SetFaceDetectionMethod(TFaceDetectionMethod value)
+{
+    FFaceDetectionMethod = value;
+    FIDInformation.FaceDetectionMethod = value;
+}
+
+qint32 TIDModule::FacialArea()
+{
+    const qint32 percent =
+        FScaleValid ? FacialAreaPercentOf(FaceLeftGL.PosX, FaceRightGL.PosX, FCalculatedIDWidth) : 0;
+    FFacialAreaCheckOK = FacialAreaInRange(FIDInformation, percent);
+    return percent;
+}
+
+double TIDModule::HeadSize() const
+{
+    if (!FScaleValid)
+        return 0;
+    if (FIDInformation.FaceDetectionMethod == TFaceDetectionMethod::fdmTwoPoints)
+        return FIDInformation.HeadSize;
+    return (double(HeadBottomGL.PosY) - EyesGL.PosY) / FPixelPerSingleMU;
+}
+
+qint32 TIDModule::HeadSizePerc() const
+{
+    if (!FScaleValid)
+        return 0;
+    return HeadSizePercentOf(HeadTopGL.PosY, HeadBottomGL.PosY, FOffsetTop, FOffsetBottom);
+}
+
+double TIDModule::EyesDistance() const
+{
+    if (!FScaleValid)
+        return 0;
+    return EyesDistanceOf(Eye1.x(), Eye2.x(), FIDInformation.Width, FCalculatedIDWidth);
+}
+
+QRect TIDModule::LastMaskRect() const
+{
+    return QRect(QPoint(FLastMaskX1, FLastMaskY1), QPoint(FLastMaskX2 - 1, FLastMaskY2 - 1));
+}
+
+void TIDModule::Initialize()
+{
+    if (!FImageEnVect)
+        return;
+    FImageEnVect->layersRotationFilter = platform::Resample::Bilinear;
+    FImageEnVect->layersRotationDelayFilterOnPreview = true;
+    FImageEnVect->layersRotationAntialias = true;
+}
+
+void TIDModule::ResetImageEnVect()
+{
+    if (FImageEnVect) {
+        FImageEnVect->enableAlphaChannel = true;
+        FImageEnVect->layers().clear();
+        FImageEnVect->resetState();
+        FImageEnVect->refresh();
+    }
+    FGuideLineDrawable = false;
+}
+
+void TIDModule::InitGuideline()
+{
+    using T = TGuideLineType;
+    HeadBottomGL = MakeGuideLine(T::glHorizHeadBottom, 0, 215, FGuideSize);
+    HeadTopGL = MakeGuideLine(T::glHorizHeadTop, 0, 52, FGuideSize);
+    EyesGL = MakeGuideLine(T::glHorizEyes, 0, 140, FGuideSize);
+    MiddleVertGL = MakeGuideLine(T::glVertMiddle, 128, 0, FGuideSize);
+    FaceLeftGL = MakeGuideLine(T::glFaceLeft, 75, 0, FGuideSize);
+    FaceRightGL = MakeGuideLine(T::glFaceRight, 180, 0, FGuideSize);
+}
+
+void TIDModule::UpdateMask()
+{
+    FMaskColor = FGrayLevelAlpha;
+    const auto geometry = ComputeCropGeometry(
+        FIDInformation, {HeadTopGL.PosY, EyesGL.PosY, HeadBottomGL.PosY, MiddleVertGL.PosX});
+    FScaleValid = geometry.has_value();
+    if (!geometry)
+        return;
+    FPixelPerSingleMU = geometry->PixelPerSingleMU;
+    FOffsetTop = geometry->OffsetTop;
+    FOffsetBottom = geometry->OffsetBottom;
+    FCalculatedIDWidth = geometry->CalculatedIDWidth;
+    FCalculatedIDHeight = geometry->CalculatedIDHeight;
+    FLastMaskX1 = geometry->X1;
+    FLastMaskY1 = geometry->Y1;
+    FLastMaskX2 = geometry->X2;
+    FLastMaskY2 = geometry->Y2;
+    if (platform::Bitmap* mask = MaskBitmap()) {
+        mask->fillAlpha(quint8(FMaskColor & 0xFF));
+        mask->fillAlphaRect(FLastMaskX1, FLastMaskY1, FLastMaskX2, FLastMaskY2, 0);
+    }
+    RefreshView();
+    FUpdateNecessary = true;
+}
+
+void TIDModule::ClearMask()
+{
+    if (platform::Bitmap* mask = MaskBitmap())
+        mask->fillAlpha(0);
+    RefreshView();
+}
+
+void TIDModule::DoMagnify()
+{
+    const platform::Bitmap* picture = PictureBitmap();
+    if (!picture || !FMagnifyImageView)
+        return;
+    const int bx1 = FImageEnVect->xScr2Bmp(FMagnifyX - kMagnifyRadius);
+    const int by1 = FImageEnVect->yScr2Bmp(FMagnifyY - kMagnifyRadius);
+    const int bx2 = FImageEnVect->xScr2Bmp(FMagnifyX + kMagnifyRadius);
+    const int by2 = FImageEnVect->yScr2Bmp(FMagnifyY + kMagnifyRadius);
+    if (bx2 < bx1 || by2 < by1)
+        return;
+    platform::Bitmap& magnified = FMagnifyImageView->currentBitmap();
+    magnified.setAlphaEnabled(picture->hasAlpha());
+    magnified.allocate(bx2 - bx1 + 1, by2 - by1 + 1);
+    // Only the part of the square that lies on the picture is copied; the rest stays black.
+    picture->copyRectTo(magnified, QRect(QPoint(bx1, by1), QPoint(bx2, by2)), QPoint(0, 0));
+    FMagnifyImageView->fit();
+    FMagnifyImageView->refresh();
+    FImageEnVect->update();
+}
+
+platform::Bitmap* TIDModule::MaskBitmap() const
+{
+    if (!FImageEnVect || FImageEnVect->layers().count() <= kMaskLayer)
+        return nullptr;
+    return &FImageEnVect->layers().layer(kMaskLayer).bitmap;
+}
+
+platform::Bitmap* TIDModule::PictureBitmap() const
+{
+    if (!FImageEnVect || FImageEnVect->layers().count() <= kPictureLayer)
+        return nullptr;
+    return &FImageEnVect->layers().layer(kPictureLayer).bitmap;
+}
+
+void TIDModule::RefreshView() const
+{
+    if (FImageEnVect)
+        FImageEnVect->refresh();
+}
+
+void ApplyCropViewSettings(TIDModule& module)
+{
+    module.SetMaskColor(0);
+    module.SetGrayLevelAlpha(0x7D7D7D);
+    module.SetGuideSize(1);
+    module.SetImageResampleFilter(platform::Resample::Bilinear);
+    module.SetEyesDivisor(3);
+    module.SetEyesHaarMinNeighbors(3);
+    module.SetEyesHaarScaleFactor(1.1);
+    module.SetFaceDivisor(3);
+    module.SetFaceHaarMinNeighbors(4);
+    module.SetFaceHaarScaleFactor(1.4);
+}

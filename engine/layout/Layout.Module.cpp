@@ -1,0 +1,566 @@
+#include "engine/layout/Layout.Module.h"
+
+#include "engine/layout/Layout.Geometry.h"
+#include "kit/Brisolt.Lang.h"
+#include "platform/data/Database.h"
+#include "platform/data/IniFile.h"
+#include "platform/imaging/JpegWriter.h"
+#include "platform/views/LayerView.h"
+#include "platform/print/PrintBackend.h"
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QSqlRecord>
+#include <QTransform>
+#include <algorithm>
+#include <iterator>
+#include <limits>
+
+namespace {
+
+constexpr const char* kContext = "Layout.Module";
+constexpr const char* kSettingsSection = "LayoutModule";
+// Height of the label strip and the inset of its text, in millimetres.
+constexpr double kLabelStripHeightMM = 10;
+constexpr double kLabelTextInsetMM = 1;
+// Width of the pmuLine outline, in millimetres.
+constexpr double kOutlineWidthMM = 0.3;
+constexpr TColor kOutlineColor = 0x808080;
+constexpr TColor kLabelTextColor = 0x808080;
+// Shortest paper the roll printers feed, in millimetres.
+constexpr double kMinLengthSLD700 = 89;
+constexpr double kMinLengthSLD800 = 60;
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate(kContext, text);
+}
+
+// Text of a band width as the list shows it: "152", "101.6".
+QString sizeText(double size)
+{
+    return QString::number(size, 'g', 15);
+}
+
+// The identifier before "=" of a "identifier=value" line.
+int lineId(const QString& line)
+{
+    return line.section(QLatin1Char('='), 0, 0).toInt();
+}
+
+int lineAt(const QStringList& list, int index)
+{
+    if (index < 0 || index >= list.size())
+        throw platform::RangeError(tr("List index out of bounds (%1)").arg(index));
+    return lineId(list.at(index));
+}
+
+// A quarter turn of the photo; clockwise for the layout, counter-clockwise for print.
+QImage quarterTurned(const QImage& image, bool clockwise)
+{
+    return image.transformed(QTransform().rotate(clockwise ? 90 : -90));
+}
+
+platform::Bitmap quarterTurned(const platform::Bitmap& bitmap, bool clockwise)
+{
+    return platform::Bitmap::fromImage(quarterTurned(bitmap.rgb(), clockwise));
+}
+
+// Sign of (width / height - 1): +1 wider than high, 0 square, -1 higher than wide.
+int orientationSign(double width, double height)
+{
+    const double ratio = width / height - 1;
+    return (ratio > 0) - (ratio < 0);
+}
+
+// A length in pixels as an int; pixels that no int can hold (or not a number)
+// are refused rather than wrapped round into a nonsense sheet.
+int pixelCount(double pixels)
+{
+    if (!(pixels >= std::numeric_limits<int>::min() && pixels <= std::numeric_limits<int>::max()))
+        throw platform::RangeError(tr("Range check error: a length of %1 pixels is out of range.").arg(pixels));
+    return int(pixels);
+}
+
+qint16 toTenths(double millimetres)
+{
+    const double tenths = RoundHalfEven(millimetres * 10);
+    if (!(tenths >= std::numeric_limits<qint16>::min() && tenths <= std::numeric_limits<qint16>::max()))
+        throw platform::RangeError(tr("Range check error: a paper side of %1 mm is too long.").arg(millimetres));
+    return qint16(tenths);
+}
+
+} // namespace
+
+QString SAutoSize()
+{
+    return QCoreApplication::translate(kContext, "Auto size");
+}
+
+QString SPrintingAreaTooSmall()
+{
+    return QCoreApplication::translate(kContext, "The printing area is too small. Please change layout settings.");
+}
+
+TLayoutModule::TLayoutModule(const QSqlDatabase& database, QObject* owner) : QObject(owner), FDatabase(database)
+{
+    FIDIEBitmap.allocate(10, 10);
+    FMultiIDIEBitmap.allocate(10, 10);
+    LoadLayoutSettings();
+}
+
+TLayoutModule::~TLayoutModule() = default;
+
+void TLayoutModule::LoadLayoutSettings()
+{
+    const platform::IniFile ini(GetAppDataFolder() + QStringLiteral("Vorlane.ini"));
+    const QString section = QString::fromLatin1(kSettingsSection);
+    FLabelBoxEnabled = ini.readBool(section, QStringLiteral("LabelBoxEnabled"), false);
+    FLabelBoxPict = ini.readBool(section, QStringLiteral("LabelBoxPict"), false);
+    FLabelBoxLogo = ini.readString(section, QStringLiteral("LabelBoxLogo"));
+}
+
+platform::LayerStack& TLayoutModule::Layers()
+{
+    return FIEnVect ? FIEnVect->layers() : FOwnLayers;
+}
+
+// ---- property setters ----
+
+void TLayoutModule::SetDpi(int value)
+{
+    FDpi = value;
+    UpdateAll();
+}
+
+void TLayoutModule::SetPaperMarginsTB(double value)
+{
+    FPaperMarginsTB = value;
+    UpdateAll();
+}
+
+void TLayoutModule::SetPaperMarginsLR(double value)
+{
+    FPaperMarginsLR = value;
+    UpdateAll();
+}
+
+void TLayoutModule::SetHorizGap(double value)
+{
+    FHorizGap = value;
+    UpdateAll();
+}
+
+void TLayoutModule::SetIDBleed(double value)
+{
+    FIDBleed = value;
+    UpdateAll();
+}
+
+void TLayoutModule::SetNumOfIds(int value)
+{
+    FNumOfIds = value;
+    UpdateAll();
+}
+
+void TLayoutModule::SetMaxRows(int value)
+{
+    FMaxRows = value;
+    UpdateAll();
+}
+
+void TLayoutModule::SetPrintMarkUp(TPrintMarkUp value)
+{
+    FPrintMarkUp = value;
+    UpdateAll();
+}
+
+void TLayoutModule::SetBackgroundColor(TColor value)
+{
+    FBackgroundColor = value;
+    platform::LayerStack& layers = Layers();
+    if (layers.isEmpty())
+        return;
+    layers.layer(0).bitmap.fill(TColorToQColor(value));
+    if (FIEnVect)
+        FIEnVect->refresh();
+}
+
+void TLayoutModule::SetPaperBandID(int value)
+{
+    FPaperBandID = value;
+    QSqlQuery query = platform::Exec(FDatabase, QStringLiteral("SELECT [Size] FROM PaperBand WHERE (ID = ?)"), {value});
+    FPaperBandSize = query.next() ? query.value(0).toDouble() : 0;
+}
+
+void TLayoutModule::SetUoM(TUnitOfMeasure value)
+{
+    if (value == FUoM)
+        return;
+    const auto known = [](TUnitOfMeasure unit) { return EnumToOrd(unit) <= EnumToOrd(TUnitOfMeasure::uomPixel); };
+    if (known(FUoM) && known(value)) {
+        // All converted first, so that a conversion error changes nothing.
+        double* const lengths[] = {&FIDBleed, &FPaperLength, &FPaperMarginsTB, &FPaperMarginsLR, &FHorizGap};
+        double converted[std::size(lengths)];
+        for (size_t i = 0; i < std::size(lengths); ++i)
+            converted[i] = ConvertMeasure(FUoM, value, *lengths[i], FDpi);
+        for (size_t i = 0; i < std::size(lengths); ++i)
+            *lengths[i] = converted[i];
+    }
+    FUoM = value;
+}
+
+// ---- arrangement ----
+
+int TLayoutModule::Pixels(double length) const
+{
+    if (FUoM == TUnitOfMeasure::uomPixel)
+        return pixelCount(RoundHalfEven(length));
+    return pixelCount(ConvertMeasure(FUoM, TUnitOfMeasure::uomPixel, length, FDpi));
+}
+
+void TLayoutModule::ClearSheet()
+{
+    platform::LayerStack& layers = Layers();
+    platform::Layer sheet;
+    sheet.bitmap.allocate(1, 1);
+    sheet.bitmap.fill(Qt::white);
+    layers.restore({sheet});
+}
+
+bool TLayoutModule::UpdateAll()
+{
+    ClearSheet();
+    if (FPaperBandSize == 0) {
+        if (FIEnVect)
+            FIEnVect->refresh();
+        return false;
+    }
+    const int band = pixelCount(MMToPixels(FPaperBandSize, FDpi));
+    // The photo is turned as a copy: FIDIEBitmap keeps its orientation whatever happens below.
+    platform::Bitmap photo = FIDIEBitmap;
+    if (NeedsQuarterTurn(photo.size(), band))
+        photo = quarterTurned(photo, true);
+    const TSheetPlan plan = PlanSheet(band, photo.size(), Pixels(FPaperMarginsTB), Pixels(FPaperMarginsLR),
+                                      Pixels(FHorizGap), FMaxRows, FNumOfIds);
+
+    platform::Bitmap& sheet = Layers().layer(0).bitmap;
+    sheet.allocate(plan.SheetWidth, band);
+    if (band > 0 && sheet.isEmpty())
+        throw platform::RangeError(tr("The sheet of %1 x %2 pixels is too large.").arg(plan.SheetWidth).arg(band));
+    sheet.fill(TColorToQColor(FBackgroundColor));
+
+    FPaperLength = ConvertMeasure(TUnitOfMeasure::uomPixel, FUoM, plan.SheetWidth, FDpi);
+    RaiseEvent(OnUpdateLayutPaperLenght, FPaperLength);
+
+    PlaceCopies(photo, plan.Positions);
+    if (FLabelBoxEnabled)
+        DrawLabelStrip(photo, QFileInfo(FIDPath).completeBaseName(), FLabelBoxLogo, kLabelStripHeightMM);
+    FinishView();
+    return plan.Rows > 0;
+}
+
+void TLayoutModule::PlaceCopies(const platform::Bitmap& photo, const std::vector<QPoint>& positions)
+{
+    platform::Bitmap copy = photo;
+    const int outline = pixelCount(MMToPixels(kOutlineWidthMM, FDpi));
+    if (FPrintMarkUp == TPrintMarkUp::pmuLine && outline > 0) {
+        // The outline lies inside the copy, so the copy keeps its size.
+        const QColor grey = TColorToQColor(kOutlineColor);
+        const int w = copy.width();
+        const int h = copy.height();
+        copy.fillRect(QRect(0, 0, w, outline), grey);
+        copy.fillRect(QRect(0, h - outline, w, outline), grey);
+        copy.fillRect(QRect(0, 0, outline, h), grey);
+        copy.fillRect(QRect(w - outline, 0, outline, h), grey);
+    }
+    platform::LayerStack& layers = Layers();
+    for (const QPoint& position : positions) {
+        const int index = layers.add(copy);
+        layers.layer(index).pos = position;
+    }
+}
+
+void TLayoutModule::DrawLabelStrip(const platform::Bitmap& photo, const QString& text, const QString& logoFile,
+                                   double heightMM)
+{
+    platform::LayerStack& layers = Layers();
+    const platform::Bitmap& sheet = layers.layer(0).bitmap;
+    const int stripWidth = sheet.width() - 2 * Pixels(FPaperMarginsLR);
+    const int stripHeight = pixelCount(RoundHalfEven(heightMM / 25.4 * FDpi));
+    if (stripWidth <= 0 || stripHeight <= 0)
+        return; // no room between the side margins (e.g. no copies)
+
+    QImage strip(stripWidth, stripHeight, QImage::Format_RGB32);
+    strip.fill(Qt::white);
+    QPainter painter(&strip);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    int x0 = 0;
+    if (!logoFile.isEmpty() && QFileInfo(logoFile).isFile()) {
+        const QImage logo(logoFile);
+        if (logo.isNull())
+            throw platform::IOError(tr("Cannot read the logo picture %1.").arg(QDir::toNativeSeparators(logoFile)));
+        const QImage scaled = logo.scaledToHeight(stripHeight, Qt::SmoothTransformation);
+        painter.drawImage(QPoint(x0, 0), scaled);
+        x0 += scaled.width();
+    }
+    if (FLabelBoxPict && !photo.isEmpty()) {
+        const QImage small = photo.rgb().scaledToHeight(stripHeight, Qt::SmoothTransformation);
+        painter.drawImage(QPoint(x0, 0), small);
+        x0 += small.width();
+    }
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(std::max(1, int(RoundHalfEven(0.5 * stripHeight))));
+    painter.setFont(font);
+    painter.setPen(TColorToQColor(kLabelTextColor));
+    const int textLeft = x0 + pixelCount(MMToPixels(kLabelTextInsetMM, FDpi));
+    painter.drawText(QRect(textLeft, 0, stripWidth - textLeft, stripHeight), Qt::AlignLeft | Qt::AlignVCenter, text);
+    painter.end();
+
+    const int index = layers.add(platform::Bitmap::fromImage(strip));
+    // Across the middle of the band, between the side margins (division toward zero).
+    layers.layer(index).pos = QPoint((sheet.width() - stripWidth) / 2, (sheet.height() - stripHeight) / 2);
+}
+
+void TLayoutModule::FinishView()
+{
+    if (!FIEnVect)
+        return;
+    FIEnVect->fit();
+    emit FIEnVect->viewChanged(1);
+    FIEnVect->refresh();
+}
+
+const platform::Bitmap& TLayoutModule::GetMultiIDBitmap()
+{
+    FMultiIDIEBitmap = platform::ComposeLayers(Layers());
+    return FMultiIDIEBitmap;
+}
+
+void TLayoutModule::Initialize(int MRows, int NoIds, int PpBndId)
+{
+    FMaxRows = MRows;
+    FNumOfIds = NoIds;
+    SetPaperBandID(lineAt(FBandsList, PpBndId));
+}
+
+// ---- stored layouts and bands ----
+
+void TLayoutModule::GetBands(QStringList& Items)
+{
+    FBandsList.clear();
+    Items.clear();
+    QSqlQuery query = platform::Exec(FDatabase, QStringLiteral("SELECT ID, [Size] FROM PaperBand ORDER BY ID"));
+    while (query.next()) {
+        const QString size = sizeText(query.value(1).toDouble());
+        FBandsList.append(QStringLiteral("%1=%2").arg(query.value(0).toInt()).arg(size));
+        Items.append(size);
+    }
+}
+
+void TLayoutModule::GetLayouts(QStringList& Items)
+{
+    FLayoutList.clear();
+    Items.clear();
+    QSqlQuery query = platform::Exec(FDatabase, QStringLiteral("SELECT ID, Name FROM IDLayout ORDER BY ID"));
+    while (query.next()) {
+        const QString name = query.value(1).toString();
+        FLayoutList.append(QStringLiteral("%1=%2").arg(query.value(0).toInt()).arg(name));
+        Items.append(name);
+    }
+    Items.append(SNewLayout());
+}
+
+int TLayoutModule::LayoutIdAt(int index) const
+{
+    return lineAt(FLayoutList, index);
+}
+
+void TLayoutModule::ApplyLayoutRow(const QSqlRecord& row)
+{
+    FLayoutName = row.value(QStringLiteral("Name")).toString();
+    FUoM = OrdToEnum<TUnitOfMeasure>(row.value(QStringLiteral("UoM")).toInt());
+    FBackgroundColor = TColor(row.value(QStringLiteral("BgColor")).toLongLong());
+    FIDBleed = row.value(QStringLiteral("Bleed")).toDouble();
+    FNumOfIds = row.value(QStringLiteral("NumPhotos")).toInt();
+    FPrintMarkUp = OrdToEnum<TPrintMarkUp>(row.value(QStringLiteral("PrintMarkUp")).toInt());
+    SetPaperBandID(row.value(QStringLiteral("BandID")).toInt());
+    FPaperMarginsTB = row.value(QStringLiteral("PgBordersTB")).toDouble();
+    FPaperMarginsLR = row.value(QStringLiteral("PgBordersLR")).toDouble();
+    FHorizGap = row.value(QStringLiteral("HorizIDSpace")).toDouble();
+    FMaxRows = row.value(QStringLiteral("MaxRows")).toInt();
+}
+
+int TLayoutModule::ChangeLayout(int CBItemIndex)
+{
+    if (CBItemIndex < 0)
+        return -1;
+    const int id = LayoutIdAt(CBItemIndex);
+    QSqlQuery query = platform::Exec(FDatabase, QStringLiteral("SELECT * FROM IDLayout WHERE (ID = ?)"), {id});
+    int result = -1;
+    if (query.next()) {
+        ApplyLayoutRow(query.record());
+        result = query.value(QStringLiteral("ID")).toInt();
+    }
+    UpdateAll();
+    return result;
+}
+
+// The eleven stored values, in the column order of the statements below.
+QVariantList TLayoutModule::LayoutValues() const
+{
+    return {FLayoutName,     EnumToOrd(FUoM),  qint64(FBackgroundColor), FIDBleed,
+            FNumOfIds,       EnumToOrd(FPrintMarkUp), FPaperBandID,      FPaperMarginsTB,
+            FPaperMarginsLR, FHorizGap,        FMaxRows};
+}
+
+void TLayoutModule::AddLayout()
+{
+    platform::Transaction transaction(FDatabase);
+    QSqlQuery last = platform::Exec(FDatabase, QStringLiteral("SELECT MAX(ID) AS Id FROM IDLayout"));
+    const int id = (last.next() ? last.value(0).toInt() : 0) + 1;
+    platform::Exec(FDatabase,
+                   QStringLiteral("INSERT INTO IDLayout (ID, Name, UoM, BgColor, Bleed, NumPhotos, PrintMarkUp, BandID, "
+                                  "PgBordersTB, PgBordersLR, HorizIDSpace, MaxRows) "
+                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                   QVariantList{id} + LayoutValues());
+    transaction.commit();
+}
+
+void TLayoutModule::EditID(int ID)
+{
+    const int id = LayoutIdAt(ID);
+    platform::ExecOneRow(FDatabase,
+                         QStringLiteral("UPDATE IDLayout SET Name = ?, UoM = ?, BgColor = ?, Bleed = ?, NumPhotos = ?, "
+                                        "PrintMarkUp = ?, BandID = ?, PgBordersTB = ?, PgBordersLR = ?, "
+                                        "HorizIDSpace = ?, MaxRows = ? WHERE ID = ?"),
+                         LayoutValues() + QVariantList{id});
+}
+
+void TLayoutModule::DeleteID(int ID)
+{
+    platform::ExecOneRow(FDatabase, QStringLiteral("DELETE FROM IDLayout WHERE ID = ?"), {LayoutIdAt(ID)});
+}
+
+// ---- printers and papers ----
+
+void TLayoutModule::LoadPrinters(QStringList& Printers)
+{
+    Printers = platform::Printer().printerNames();
+}
+
+void TLayoutModule::LoadPapers(QStringList& Papers)
+{
+    Papers.clear();
+    for (const QString& line : FPaperList)
+        Papers.append(line.section(QLatin1Char('='), 1));
+}
+
+int TLayoutModule::PrinterIndex() const
+{
+    try {
+        return platform::Printer().currentIndex();
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+void TLayoutModule::SetPrinterIndex(int value)
+{
+    platform::Printer().setCurrentIndex(value);
+    RefreshPaperList();
+}
+
+void TLayoutModule::RefreshPaperList()
+{
+    platform::PrintBackend& printer = platform::Printer();
+    const QString printerName = printer.printerNames().value(printer.currentIndex());
+    QStringList byName;
+    for (const platform::Paper& paper : printer.papers()) {
+        const QString name = paper.id == kAutoSizePaperId ? SAutoSize() : paper.name;
+        byName.append(QStringLiteral("%1=%2").arg(name).arg(paper.id));
+    }
+    std::stable_sort(byName.begin(), byName.end(),
+                     [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    FPaperList.clear();
+    for (const QString& line : byName) {
+        const int split = int(line.lastIndexOf(QLatin1Char('=')));
+        FPaperList.append(line.mid(split + 1) + QLatin1Char('=') + line.left(split));
+    }
+    const int model = GetPrinterModel(printerName);
+    if (model == 1 || model == 2) {
+        for (int i = 0; i < FPaperList.size(); ++i)
+            if (lineId(FPaperList.at(i)) == kAutoSizePaperId)
+                SetPaperIndex(i);
+    }
+}
+
+int TLayoutModule::PaperIndex() const
+{
+    try {
+        const int id = platform::Printer().currentPaperId();
+        for (int i = 0; i < FPaperList.size(); ++i)
+            if (lineId(FPaperList.at(i)) == id)
+                return i;
+    } catch (const std::exception&) {
+    }
+    return -1;
+}
+
+void TLayoutModule::SetPaperIndex(int value)
+{
+    platform::Printer().setPaperId(lineAt(FPaperList, value));
+}
+
+void TLayoutModule::EditPrintDeviceConf(QWidget* parent)
+{
+    platform::Printer().showProperties(parent);
+}
+
+void TLayoutModule::SetCustomPaperSize(double sheetWidthMM, double sheetHeightMM)
+{
+    platform::PrintBackend& printer = platform::Printer();
+    const QString printerName = printer.printerNames().value(PrinterIndex());
+    double minimum = 0;
+    switch (GetPrinterModel(printerName)) {
+    case 1: minimum = kMinLengthSLD700; break;
+    case 2: minimum = kMinLengthSLD800; break;
+    }
+    const qint16 width = toTenths(sheetHeightMM);
+    const qint16 length = toTenths(std::max(sheetWidthMM, minimum));
+    printer.setCustomPaper(width, length);
+}
+
+// ---- output ----
+
+void TLayoutModule::Print()
+{
+    const QString title = QGuiApplication::applicationDisplayName();
+    QImage sheet = platform::ComposeLayers(Layers()).toImage();
+    if (sheet.isNull())
+        throw platform::IOError(tr("There is no sheet to print."));
+    platform::PrintBackend& printer = platform::Printer();
+    const int paper = PaperIndex();
+    if (paper >= 0 && lineId(FPaperList.at(paper)) == kAutoSizePaperId) {
+        SetCustomPaperSize(sheet.width() / double(FDpi) * 25.4, sheet.height() / double(FDpi) * 25.4);
+    } else {
+        const QSizeF page = printer.pageSizeMM();
+        if (orientationSign(sheet.width(), sheet.height()) != orientationSign(page.width(), page.height()))
+            sheet = quarterTurned(sheet, false);
+    }
+    printer.printImage(sheet, FDpi, title);
+}
+
+void TLayoutModule::ExportID(const QString& FileName)
+{
+    platform::WriteJpeg(FIDIEBitmap, FileName, FDpi);
+}
+
+void TLayoutModule::ExportMultiID(const QString& FileName)
+{
+    platform::WriteJpeg(platform::ComposeLayers(Layers()), FileName, FDpi);
+}

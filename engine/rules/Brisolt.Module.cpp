@@ -1,0 +1,263 @@
+#include "engine/rules/Brisolt.Module.h"
+
+#include "engine/rules/Brisolt.PictureScan.h"
+#include "engine/rules/Brisolt.RulesDatabase.h"
+#include "engine/rules/Brisolt.ThumbnailView.h"
+#include "platform/data/Database.h"
+#include "platform/views/LayerView.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QSqlRecord>
+#include <QUuid>
+#include <exception>
+#include <limits>
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("TBrisoltModule", text);
+}
+
+// The hourglass while the database works; nothing without a screen.
+class WaitCursor {
+public:
+    WaitCursor() : m_shown(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
+    {
+        if (m_shown)
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~WaitCursor()
+    {
+        if (m_shown)
+            QGuiApplication::restoreOverrideCursor();
+    }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+
+private:
+    bool m_shown;
+};
+
+// Reads the columns of one row by name. An empty column reads as 0, false or
+// the empty text; a column the row lacks raises.
+class RowReader {
+public:
+    RowReader(const QSqlRecord& record, const QString& table) : m_record(record), m_table(table) {}
+
+    QVariant value(const char* column) const
+    {
+        const int index = m_record.indexOf(QLatin1String(column));
+        if (index < 0)
+            throw platform::DatabaseError(tr("The table %1 has no column %2.").arg(m_table, QLatin1String(column)));
+        return m_record.value(index);
+    }
+    qint32 integer(const char* column) const { return value(column).toInt(); }
+    double real(const char* column) const { return value(column).toDouble(); }
+    bool boolean(const char* column) const { return value(column).toBool(); }
+    QString text(const char* column) const { return value(column).toString(); }
+    // Money in ten-thousandths. The column's own bounds, once held as doubles,
+    // reach 2^63 ten-thousandths, which the money type cannot hold.
+    TCurrency currency(const char* column) const
+    {
+        const double scaled = RoundHalfEven(real(column) * 10000.0);
+        constexpr double limit = 9223372036854775808.0; // 2^63
+        if (!(scaled >= -limit && scaled < limit))
+            throw platform::DatabaseError(
+                tr("The value of column %1 in table %2 is out of range.").arg(QLatin1String(column), m_table));
+        return TCurrency(scaled);
+    }
+
+private:
+    const QSqlRecord& m_record;
+    QString m_table;
+};
+
+void readRule(const RowReader& row, TIDInformation& info)
+{
+    info.ID = row.integer("ID");
+    info.Name = row.text("NameEN");
+    info.BackgroundDesc = row.text("BackgroundDescEN");
+    info.Width = row.real("Width");
+    info.Height = row.real("Height");
+    info.DpiResolution = row.integer("DpiResolution");
+    info.UnitMeasure_ID = OrdToEnum<TUnitOfMeasure>(row.integer("UnitMeasure_ID"));
+    info.Type_ID = row.integer("Type_ID");
+    info.FaceDetectionMethod = OrdToEnum<TFaceDetectionMethod>(row.integer("FaceDetectionMethod"));
+    info.TopMargin = row.real("TopMargin");
+    info.BottomMargin = row.real("BottomMargin");
+    info.FacialArea = row.real("FacialArea");
+    info.HeadSize = row.real("HeadSize");
+    info.NumberOfPhotos = row.integer("NumberOfPhotos");
+    info.PaperFinishID = row.integer("PaperFinish_ID");
+    info.Price = row.currency("Price");
+    info.PhotoCornerID = row.integer("PhotoCorner_ID");
+    info.PhotoCornerWidth = row.real("PhotoCornerWidth");
+    info.PhotoCornerHeight = row.real("PhotoCornerHeight");
+    info.CheckFacialArea = row.boolean("CheckFacialArea");
+    info.FacialAreaFrom = row.real("FacialAreaFrom");
+    info.FacialAreaTo = row.real("FacialAreaTo");
+    info.CheckEyeDistance = row.boolean("CheckEyeDistance");
+    info.EyeDistanceFrom = row.real("EyeDistanceFrom");
+    info.EyeDistanceTo = row.real("EyeDistanceTo");
+    info.Requirements = row.text("RequirementsEN");
+    info.CountryID = row.integer("CountryID");
+}
+
+} // namespace
+
+namespace {
+
+// A whole number of pixels as an int; a rule's length can be anything a
+// double holds, and converting one beyond the int range is undefined.
+int pixelCount(double pixels)
+{
+    if (!(pixels >= std::numeric_limits<int>::min() && pixels <= std::numeric_limits<int>::max()))
+        throw platform::RangeError(QStringLiteral("Range check error"));
+    return int(pixels);
+}
+
+} // namespace
+
+QSize IDCardPixelSize(const TIDInformation& info)
+{
+    const auto toPixels = [&info](double length) {
+        return ConvertMeasure(info.UnitMeasure_ID, TUnitOfMeasure::uomPixel, length, info.DpiResolution);
+    };
+    switch (info.UnitMeasure_ID) {
+    case TUnitOfMeasure::uomMM:
+    case TUnitOfMeasure::uomInch:
+        return QSize(pixelCount(toPixels(info.Width)), pixelCount(toPixels(info.Height)));
+    case TUnitOfMeasure::uomPixel:
+        return QSize(pixelCount(RoundHalfEven(info.Width)), pixelCount(RoundHalfEven(info.Height)));
+    }
+    return QSize(0, 0);
+}
+
+TBrisoltModule::TBrisoltModule(QObject* owner) : QObject(owner)
+{
+    DataModuleCreate();
+}
+
+TBrisoltModule::~TBrisoltModule()
+{
+    FDBConn = QSqlDatabase();
+    platform::CloseDatabase(FConnectionName);
+}
+
+void TBrisoltModule::DataModuleCreate()
+{
+    FDatabaseName = RulesDatabasePath();
+    FConnectionName = QStringLiteral("TBrisoltModule-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+QSqlDatabase TBrisoltModule::DBConn() const
+{
+    if (!FDBConn.isOpen()) {
+        WaitCursor wait;
+        FDBConn = platform::OpenDatabase(FDatabaseName, FConnectionName);
+    }
+    return FDBConn;
+}
+
+bool TBrisoltModule::LoadIDInfo(int ID_Id, TIDInformation& IDInformation)
+{
+    WaitCursor wait;
+    QSqlQuery query = platform::Exec(DBConn(), QStringLiteral("SELECT * FROM ID WHERE (Id = :CurrentId)"), {ID_Id});
+    if (!query.next()) {
+        IDInformation.ID = -1;
+        return false;
+    }
+    // Filled into a copy so that a bad row leaves the caller's record as it was.
+    TIDInformation read = IDInformation;
+    readRule(RowReader(query.record(), QStringLiteral("ID")), read);
+    IDInformation = read;
+    return true;
+}
+
+QString TBrisoltModule::GetCountry(int ID)
+{
+    WaitCursor wait;
+    QSqlQuery query =
+        platform::Exec(DBConn(), QStringLiteral("SELECT NameEN FROM Countries WHERE (ID = :CountryID)"), {ID});
+    return query.next() ? query.value(0).toString() : QString();
+}
+
+void TBrisoltModule::LoadImages(const QStringList& PathList, TImgFltSet ImgFilter, bool SubFolders, TImgSrcType SrcType,
+                                TThumbSortBy SortBy, bool Ascending, const std::function<void()>& OnBeforeRender)
+{
+    if (!FMView)
+        throw platform::Exception(tr("The picture list has no view."));
+    TThumbnailView* view = FMView;
+    view->clear();
+    view->repaint();
+    QCoreApplication::processEvents();
+    view->lockUpdate();
+
+    std::exception_ptr failure;
+    try {
+        QStringList files;
+        if (SrcType != TImgSrcType::istSmart) {
+            for (const QString& folder : PathList) {
+                AddPictureFiles(folder, ImgFilter, files);
+                if (SubFolders) {
+                    QStringList folders;
+                    CollectSubFolders(folder, folders);
+                    for (const QString& subFolder : folders)
+                        AddPictureFiles(subFolder, ImgFilter, files);
+                }
+                QCoreApplication::processEvents();
+            }
+        }
+        view->thumbnails()->appendImages(files);
+        view->thumbnails()->sortImages(SortBy, Ascending);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+
+    // The view is unlocked even when the handler fails; the listing's own
+    // failure, when there was one, is the one reported.
+    try {
+        if (OnBeforeRender)
+            OnBeforeRender();
+    } catch (...) {
+        if (!failure)
+            failure = std::current_exception();
+    }
+    view->unlockUpdate();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void TBrisoltModule::SortImages(TThumbSortBy SortBy, bool Ascending)
+{
+    if (FMView)
+        FMView->thumbnails()->sortImages(SortBy, Ascending);
+}
+
+void TBrisoltModule::ReloadThumbs(const QRect& ThumbRect)
+{
+    if (!FMView)
+        return;
+    TThumbnailModel* model = FMView->thumbnails();
+    for (int row = 0; row < model->imageCount(); ++row) {
+        const QSize stored = model->storedThumbnailSize(row);
+        if (stored.width() > 0 && std::max(stored.width(), stored.height()) < ThumbRect.width())
+            model->reloadImage(row);
+    }
+}
+
+void TBrisoltModule::PrepareIDCardBackground()
+{
+    if (!FIDCardIEview)
+        return;
+    const QSize size = IDCardPixelSize(FIDInfo);
+    platform::LayerView* view = FIDCardIEview;
+    view->layers().clear();
+    platform::Bitmap& canvas = view->currentBitmap();
+    canvas.allocate(size.width(), size.height());
+    canvas.fill(Qt::white);
+    view->fit();
+    view->refresh();
+}

@@ -1,0 +1,92 @@
+#include "engine/rules/Brisolt.RulesDatabase.h"
+
+#include "kit/Brisolt.Common.h"
+#include "platform/data/Database.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <QUuid>
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("Brisolt.RulesDatabase", text);
+}
+
+QString readResource(const QString& name)
+{
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        throw platform::IOError(tr("The built-in database script %1 is missing.").arg(name));
+    return QString::fromUtf8(file.readAll());
+}
+
+void fillDatabase(const QString& filePath, TRulesDatabaseContent content)
+{
+    const QString connection = QStringLiteral("rules-build-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    try {
+        QSqlDatabase database = platform::OpenDatabase(filePath, connection);
+        {
+            platform::Transaction transaction(database);
+            platform::ExecScript(database, RulesSchemaScript());
+            if (content == TRulesDatabaseContent::rdcStarterRules)
+                platform::ExecScript(database, StarterRulesScript());
+            transaction.commit();
+        }
+        database = QSqlDatabase();
+        platform::CloseDatabase(connection);
+    } catch (...) {
+        platform::CloseDatabase(connection);
+        throw;
+    }
+}
+
+} // namespace
+
+QString RulesSchemaScript()
+{
+    return readResource(QStringLiteral(":/db/Vorlane.Schema.sql"));
+}
+
+QString StarterRulesScript()
+{
+    return readResource(QStringLiteral(":/db/Vorlane.Data.sql"));
+}
+
+void CreateRulesDatabaseFile(const QString& filePath, TRulesDatabaseContent content)
+{
+    const QFileInfo target(filePath);
+    if (target.exists())
+        throw platform::DatabaseError(tr("The database %1 exists already.").arg(QDir::toNativeSeparators(filePath)));
+    // An empty file is a valid, empty SQLite database; the temporary one lies in
+    // the target's folder so that the final rename does not cross file systems.
+    QTemporaryFile building(target.absoluteFilePath() + QStringLiteral(".XXXXXX"));
+    if (!building.open())
+        throw platform::IOError(tr("Cannot create a file in %1: %2")
+                                    .arg(QDir::toNativeSeparators(target.absolutePath()), building.errorString()));
+    building.close();
+    fillDatabase(building.fileName(), content);
+    // rename() refuses to replace a file that appeared in the meantime.
+    if (!building.rename(target.absoluteFilePath()))
+        throw platform::IOError(tr("Cannot store the database %1: %2")
+                                    .arg(QDir::toNativeSeparators(filePath), building.errorString()));
+    building.setAutoRemove(false);
+}
+
+QString RulesDatabasePath()
+{
+    return GetAppDataFolder() + QLatin1String(kRulesDatabaseFileName);
+}
+
+bool InstallDefaultRulesDatabase()
+{
+    const QString path = ForceAppDataFolder() + QLatin1String(kRulesDatabaseFileName);
+    if (QFileInfo::exists(path))
+        return false;
+    CreateRulesDatabaseFile(path, TRulesDatabaseContent::rdcStarterRules);
+    return true;
+}

@@ -1,0 +1,269 @@
+#include "engine/rules/Brisolt.ThumbnailModel.h"
+
+#include "engine/rules/Brisolt.PictureScan.h"
+#include "platform/Exception.h"
+#include "platform/imaging/ImageFile.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QThread>
+#include <algorithm>
+
+namespace {
+
+QString nameWithoutFolder(const QString& path)
+{
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+bool exceeds(const QSize& size, const QSize& bounds)
+{
+    return size.width() > bounds.width() || size.height() > bounds.height();
+}
+
+} // namespace
+
+QString ThumbSortByName(TThumbSortBy sortBy)
+{
+    return sortBy == TThumbSortBy::iesbEditDate ? QStringLiteral("iesbEditDate") : QStringLiteral("iesbFilename");
+}
+
+std::optional<TThumbSortBy> ThumbSortByFromName(const QString& name)
+{
+    for (TThumbSortBy key : {TThumbSortBy::iesbFilename, TThumbSortBy::iesbEditDate}) {
+        if (ThumbSortByName(key) == name)
+            return key;
+    }
+    return std::nullopt;
+}
+
+QImage LoadThumbnailImage(const QString& filePath, const QSize& boundingSize)
+{
+    QImageReader reader(filePath);
+    reader.setAutoTransform(true);
+    reader.setDecideFormatFromContent(true);
+    const QSize stored = reader.size();
+    if (stored.isValid() && !boundingSize.isEmpty()) {
+        // The reduced size applies before the EXIF turn: fit the turned picture.
+        const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+        const QSize shown = turned ? stored.transposed() : stored;
+        if (exceeds(shown, boundingSize)) {
+            const QSize fitted = shown.scaled(boundingSize, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+            reader.setScaledSize(turned ? fitted.transposed() : fitted);
+        }
+    }
+    QImage image = reader.read();
+    if (image.isNull()) {
+        // Qt has no Photoshop reader: those pictures come from the platform's
+        // reader, which also refuses files declaring more pixels than allowed.
+        if (!PictureExtensionPasses(filePath, TImgFltSet{TImgFlt::imfPsd}))
+            return {};
+        try {
+            image = platform::LoadPicture(filePath);
+        } catch (const platform::Exception&) {
+            return {};
+        }
+    }
+    if (!boundingSize.isEmpty() && exceeds(image.size(), boundingSize))
+        image = image.scaled(boundingSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return image;
+}
+
+TThumbnailModel::TThumbnailModel(QObject* parent) : QAbstractListModel(parent)
+{
+    m_pool.setMaxThreadCount(std::max(1, QThread::idealThreadCount() / 2));
+}
+
+TThumbnailModel::~TThumbnailModel()
+{
+    // No worker may outlive the model it reports to.
+    m_pool.clear();
+    m_pool.waitForDone();
+}
+
+int TThumbnailModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : imageCount();
+}
+
+QVariant TThumbnailModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= imageCount())
+        return {};
+    const Entry& entry = m_entries[size_t(index.row())];
+    switch (role) {
+    case Qt::DisplayRole:
+        return nameWithoutFolder(entry.path);
+    case Qt::ToolTipRole:
+    case FilePathRole:
+        return entry.path;
+    default:
+        return {};
+    }
+}
+
+void TThumbnailModel::clear()
+{
+    beginResetModel();
+    m_entries.clear();
+    m_rowOfId.clear();
+    endResetModel();
+}
+
+void TThumbnailModel::appendImages(const QStringList& filePaths)
+{
+    if (filePaths.isEmpty())
+        return;
+    const int first = imageCount();
+    beginInsertRows(QModelIndex(), first, first + int(filePaths.size()) - 1);
+    m_entries.reserve(m_entries.size() + size_t(filePaths.size()));
+    for (const QString& path : filePaths) {
+        Entry entry;
+        entry.path = path;
+        entry.id = m_nextId++;
+        m_rowOfId.insert(entry.id, int(m_entries.size()));
+        m_entries.push_back(std::move(entry));
+    }
+    endInsertRows();
+}
+
+QString TThumbnailModel::imageFileName(int row) const
+{
+    return m_entries.at(size_t(row)).path;
+}
+
+const QDateTime& TThumbnailModel::modified(Entry& entry)
+{
+    if (!entry.modified)
+        entry.modified = QFileInfo(entry.path).lastModified();
+    return *entry.modified;
+}
+
+void TThumbnailModel::sortImages(TThumbSortBy sortBy, bool ascending)
+{
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList before = persistentIndexList();
+    std::vector<quint64> ids;
+    ids.reserve(size_t(before.size()));
+    for (const QModelIndex& index : before)
+        ids.push_back(m_entries[size_t(index.row())].id);
+
+    if (sortBy == TThumbSortBy::iesbEditDate) {
+        for (Entry& entry : m_entries)
+            modified(entry);
+    }
+    const auto less = [sortBy](const Entry& a, const Entry& b) {
+        if (sortBy == TThumbSortBy::iesbEditDate && *a.modified != *b.modified)
+            return *a.modified < *b.modified;
+        return a.path.compare(b.path, Qt::CaseSensitive) < 0;
+    };
+    if (ascending)
+        std::stable_sort(m_entries.begin(), m_entries.end(), less);
+    else
+        std::stable_sort(m_entries.begin(), m_entries.end(), [&less](const Entry& a, const Entry& b) { return less(b, a); });
+    rebuildRowIndex();
+
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (quint64 id : ids)
+        after.append(index(m_rowOfId.value(id)));
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void TThumbnailModel::rebuildRowIndex()
+{
+    m_rowOfId.clear();
+    m_rowOfId.reserve(qsizetype(m_entries.size()));
+    for (size_t row = 0; row < m_entries.size(); ++row)
+        m_rowOfId.insert(m_entries[row].id, int(row));
+}
+
+QImage TThumbnailModel::thumbnail(int row)
+{
+    Entry& entry = m_entries.at(size_t(row));
+    if (entry.state == ThumbState::None || (entry.stale && entry.state != ThumbState::Pending))
+        request(entry);
+    return entry.thumbnail;
+}
+
+void TThumbnailModel::request(Entry& entry)
+{
+    entry.state = ThumbState::Pending;
+    entry.stale = false;
+    entry.requested = true;
+    ++m_pending;
+    const TThumbnailLoader loader = m_loader;
+    const QString path = entry.path;
+    const QSize size = m_thumbnailSize;
+    const quint64 id = entry.id;
+    // The latest request first: the cells on screen now matter more than those
+    // scrolled past.
+    m_pool.start(
+        [this, loader, path, size, id] {
+            QImage image;
+            try {
+                image = loader(path, size);
+            } catch (...) {
+                image = QImage();
+            }
+            QMetaObject::invokeMethod(this, [this, id, image] { deliver(id, image); }, Qt::QueuedConnection);
+        },
+        ++m_requestPriority);
+}
+
+void TThumbnailModel::deliver(quint64 id, const QImage& image)
+{
+    --m_pending;
+    const auto found = m_rowOfId.constFind(id);
+    if (found == m_rowOfId.constEnd())
+        return; // the list was cleared meanwhile
+    const int row = found.value();
+    Entry& entry = m_entries[size_t(row)];
+    if (image.isNull()) {
+        entry.thumbnail = QImage();
+        entry.state = ThumbState::Failed;
+    } else {
+        entry.thumbnail = image;
+        entry.state = ThumbState::Made;
+    }
+    const QModelIndex changed = index(row);
+    emit dataChanged(changed, changed, {Qt::DecorationRole});
+    emit thumbnailMade(row);
+}
+
+QSize TThumbnailModel::storedThumbnailSize(int row) const
+{
+    const Entry& entry = m_entries.at(size_t(row));
+    return entry.thumbnail.isNull() ? QSize(0, 0) : entry.thumbnail.size();
+}
+
+bool TThumbnailModel::thumbnailRequested(int row) const
+{
+    return m_entries.at(size_t(row)).requested;
+}
+
+void TThumbnailModel::reloadImage(int row)
+{
+    Entry& entry = m_entries.at(size_t(row));
+    entry.stale = true;
+    const QModelIndex changed = index(row);
+    emit dataChanged(changed, changed, {Qt::DecorationRole});
+}
+
+void TThumbnailModel::setLoader(TThumbnailLoader loader)
+{
+    m_loader = loader ? std::move(loader) : TThumbnailLoader(LoadThumbnailImage);
+}
+
+bool TThumbnailModel::waitForThumbnails(int msecs)
+{
+    const QDeadlineTimer deadline(msecs);
+    while (m_pending > 0 && !deadline.hasExpired()) {
+        m_pool.waitForDone(10);
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    }
+    return m_pending == 0;
+}

@@ -1,0 +1,400 @@
+#include "platform/imaging/Filters.h"
+
+#include "platform/Exception.h"
+
+#include <QColor>
+#include <algorithm>
+#include <cmath>
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+
+namespace platform {
+
+namespace {
+
+cv::Mat rgbMat(QImage& image)
+{
+    return cv::Mat(image.height(), image.width(), CV_8UC3, image.bits(), size_t(image.bytesPerLine()));
+}
+
+cv::Mat rgbMat(const QImage& image)
+{
+    return cv::Mat(image.height(), image.width(), CV_8UC3, const_cast<uchar*>(image.constBits()),
+                   size_t(image.bytesPerLine()));
+}
+
+cv::Mat grayMat(QImage& image)
+{
+    return cv::Mat(image.height(), image.width(), CV_8UC1, image.bits(), size_t(image.bytesPerLine()));
+}
+
+cv::Mat grayMat(const QImage& image)
+{
+    return cv::Mat(image.height(), image.width(), CV_8UC1, const_cast<uchar*>(image.constBits()),
+                   size_t(image.bytesPerLine()));
+}
+
+// Rounds to the nearest integer, halves to even (the default rounding mode).
+int roundEven(double value)
+{
+    return int(std::nearbyint(value));
+}
+
+quint8 clampByte(int value)
+{
+    return quint8(std::clamp(value, 0, 255));
+}
+
+// Runs body(firstRow, endRow) over the rows in parallel stripes.
+template <typename Body>
+void forRows(int rows, const Body& body)
+{
+    cv::parallel_for_(cv::Range(0, rows), [&](const cv::Range& range) { body(range.start, range.end); });
+}
+
+// Writable rows of an image for worker threads. QImage::scanLine detaches and
+// bumps the image's serial on every call, which must not happen concurrently:
+// the image is detached once here and the threads only compute row addresses.
+class Rows {
+public:
+    explicit Rows(QImage& image) : m_bits(image.bits()), m_stride(size_t(image.bytesPerLine())) {}
+    uchar* row(int y) const { return m_bits + size_t(y) * m_stride; }
+
+private:
+    uchar* m_bits;
+    size_t m_stride;
+};
+
+} // namespace
+
+ChannelLut identityLut()
+{
+    ChannelLut lut;
+    for (int v = 0; v < 256; ++v)
+        lut[size_t(v)] = quint8(v);
+    return lut;
+}
+
+ChannelLut composeLut(const ChannelLut& first, const ChannelLut& then)
+{
+    ChannelLut lut;
+    for (size_t v = 0; v < 256; ++v)
+        lut[v] = then[first[v]];
+    return lut;
+}
+
+RgbLuts composeLuts(const RgbLuts& first, const RgbLuts& then)
+{
+    return {composeLut(first[0], then[0]), composeLut(first[1], then[1]), composeLut(first[2], then[2])};
+}
+
+ChannelLut inputLevelsLut(int low, int high)
+{
+    low = std::clamp(low, 0, 255);
+    high = std::clamp(high, 1, 255);
+    const double divisor = low == 255 ? 1.0 : 255.0 - low;
+    ChannelLut lut;
+    for (int v = 0; v < 256; ++v) {
+        const int a = clampByte(roundEven((v - low) * 255.0 / divisor));
+        lut[size_t(v)] = clampByte(roundEven(a * 255.0 / high));
+    }
+    return lut;
+}
+
+ChannelLut outputLevelsLut(int low, int high)
+{
+    ChannelLut lut;
+    for (int v = 0; v < 256; ++v)
+        lut[size_t(v)] = clampByte(low + v * (high - low) / 255);
+    return lut;
+}
+
+ChannelLut addLut(int delta)
+{
+    ChannelLut lut;
+    for (int v = 0; v < 256; ++v)
+        lut[size_t(v)] = clampByte(v + delta);
+    return lut;
+}
+
+ChannelLut contrastLut(double amount)
+{
+    amount = std::clamp(amount, -255.0, 255.0);
+    const double factor = 259.0 * (amount + 255.0) / (255.0 * (259.0 - amount));
+    ChannelLut lut;
+    for (int v = 0; v < 256; ++v)
+        lut[size_t(v)] = clampByte(roundEven(factor * (v - 128) + 128));
+    return lut;
+}
+
+ChannelLut gammaLut(double gamma)
+{
+    ChannelLut lut;
+    for (int v = 0; v < 256; ++v)
+        lut[size_t(v)] = clampByte(roundEven(255.0 * std::pow(v / 255.0, 1.0 / gamma)));
+    return lut;
+}
+
+void applyLuts(const Bitmap& source, Bitmap& target, const RgbLuts& luts)
+{
+    if (target.size() != source.size())
+        target = source;
+    const QImage& from = source.rgb();
+    const Rows to(target.rgb());
+    const int width = source.width();
+    forRows(source.height(), [&](int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            const uchar* in = from.constScanLine(y);
+            uchar* out = to.row(y);
+            for (int x = 0; x < width; ++x) {
+                out[3 * x] = luts[0][in[3 * x]];
+                out[3 * x + 1] = luts[1][in[3 * x + 1]];
+                out[3 * x + 2] = luts[2][in[3 * x + 2]];
+            }
+        }
+    });
+}
+
+void applyLuts(Bitmap& bitmap, const RgbLuts& luts)
+{
+    applyLuts(bitmap, bitmap, luts);
+}
+
+void applyLutsWeighted(Bitmap& bitmap, const RgbLuts& luts, const QImage& weight)
+{
+    const Rows rgb(bitmap.rgb());
+    const int width = bitmap.width();
+    forRows(bitmap.height(), [&](int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            uchar* row = rgb.row(y);
+            const uchar* w = weight.constScanLine(y);
+            for (int x = 0; x < width; ++x)
+                for (int c = 0; c < 3; ++c) {
+                    const int v = row[3 * x + c];
+                    const int changed = luts[size_t(c)][size_t(v)];
+                    row[3 * x + c] = quint8(v + ((changed - v) * w[x] + (changed >= v ? 127 : -127)) / 255);
+                }
+        }
+    });
+}
+
+namespace {
+
+// The HSL change of one pixel, worked with the hue in sixths of the circle
+// (0..6) and reciprocal tables instead of divisions.
+class HslShift {
+public:
+    HslShift(int hue, int saturation, int lightness)
+        : m_hue6(float(hue) / 60.0f), m_saturation(1.0f + float(saturation) / 100.0f),
+          m_lightness(float(lightness) / 100.0f)
+    {
+        m_reciprocal[0] = 0;
+        for (int i = 1; i < 511; ++i)
+            m_reciprocal[size_t(i)] = 1.0f / float(i);
+    }
+
+    void apply(uchar* px) const
+    {
+        const int r = px[0], g = px[1], b = px[2];
+        const int maxV = std::max({r, g, b});
+        const int minV = std::min({r, g, b});
+        const int sum = maxV + minV;
+        const int d = maxV - minV;
+        const float l = lightness(float(sum) / 510.0f);
+        if (d == 0) {
+            px[0] = px[1] = px[2] = toByte(l);
+            return;
+        }
+        const float s = std::min(1.0f, float(d) * m_reciprocal[size_t(sum <= 255 ? sum : 510 - sum)] * m_saturation);
+        float h = float(maxV == r ? g - b : maxV == g ? b - r : r - g) * m_reciprocal[size_t(d)];
+        h += maxV == r ? 0.0f : maxV == g ? 2.0f : 4.0f;
+        h += m_hue6;
+        h -= 6.0f * std::floor(h / 6.0f);
+        const float c = (1.0f - std::abs(2.0f * l - 1.0f)) * s;
+        const float x = c * (1.0f - std::abs(h - 2.0f * std::floor(h / 2.0f) - 1.0f));
+        const float m = l - c / 2.0f;
+        float out[3];
+        switch (std::min(int(h), 5)) {
+        case 0: out[0] = c, out[1] = x, out[2] = 0; break;
+        case 1: out[0] = x, out[1] = c, out[2] = 0; break;
+        case 2: out[0] = 0, out[1] = c, out[2] = x; break;
+        case 3: out[0] = 0, out[1] = x, out[2] = c; break;
+        case 4: out[0] = x, out[1] = 0, out[2] = c; break;
+        default: out[0] = c, out[1] = 0, out[2] = x; break;
+        }
+        for (int i = 0; i < 3; ++i)
+            px[i] = toByte(out[i] + m);
+    }
+
+private:
+    float lightness(float l) const
+    {
+        return m_lightness >= 0 ? l + (1 - l) * m_lightness : l * (1 + m_lightness);
+    }
+    static uchar toByte(float v) { return uchar(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+    float m_hue6;
+    float m_saturation;
+    float m_lightness;
+    std::array<float, 511> m_reciprocal;
+};
+
+} // namespace
+
+void hslVar(Bitmap& bitmap, int hue, int saturation, int lightness)
+{
+    if (hue == 0 && saturation == 0 && lightness == 0)
+        return;
+    const HslShift shift(hue, saturation, lightness);
+    const Rows rgb(bitmap.rgb());
+    const int width = bitmap.width();
+    forRows(bitmap.height(), [&](int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            uchar* row = rgb.row(y);
+            for (int x = 0; x < width; ++x)
+                shift.apply(row + 3 * x);
+        }
+    });
+}
+
+void unsharpMask(Bitmap& bitmap, double radius, double amount, double threshold)
+{
+    if (bitmap.isEmpty())
+        return;
+    cv::Mat picture = rgbMat(bitmap.rgb());
+    cv::Mat blurred;
+    try {
+        cv::GaussianBlur(picture, blurred, cv::Size(), radius, radius, cv::BORDER_REPLICATE);
+    } catch (const cv::Exception& error) {
+        throw Exception(QStringLiteral("Sharpening failed: %1").arg(QString::fromStdString(error.msg)));
+    }
+    // The result of each (value, blurred value) pair, computed once.
+    std::vector<quint8> table(256 * 256);
+    const double limit = threshold * 255.0;
+    for (int v = 0; v < 256; ++v)
+        for (int b = 0; b < 256; ++b) {
+            const int d = v - b;
+            table[size_t(v * 256 + b)] = 2.0 * std::abs(d) >= limit ? clampByte(roundEven(v + amount * d)) : quint8(v);
+        }
+    const int values = bitmap.width() * 3;
+    forRows(bitmap.height(), [&](int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            uchar* row = picture.ptr<uchar>(y);
+            const uchar* soft = blurred.ptr<uchar>(y);
+            for (int i = 0; i < values; ++i)
+                row[i] = table[size_t(row[i]) * 256 + soft[i]];
+        }
+    });
+}
+
+namespace {
+
+unsigned grayLevel(const uchar* pixel)
+{
+    return (299u * pixel[0] + 587u * pixel[1] + 114u * pixel[2] + 500u) / 1000u;
+}
+
+} // namespace
+
+std::array<int, 256> grayHistogram(const Bitmap& bitmap, const QImage& mask)
+{
+    // Neighbouring pixels of a flat area fall on one level; counting them into
+    // four interleaved tables keeps the increments independent of each other.
+    std::array<std::array<int, 256>, 4> partial{};
+    const QImage& rgb = bitmap.rgb();
+    const int width = bitmap.width();
+    for (int y = 0; y < bitmap.height(); ++y) {
+        const uchar* row = rgb.constScanLine(y);
+        if (mask.isNull()) {
+            for (int x = 0; x < width; ++x)
+                ++partial[size_t(x & 3)][grayLevel(row + 3 * x)];
+            continue;
+        }
+        const uchar* selected = mask.constScanLine(y);
+        for (int x = 0; x < width; ++x)
+            if (selected[x] != 0)
+                ++partial[size_t(x & 3)][grayLevel(row + 3 * x)];
+    }
+    std::array<int, 256> counts{};
+    for (size_t level = 0; level < 256; ++level)
+        counts[level] = partial[0][level] + partial[1][level] + partial[2][level] + partial[3][level];
+    return counts;
+}
+
+QImage featherMask(const QImage& mask, double radius)
+{
+    QImage result = mask.copy();
+    if (radius < 0.1 || mask.isNull())
+        return result;
+    const cv::Mat source = grayMat(mask);
+    cv::Mat target = grayMat(result);
+    if (radius <= 20) {
+        const int half = int(std::ceil(radius * 1.5));
+        cv::GaussianBlur(source, target, cv::Size(2 * half + 1, 2 * half + 1), radius / 2, radius / 2,
+                         cv::BORDER_REPLICATE);
+        return result;
+    }
+    // Large radii: three box passes (cost independent of the radius) give a
+    // near-Gaussian with sigma about half the box width.
+    const int box = int(std::lround(radius)) | 1;
+    cv::blur(source, target, cv::Size(box, box), cv::Point(-1, -1), cv::BORDER_REPLICATE);
+    cv::blur(target, target, cv::Size(box, box), cv::Point(-1, -1), cv::BORDER_REPLICATE);
+    cv::blur(target, target, cv::Size(box, box), cv::Point(-1, -1), cv::BORDER_REPLICATE);
+    return result;
+}
+
+void featherAlphaEdges(Bitmap& bitmap, int width)
+{
+    if (bitmap.isEmpty() || !bitmap.hasAlpha() || width <= 0)
+        return;
+    cv::Mat alpha = grayMat(bitmap.alpha());
+    // A transparent frame around the bitmap makes its edges count as transparent.
+    cv::Mat framed(alpha.rows + 2, alpha.cols + 2, CV_8UC1, cv::Scalar(0));
+    cv::Mat inner = framed(cv::Rect(1, 1, alpha.cols, alpha.rows));
+    cv::threshold(alpha, inner, 0, 255, cv::THRESH_BINARY);
+    cv::Mat distance;
+    cv::distanceTransform(framed, distance, cv::DIST_L2, cv::DIST_MASK_PRECISE);
+    for (int y = 0; y < alpha.rows; ++y) {
+        uchar* row = alpha.ptr<uchar>(y);
+        const float* d = distance.ptr<float>(y + 1) + 1;
+        for (int x = 0; x < alpha.cols; ++x)
+            row[x] = uchar(std::lround(row[x] * std::min(1.0f, d[x] / float(width))));
+    }
+}
+
+Bitmap resizeBicubic(const Bitmap& bitmap, int width, int height)
+{
+    if (bitmap.isEmpty() || width <= 0 || height <= 0)
+        throw RangeError(QStringLiteral("Cannot scale a picture to %1 x %2 pixels").arg(width).arg(height));
+    Bitmap result(width, height);
+    cv::Mat target = rgbMat(result.rgb());
+    cv::resize(rgbMat(bitmap.rgb()), target, target.size(), 0, 0, cv::INTER_CUBIC);
+    if (bitmap.hasAlpha()) {
+        result.setAlphaEnabled(true);
+        cv::Mat alpha = grayMat(result.alpha());
+        cv::resize(grayMat(bitmap.alpha()), alpha, alpha.size(), 0, 0, cv::INTER_CUBIC);
+    }
+    return result;
+}
+
+void mergeOver(Bitmap& base, const Bitmap& top)
+{
+    if (base.size() != top.size())
+        throw RangeError(QStringLiteral("Layers of different sizes cannot be merged"));
+    const Rows rows(base.rgb());
+    const int width = base.width();
+    forRows(base.height(), [&](int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            uchar* out = rows.row(y);
+            const uchar* in = top.rgb().constScanLine(y);
+            const uchar* alpha = top.hasAlpha() ? top.alpha().constScanLine(y) : nullptr;
+            for (int x = 0; x < width; ++x) {
+                const int a = alpha ? alpha[x] : 255;
+                for (int c = 0; c < 3; ++c)
+                    out[3 * x + c] = uchar((in[3 * x + c] * a + out[3 * x + c] * (255 - a) + 127) / 255);
+            }
+        }
+    });
+}
+
+} // namespace platform

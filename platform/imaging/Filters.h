@@ -1,0 +1,72 @@
+#pragma once
+// Colour and sharpening filters on bitmaps. Point operations are built as
+// per-channel lookup tables, so that a chain of them costs one pass over the
+// pixels. Channel order in every table triple is red, green, blue.
+#include "platform/imaging/Bitmap.h"
+
+#include <array>
+
+namespace platform {
+
+using ChannelLut = std::array<quint8, 256>;
+using RgbLuts = std::array<ChannelLut, 3>;
+
+ChannelLut identityLut();
+// b[v] = a applied first, then b (b ∘ a).
+ChannelLut composeLut(const ChannelLut& first, const ChannelLut& then);
+RgbLuts composeLuts(const RgbLuts& first, const RgbLuts& then);
+
+// Input-levels stretch of one channel with black point low and white point
+// high (high taken as at least 1): v -> B(A(v)), A(v) = (v - low) * 255 / (255 - low)
+// (divisor 1 when low is 255), B(u) = u * 255 / high, each step rounded (halves
+// to even) and clamped to 0..255.
+ChannelLut inputLevelsLut(int low, int high);
+// Output levels: the tone range 0..255 is mapped onto low..high,
+// v -> low + v * (high - low) / 255, truncated.
+ChannelLut outputLevelsLut(int low, int high);
+// Adds delta to every value, saturating at 0 and 255.
+ChannelLut addLut(int delta);
+// Contrast about the middle grey: -255..255, 0 leaves values unchanged,
+// positive values spread them, negative ones pull them towards 128.
+ChannelLut contrastLut(double amount);
+// Gamma correction: v -> 255 * (v / 255)^(1 / gamma), rounded and clamped.
+ChannelLut gammaLut(double gamma);
+
+// Writes luts applied to source into target (resized to the source's size);
+// target's alpha channel is left as it is when the sizes match.
+void applyLuts(const Bitmap& source, Bitmap& target, const RgbLuts& luts);
+void applyLuts(Bitmap& bitmap, const RgbLuts& luts);
+// As applyLuts in place, each pixel blended with its old value by weight/255.
+void applyLutsWeighted(Bitmap& bitmap, const RgbLuts& luts, const QImage& weight);
+
+// Hue (degrees, -180..180), saturation and lightness (percent, -100..100)
+// changes in the HSL model. All three 0 leave the picture unchanged.
+void hslVar(Bitmap& bitmap, int hue, int saturation, int lightness);
+
+// Unsharp mask: a copy blurred with the radius (Gaussian, sigma = radius);
+// then every channel value v with blurred value b becomes
+// v + amount * (v - b), rounded and clamped, wherever 2 * |v - b| is at least
+// threshold * 255.
+void unsharpMask(Bitmap& bitmap, double radius, double amount, double threshold);
+
+// Gray level of each pixel: (299 R + 587 G + 114 B) / 1000, rounded.
+// Counts per gray level of the pixels whose mask value is not 0 (all pixels
+// with a null mask).
+std::array<int, 256> grayHistogram(const Bitmap& bitmap, const QImage& mask = QImage());
+
+// Softens a Grayscale8 mask: a blur whose transition spans about the radius on
+// each side of an edge. A radius below 0.1 leaves the mask unchanged.
+QImage featherMask(const QImage& mask, double radius);
+
+// Alpha of the bitmap fades linearly to 0 over width pixels towards every
+// transparent pixel and every bitmap edge.
+void featherAlphaEdges(Bitmap& bitmap, int width);
+
+// The bitmap scaled to the given size with bicubic interpolation.
+Bitmap resizeBicubic(const Bitmap& bitmap, int width, int height);
+
+// Lays top over base where top's alpha says so (straight alpha, 255 = top
+// only); both must have the same size. Base keeps its own alpha.
+void mergeOver(Bitmap& base, const Bitmap& top);
+
+} // namespace platform

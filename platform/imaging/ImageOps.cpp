@@ -1,0 +1,284 @@
+#include "platform/imaging/ImageOps.h"
+
+#include <QPainter>
+#include <QTransform>
+#include <algorithm>
+#include <cmath>
+#include <opencv2/imgproc.hpp>
+
+namespace platform {
+
+namespace {
+
+cv::Mat matOf(QImage& image, int type)
+{
+    return cv::Mat(image.height(), image.width(), type, image.bits(), size_t(image.bytesPerLine()));
+}
+
+cv::Mat matOf(const QImage& image, int type)
+{
+    return cv::Mat(image.height(), image.width(), type, const_cast<uchar*>(image.constBits()),
+                   size_t(image.bytesPerLine()));
+}
+
+int interpolationOf(Resample filter)
+{
+    switch (filter) {
+    case Resample::Nearest:
+        return cv::INTER_NEAREST;
+    case Resample::Bilinear:
+        return cv::INTER_LINEAR;
+    case Resample::Bicubic:
+        return cv::INTER_CUBIC;
+    }
+    return cv::INTER_LINEAR;
+}
+
+QImage resizedPlane(const QImage& plane, int type, const cv::Size& size, int interpolation)
+{
+    QImage result(size.width, size.height, plane.format());
+    cv::Mat target = matOf(result, type);
+    cv::resize(matOf(plane, type), target, size, 0, 0, interpolation);
+    return result;
+}
+
+// The affine map from source pixel indices to target pixel indices for a turn
+// about centre (continuous coordinates) with the source origin at offset.
+cv::Mat turnMatrix(double angle, const QPointF& centre, const QPointF& offset)
+{
+    const double radians = angle * M_PI / 180.0;
+    const double c = std::cos(radians);
+    const double s = std::sin(radians);
+    // q = A (p + 0.5 - centre) + centre + offset - 0.5, with A the counter-clockwise turn in y-down coordinates.
+    const double px = 0.5 - centre.x();
+    const double py = 0.5 - centre.y();
+    cv::Mat m = (cv::Mat_<double>(2, 3) << c, s, c * px + s * py + centre.x() + offset.x() - 0.5, -s, c,
+                 -s * px + c * py + centre.y() + offset.y() - 0.5);
+    return m;
+}
+
+bool isWholeNumber(double value)
+{
+    return std::abs(value - std::round(value)) < 1e-9;
+}
+
+// Quarter turns are exact pixel moves; any other angle is interpolated.
+int quarterTurns(double angle)
+{
+    const double quarters = angle / 90.0;
+    if (!isWholeNumber(quarters))
+        return -1;
+    return ((int(std::lround(quarters)) % 4) + 4) % 4;
+}
+
+Bitmap stretchedStrip(const Bitmap& source, const QRect& strip, const QSize& size)
+{
+    Bitmap part(strip.width(), strip.height());
+    source.copyRectTo(part, strip, QPoint(0, 0));
+    return Resampled(part, size.width(), size.height(), Resample::Bilinear);
+}
+
+} // namespace
+
+Bitmap Resampled(const Bitmap& source, int width, int height, Resample filter)
+{
+    const cv::Size size(std::max(1, width), std::max(1, height));
+    Bitmap result;
+    if (source.isEmpty()) {
+        result.allocate(size.width, size.height);
+        return result;
+    }
+    const int interpolation = interpolationOf(filter);
+    result.rgb() = resizedPlane(source.rgb(), CV_8UC3, size, interpolation);
+    if (source.hasAlpha())
+        result.alpha() = resizedPlane(source.alpha(), CV_8UC1, size, interpolation);
+    return result;
+}
+
+QPointF TurnedPoint(const QPointF& point, const QPointF& centre, double angle)
+{
+    const double radians = angle * M_PI / 180.0;
+    const double c = std::cos(radians);
+    const double s = std::sin(radians);
+    const QPointF d = point - centre;
+    return QPointF(c * d.x() + s * d.y(), -s * d.x() + c * d.y()) + centre;
+}
+
+void DrawTurned(const Bitmap& source, double angle, const QPointF& centre, const QPointF& offset, Bitmap& target,
+                Resample filter)
+{
+    if (source.isEmpty() || target.isEmpty())
+        return;
+    if (angle == 0 && isWholeNumber(offset.x()) && isWholeNumber(offset.y())) {
+        Bitmap opaque = source;
+        opaque.setAlphaEnabled(false);
+        opaque.copyRectTo(target, source.rect(), QPoint(int(std::lround(offset.x())), int(std::lround(offset.y()))));
+        return;
+    }
+    cv::Mat to = matOf(target.rgb(), CV_8UC3);
+    cv::warpAffine(matOf(source.rgb(), CV_8UC3), to, turnMatrix(angle, centre, offset), to.size(),
+                   interpolationOf(filter), cv::BORDER_TRANSPARENT);
+}
+
+Bitmap TurnedExpanded(const Bitmap& source, double angle, Resample filter, const QColor& background)
+{
+    Bitmap opaque = source;
+    opaque.setAlphaEnabled(false);
+    if (source.isEmpty())
+        return opaque;
+    const int quarters = quarterTurns(angle);
+    if (quarters >= 0) {
+        static const int codes[] = {-1, cv::ROTATE_90_COUNTERCLOCKWISE, cv::ROTATE_180, cv::ROTATE_90_CLOCKWISE};
+        if (quarters == 0)
+            return opaque;
+        const bool across = quarters % 2 == 1;
+        Bitmap result(across ? source.height() : source.width(), across ? source.width() : source.height());
+        cv::Mat to = matOf(result.rgb(), CV_8UC3);
+        cv::rotate(matOf(opaque.rgb(), CV_8UC3), to, codes[quarters]);
+        return result;
+    }
+    const double radians = angle * M_PI / 180.0;
+    const double w = source.width(), h = source.height();
+    const double boxW = std::abs(w * std::cos(radians)) + std::abs(h * std::sin(radians));
+    const double boxH = std::abs(w * std::sin(radians)) + std::abs(h * std::cos(radians));
+    // A hair of tolerance so that rounding noise does not add a column.
+    Bitmap result(int(std::ceil(boxW - 1e-6)), int(std::ceil(boxH - 1e-6)));
+    result.fill(background);
+    const QPointF centre(w / 2, h / 2);
+    const QPointF offset(result.width() / 2.0 - centre.x(), result.height() / 2.0 - centre.y());
+    DrawTurned(opaque, angle, centre, offset, result, filter);
+    return result;
+}
+
+Bitmap ExtendedByEdgeStrips(const Bitmap& source, int left, int top, int right, int bottom, int depth)
+{
+    left = std::max(0, left);
+    top = std::max(0, top);
+    right = std::max(0, right);
+    bottom = std::max(0, bottom);
+    if (source.isEmpty() || (left == 0 && top == 0 && right == 0 && bottom == 0))
+        return source;
+    const int w = source.width(), h = source.height();
+    const int across = std::min(depth, w);
+    Bitmap wide(w + left + right, h);
+    source.copyRectTo(wide, source.rect(), QPoint(left, 0));
+    if (left > 0)
+        stretchedStrip(source, QRect(0, 0, across, h), QSize(left + across, h)).copyRectTo(
+            wide, QRect(0, 0, left + across, h), QPoint(0, 0));
+    if (right > 0)
+        stretchedStrip(source, QRect(w - across, 0, across, h), QSize(right + across, h))
+            .copyRectTo(wide, QRect(0, 0, right + across, h), QPoint(left + w - across, 0));
+
+    const int wideW = wide.width();
+    const int down = std::min(depth, h);
+    Bitmap result(wideW, h + top + bottom);
+    wide.copyRectTo(result, wide.rect(), QPoint(0, top));
+    if (top > 0)
+        stretchedStrip(wide, QRect(0, 0, wideW, down), QSize(wideW, top + down))
+            .copyRectTo(result, QRect(0, 0, wideW, top + down), QPoint(0, 0));
+    if (bottom > 0)
+        stretchedStrip(wide, QRect(0, h - down, wideW, down), QSize(wideW, bottom + down))
+            .copyRectTo(result, QRect(0, 0, wideW, bottom + down), QPoint(0, top + h - down));
+    return result;
+}
+
+Bitmap ComposedLayers(const LayerStack& layers)
+{
+    if (layers.isEmpty() || layers.layer(0).bitmap.isEmpty())
+        return {};
+    QImage canvas(layers.layer(0).bitmap.size(), QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::black);
+    QPainter painter(&canvas);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    for (int i = 0; i < layers.count(); ++i) {
+        const Layer& layer = layers.layer(i);
+        if (!layer.visible || layer.bitmap.isEmpty())
+            continue;
+        painter.save();
+        painter.translate(layer.pos);
+        if (layer.rotate != 0) {
+            const QPointF centre(layer.rotateCenterX * layer.bitmap.width(),
+                                 layer.rotateCenterY * layer.bitmap.height());
+            painter.translate(centre);
+            painter.rotate(-layer.rotate); // Qt turns clockwise for positive angles
+            painter.translate(-centre);
+        }
+        painter.setOpacity(layer.opacity);
+        painter.drawImage(QPointF(0, 0), layer.bitmap.toImage());
+        painter.restore();
+    }
+    painter.end();
+    Bitmap result = Bitmap::fromImage(canvas.convertToFormat(QImage::Format_RGB32));
+    result.setAlphaEnabled(false);
+    return result;
+}
+
+SelectionMask::SelectionMask(int width, int height)
+    : m_width(std::max(0, width)), m_height(std::max(0, height)), m_data(size_t(m_width) * size_t(m_height), 0)
+{
+}
+
+bool SelectionMask::isPointInside(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height)
+        return false;
+    return m_data[size_t(y) * size_t(m_width) + size_t(x)] != 0;
+}
+
+void SelectionMask::setPixel(int x, int y, quint8 value)
+{
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height)
+        return;
+    m_data[size_t(y) * size_t(m_width) + size_t(x)] = value;
+}
+
+void SelectionMask::invert()
+{
+    for (quint8& value : m_data)
+        value = value ? 0 : 255;
+}
+
+bool SelectionMask::isEmpty() const
+{
+    return std::all_of(m_data.begin(), m_data.end(), [](quint8 value) { return value == 0; });
+}
+
+QRect SelectionMask::selectedRect() const
+{
+    int left = m_width, top = m_height, right = -1, bottom = -1;
+    for (int y = 0; y < m_height; ++y) {
+        const quint8* row = m_data.data() + size_t(y) * size_t(m_width);
+        for (int x = 0; x < m_width; ++x) {
+            if (!row[x])
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0)
+        return QRect(0, 0, m_width, m_height);
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+SelectionMask MagicWand(const Bitmap& bitmap, const QPoint& seed, int tolerance, bool maxFilter)
+{
+    SelectionMask selection(bitmap.width(), bitmap.height());
+    if (!bitmap.rect().contains(seed))
+        return selection;
+    QImage copy = bitmap.rgb().copy();
+    cv::Mat image = matOf(copy, CV_8UC3);
+    cv::Mat mask = cv::Mat::zeros(image.rows + 2, image.cols + 2, CV_8UC1);
+    const cv::Scalar range(tolerance, tolerance, tolerance);
+    cv::floodFill(image, mask, cv::Point(seed.x(), seed.y()), cv::Scalar(), nullptr, range, range,
+                  4 | cv::FLOODFILL_MASK_ONLY | cv::FLOODFILL_FIXED_RANGE | (255 << 8));
+    cv::Mat selected = mask(cv::Rect(1, 1, image.cols, image.rows)).clone();
+    if (maxFilter)
+        cv::dilate(selected, selected, cv::Mat::ones(3, 3, CV_8UC1));
+    cv::Mat target(image.rows, image.cols, CV_8UC1, selection.data().data());
+    selected.copyTo(target);
+    return selection;
+}
+
+} // namespace platform

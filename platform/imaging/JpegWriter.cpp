@@ -1,0 +1,152 @@
+#include "platform/imaging/JpegWriter.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSaveFile>
+#include <csetjmp>
+#include <memory>
+#include <cstdio>
+
+#include <jpeglib.h>
+
+namespace platform {
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("platform::JpegWriter", text);
+}
+
+constexpr size_t kBufferSize = 64 * 1024;
+
+// libjpeg reports fatal errors through error_exit, which must not return; we
+// jump back to the encoder with the message kept in the manager.
+struct ErrorManager {
+    jpeg_error_mgr base;
+    std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
+};
+
+// Destination that streams the compressed data into a QIODevice.
+struct DeviceDestination {
+    jpeg_destination_mgr base;
+    QIODevice* device;
+    JOCTET buffer[kBufferSize];
+};
+
+void failWithMessage(j_common_ptr info)
+{
+    auto* errors = reinterpret_cast<ErrorManager*>(info->err);
+    (*info->err->format_message)(info, errors->message);
+    std::longjmp(errors->jump, 1);
+}
+
+void initDestination(j_compress_ptr info)
+{
+    auto* destination = reinterpret_cast<DeviceDestination*>(info->dest);
+    destination->base.next_output_byte = destination->buffer;
+    destination->base.free_in_buffer = kBufferSize;
+}
+
+bool writeOut(DeviceDestination* destination, size_t count)
+{
+    return destination->device->write(reinterpret_cast<const char*>(destination->buffer), qint64(count))
+        == qint64(count);
+}
+
+boolean emptyOutputBuffer(j_compress_ptr info)
+{
+    auto* destination = reinterpret_cast<DeviceDestination*>(info->dest);
+    if (!writeOut(destination, kBufferSize)) {
+        std::snprintf(reinterpret_cast<ErrorManager*>(info->err)->message, JMSG_LENGTH_MAX, "%s",
+                      qPrintable(destination->device->errorString()));
+        std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1);
+    }
+    initDestination(info);
+    return TRUE;
+}
+
+void termDestination(j_compress_ptr info)
+{
+    auto* destination = reinterpret_cast<DeviceDestination*>(info->dest);
+    const size_t used = kBufferSize - destination->base.free_in_buffer;
+    if (used > 0 && !writeOut(destination, used)) {
+        std::snprintf(reinterpret_cast<ErrorManager*>(info->err)->message, JMSG_LENGTH_MAX, "%s",
+                      qPrintable(destination->device->errorString()));
+        std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1);
+    }
+}
+
+void configure(jpeg_compress_struct& info, const Bitmap& picture, int dpi)
+{
+    info.image_width = JDIMENSION(picture.width());
+    info.image_height = JDIMENSION(picture.height());
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info); // stores YCbCr, the colour space every JFIF reader expects
+    jpeg_set_quality(&info, 100, TRUE);
+    for (int component = 0; component < info.num_components; ++component) {
+        info.comp_info[component].h_samp_factor = 1;
+        info.comp_info[component].v_samp_factor = 1;
+    }
+    jpeg_simple_progression(&info);
+    info.write_JFIF_header = TRUE;
+    info.density_unit = 1; // dots per inch
+    info.X_density = UINT16(dpi);
+    info.Y_density = UINT16(dpi);
+}
+
+// Plain C-style body: only trivially destructible objects live between the
+// setjmp and a possible longjmp. Returns false with errors.message filled.
+bool encode(const Bitmap& picture, int dpi, QIODevice* device, ErrorManager& errors, DeviceDestination& destination)
+{
+    jpeg_compress_struct info;
+    info.err = jpeg_std_error(&errors.base);
+    errors.base.error_exit = failWithMessage;
+    errors.message[0] = '\0';
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_compress(&info);
+        return false;
+    }
+    jpeg_create_compress(&info);
+    destination.device = device;
+    destination.base.init_destination = initDestination;
+    destination.base.empty_output_buffer = emptyOutputBuffer;
+    destination.base.term_destination = termDestination;
+    info.dest = &destination.base;
+    configure(info, picture, dpi);
+    jpeg_start_compress(&info, TRUE);
+    const QImage& rgb = picture.rgb(); // RGB888: three bytes per pixel, red first
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW row = const_cast<JSAMPROW>(rgb.constScanLine(int(info.next_scanline)));
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    return true;
+}
+
+} // namespace
+
+void WriteJpeg(const Bitmap& picture, const QString& filePath, int dpi)
+{
+    const QString shownPath = QDir::toNativeSeparators(filePath);
+    if (picture.isEmpty())
+        throw IOError(tr("Cannot write %1: the picture is empty.").arg(shownPath));
+    if (dpi < 1 || dpi > 65535)
+        throw IOError(tr("Cannot write %1: the resolution %2 dpi cannot be stored in a JPEG file.").arg(shownPath).arg(dpi));
+    QSaveFile file(filePath);
+    if (!file.open(QIODevice::WriteOnly))
+        throw IOError(tr("Cannot write %1: %2").arg(shownPath, file.errorString()));
+    auto errors = std::make_unique<ErrorManager>();
+    auto destination = std::make_unique<DeviceDestination>();
+    if (!encode(picture, dpi, &file, *errors, *destination)) {
+        file.cancelWriting();
+        throw IOError(tr("Cannot write %1: %2").arg(shownPath, QString::fromLocal8Bit(errors->message)));
+    }
+    if (!file.commit())
+        throw IOError(tr("Cannot write %1: %2").arg(shownPath, file.errorString()));
+}
+
+} // namespace platform

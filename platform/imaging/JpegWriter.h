@@ -1,0 +1,18 @@
+#pragma once
+// Writes pictures as standard baseline-compatible JFIF files: YCbCr without
+// chroma subsampling (4:4:4), progressive scans, quality 100, and the JFIF
+// density set to the picture's resolution in dots per inch. The file appears
+// under its final name only once it is complete.
+#include "platform/imaging/Bitmap.h"
+#include "platform/Exception.h"
+
+#include <QString>
+
+namespace platform {
+
+// Raises IOError (naming the file and the reason) when the picture is empty,
+// the resolution does not fit the JFIF density field (1..65535) or the file
+// cannot be written; an earlier file of that name is then left as it was.
+void WriteJpeg(const Bitmap& picture, const QString& filePath, int dpi);
+
+} // namespace platform

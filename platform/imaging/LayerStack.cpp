@@ -1,0 +1,90 @@
+#include "platform/imaging/LayerStack.h"
+
+#include <QPainter>
+#include <algorithm>
+
+namespace platform {
+
+int LayerStack::add(const Bitmap& bitmap)
+{
+    Layer layer;
+    layer.bitmap = bitmap;
+    m_layers.push_back(std::move(layer));
+    m_current = count() - 1;
+    return m_current;
+}
+
+void LayerStack::remove(int index)
+{
+    m_layers.erase(m_layers.begin() + index);
+    m_current = std::min(m_current, count() - 1);
+}
+
+void LayerStack::clear()
+{
+    m_layers.clear();
+    m_current = -1;
+}
+
+void LayerStack::setCurrent(int index)
+{
+    if (index >= 0 && index < count())
+        m_current = index;
+}
+
+void LayerStack::restore(const std::vector<Layer>& layers)
+{
+    m_layers = layers;
+    m_current = std::min(std::max(m_current, 0), count() - 1);
+}
+
+namespace {
+
+bool isPlainCopy(const Layer& layer)
+{
+    return layer.rotate == 0 && layer.opacity >= 1.0 && !layer.bitmap.hasAlpha();
+}
+
+// Same placement as the view's painting: move to the position, then turn about
+// the centre (positive angles counter-clockwise, hence Qt's negative).
+void paintLayer(QPainter& painter, const Layer& layer)
+{
+    painter.save();
+    painter.translate(layer.pos);
+    if (layer.rotate != 0) {
+        const QPointF centre(layer.rotateCenterX * layer.bitmap.width(), layer.rotateCenterY * layer.bitmap.height());
+        painter.translate(centre);
+        painter.rotate(-layer.rotate);
+        painter.translate(-centre);
+    }
+    painter.setOpacity(std::clamp(layer.opacity, 0.0, 1.0));
+    painter.drawImage(QPointF(0, 0), layer.bitmap.toImage());
+    painter.restore();
+}
+
+} // namespace
+
+Bitmap ComposeLayers(const LayerStack& layers)
+{
+    if (layers.isEmpty())
+        return {};
+    Bitmap canvas = layers.layer(0).bitmap;
+    canvas.setAlphaEnabled(false);
+    if (canvas.isEmpty())
+        return canvas;
+    for (int i = 1; i < layers.count(); ++i) {
+        const Layer& layer = layers.layer(i);
+        if (!layer.visible || layer.bitmap.isEmpty())
+            continue;
+        if (isPlainCopy(layer)) {
+            layer.bitmap.copyRectTo(canvas, layer.bitmap.rect(), layer.pos);
+            continue;
+        }
+        QPainter painter(&canvas.rgb());
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        paintLayer(painter, layer);
+    }
+    return canvas;
+}
+
+} // namespace platform

@@ -1,0 +1,290 @@
+#include "support/TestRules.h"
+#include "engine/crop/ID.Detection.h"
+#include "engine/crop/ID.Module.h"
+#include "engine/crop/ID.Straighten.h"
+#include "platform/Exception.h"
+#include "platform/imaging/ImageFile.h"
+#include "platform/imaging/ImageOps.h"
+#include "platform/views/LayerView.h"
+#include "support/TestSupport.h"
+
+#include <QColor>
+#include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The crop view's settings before every load.
+class Detection : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        view.resize(800, 800);
+        module.SetImageEnVect(&view);
+        module.SetImagePixelMaxSize(1080);
+        ApplyCropViewSettings(module);
+        module.SetIDInformation(PassportRule());
+        module.ResetImageEnVect();
+    }
+
+    QString save(const QImage& image, const QString& name)
+    {
+        const QString path = dir.filePath(name);
+        EXPECT_TRUE(image.save(path));
+        return path;
+    }
+
+    platform::Layer& pictureLayer() { return view.layers().layer(TIDModule::kPictureLayer); }
+
+    QTemporaryDir dir;
+    platform::LayerView view;
+    TIDModule module;
+};
+
+struct Annotated {
+    const char* file;
+    QPointF left, right, chin;
+};
+
+platform::SelectionMask maskFromRows(const std::vector<const char*>& rows)
+{
+    platform::SelectionMask mask(int(strlen(rows[0])), int(rows.size()));
+    for (int y = 0; y < int(rows.size()); ++y)
+        for (int x = 0; rows[size_t(y)][x]; ++x)
+            mask.setPixel(x, y, rows[size_t(y)][x] == '#' ? 255 : 0);
+    return mask;
+}
+
+} // namespace
+
+TEST(DetectionMath, DetectedCentreRoundsHalvesToEven)
+{
+    EXPECT_EQ(DetectedCentre(QRect(100, 200, 41, 41)), QPoint(120, 220));
+    EXPECT_EQ(DetectedCentre(QRect(101, 201, 41, 41)), QPoint(122, 222));
+    EXPECT_EQ(DetectedCentre(QRect(0, 0, 10, 10)), QPoint(5, 5));
+}
+
+TEST(DetectionMath, ClearMaskAboveHead)
+{
+    // Face columns 2..7 (6 pixels): a row with at most one selected pixel there is clear.
+    {
+        // A frame above the head, separated by a clear row: cleared, with everything above.
+        auto mask = maskFromRows({"..######..", "..........", "...####...", "..######..", "..######.."});
+        ClearMaskAboveHead(mask, 4, 2, 7);
+        EXPECT_EQ(mask.selectedRect(), QRect(2, 2, 6, 3));
+    }
+    {
+        // One stray pixel still counts as clear.
+        auto mask = maskFromRows({"#.######.#", "....#.....", "...####...", "..######.."});
+        ClearMaskAboveHead(mask, 3, 2, 7);
+        EXPECT_EQ(mask.selectedRect(), QRect(2, 2, 6, 2));
+    }
+    {
+        // An object touching the hair stays and raises the head top.
+        auto mask = maskFromRows({"....##....", "....##....", "...####...", "..######.."});
+        ClearMaskAboveHead(mask, 3, 2, 7);
+        EXPECT_EQ(mask.selectedRect().top(), 0);
+    }
+    EXPECT_EQ(HeadTopFrom(QRect(0, 40, 10, 10), 150), 40);
+    EXPECT_EQ(HeadTopFrom(QRect(0, 160, 10, 10), 150), 150);
+    EXPECT_EQ(HeadTopFrom(QRect(0, 150, 10, 10), 150), 150);
+}
+
+// The head-top search on a synthetic picture: light background, a dark head from
+// row 40 and, above it, a dark frame that the background separates from the hair.
+TEST(DetectionMath, HeadTopIgnoresAnObjectAboveTheHead)
+{
+    platform::Bitmap picture(300, 400);
+    picture.fill(QColor(210, 210, 210));
+    picture.fillRect(QRect(100, 40, 100, 360), QColor(50, 40, 30));
+    picture.fillRect(QRect(60, 5, 180, 20), QColor(90, 60, 20));
+    platform::SelectionMask selection = platform::MagicWand(picture, QPoint(10, 80), 40, true);
+    selection.invert();
+    ClearMaskAboveHead(selection, 150, 110, 190);
+    // The wand's maximum filter grows the background by one pixel into the head.
+    EXPECT_EQ(HeadTopFrom(selection.selectedRect(), 150), 41);
+}
+
+TEST_F(Detection, LoadingScalesDownAndBuildsTheLayers)
+{
+    QImage large(4000, 3000, QImage::Format_RGB32);
+    large.fill(Qt::darkCyan);
+    view.setBackgroundColor(QColor(0xC9, 0xC9, 0xC9));
+    module.LoadImageIDFromFile(save(large, "large.png"));
+    ASSERT_EQ(view.layers().count(), 3);
+    EXPECT_EQ(pictureLayer().bitmap.size(), QSize(1080, 810));
+    EXPECT_EQ(view.layers().layer(0).bitmap.size(), QSize(1080, 810));
+    EXPECT_EQ(QColor(view.layers().layer(0).bitmap.pixel(5, 5)), QColor(0xC9, 0xC9, 0xC9));
+    EXPECT_EQ(QColor(pictureLayer().bitmap.pixel(5, 5)), QColor(Qt::darkCyan));
+    EXPECT_TRUE(pictureLayer().locked);
+    EXPECT_FALSE(pictureLayer().visibleBox);
+    EXPECT_EQ(view.layers().layer(2).bitmap.alphaAt(500, 400), 0);
+    EXPECT_EQ(module.OriginalImage().size(), QSize(1080, 810));
+    EXPECT_EQ(module.IntermediateImage().size(), QSize(1080, 810));
+
+    QImage small(800, 600, QImage::Format_RGB32);
+    small.fill(Qt::red);
+    module.LoadImageIDFromFile(save(small, "small.png"));
+    EXPECT_EQ(pictureLayer().bitmap.size(), QSize(800, 600));
+}
+
+// A missing file or a file that is no picture changes nothing.
+TEST_F(Detection, BadFilesLeaveTheViewAsItWas)
+{
+    QImage small(80, 60, QImage::Format_RGB32);
+    small.fill(Qt::red);
+    const QString good = save(small, "small.png");
+    module.LoadImageIDFromFile(good);
+    QFile corrupt(dir.filePath("corrupt.jpg"));
+    ASSERT_TRUE(corrupt.open(QIODevice::WriteOnly));
+    corrupt.write("\xFF\xD8\xFF\xE0 not really a jpeg");
+    corrupt.close();
+
+    EXPECT_THROW(module.LoadImageIDFromFile(dir.filePath("missing.jpg")), EFileNotFound);
+    EXPECT_THROW(module.LoadImageIDFromFile(corrupt.fileName()), platform::IOError);
+    EXPECT_EQ(module.IDPath(), good);
+    ASSERT_EQ(view.layers().count(), 3);
+    EXPECT_EQ(pictureLayer().bitmap.size(), QSize(80, 60));
+}
+
+TEST_F(Detection, CascadeCheck)
+{
+    EXPECT_NO_THROW(module.CheckIEVisionDLL());
+    module.SetCascadeFolder(dir.path());
+    EXPECT_THROW(module.CheckIEVisionDLL(), EIEVisionDLLNotFound);
+    EXPECT_EQ(TIDModule().CascadeFolder(), QStringLiteral("/usr/share/opencv4/haarcascades"));
+}
+
+// No eye: the face search does not run, the layers are as before, nothing turned.
+TEST_F(Detection, PlainPictureHasNoEyes)
+{
+    QImage plain(600, 500, QImage::Format_RGB32);
+    plain.fill(QColor(180, 180, 180));
+    module.LoadImageIDFromFile(save(plain, "plain.png"));
+    const auto before = view.layers().snapshot();
+    EXPECT_THROW(module.AutoDetect(), EEyesDiffersFromTwo);
+    EXPECT_FALSE(module.GuidelineDrawable());
+    ASSERT_EQ(view.layers().count(), 3);
+    EXPECT_EQ(pictureLayer().bitmap, before[1].bitmap);
+    EXPECT_EQ(pictureLayer().rotate, 0);
+    EXPECT_FALSE(view.paintLocked());
+}
+
+// Two people side by side: more than one face.
+TEST_F(Detection, TwoFacesAreRefused)
+{
+    const QImage a(testsupport::facesFixturePath("london_004.jpg"));
+    const QImage b(testsupport::facesFixturePath("london_010.jpg"));
+    ASSERT_FALSE(a.isNull());
+    QImage pair(1080, 540, QImage::Format_RGB32);
+    QPainter painter(&pair);
+    painter.drawImage(QRect(0, 0, 540, 540), a);
+    painter.drawImage(QRect(540, 0, 540, 540), b);
+    painter.end();
+    module.LoadImageIDFromFile(save(pair, "pair.png"));
+    EXPECT_THROW(module.AutoDetect(), ETooMuchFaces);
+    EXPECT_FALSE(module.GuidelineDrawable());
+    EXPECT_EQ(view.layers().count(), 3);
+}
+
+// The whole path on real portraits: load, detect, straighten and export.
+TEST_F(Detection, RealPortraitsAreFoundStraightenedAndExported)
+{
+    const Annotated photos[] = {
+        {"london_002.jpg", {576, 608}, {808, 612}, {688, 1014}},
+        {"london_008.jpg", {558, 563}, {784, 583}, {654, 965}},
+    };
+    for (const Annotated& photo : photos) {
+        SCOPED_TRACE(photo.file);
+        module.LoadImageIDFromFile(testsupport::facesFixturePath(photo.file));
+        const double scale = 1080.0 / 1350.0;
+        ASSERT_EQ(pictureLayer().bitmap.width(), 1080);
+        module.CheckIEVisionDLL();
+        ASSERT_TRUE(module.AutoDetect());
+        EXPECT_TRUE(module.GuidelineDrawable());
+
+        const QPointF left = photo.left * scale, right = photo.right * scale;
+        const double iod = std::hypot(right.x() - left.x(), right.y() - left.y());
+        const QPointF e1 = module.Eye1, e2 = module.Eye2;
+        const QPointF& first = e1.x() < e2.x() ? e1 : e2;
+        const QPointF& second = e1.x() < e2.x() ? e2 : e1;
+        EXPECT_LT(std::hypot(first.x() - left.x(), first.y() - left.y()), 0.1 * iod);
+        EXPECT_LT(std::hypot(second.x() - right.x(), second.y() - right.y()), 0.1 * iod);
+        EXPECT_LT(std::abs(module.HeadBottomGL.PosY - photo.chin.y() * scale), 0.25 * iod);
+        EXPECT_LT(module.HeadTopGL.PosY, module.EyesGL.PosY);
+        EXPECT_GT(module.FaceX2, module.FaceX);
+
+        // Turned level: the annotated pupils, turned as shown, lie on one row.
+        const platform::Layer& layer = pictureLayer();
+        const QPointF centre(layer.rotateCenterX * 1080, layer.rotateCenterY * 1080);
+        const QPointF l = platform::TurnedPoint(left, centre, layer.rotate);
+        const QPointF r = platform::TurnedPoint(right, centre, layer.rotate);
+        EXPECT_LT(std::abs(l.y() - r.y()), 0.05 * iod);
+
+        // The photo of the rule's pixel size: 35 x 45 mm at 300 dpi.
+        platform::LayerView destination;
+        platform::Bitmap canvas(413, 531);
+        canvas.fill(Qt::white);
+        destination.layers().add(canvas);
+        module.ExportIDForPreview(&destination);
+        const platform::Bitmap& exported = destination.layers().layer(0).bitmap;
+        EXPECT_EQ(exported.size(), QSize(413, 531));
+        const QSize photoSize = ExportedPhotoSize(module.LastMaskRect().size(), exported.size());
+        EXPECT_LE(std::abs(photoSize.width() - 413), 2);
+        EXPECT_EQ(photoSize.height(), 531);
+    }
+}
+
+// Detection on every annotated photograph at screen sizes that once lost faces
+// or chins: the same accuracy at every working size. Each size is its own test
+// case, so the runner can take them in parallel.
+class DetectionAtWorkingSize : public Detection, public testing::WithParamInterface<int> {
+protected:
+    void load(const QString& file)
+    {
+        module.SetImagePixelMaxSize(GetParam());
+        module.LoadImageIDFromFile(testsupport::facesFixturePath(file));
+        module.CheckIEVisionDLL();
+    }
+};
+
+TEST_P(DetectionAtWorkingSize, FindsTheEyesAndTheChinOfEveryAnnotatedPhoto)
+{
+    for (const testsupport::FaceAnnotation& photo : testsupport::faceAnnotations()) {
+        SCOPED_TRACE(qPrintable(photo.file));
+        load(photo.file);
+        const double scale = double(pictureLayer().bitmap.width()) /
+                             platform::ReadPictureSize(testsupport::facesFixturePath(photo.file)).width();
+        ASSERT_NO_THROW(module.AutoDetect());
+        const QPointF left = photo.leftEye * scale, right = photo.rightEye * scale;
+        const double iod = photo.eyeDistance() * scale;
+        const QPointF e1 = module.Eye1, e2 = module.Eye2;
+        const QPointF& first = e1.x() < e2.x() ? e1 : e2;
+        const QPointF& second = e1.x() < e2.x() ? e2 : e1;
+        EXPECT_LT(std::hypot(first.x() - left.x(), first.y() - left.y()), 0.1 * iod);
+        EXPECT_LT(std::hypot(second.x() - right.x(), second.y() - right.y()), 0.1 * iod);
+        EXPECT_LT(std::abs(module.HeadBottomGL.PosY - photo.chin.y() * scale), 0.25 * iod);
+    }
+}
+
+// Portraits without annotation, on busy and plain backgrounds: one face (two
+// would fail the detection), with the eyes inside it and the chin below them.
+TEST_P(DetectionAtWorkingSize, FindsOneFaceOnEachPortrait)
+{
+    for (const char* file : {"portrait_007.jpg", "portrait_016.jpg", "portrait_022.jpg"}) {
+        SCOPED_TRACE(file);
+        load(QString::fromLatin1(file));
+        ASSERT_NO_THROW(module.AutoDetect());
+        for (const QPoint& eye : {module.Eye1, module.Eye2}) {
+            EXPECT_GT(eye.x(), module.FaceX);
+            EXPECT_LT(eye.x(), module.FaceX2);
+        }
+        EXPECT_GT(std::abs(module.Eye1.x() - module.Eye2.x()), (module.FaceX2 - module.FaceX) / 4);
+        EXPECT_GT(module.HeadBottomGL.PosY, module.EyesGL.PosY);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, DetectionAtWorkingSize, testing::Values(900, 1000, 1350));

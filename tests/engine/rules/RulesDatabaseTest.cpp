@@ -1,0 +1,256 @@
+#include "support/DataHome.h"
+#include "engine/rules/Brisolt.RulesDatabase.h"
+#include "kit/Brisolt.Common.h"
+#include "platform/data/Database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList columnsOf(const QSqlDatabase& db, const QString& table)
+{
+    const QSqlRecord record = db.record(table);
+    QStringList names;
+    for (int i = 0; i < record.count(); ++i)
+        names.append(record.fieldName(i));
+    return names;
+}
+
+// A fresh database file with the tables only, opened for the test.
+class RulesDatabase : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        path = dir.filePath("rules.dat");
+        CreateRulesDatabaseFile(path, TRulesDatabaseContent::rdcTablesOnly);
+        db = platform::OpenDatabase(path, "rules-test");
+    }
+    void TearDown() override
+    {
+        db = QSqlDatabase();
+        platform::CloseDatabase("rules-test");
+    }
+
+    QTemporaryDir dir;
+    QString path;
+    QSqlDatabase db;
+};
+
+} // namespace
+
+// The tables and their columns, in order, as the readers and the catalog merge expect them.
+TEST_F(RulesDatabase, TablesAndColumnsInOrder)
+{
+    EXPECT_EQ(columnsOf(db, "Countries"), QStringList({"ID", "NameEN", "NameIT"}));
+    EXPECT_EQ(columnsOf(db, "IDType"), QStringList({"ID", "NameEN", "NameIT", "Picture"}));
+    EXPECT_EQ(columnsOf(db, "PaperBand"), QStringList({"ID", "Size", "Enabled"}));
+    EXPECT_EQ(columnsOf(db, "IDLayout"),
+              QStringList({"ID", "Name", "UoM", "BgColor", "Bleed", "NumPhotos", "PrintMarkUp", "BandID", "PgBordersTB",
+                           "PgBordersLR", "HorizIDSpace", "MaxRows"}));
+    EXPECT_EQ(columnsOf(db, "ID"),
+              QStringList({"ID",
+                           "NameEN",
+                           "BackgroundDescEN",
+                           "Width",
+                           "Height",
+                           "DpiResolution",
+                           "Type_ID",
+                           "UnitMeasure_ID",
+                           "FaceDetectionMethod",
+                           "TopMargin",
+                           "BottomMargin",
+                           "FacialArea",
+                           "HeadSize",
+                           "NumberOfPhotos",
+                           "PaperFinish_ID",
+                           "Price",
+                           "PhotoCorner_ID",
+                           "PhotoCornerWidth",
+                           "PhotoCornerHeight",
+                           "CheckFacialArea",
+                           "FacialAreaFrom",
+                           "FacialAreaTo",
+                           "CheckEyeDistance",
+                           "EyeDistanceFrom",
+                           "EyeDistanceTo",
+                           "RequirementsEN",
+                           "BlackAndWhite",
+                           "CountryID"}));
+}
+
+struct TypeCase {
+    const char* table;
+    const char* column;
+    QVariant value;
+    bool accepted;
+};
+
+// Each column takes what its type can hold and refuses the rest, as the narrow types do.
+TEST_F(RulesDatabase, ColumnTypesRefuseValuesOutOfRange)
+{
+    const TypeCase cases[] = {
+        {"ID", "Type_ID", 0, true},
+        {"ID", "Type_ID", 255, true},
+        {"ID", "Type_ID", 256, false},
+        {"ID", "Type_ID", -1, false},
+        {"ID", "PhotoCorner_ID", 300, false},
+        {"ID", "DpiResolution", 32767, true},
+        {"ID", "DpiResolution", -32768, true},
+        {"ID", "DpiResolution", 32768, false},
+        {"ID", "CountryID", -32769, false},
+        {"ID", "NumberOfPhotos", 2.5, false},
+        {"ID", "DpiResolution", "three hundred", false},
+        {"ID", "CheckFacialArea", true, true},
+        {"ID", "CheckFacialArea", 2, false},
+        {"ID", "CheckFacialArea", QVariant(QMetaType(QMetaType::Bool)), false},
+        {"ID", "BlackAndWhite", -1, false},
+        {"ID", "Width", 35.5, true},
+        {"ID", "Width", "wide", false},
+        {"ID", "Price", 12.3456, true},
+        {"ID", "NameEN", QString(255, u'x'), true},
+        {"ID", "NameEN", QString(256, u'x'), false},
+        {"ID", "RequirementsEN", QString(5000, u'x'), true},
+        {"Countries", "NameEN", QString(150, u'é'), true},
+        {"Countries", "NameEN", QString(151, u'é'), false},
+        {"IDType", "NameIT", QString(255, u'x'), true},
+        {"IDType", "NameIT", QString(256, u'x'), false},
+        {"IDLayout", "BgColor", qint64(2147483647), true},
+        {"IDLayout", "BgColor", qint64(2147483648), false},
+        {"IDLayout", "MaxRows", qint64(-2147483649), false},
+        {"PaperBand", "Enabled", 1, true},
+        {"PaperBand", "Enabled", 5, false},
+    };
+    for (const TypeCase& c : cases) {
+        const qint32 id = platform::NextId(db, c.table);
+        const QVariantMap row{{"ID", id}, {c.column, c.value}};
+        if (c.accepted)
+            EXPECT_NO_THROW(platform::AppendRow(db, c.table, row)) << c.table << "." << c.column << " " << c.value.toString().left(20).toStdString();
+        else
+            EXPECT_THROW(platform::AppendRow(db, c.table, row), platform::DatabaseError)
+                << c.table << "." << c.column << " " << c.value.toString().left(20).toStdString();
+    }
+    // A change is held to the same limits as an append.
+    platform::AppendRow(db, "ID", {{"ID", 1000}, {"Type_ID", 1}});
+    EXPECT_THROW(platform::UpdateRow(db, "ID", 1000, {{"Type_ID", 256}}), platform::DatabaseError);
+}
+
+// The first row of an empty table gets ID 1; later rows MAX(ID) + 1, gaps kept.
+TEST_F(RulesDatabase, NewIdentifiers)
+{
+    for (const char* table : {"ID", "IDLayout", "Countries"})
+        EXPECT_EQ(platform::NextId(db, table), 1) << table;
+    platform::AppendRow(db, "IDLayout", {{"ID", platform::NextId(db, "IDLayout")}, {"Name", "first"}});
+    platform::AppendRow(db, "IDLayout", {{"ID", 7}, {"Name", "seventh"}});
+    EXPECT_EQ(platform::NextId(db, "IDLayout"), 8);
+}
+
+// Changes and deletions touch exactly the row with that ID; a vanished row is reported.
+TEST_F(RulesDatabase, RowsAreChangedAndDeletedByIdOnly)
+{
+    for (int id : {1, 2, 3})
+        platform::AppendRow(db, "IDLayout", {{"ID", id}, {"Name", QString("layout %1").arg(id)}, {"NumPhotos", 4}});
+    platform::UpdateRow(db, "IDLayout", 2, {{"NumPhotos", 8}, {"Name", "two"}});
+    platform::DeleteRow(db, "IDLayout", 3);
+
+    QSqlQuery query = platform::Exec(db, "SELECT ID, Name, NumPhotos FROM IDLayout ORDER BY ID");
+    QStringList rows;
+    while (query.next())
+        rows.append(QString("%1 %2 %3").arg(query.value(0).toInt()).arg(query.value(1).toString()).arg(query.value(2).toInt()));
+    EXPECT_EQ(rows, QStringList({"1 layout 1 4", "2 two 8"}));
+
+    EXPECT_THROW(platform::UpdateRow(db, "IDLayout", 3, {{"NumPhotos", 1}}), platform::DatabaseError);
+    EXPECT_THROW(platform::UpdateRow(db, "IDLayout", 3, {}), platform::DatabaseError);
+    EXPECT_THROW(platform::DeleteRow(db, "IDLayout", 3), platform::DatabaseError);
+    EXPECT_THROW(platform::AppendRow(db, "IDLayout", {{"ID", 1}}), platform::DatabaseError) << "duplicate key";
+}
+
+// Names come from the database itself: a column or table it lacks is an error, never SQL.
+TEST_F(RulesDatabase, UnknownTablesAndColumnsAreRefused)
+{
+    EXPECT_THROW(platform::AppendRow(db, "ID", {{"ID", 1}, {"NameDE", "x"}}), platform::DatabaseError);
+    EXPECT_THROW(platform::AppendRow(db, "ID", {{"ID", 1}, {"NameEN) VALUES (1, 'x'); DROP TABLE ID; --", "x"}}),
+                 platform::DatabaseError);
+    EXPECT_THROW(platform::NextId(db, "ID; DROP TABLE ID"), platform::DatabaseError);
+    EXPECT_THROW(platform::DeleteRow(db, "Nothing", 1), platform::DatabaseError);
+    EXPECT_TRUE(db.tables().contains("ID"));
+    // Column names are matched without regard to case, as SQL does.
+    EXPECT_NO_THROW(platform::AppendRow(db, "id", {{"id", 1}, {"nameen", "lower"}}));
+}
+
+// A name holding quotes, brackets and SQL is stored and read back verbatim.
+TEST_F(RulesDatabase, QuotesAndSqlInValuesRoundTrip)
+{
+    const QString name = "O'Brien \"quoted\" [x]; DROP TABLE ID; -- ' OR '1'='1";
+    platform::AppendRow(db, "Countries", {{"ID", 1}, {"NameEN", name}});
+    QSqlQuery query = platform::Exec(db, "SELECT NameEN FROM Countries WHERE (ID = :CountryID)", {1});
+    ASSERT_TRUE(query.next());
+    EXPECT_EQ(query.value(0).toString(), name);
+    EXPECT_EQ(db.tables().size(), 5);
+}
+
+// The statements of the program run as written, [Size] and Id included.
+TEST_F(RulesDatabase, StatementsRunAsWritten)
+{
+    platform::AppendRow(db, "PaperBand", {{"ID", 2}, {"Size", 127.0}, {"Enabled", false}});
+    QSqlQuery query = platform::Exec(db, "SELECT [Size] FROM PaperBand WHERE (Id = :CurrentID)", {2});
+    ASSERT_TRUE(query.next());
+    EXPECT_DOUBLE_EQ(query.value(0).toDouble(), 127.0);
+    query = platform::Exec(db, "SELECT MAX(Id) AS Id FROM ID");
+    ASSERT_TRUE(query.next());
+    EXPECT_TRUE(query.value(0).isNull());
+    // A band that is not enabled is listed like the others.
+    query = platform::Exec(db, "SELECT * FROM PaperBand");
+    ASSERT_TRUE(query.next());
+    EXPECT_EQ(query.value("Enabled").toInt(), 0);
+}
+
+// Building never replaces an existing file and leaves nothing half-built behind.
+TEST(RulesDatabaseFile, NeverReplacesAndLeavesNoTemporaryFiles)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("CatalogUpdate.dat");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a database");
+    }
+    EXPECT_THROW(CreateRulesDatabaseFile(path, TRulesDatabaseContent::rdcTablesOnly), platform::DatabaseError);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("not a database"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"CatalogUpdate.dat"}));
+
+    // A folder that does not exist: an error, and nothing appears.
+    const QString nowhere = dir.filePath("missing/Vorlane.dat");
+    EXPECT_THROW(CreateRulesDatabaseFile(nowhere, TRulesDatabaseContent::rdcStarterRules), platform::Exception);
+    EXPECT_FALSE(QFile::exists(nowhere));
+}
+
+// A fresh data folder gets the starter rules once; an existing database is never touched.
+TEST(RulesDatabaseFile, InstallsStarterRulesOnlyWhenMissing)
+{
+    ScopedDataHome home;
+    EXPECT_FALSE(QFile::exists(RulesDatabasePath()));
+    EXPECT_TRUE(InstallDefaultRulesDatabase());
+    ASSERT_TRUE(QFile::exists(RulesDatabasePath()));
+    EXPECT_EQ(QDir(GetAppDataFolder()).entryList(QDir::Files), QStringList({"Vorlane.dat"}));
+
+    {
+        QSqlDatabase db = platform::OpenDatabase(RulesDatabasePath(), "installed");
+        platform::UpdateRow(db, "Countries", 1, {{"NameEN", "Changed by the user"}});
+        db = QSqlDatabase();
+        platform::CloseDatabase("installed");
+    }
+    EXPECT_FALSE(InstallDefaultRulesDatabase());
+    QSqlDatabase db = platform::OpenDatabase(RulesDatabasePath(), "installed");
+    QSqlQuery query = platform::Exec(db, "SELECT NameEN FROM Countries WHERE ID = ?", {1});
+    ASSERT_TRUE(query.next());
+    EXPECT_EQ(query.value(0).toString(), "Changed by the user");
+    query = QSqlQuery();
+    db = QSqlDatabase();
+    platform::CloseDatabase("installed");
+}

@@ -1,0 +1,45 @@
+#include "platform/imaging/Bitmap.h"
+
+#include <QColor>
+#include <gtest/gtest.h>
+
+using platform::Bitmap;
+
+// The alpha rectangle excludes its right and bottom edges and is clipped to the bitmap.
+TEST(Bitmap, FillAlphaRectExcludesFarEdgesAndClips)
+{
+    Bitmap bitmap(10, 8);
+    bitmap.fillAlpha(125);
+    bitmap.fillAlphaRect(-5, 2, 4, 20, 0);
+    EXPECT_EQ(bitmap.alphaAt(0, 2), 0);
+    EXPECT_EQ(bitmap.alphaAt(3, 7), 0);
+    EXPECT_EQ(bitmap.alphaAt(4, 2), 125); // right edge excluded
+    EXPECT_EQ(bitmap.alphaAt(0, 1), 125);
+}
+
+// Copying a rectangle that reaches past the source lands each pixel at its own offset.
+TEST(Bitmap, CopyRectClipsBothSidesAndKeepsOffsets)
+{
+    Bitmap source(4, 4);
+    source.fill(Qt::white);
+    source.setPixel(0, 0, qRgb(255, 0, 0));
+    Bitmap target(6, 6);
+    source.copyRectTo(target, QRect(-2, -1, 6, 6), QPoint(0, 0));
+    EXPECT_EQ(target.pixel(2, 1), qRgb(255, 0, 0));
+    EXPECT_EQ(target.pixel(1, 1), qRgb(0, 0, 0)); // outside the source: untouched
+    EXPECT_EQ(target.pixel(5, 4), qRgb(255, 255, 255));
+    EXPECT_EQ(target.pixel(5, 5), qRgb(0, 0, 0));
+}
+
+// A QImage with transparency keeps its alpha through a round trip.
+TEST(Bitmap, ImageRoundTripKeepsAlpha)
+{
+    QImage image(3, 2, QImage::Format_ARGB32);
+    image.fill(qRgba(10, 20, 30, 40));
+    image.setPixel(2, 1, qRgba(200, 100, 50, 255));
+    const Bitmap bitmap = Bitmap::fromImage(image);
+    ASSERT_TRUE(bitmap.hasAlpha());
+    EXPECT_EQ(bitmap.alphaAt(0, 0), 40);
+    EXPECT_EQ(bitmap.toImage().pixel(2, 1), qRgba(200, 100, 50, 255));
+    EXPECT_EQ(bitmap.toImage().pixel(0, 0), qRgba(10, 20, 30, 40));
+}

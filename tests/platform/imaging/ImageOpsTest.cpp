@@ -1,0 +1,184 @@
+#include "platform/Exception.h"
+#include "platform/imaging/ImageOps.h"
+#include "platform/vision/ObjectsFinder.h"
+#include "support/TestSupport.h"
+
+#include <QColor>
+#include <QTemporaryDir>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+platform::Bitmap filled(int width, int height, const QColor& color)
+{
+    platform::Bitmap bitmap(width, height);
+    bitmap.fill(color);
+    return bitmap;
+}
+
+// Centre of the pixels whose red channel is high (a marker on a dark picture).
+QPointF redCentroid(const platform::Bitmap& bitmap)
+{
+    double sx = 0, sy = 0, total = 0;
+    for (int y = 0; y < bitmap.height(); ++y)
+        for (int x = 0; x < bitmap.width(); ++x) {
+            const int red = qRed(bitmap.pixel(x, y));
+            if (red > 40) {
+                sx += (x + 0.5) * red;
+                sy += (y + 0.5) * red;
+                total += red;
+            }
+        }
+    return total > 0 ? QPointF(sx / total, sy / total) : QPointF(-1, -1);
+}
+
+} // namespace
+
+// A marker turned with the picture lands where the view shows it, for either sense.
+TEST(ImageOps, DrawTurnedPlacesPixelsWhereTheViewShowsThem)
+{
+    for (double angle : {10.0, -10.0, 0.5, -90.0, 33.0}) {
+        platform::Bitmap source = filled(200, 160, Qt::black);
+        source.fillRect(QRect(150, 40, 4, 4), Qt::red); // marker centred on (152, 42)
+        platform::Bitmap target = filled(300, 300, Qt::black);
+        const QPointF centre(60.5, 70.25);
+        const QPointF offset(30, 20);
+        platform::DrawTurned(source, angle, centre, offset, target, platform::Resample::Bicubic);
+        const QPointF expected = platform::TurnedPoint(QPointF(152, 42), centre, angle) + offset;
+        const QPointF found = redCentroid(target);
+        EXPECT_NEAR(found.x(), expected.x(), 0.3) << angle;
+        EXPECT_NEAR(found.y(), expected.y(), 0.3) << angle;
+    }
+}
+
+TEST(ImageOps, PositiveAnglesTurnCounterClockwiseOnScreen)
+{
+    // A point right of the centre moves up (smaller y) for a positive quarter turn.
+    const QPointF turned = platform::TurnedPoint(QPointF(10, 0), QPointF(0, 0), 90);
+    EXPECT_NEAR(turned.x(), 0, 1e-9);
+    EXPECT_NEAR(turned.y(), -10, 1e-9);
+}
+
+TEST(ImageOps, TurnedExpandedHoldsTheWholePicture)
+{
+    platform::Bitmap source = filled(40, 20, Qt::blue);
+    source.fillRect(QRect(0, 0, 10, 10), Qt::red);
+    const platform::Bitmap quarter = platform::TurnedExpanded(source, 90, platform::Resample::Bilinear, Qt::white);
+    ASSERT_EQ(quarter.size(), QSize(20, 40));
+    // Top-left corner turned counter-clockwise ends bottom-left.
+    EXPECT_EQ(QColor(quarter.pixel(2, 37)), QColor(Qt::red));
+    const platform::Bitmap slanted = platform::TurnedExpanded(source, 30, platform::Resample::Bilinear, Qt::white);
+    EXPECT_EQ(slanted.size(), QSize(45, 38)); // 40 cos 30 + 20 sin 30, 40 sin 30 + 20 cos 30, rounded up
+    EXPECT_EQ(QColor(slanted.pixel(0, 0)), QColor(Qt::white));
+}
+
+TEST(ImageOps, EdgeStripsStretchTheOutermostPixels)
+{
+    // Columns 0..19 hold a gradient, the rest is grey.
+    platform::Bitmap source = filled(100, 60, Qt::gray);
+    for (int x = 0; x < 20; ++x)
+        source.fillRect(QRect(x, 0, 1, 60), QColor(x * 10, 0, 0));
+    const platform::Bitmap extended = platform::ExtendedByEdgeStrips(source, 30, 0, 0, 0, 20);
+    ASSERT_EQ(extended.size(), QSize(130, 60));
+    // The first 50 columns show the 20 edge columns stretched: dark at the left, bright near 50.
+    EXPECT_LT(qRed(extended.pixel(0, 10)), 10);
+    EXPECT_GT(qRed(extended.pixel(48, 10)), 170);
+    EXPECT_LT(qRed(extended.pixel(25, 10)), qRed(extended.pixel(35, 10)));
+    // From there on the picture itself.
+    EXPECT_EQ(extended.pixel(60, 10), source.pixel(30, 10));
+    // No overhang: unchanged.
+    EXPECT_EQ(platform::ExtendedByEdgeStrips(source, 0, 0, 0, 0, 20), source);
+    const platform::Bitmap tall = platform::ExtendedByEdgeStrips(source, 0, 5, 0, 7, 20);
+    EXPECT_EQ(tall.size(), QSize(100, 72));
+    EXPECT_EQ(tall.pixel(50, 0), source.pixel(50, 0));
+}
+
+TEST(ImageOps, MagicWandSelectsTheConnectedSimilarRegion)
+{
+    // Light background with noise below the tolerance, a dark figure, and a dark
+    // patch elsewhere not connected to the background seed... and a light island
+    // inside the figure that is not connected either.
+    platform::Bitmap picture = filled(60, 40, QColor(200, 200, 200));
+    picture.fillRect(QRect(0, 0, 30, 40), QColor(220, 190, 200));
+    picture.fillRect(QRect(20, 10, 20, 30), QColor(40, 30, 20));
+    picture.fillRect(QRect(28, 20, 4, 4), QColor(200, 200, 200));
+    platform::SelectionMask mask = platform::MagicWand(picture, QPoint(2, 2), 40, false);
+    EXPECT_TRUE(mask.isPointInside(2, 2));
+    EXPECT_TRUE(mask.isPointInside(55, 5));
+    EXPECT_FALSE(mask.isPointInside(25, 15));
+    EXPECT_FALSE(mask.isPointInside(29, 21)); // island inside the figure
+    mask.invert();
+    EXPECT_EQ(mask.selectedRect(), QRect(20, 10, 20, 30));
+    EXPECT_FALSE(mask.isPointInside(-1, 0));
+    EXPECT_EQ(platform::SelectionMask(8, 6).selectedRect(), QRect(0, 0, 8, 6));
+    // The maximum filter grows the selection by one pixel.
+    const platform::SelectionMask grown = platform::MagicWand(picture, QPoint(2, 2), 40, true);
+    EXPECT_TRUE(grown.isPointInside(20, 15));
+    EXPECT_FALSE(grown.isPointInside(21, 15));
+}
+
+TEST(ImageOps, ComposedLayersAppliesPositionsAndAlpha)
+{
+    platform::LayerStack layers;
+    layers.add(filled(50, 40, Qt::white));
+    const int square = layers.add(filled(10, 10, Qt::blue));
+    layers.layer(square).pos = QPoint(5, 6);
+    platform::Bitmap mask = filled(50, 40, Qt::black);
+    mask.fillAlpha(0);
+    mask.fillAlphaRect(40, 0, 50, 40, 255);
+    layers.add(mask);
+    const platform::Bitmap composed = platform::ComposedLayers(layers);
+    ASSERT_EQ(composed.size(), QSize(50, 40));
+    EXPECT_EQ(QColor(composed.pixel(7, 8)), QColor(Qt::blue));
+    EXPECT_EQ(QColor(composed.pixel(30, 30)), QColor(Qt::white));
+    EXPECT_EQ(QColor(composed.pixel(45, 30)), QColor(Qt::black));
+}
+
+TEST(ObjectsFinder, MissingCascadesAreReportedByName)
+{
+    QTemporaryDir empty;
+    try {
+        platform::ObjectsFinder::checkCascades(empty.path());
+        ADD_FAILURE() << "an empty folder passed";
+    } catch (const platform::IOError& error) {
+        EXPECT_TRUE(error.message().contains("haarcascade_eye_tree_eyeglasses.xml")) << qPrintable(error.message());
+    }
+    EXPECT_NO_THROW(platform::ObjectsFinder::checkCascades(platform::ObjectsFinder::defaultCascadeFolder()));
+    platform::ObjectsFinder finder;
+    EXPECT_THROW(finder.addClassifier("x", ":NOSUCHCLASSIFIER"), platform::RangeError);
+}
+
+// On a real portrait the two strongest merged eye rectangles are the two eyes,
+// whatever else the cascades found; the divisor's search reports full-size rectangles.
+TEST(ObjectsFinder, StrongestEyeRectanglesComeFirst)
+{
+    const QImage photo(testsupport::facesFixturePath("london_001.jpg"));
+    ASSERT_FALSE(photo.isNull());
+    const platform::Bitmap picture = platform::Bitmap::fromImage(photo.scaled(1080, 1080, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    const double scale = 1080.0 / photo.width();
+    platform::ObjectsFinder finder;
+    finder.setDivisor(3);
+    finder.setHaarMinNeighbors(3);
+    finder.setHaarScaleFactor(1.1);
+    finder.addClassifier("eye glasses", ":EYETREEEYEGLASSES");
+    finder.addClassifier("eye left", ":LEFTEYE2SPLITS");
+    finder.addClassifier("eye right", ":RIGHTEYE2SPLITS");
+    finder.findIn(picture);
+    EXPECT_GT(finder.foundCount("eye glasses"), 0);
+    EXPECT_EQ(finder.foundCount("no such name"), 0);
+    const auto merged = finder.mergeAllRects();
+    ASSERT_GE(merged.size(), 2u);
+    for (size_t i = 1; i < merged.size(); ++i)
+        EXPECT_GE(merged[i - 1].strength, merged[i].strength);
+    const QPointF pupils[] = {QPointF(565, 632) * scale, QPointF(778, 624) * scale};
+    const double iod = (778 - 565) * scale;
+    for (int i = 0; i < 2; ++i) {
+        const QPointF centre = QRectF(merged[size_t(i)].rect).center();
+        const double nearest = std::min(std::hypot(centre.x() - pupils[0].x(), centre.y() - pupils[0].y()),
+                                        std::hypot(centre.x() - pupils[1].x(), centre.y() - pupils[1].y()));
+        EXPECT_LT(nearest, 0.1 * iod) << "rectangle " << i;
+    }
+    finder.setDivisor(0);
+    EXPECT_THROW(finder.findIn(picture), platform::RangeError);
+}

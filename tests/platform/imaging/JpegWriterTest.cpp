@@ -1,0 +1,105 @@
+#include "platform/imaging/JpegWriter.h"
+
+#include "support/JpegProbe.h"
+#include "support/TestSupport.h"
+
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Flat patches of saturated and mixed colours plus a smooth ramp: content whose
+// colours a quality-100, 4:4:4 file must keep within two levels.
+platform::Bitmap colourChart(int width, int height)
+{
+    platform::Bitmap bitmap(width, height);
+    const QColor patches[] = {Qt::red, Qt::green, Qt::blue, QColor(0x33, 0x66, 0x99), Qt::white, Qt::black};
+    const int patchWidth = width / 6;
+    for (int i = 0; i < 6; ++i)
+        bitmap.fillRect(QRect(i * patchWidth, 0, patchWidth, height / 2), patches[i]);
+    for (int y = height / 2; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            bitmap.setPixel(x, y, qRgb(x * 255 / (width - 1), 128, 255 - x * 255 / (width - 1)));
+    return bitmap;
+}
+
+} // namespace
+
+// The file is a standard JFIF: YCbCr, 4:4:4, progressive, quality 100, the
+// given density; Qt and libjpeg both read back the source colours.
+TEST(JpegWriter, WritesStandardProgressiveFullQualityFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("chart.jpg");
+    const platform::Bitmap chart = colourChart(240, 96);
+    platform::WriteJpeg(chart, path, 600);
+
+    const testsupport::JpegFacts facts = testsupport::ProbeJpeg(path);
+    ASSERT_TRUE(facts.readable) << facts.error.toStdString();
+    EXPECT_TRUE(facts.jfifMarker);
+    EXPECT_EQ(facts.storedColorSpace, JCS_YCbCr);
+    EXPECT_EQ(facts.components, 3);
+    EXPECT_TRUE(facts.fullChroma);
+    EXPECT_TRUE(facts.progressive);
+    EXPECT_TRUE(facts.qualityHundred);
+    EXPECT_EQ(facts.densityUnit, 1);
+    EXPECT_EQ(facts.xDensity, 600);
+    EXPECT_EQ(facts.yDensity, 600);
+    EXPECT_TRUE(testsupport::imagesNear(facts.pixels, chart.toImage(), 2));
+
+    QImageReader reader(path);
+    const QImage viaQt = reader.read();
+    ASSERT_FALSE(viaQt.isNull()) << reader.errorString().toStdString();
+    EXPECT_EQ(qRound(viaQt.dotsPerMeterX() * 0.0254), 600);
+    EXPECT_EQ(qRound(viaQt.dotsPerMeterY() * 0.0254), 600);
+    EXPECT_TRUE(testsupport::imagesNear(viaQt, chart.toImage(), 2));
+}
+
+// A failed write names the file and leaves an earlier file of that name whole,
+// with no temporary file left beside it.
+TEST(JpegWriter, FailuresKeepTheEarlierFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("keep.jpg");
+    {
+        QFile earlier(path);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier content");
+    }
+    struct Case {
+        const char* name;
+        platform::Bitmap picture;
+        int dpi;
+    };
+    const Case cases[] = {
+        {"empty picture", platform::Bitmap(), 300},
+        {"resolution zero", colourChart(60, 20), 0},
+        {"resolution too large for JFIF", colourChart(60, 20), 70000},
+        {"wider than JPEG allows", platform::Bitmap(70000, 1), 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            platform::WriteJpeg(c.picture, path, c.dpi);
+            ADD_FAILURE() << "no error raised";
+        } catch (const platform::IOError& error) {
+            EXPECT_TRUE(error.message().contains("keep.jpg")) << error.message().toStdString();
+        }
+        QFile earlier(path);
+        ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+        EXPECT_EQ(earlier.readAll(), QByteArray("earlier content"));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"keep.jpg"});
+    }
+}
+
+// A folder that does not exist is reported, not silently ignored.
+TEST(JpegWriter, MissingFolderIsAnError)
+{
+    QTemporaryDir dir;
+    EXPECT_THROW(platform::WriteJpeg(colourChart(60, 20), dir.filePath("no/such/folder/x.jpg"), 300),
+                 platform::IOError);
+}

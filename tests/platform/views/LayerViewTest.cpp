@@ -1,0 +1,88 @@
+#include "platform/views/LayerView.h"
+
+#include <QColor>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A 200 x 100 view at zoom 1 over a white picture and a black mask layer that
+// dims everything but a window from (50, 20) to (150, 80).
+class LayerViewTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        view.resize(200, 100);
+        view.setBackgroundColor(Qt::darkGray);
+        platform::Bitmap picture(200, 100);
+        picture.fill(Qt::white);
+        view.layers().add(picture);
+        platform::Bitmap mask(200, 100);
+        mask.fillAlpha(125);
+        mask.fillAlphaRect(50, 20, 150, 80, 0);
+        view.layers().add(mask);
+    }
+
+    QColor shown(int x, int y) { return view.grab().toImage().pixelColor(x, y); }
+    platform::Bitmap& picture() { return view.layers().layer(0).bitmap; }
+    platform::Bitmap& mask() { return view.layers().layer(1).bitmap; }
+
+    platform::LayerView view;
+};
+
+// Black at alpha 125 over white leaves 130 outside the window, full white inside.
+TEST_F(LayerViewTest, MaskDimsOutsideItsWindow)
+{
+    EXPECT_NEAR(shown(10, 10).red(), 130, 2);
+    EXPECT_NEAR(shown(149, 50).red(), 130 + 125, 0);
+    EXPECT_NEAR(shown(150, 50).red(), 130, 2);
+}
+
+// Every change of a layer's pixels shows at the next paint, whether it touches
+// the alpha channel only or the colours, and whichever way it was written.
+TEST_F(LayerViewTest, ContentChangesShowWithoutStaleCache)
+{
+    EXPECT_EQ(shown(100, 50), QColor(Qt::white));
+    mask().fillAlpha(125);
+    mask().fillAlphaRect(0, 0, 20, 20, 0);
+    view.refresh();
+    EXPECT_NEAR(shown(100, 50).red(), 130, 2);
+    EXPECT_EQ(shown(10, 10), QColor(Qt::white));
+
+    picture().fill(Qt::red);
+    view.refresh();
+    EXPECT_EQ(shown(10, 10), QColor(Qt::red));
+    picture().setPixel(5, 5, qRgb(0, 0, 255));
+    EXPECT_EQ(shown(5, 5), QColor(Qt::blue));
+}
+
+// The mask's window follows the zoom and a turn of the mask layer.
+TEST_F(LayerViewTest, MaskFollowsZoomAndTurn)
+{
+    view.setZoom(0.5); // canvas at (50, 25); the window lies at (75, 35) to (125, 65)
+    EXPECT_EQ(shown(76, 36), QColor(Qt::white));
+    EXPECT_EQ(shown(124, 64), QColor(Qt::white));
+    EXPECT_NEAR(shown(73, 50).red(), 130, 2);
+    EXPECT_NEAR(shown(100, 67).red(), 130, 2);
+
+    view.setZoom(1);
+    mask().fillAlpha(125);
+    mask().fillAlphaRect(0, 0, 40, 40, 0);
+    view.layers().layer(1).rotate = 180; // about the centre: the window moves to the far corner
+    EXPECT_EQ(shown(180, 80), QColor(Qt::white));
+    EXPECT_NEAR(shown(20, 20).red(), 130, 2);
+}
+
+// Zoom and turns move the drawn layers; the canvas is centred when smaller than the client.
+TEST_F(LayerViewTest, ZoomAndTurnFollowThePlacement)
+{
+    view.setZoom(0.5); // the 100 x 50 canvas lies at (50, 25)
+    EXPECT_EQ(shown(20, 10), QColor(Qt::darkGray));
+    EXPECT_EQ(shown(100, 50), QColor(Qt::white));
+    view.setZoom(1);
+    view.layers().layer(1).visible = false;
+    view.layers().layer(0).rotate = 90; // counter-clockwise about the centre: 100 wide, 200 high
+    EXPECT_EQ(shown(10, 50), QColor(Qt::darkGray));
+    EXPECT_EQ(shown(100, 5), QColor(Qt::white));
+}
+
+} // namespace
