@@ -2,6 +2,7 @@
 
 #include "engine/layout/Layout.Geometry.h"
 #include "kit/Brisolt.Lang.h"
+#include "kit/SettingsTable.h"
 #include "platform/data/Database.h"
 #include "platform/data/IniFile.h"
 #include "platform/imaging/JpegWriter.h"
@@ -117,11 +118,13 @@ TLayoutModule::~TLayoutModule() = default;
 
 void TLayoutModule::LoadLayoutSettings()
 {
-    const platform::IniFile ini(GetAppDataFolder() + QStringLiteral("Vorlane.ini"));
     const QString section = QString::fromLatin1(kSettingsSection);
-    FLabelBoxEnabled = ini.readBool(section, QStringLiteral("LabelBoxEnabled"), false);
-    FLabelBoxPict = ini.readBool(section, QStringLiteral("LabelBoxPict"), false);
-    FLabelBoxLogo = ini.readString(section, QStringLiteral("LabelBoxLogo"));
+    const SettingsTable settings = {
+        {section, QStringLiteral("LabelBoxEnabled"), &FLabelBoxEnabled, false},
+        {section, QStringLiteral("LabelBoxPict"), &FLabelBoxPict, false},
+        {section, QStringLiteral("LabelBoxLogo"), &FLabelBoxLogo, QString()},
+    };
+    ReadSettings(platform::IniFile(GetAppDataFolder() + QStringLiteral("Vorlane.ini")), settings);
 }
 
 platform::LayerStack& TLayoutModule::Layers()
