@@ -88,7 +88,7 @@ TLayoutFrame::TLayoutFrame(QWidget* AOwner) : QWidget(AOwner)
     layout->addWidget(buildTopPanel());
     layout->addWidget(buildSheetArea(), 1);
 
-    Module = new TLayoutModule(QSqlDatabase(), this);
+    Module = new TLayoutModule(platform::Database(), this);
     Module->SetIEnVect(LayoutIEVect);
 
     connect(LayoutIEVect, &platform::LayerView::viewChanged, this,
