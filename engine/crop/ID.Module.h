@@ -6,6 +6,7 @@
 // type, and computes from them the scale, the crop rectangle, the mask and the
 // measures. All positions are pixels of the loaded picture.
 #include "engine/crop/ID.Geometry.h"
+#include "engine/crop/ID.Straighten.h"
 #include "kit/Brisolt.Common.h"
 #include "platform/imaging/Bitmap.h"
 #include "platform/imaging/LayerStack.h"
@@ -220,9 +221,3 @@ private:
 // of the face (divisor 3, 4 neighbours, scale factor 1.4).
 void ApplyCropViewSettings(TIDModule& module);
 
-// Brings an angle in degrees into [0, 360).
-double NormalizeAngle(double Angle);
-// Turns Points[0 .. LastIndex] in place by Angle degrees (positive
-// counter-clockwise on screen) about (CenterX, CenterY); coordinates are
-// truncated toward zero.
-void RotatePoints(std::vector<QPoint>& Points, int LastIndex, int CenterX, int CenterY, double Angle);
