@@ -3,7 +3,16 @@
 
 #include "platform/imaging/ImageOps.h"
 
+#include <algorithm>
 #include <cmath>
+
+namespace {
+
+// The magic wand's seed is taken to show the background beside the head.
+const QPoint kBackgroundSeed(10, 80);
+constexpr int kMagicWandTolerance = 40;
+
+} // namespace
 
 QPoint DetectedCentre(const QRect& rect)
 {
@@ -30,4 +39,15 @@ void ClearMaskAboveHead(platform::SelectionMask& Mask, int Row, int X1, int X2)
 int HeadTopFrom(const QRect& selectedRect, int faceTop)
 {
     return selectedRect.top() < faceTop ? selectedRect.top() : faceTop;
+}
+
+int HairTopRow(const platform::Bitmap& picture, int FaceX, int FaceY, int FaceX2)
+{
+    platform::SelectionMask selection = platform::MagicWand(picture, kBackgroundSeed, kMagicWandTolerance, true);
+    selection.invert();
+    ClearMaskAboveHead(selection, FaceY, FaceX, FaceX2);
+    QRect person = selection.selectedRect();
+    if (!selection.isEmpty())
+        person.setTop(std::max(0, person.top() - 1));
+    return HeadTopFrom(person, FaceY);
 }

@@ -10,14 +10,6 @@
 #include <QColor>
 #include <QFileInfo>
 
-namespace {
-
-// The magic wand's seed is taken to show the background beside the head.
-const QPoint kBackgroundSeed(10, 80);
-constexpr int kMagicWandTolerance = 40;
-
-} // namespace
-
 void TIDModule::CheckIEVisionDLL()
 {
     try {
@@ -146,10 +138,7 @@ void TIDModule::DetectFace(const platform::Bitmap& picture)
 void TIDModule::DetectHeadTop(const platform::Bitmap& picture)
 {
     FLayers.setCurrent(kPictureLayer);
-    platform::SelectionMask selection = platform::MagicWand(picture, kBackgroundSeed, kMagicWandTolerance, true);
-    selection.invert();
-    ClearMaskAboveHead(selection, FaceY, FaceX, FaceX2);
-    const int top = HeadTopFrom(selection.selectedRect(), FaceY);
+    const int top = HairTopRow(picture, FaceX, FaceY, FaceX2);
     HeadTopGL = MakeGuideLine(TGuideLineType::glHorizHeadTop, 0, top, FGuideSize);
     HeadBottomGL = MakeGuideLine(TGuideLineType::glHorizHeadBottom, 0, FaceY2, FGuideSize);
     MiddleVertGL = MakeGuideLine(TGuideLineType::glVertMiddle, FaceX + (FaceX2 - FaceX) / 2, 0, FGuideSize);
