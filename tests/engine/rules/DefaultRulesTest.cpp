@@ -173,6 +173,11 @@ TEST_F(DefaultRules, RulesMeetTheirPublishedRequirements)
         // The eye line lies FacialArea above the chin.
         EXPECT_GE(rule.BottomMargin + rule.FacialArea, p.eyesFrom);
         EXPECT_LE(rule.BottomMargin + rule.FacialArea, p.eyesTo);
+        // Where the authority sets an eye band, the eye line sits in its middle,
+        // so that faces whose eyes lie a little above or below half the head pass.
+        if (p.eyesFrom > 0) {
+            EXPECT_NEAR(rule.BottomMargin + rule.FacialArea, (p.eyesFrom + p.eyesTo) / 2, p.height / 128);
+        }
         EXPECT_EQ(rule.CheckFacialArea, p.facialTo > 0);
         if (rule.CheckFacialArea) {
             EXPECT_EQ(rule.FacialAreaFrom, p.facialFrom);
