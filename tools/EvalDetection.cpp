@@ -240,9 +240,9 @@ void add(std::map<QString, Tally>& tallies, const Annotation& row, const std::fu
 }
 
 // Where a point of the picture is shown once the detection has levelled it.
-QPointF shownPoint(const platform::LayerView& view, const QPointF& picturePoint)
+QPointF shownPoint(const TIDModule& module, const QPointF& picturePoint)
 {
-    const platform::Layer& layer = view.layers().layer(TIDModule::kPictureLayer);
+    const platform::Layer& layer = module.Layers().layer(TIDModule::kPictureLayer);
     const QPointF centre(layer.rotateCenterX * layer.bitmap.width(), layer.rotateCenterY * layer.bitmap.height());
     return platform::TurnedPoint(picturePoint, centre, layer.rotate);
 }
@@ -415,10 +415,13 @@ int main(int argc, char** argv)
                 double dc = NAN;
                 if (row.chin) {
                     // Signed: positive when the chin line lies below the annotated chin, as shown.
-                    dc = (module.HeadBottomGL.PosY - shownPoint(view, *row.chin * scale).y()) / iod;
+                    dc = (module.HeadBottomGL.PosY - shownPoint(module, *row.chin * scale).y()) / iod;
                     add(tallies, row, [&](Tally& t) { t.chins += std::abs(dc) <= 0.25; });
                 }
                 QString ruleText;
+                if (row.crown)
+                    ruleText += QString::asprintf(" crown %+.3f",
+                                                  (module.HeadTopGL.PosY - shownPoint(module, *row.crown * scale).y()) / iod);
                 if (row.chin && row.crown)
                     for (const RuleCheck& check : checks) {
                         module.SetIDInformation(check.rule);
@@ -426,9 +429,9 @@ int main(int argc, char** argv)
                         const double unit = module.PixelPerSingleMU();
                         if (!(unit > 0))
                             continue;
-                        const double chinY = shownPoint(view, *row.chin * scale).y();
-                        const double crownY = shownPoint(view, *row.crown * scale).y();
-                        const double eyesY = shownPoint(view, (left + right) / 2).y();
+                        const double chinY = shownPoint(module, *row.chin * scale).y();
+                        const double crownY = shownPoint(module, *row.crown * scale).y();
+                        const double eyesY = shownPoint(module, (left + right) / 2).y();
                         const double head = (chinY - crownY) / unit;
                         const QRect crop = module.LastMaskRect();
                         const double eyes = (crop.top() + crop.height() - eyesY) / unit;
