@@ -55,21 +55,24 @@ int HairTopRow(const platform::Bitmap& picture, int FaceX, int FaceY, int FaceX2
 namespace {
 
 // Widths and distances in search pixels at which every face is searched once
-// it has been located: a face rectangle 130 pixels wide for the eyes (about
-// the size a head-and-shoulders portrait has at the first whole-picture
-// search, where the eye classifiers do best), eyes 48 pixels apart for the
-// face (a face rectangle of some 110 pixels), 60 pixels apart for the chin.
-constexpr double kFaceWidthForEyes = 130;
-constexpr double kEyeDistanceForFace = 48;
+// it has been located: a face rectangle 180 pixels wide for the eyes (the size
+// a head-and-shoulders portrait has at the first whole-picture search, where
+// the eye classifiers do best; eyes some 75 pixels apart), eyes 40 pixels
+// apart for the face (a face rectangle of some 90 pixels), 60 pixels apart
+// for the chin.
+constexpr double kFaceWidthForEyes = 180;
+constexpr double kEyeDistanceForFace = 40;
 constexpr double kEyeDistanceForChin = 60;
-// A search finds objects down to the classifiers' window of about 20 pixels;
-// at three times the size, objects up to 72 pixels are left for it (those
-// larger were within the search before, with some overlap).
+// A search finds objects down to the classifiers' window of about 20 pixels,
+// but only those of twice that gather hits enough to count; at three times the
+// size, objects up to 120 pixels are left for it (40 at the search before).
 constexpr int kSizeStep = 3;
-constexpr int kSmallestLeftOver = 72;
+constexpr int kSmallestLeftOver = 120;
 // Turns tried when no upright face is found: frontal classifiers hold to
 // about 10 degrees, so 15 either way covers heads tilted up to 25 degrees.
 constexpr double kTiltTried = 15;
+// Within this many degrees of each other, two searches frame a face alike.
+constexpr double kSameFraming = 5;
 // Head proportions of adults, as multiples of the eye distance (pupil to
 // pupil): the chin lies 1.9 below the eyes and the crown 1.8 above them, and
 // the crown lies 0.97 of the eyes-to-chin distance above the eyes. Measured on
@@ -218,6 +221,21 @@ std::optional<QRect> FaceAroundEyes(platform::ObjectsFinder& finder, const platf
     return std::nullopt;
 }
 
+std::optional<QRect> LocatedFaceLevelled(const TFaceHit& face, const QSize& picture, double Angle,
+                                         const QPointF& Centre, const QPointF& LeftEye, const QPointF& RightEye)
+{
+    if (std::abs(face.Angle - Angle) > kSameFraming)
+        return std::nullopt;
+    const QPointF middle(picture.width() / 2.0, picture.height() / 2.0);
+    const QPointF onPicture = platform::TurnedPoint(face.Rect.center(), middle, -face.Angle);
+    const QPointF levelled = platform::TurnedPoint(onPicture, Centre, Angle);
+    QRectF rect(QPointF(0, 0), face.Rect.size());
+    rect.moveCenter(levelled);
+    if (!rect.contains(LeftEye) || !rect.contains(RightEye))
+        return std::nullopt;
+    return rect.toRect();
+}
+
 std::optional<int> ChinEdgeRow(const std::vector<double>& profile, double expectedRow, double Unit)
 {
     const int n = int(profile.size());
@@ -232,8 +250,9 @@ std::optional<int> ChinEdgeRow(const std::vector<double>& profile, double expect
             sum += profile[size_t(j)];
         smooth[size_t(i)] = sum / std::max(1, count);
     }
-    const auto [low, high] = std::minmax_element(smooth.begin(), smooth.end());
-    const double clear = std::max(4.0, (*high - *low) / 6);
+    // Smoothed over the band's width and a few rows, noise and compression
+    // stay well under this many levels; a shadow under the chin does not.
+    constexpr double clear = 6;
     const int k = std::max(1, int(std::lround(0.05 * Unit)));
     // How much darker the k rows below row i are than row i and the k - 1 above it.
     std::vector<double> fall(size_t(n), 0.0);

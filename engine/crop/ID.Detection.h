@@ -85,13 +85,19 @@ void SetUpFaceSearch(platform::ObjectsFinder& finder, const TSearchSettings& set
                                                   double Angle, const QPointF& Centre, const QPointF& LeftEye,
                                                   const QPointF& RightEye);
 
+// The located face's rectangle on the picture levelled by Angle about Centre,
+// when its search was turned within 5 degrees of that (frontal classifiers
+// frame a face alike within a few degrees) and it holds both levelled eyes.
+[[nodiscard]] std::optional<QRect> LocatedFaceLevelled(const TFaceHit& face, const QSize& picture, double Angle,
+                                                       const QPointF& Centre, const QPointF& LeftEye,
+                                                       const QPointF& RightEye);
+
 // The row of the chin's lower edge in a brightness profile taken down the
 // middle of the lower face (one mean per row, top to bottom): the strongest
 // step from brighter above to darker below (the chin against the shadow of the
 // neck), weighed by its closeness to the expected row (a spread of a fifth
 // of the eye distance, Unit pixels), taken where the step ends: the last row
-// still falling by half its strength. Nothing when no step is clear: below a
-// sixth of the profile's range or below 4 levels.
+// still falling by half its strength. Nothing when no step reaches 6 levels.
 [[nodiscard]] std::optional<int> ChinEdgeRow(const std::vector<double>& profile, double expectedRow, double Unit);
 
 // The chin line on the picture levelled by Angle about Centre: the chin's edge

@@ -100,7 +100,7 @@ bool TIDModule::AutoDetect()
 }
 
 // The faces are located first, at a search size that follows them, and the
-// eyes are searched within the face; without a located face, on the whole
+// eyes are searched within the face; where that finds no pair, on the whole
 // picture. Fewer than two eyes side by side is a failure.
 void TIDModule::DetectEyes(const platform::Bitmap& picture, int& eyeCount)
 {
@@ -109,15 +109,19 @@ void TIDModule::DetectEyes(const platform::Bitmap& picture, int& eyeCount)
         LocateFaces(*ObjectsFinder, picture, {FFaceDivisor, FFaceHaarMinNeighbors, FFaceHaarScaleFactor});
     if (faces.size() > 1)
         throw ETooMuchFaces();
+    FLocatedFace = faces.empty() ? std::nullopt : std::optional<TFaceHit>(faces.front());
     SetUpEyeSearch(*ObjectsFinder, {FEyesDivisor, FEyesHaarMinNeighbors, FEyesHaarScaleFactor});
-    if (faces.size() == 1) {
+    if (faces.size() == 1)
         EyesRects = EyesInFace(*ObjectsFinder, picture, faces.front());
-    } else {
+    auto pair = EyePair(EyesRects);
+    if (!pair) {
+        // No face located, or its eyes not both found at the face's scale: the
+        // whole picture at the eye search's own size.
         ObjectsFinder->findIn(picture);
         EyesRects = ObjectsFinder->mergeAllRects();
+        pair = EyePair(EyesRects);
     }
     eyeCount = int(EyesRects.size());
-    const auto pair = EyePair(EyesRects);
     if (!pair)
         throw EEyesDiffersFromTwo();
     Eye1 = DetectedCentre(EyesRects[size_t(pair->first)].rect);
@@ -125,16 +129,23 @@ void TIDModule::DetectEyes(const platform::Bitmap& picture, int& eyeCount)
     EyesGL = MakeGuideLine(TGuideLineType::glHorizEyes, 0, Eye1.y(), FGuideSize);
 }
 
-// The face is searched on the picture levelled by the eyes, as it will be
-// shown: its rectangle and every line below are in the levelled picture.
+// The face on the picture levelled by the eyes, as it will be shown: the
+// located face where its search was turned alike, otherwise searched anew
+// around the eyes. Its rectangle and every line below are in the levelled
+// picture.
 void TIDModule::DetectFace(const platform::Bitmap& picture)
 {
     const TEyeLevelTurn turn = EyeLevelTurn(Eye1, Eye2);
     const QPointF centre(turn.Pivot);
-    SetUpFaceSearch(*ObjectsFinder, {FFaceDivisor, FFaceHaarMinNeighbors, FFaceHaarScaleFactor});
-    const std::optional<QRect> face =
-        FaceAroundEyes(*ObjectsFinder, picture, turn.Angle, centre, platform::TurnedPoint(Eye1, centre, turn.Angle),
-                       platform::TurnedPoint(Eye2, centre, turn.Angle));
+    const QPointF left = platform::TurnedPoint(Eye1, centre, turn.Angle);
+    const QPointF right = platform::TurnedPoint(Eye2, centre, turn.Angle);
+    std::optional<QRect> face;
+    if (FLocatedFace)
+        face = LocatedFaceLevelled(*FLocatedFace, picture.size(), turn.Angle, centre, left, right);
+    if (!face) {
+        SetUpFaceSearch(*ObjectsFinder, {FFaceDivisor, FFaceHaarMinNeighbors, FFaceHaarScaleFactor});
+        face = FaceAroundEyes(*ObjectsFinder, picture, turn.Angle, centre, left, right);
+    }
     if (!face)
         throw EFaceNotDetected();
     FacialRects = {{*face, 1}};
@@ -155,14 +166,14 @@ void TIDModule::DetectHeadTop(const platform::Bitmap& picture)
     const QPointF left = platform::TurnedPoint(Eye1, centre, turn.Angle);
     const QPointF right = platform::TurnedPoint(Eye2, centre, turn.Angle);
     const int chin = ChinRow(picture, turn.Angle, centre, left, right, FaceY2);
-    platform::Bitmap levelled = picture;
-    if (turn.Angle != 0) {
-        // Where the turned picture leaves the frame, the background's colour, so
-        // that the wand takes those corners with the background.
-        const QPoint seed(10, 80);
-        const QColor fill = picture.rect().contains(seed) ? QColor(picture.pixel(seed.x(), seed.y())) : QColor(Qt::white);
-        levelled = platform::TurnedRegion(picture, turn.Angle, centre, QRectF(picture.rect()), 1, fill);
-    }
+    // The wand needs the picture down to the face's bottom only: the hair line
+    // lies above the face, and the background beside the head joins the
+    // background above it. Where the turned picture leaves the frame, the
+    // background's colour, so that the wand takes those corners with it.
+    const QRect above(0, 0, picture.width(), std::clamp(FaceY2, std::min(picture.height(), 81), picture.height()));
+    const QPoint seed(10, 80);
+    const QColor fill = picture.rect().contains(seed) ? QColor(picture.pixel(seed.x(), seed.y())) : QColor(Qt::white);
+    const platform::Bitmap levelled = platform::TurnedRegion(picture, turn.Angle, centre, QRectF(above), 1, fill);
     const int hairTop = HairTopRow(levelled, FaceX, FaceY, FaceX2);
     const double eyesY = (left.y() + right.y()) / 2;
     const double eyeDistance = std::hypot(right.x() - left.x(), right.y() - left.y());

@@ -142,13 +142,15 @@ Bitmap TurnedRegion(const Bitmap& source, double angle, const QPointF& centre, c
     if (box.isEmpty())
         return result;
     cv::Mat part = matOf(source.rgb(), CV_8UC3)(cv::Rect(box.x(), box.y(), box.width(), box.height()));
+    // Shrinking by a whole factor first averages the pixels at a fraction of the
+    // cost of any other shrink; the turn then scales by what remains (at most 2).
     double sx = 1, sy = 1;
     cv::Mat small = part;
-    if (scale < 1) {
-        const cv::Size size(std::max(1, int(std::lround(box.width() * scale))), std::max(1, int(std::lround(box.height() * scale))));
-        cv::resize(part, small, size, 0, 0, cv::INTER_AREA);
-        sx = double(size.width) / box.width();
-        sy = double(size.height) / box.height();
+    const int factor = scale < 1 ? int(std::floor(1 / scale)) : 1;
+    if (factor >= 2 && part.cols >= factor && part.rows >= factor) {
+        const cv::Size size(part.cols / factor, part.rows / factor);
+        cv::resize(part(cv::Rect(0, 0, size.width * factor, size.height * factor)), small, size, 0, 0, cv::INTER_AREA);
+        sx = sy = 1.0 / factor;
     }
     // Pixel index of the shrunk part -> turned region's pixel index, through
     // continuous coordinates (index i covers [i, i + 1)).
