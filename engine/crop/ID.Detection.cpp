@@ -143,25 +143,29 @@ std::vector<TFaceHit> LocateFaces(platform::ObjectsFinder& finder, const platfor
     SetUpFaceSearch(finder, settings);
     const int longer = longerSide(picture);
     const int first = int(std::lround(1080.0 / std::max(1, settings.Divisor)));
-    for (int side = first, largest = 0;; largest = kSmallestLeftOver) {
-        finder.findIn(picture, side, largest);
-        for (const platform::FoundObject& found : finder.mergeAllRects())
-            hits.push_back({QRectF(found.rect), 0});
-        if (!hits.empty() || side >= longer)
-            break;
-        side = std::min(side * kSizeStep, longer);
-    }
-    const double scale = std::min(1.0, double(first) / longer);
-    for (double angle : {kTiltTried, -kTiltTried}) {
-        if (!hits.empty())
-            break;
-        const platform::Bitmap turned =
-            platform::TurnedRegion(picture, angle, middleOf(picture), QRectF(picture.rect()), scale, kNeutralFill);
-        finder.findIn(turned, longerSide(turned), 0);
+    auto search = [&](const platform::Bitmap& image, int side, int largest, double angle, double scale) {
+        finder.findIn(image, side, largest);
         for (const platform::FoundObject& found : finder.mergeAllRects()) {
             const QRectF r(found.rect);
             hits.push_back({QRectF(r.topLeft() / scale, r.size() / scale), angle});
         }
+        return !hits.empty();
+    };
+    if (search(picture, first, 0, 0, 1))
+        return hits;
+    // Tilted heads, at the first size: the picture turned either way.
+    const double scale = std::min(1.0, double(first) / longer);
+    for (double angle : {kTiltTried, -kTiltTried}) {
+        const platform::Bitmap turned =
+            platform::TurnedRegion(picture, angle, middleOf(picture), QRectF(picture.rect()), scale, kNeutralFill);
+        if (search(turned, longerSide(turned), 0, angle, scale))
+            return hits;
+    }
+    // Small faces: larger sizes, each looking only for faces too small before.
+    for (int side = first; side < longer;) {
+        side = std::min(side * kSizeStep, longer);
+        if (search(picture, side, kSmallestLeftOver, 0, 1))
+            return hits;
     }
     return hits;
 }

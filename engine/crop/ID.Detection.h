@@ -58,11 +58,11 @@ void SetUpEyeSearch(platform::ObjectsFinder& finder, const TSearchSettings& sett
 void SetUpFaceSearch(platform::ObjectsFinder& finder, const TSearchSettings& settings);
 
 // The faces of the whole picture, found at a size that follows the face: first
-// at the settings' search size; where none is found there, at three times the
-// size each time (up to the picture's own), looking only for faces too small
-// for the search before; where still none is found, on the picture turned by
-// 15 degrees either way at the first size. Every merged face of the first
-// search that finds any, all in that search's frame.
+// at the settings' search size; where none is found there, on the picture
+// turned by 15 degrees either way at that size; where still none is found, at
+// three times the size each time (up to the picture's own), looking only for
+// faces too small for the search before. Every merged face of the first search
+// that finds any, all in that search's frame.
 [[nodiscard]] std::vector<TFaceHit> LocateFaces(platform::ObjectsFinder& finder, const platform::Bitmap& picture,
                                                 const TSearchSettings& settings);
 

@@ -145,15 +145,6 @@ cv::Mat grayOf(const Bitmap& picture, int searchSide)
     const double shrink = double(std::max(gray.cols, gray.rows)) / std::max(1, searchSide);
     if (shrink > 1) {
         const cv::Size small(std::max(1, int(std::lround(gray.cols / shrink))), std::max(1, int(std::lround(gray.rows / shrink))));
-        // A whole factor first: OpenCV averages whole blocks far faster than
-        // it shrinks by any other factor; what remains is under 2.
-        const int factor = int(std::floor(shrink));
-        if (factor >= 2) {
-            cv::Mat blocks;
-            const cv::Size size(gray.cols / factor, gray.rows / factor);
-            cv::resize(gray(cv::Rect(0, 0, size.width * factor, size.height * factor)), blocks, size, 0, 0, cv::INTER_AREA);
-            gray = blocks;
-        }
         cv::Mat shrunk;
         cv::resize(gray, shrunk, small, 0, 0, cv::INTER_AREA);
         gray = shrunk;
