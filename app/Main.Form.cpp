@@ -1,5 +1,6 @@
 #include "app/Main.Form.h"
 
+#include "app/Brisolt.Frame.h"
 #include "app/Main.Module.h"
 #include "kit/ErrorBoundary.h"
 #include "kit/Morvex.SmartSplitView.h"
@@ -7,7 +8,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QLabel>
 #include <QLoggingCategory>
 #include <QResizeEvent>
 #include <QTimer>
@@ -89,51 +89,11 @@ void TMainForm::createWorkArea()
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    // WORK AREA: the work area (TBrisoltFrame) takes this place once it is in
-    // the tree; until then a bar with the menu and minimize buttons stands in.
-    auto* workArea = new QWidget(this);
-    workArea->setObjectName(QStringLiteral("BrisoltFrame"));
-    workArea->setAutoFillBackground(true);
-    QPalette colours = workArea->palette();
-    colours.setColor(QPalette::Window, TColorToQColor(0x616161));
-    workArea->setPalette(colours);
-    auto* topPanel = new QWidget(workArea);
-    topPanel->setObjectName(QStringLiteral("TopPanel"));
-    topPanel->setAutoFillBackground(true);
-    colours.setColor(QPalette::Window, TColorToQColor(0x515151));
-    topPanel->setPalette(colours);
-    topPanel->setFixedHeight(40);
-    auto* bar = new QHBoxLayout(topPanel);
-    bar->setContentsMargins(0, 0, 0, 0);
-    FMenuBtn = new TSmartButton(topPanel);
-    FMenuBtn->setObjectName(QStringLiteral("MenuBtn"));
-    FMenuBtn->SetStyle(TButtonStyle::bsCheck);
-    FMenuBtn->SetPictureIdle(filled({52, 40}, 0x515151));
-    FMenuBtn->SetPictureUp(filled({52, 40}, 0x6A6A6A));
-    FMenuBtn->SetPictureDown(filled({52, 40}, 0x6A6A6A));
-    FMenuBtn->SetPictureUpUsedDown(filled({52, 40}, 0x7A7A7A));
-    FMenuBtn->SetLabelEnabledFont({KitFontPx(TKitFace::kfRegular, 22), Qt::white});
-    FMenuBtn->LabelInner()->SetAlignment(Qt::AlignCenter);
-    FMenuBtn->SetCaption(QStringLiteral("\u2261"));
-    FMinimizeBtn = new TSmartButton(topPanel);
-    FMinimizeBtn->setObjectName(QStringLiteral("MinimizeBtn"));
-    FMinimizeBtn->SetPictureIdle(filled({41, 40}, 0x515151));
-    FMinimizeBtn->SetPictureUp(filled({41, 40}, 0x6A6A6A));
-    FMinimizeBtn->SetPictureDown(filled({41, 40}, 0x7A7A7A));
-    FMinimizeBtn->SetLabelEnabledFont({KitFontPx(TKitFace::kfRegular, 18), Qt::white});
-    FMinimizeBtn->LabelInner()->SetAlignment(Qt::AlignCenter);
-    FMinimizeBtn->SetCaption(QStringLiteral("\u2013"));
-    bar->addWidget(FMenuBtn);
-    bar->addStretch(1);
-    bar->addWidget(FMinimizeBtn);
-    auto* column = new QVBoxLayout(workArea);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(topPanel);
-    column->addStretch(1);
-    layout->addWidget(workArea);
-    FWorkArea = workArea;
+    FBrisoltFrame = new TBrisoltFrame(this);
+    layout->addWidget(FBrisoltFrame);
+    FMenuBtn = FBrisoltFrame->MenuBtn;
     FMenuBtn->OnClick = Guarded([this](QObject*) { BrisoltFrameMenuBtnClick(); });
-    FMinimizeBtn->OnClick = Guarded([this](QObject*) { BrisoltFrame1MinimizeBtnClick(); });
+    FBrisoltFrame->MinimizeBtn->OnClick = Guarded([this](QObject*) { BrisoltFrame1MinimizeBtnClick(); });
 }
 
 QAction* TMainForm::addAction(const QString& caption, int tag, void (TMainForm::*handler)())
@@ -252,7 +212,7 @@ void TMainForm::FormCreate()
     FMainMenuSplitView->AddSubMenu(FLangMenuSplitView);
     FMainMenuSplitView->AddSubMenu(FAssMenuSplitView);
     FMainMenuSplitView->Close(false);
-    // WORK AREA: the work area's close event is bound to OnClosePassportFrame here.
+    FBrisoltFrame->OnClose = Guarded([this](QObject*) { OnClosePassportFrame(); });
 }
 
 void TMainForm::showEvent(QShowEvent* event)
@@ -289,9 +249,11 @@ void TMainForm::resizeEvent(QResizeEvent* event)
 void TMainForm::StartTimerTimer()
 {
     FStartTimer->stop();
+    // A failing update check or merge has been shown by now; only a restart
+    // of the program (a silent abort) keeps the work area from starting.
     if (FMainModule)
         FMainModule->Initialize();
-    // WORK AREA: the work area's Initialize runs here.
+    FBrisoltFrame->Initialize();
 }
 
 void TMainForm::LangActionExecute(QAction* Sender)

@@ -72,9 +72,7 @@ private:
 
     QPointer<TMainModule> FMainModule;
     TBrisoltFrame* FBrisoltFrame = nullptr;
-    QWidget* FWorkArea = nullptr;
     TSmartButton* FMenuBtn = nullptr;
-    TSmartButton* FMinimizeBtn = nullptr;
     TSmartSplitView* FMainMenuSplitView = nullptr;
     TSmartSplitView* FLangMenuSplitView = nullptr;
     TSmartSplitView* FAssMenuSplitView = nullptr;

@@ -1,4 +1,6 @@
+#include "app/Brisolt.Frame.h"
 #include "app/Main.Form.h"
+#include "engine/rules/Brisolt.RulesDatabase.h"
 #include "app/Main.Module.h"
 #include "kit/Corvadine.Dialogs.h"
 #include "kit/Morvex.SmartSplitView.h"
@@ -7,6 +9,7 @@
 #include "support/DataHome.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -39,9 +42,14 @@ private:
     TMessageDialogRunner m_previous;
 };
 
+// Installs the starter rules first, as the program's start does.
+struct RulesInstalled {
+    RulesInstalled() { InstallDefaultRulesDatabase(); }
+};
+
 // A main window with its module; the program "lives" in a folder holding the
 // language files of the given codes.
-class Window {
+class Window : RulesInstalled {
 public:
     explicit Window(const std::vector<const char*>& languageFiles = {})
     {
@@ -132,11 +140,9 @@ TEST(MainForm, ExceptionInASlotReachesTheErrorDialog)
 {
     ScopedDataHome home;
     DialogRecorder dialogs;
-    // A file where the data folder should be: the settings cannot be saved.
-    QFile blocker(home.path() + "/Corvadine");
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
     Window window({"DE"});
+    // A folder where the settings file should be: it cannot be saved.
+    ASSERT_TRUE(QDir().mkpath(SettingsFilePath()));
     window.form.LangAction(7)->trigger();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].type, TMsgDlgType::mtError);
@@ -183,20 +189,23 @@ TEST(MainForm, MenuButtonTogglesTheMainMenu)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !form.MenuVisible() && !form.WorkAreaMenuBtn()->Down(); }, 3000));
 }
 
-// The start-up work: a failing update check is shown and the merge still runs;
-// a restarting update check ends the work silently.
+// The start-up work: a failing update check is shown and the merge and the
+// work area's start still run; a restarting update check ends the work silently.
 TEST(MainForm, StartTimerRunsEachStepGuarded)
 {
     ScopedDataHome home;
     const struct {
         bool checkFails;
+        bool mergeFails;
         bool restarting;
         bool mergeRuns;
-        size_t dialogs;
+        std::vector<QString> dialogs;
     } cases[] = {
-        {false, false, true, 0},
-        {true, false, true, 1},
-        {false, true, false, 0},
+        {false, false, false, true, {}},
+        {true, false, false, true, {"The update server cannot be reached."}},
+        {false, true, false, true, {"The catalog is damaged."}},
+        {true, true, false, true, {"The update server cannot be reached.", "The catalog is damaged."}},
+        {false, false, true, false, {}},
     };
     for (const auto& c : cases) {
         DialogRecorder dialogs;
@@ -208,16 +217,22 @@ TEST(MainForm, StartTimerRunsEachStepGuarded)
                                           if (c.checkFails)
                                               throw platform::IOError("The update server cannot be reached.");
                                       },
-                                      [&] { return c.restarting; }, [&] { merged = true; }});
+                                      [&] { return c.restarting; },
+                                      [&] {
+                                          merged = true;
+                                          if (c.mergeFails)
+                                              throw platform::DatabaseError("The catalog is damaged.");
+                                      }});
         window.show();
         EXPECT_TRUE(window.form.StartTimer()->isActive());
         EXPECT_TRUE(QTest::qWaitFor([&] { return checked && !window.form.StartTimer()->isActive(); }, 3000));
         QTest::qWait(10);
         EXPECT_EQ(merged, c.mergeRuns);
-        ASSERT_EQ(dialogs.shown.size(), c.dialogs);
-        if (c.dialogs == 1) {
-            EXPECT_EQ(dialogs.shown[0].text, "The update server cannot be reached.");
-            EXPECT_EQ(dialogs.shown[0].type, TMsgDlgType::mtError);
+        EXPECT_EQ(window.form.BrisoltFrame()->Initialized(), !c.restarting);
+        ASSERT_EQ(dialogs.shown.size(), c.dialogs.size());
+        for (size_t i = 0; i < c.dialogs.size(); ++i) {
+            EXPECT_EQ(dialogs.shown[i].text, c.dialogs[i]);
+            EXPECT_EQ(dialogs.shown[i].type, TMsgDlgType::mtError);
         }
     }
 }
