@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QLoggingCategory>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <array>
@@ -65,6 +66,9 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Framele
     QFont tahoma = font();
     tahoma.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
     setFont(tahoma);
+    // The screen's work area also where no window manager maximizes.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
     setWindowState(Qt::WindowMaximized);
     // Enabled by the splash when it closes.
     setEnabled(false);
@@ -129,10 +133,11 @@ TSmartButton* TMainForm::menuButton(TSmartSplitView* menu, int width, const TPad
     button->SetPadding(inset);
     button->LabelInner()->SetAlignment(Qt::AlignLeft | Qt::AlignTop);
     const QFont font = KitFontPx(TKitFace::kfRegular, 16);
+    // The disabled font first: setting it copies the caption's present font into the enabled one.
+    button->SetLabelDisabledFont({font, QColor(0x90, 0x90, 0x90)});
     button->SetLabelEnabledFont({font, QColor(0xC0, 0xC0, 0xC0)});
     button->SetLabelUpFont({font, Qt::white});
     button->SetLabelDownFont({font, Qt::white});
-    button->SetLabelDisabledFont({font, QColor(0x90, 0x90, 0x90)});
     button->OnMouseEnter = Guarded([this](QObject* sender) { MainMenuBtnMouseEnter(sender); });
     return button;
 }
@@ -325,6 +330,8 @@ void TMainForm::JvAppInstancesCmdLineReceived(const QStringList&)
 
 void TMainForm::ActivateMaximized()
 {
+    if (const QScreen* screen = this->screen())
+        setGeometry(screen->availableGeometry());
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized | Qt::WindowActive);
     show();
     raise();
