@@ -113,7 +113,24 @@ TLayoutModule::TLayoutModule(const QSqlDatabase& database, QObject* owner) : QOb
     LoadLayoutSettings();
 }
 
-TLayoutModule::~TLayoutModule() = default;
+TLayoutModule::~TLayoutModule()
+{
+    SetIEnVect(nullptr);
+}
+
+platform::LayerView* TLayoutModule::IEnVect() const
+{
+    return FIEnVect;
+}
+
+void TLayoutModule::SetIEnVect(platform::LayerView* view)
+{
+    if (FIEnVect && FIEnVect != view && FIEnVect->showsLayers(&FLayers))
+        FIEnVect->setLayers(nullptr);
+    FIEnVect = view;
+    if (view)
+        view->setLayers(&FLayers);
+}
 
 void TLayoutModule::LoadLayoutSettings()
 {
@@ -122,11 +139,6 @@ void TLayoutModule::LoadLayoutSettings()
     FLabelBoxEnabled = ini.readBool(section, QStringLiteral("LabelBoxEnabled"), false);
     FLabelBoxPict = ini.readBool(section, QStringLiteral("LabelBoxPict"), false);
     FLabelBoxLogo = ini.readString(section, QStringLiteral("LabelBoxLogo"));
-}
-
-platform::LayerStack& TLayoutModule::Layers()
-{
-    return FIEnVect ? FIEnVect->layers() : FOwnLayers;
 }
 
 // ---- property setters ----
