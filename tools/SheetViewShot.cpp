@@ -97,7 +97,7 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     const QString databasePath = dir.filePath(QString::fromLatin1(kRulesDatabaseFileName));
     CreateRulesDatabaseFile(databasePath, TRulesDatabaseContent::rdcStarterRules);
-    const QSqlDatabase database = platform::OpenDatabase(databasePath, QStringLiteral("sheet-shot"));
+    const platform::Database database = platform::Database::Open(databasePath);
 
     TLayoutFrame frame;
     frame.resize(1000, 760);

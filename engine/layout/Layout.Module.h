@@ -9,12 +9,12 @@
 // Lengths are in the unit UoM except PaperBandSize (always millimetres); the
 // arrangement itself is computed in pixels at Dpi.
 #include "kit/Brisolt.Common.h"
+#include "platform/data/Database.h"
 #include "platform/imaging/Bitmap.h"
 #include "platform/imaging/LayerStack.h"
 
 #include <QObject>
 #include <QPointer>
-#include <QSqlDatabase>
 #include <QStringList>
 #include <QVariantList>
 #include <vector>
@@ -22,7 +22,6 @@
 namespace platform {
 class LayerView;
 }
-class QSqlRecord;
 class QWidget;
 
 // Mark-up drawn on each copy; only pmuLine draws anything. Stored with the
@@ -40,7 +39,7 @@ public:
     static constexpr int kAutoSizePaperId = 256;
 
     // database: the rules database connection (tables PaperBand and IDLayout).
-    explicit TLayoutModule(const QSqlDatabase& database = QSqlDatabase(), QObject* owner = nullptr);
+    explicit TLayoutModule(const platform::Database& database = {}, QObject* owner = nullptr);
     ~TLayoutModule() override;
 
     // ---- the sheet ----
@@ -111,8 +110,8 @@ public:
     void Initialize(int MRows, int NoIds, int PpBndId);
 
     // ---- stored layouts and bands ----
-    QSqlDatabase FDDBConnection() const { return FDatabase; }
-    void SetFDDBConnection(const QSqlDatabase& database) { FDatabase = database; }
+    platform::Database FDDBConnection() const { return FDatabase; }
+    void SetFDDBConnection(const platform::Database& database) { FDatabase = database; }
     // Lines "ID=Size", one per band; Items gets the sizes.
     void GetBands(QStringList& Items);
     // Lines "ID=Name", one per layout; Items gets the names and "[New Layout]" last.
@@ -166,10 +165,10 @@ private:
     void FinishView();
     void RefreshPaperList();
     int LayoutIdAt(int index) const;
-    void ApplyLayoutRow(const QSqlRecord& row);
+    void ApplyLayoutRow(const platform::Row& row);
     QVariantList LayoutValues() const;
 
-    QSqlDatabase FDatabase;
+    platform::Database FDatabase;
     QPointer<platform::LayerView> FIEnVect;
     platform::LayerStack FLayers;
     platform::Bitmap FIDIEBitmap;

@@ -3,6 +3,7 @@
 // the work area. The enumerations are stored by position like every enumeration.
 #include "engine/rules/Brisolt.ThumbnailModel.h"
 #include "kit/Brisolt.Common.h"
+#include "platform/data/Database.h"
 
 #include "platform/imaging/LayerStack.h"
 
@@ -10,7 +11,6 @@
 #include <QPointer>
 #include <QRect>
 #include <QSize>
-#include <QSqlDatabase>
 #include <QStringList>
 #include <cstdint>
 #include <functional>
@@ -65,10 +65,10 @@ public:
     explicit TBrisoltModule(QObject* owner = nullptr);
     ~TBrisoltModule() override;
 
-    // The one connection to the rules database, opened on first use under a
-    // name of its own. Raises platform::DatabaseError when the file is missing
-    // or cannot be opened (it is never created here).
-    QSqlDatabase DBConn() const;
+    // The one connection to the rules database, opened on first use. Raises
+    // platform::DatabaseError when the file is missing or cannot be opened (it
+    // is never created here).
+    platform::Database DBConn() const;
     // The rules database's full file name.
     QString DatabaseName() const { return FDatabaseName; }
 
@@ -110,8 +110,7 @@ protected:
 
 private:
     QString FDatabaseName;
-    QString FConnectionName;
-    mutable QSqlDatabase FDBConn;
+    mutable platform::Database FDBConn;
     TThumbnailView* FMView = nullptr;
     QPointer<platform::LayerView> FIDCardIEview;
     platform::LayerStack FIDCardLayers;
