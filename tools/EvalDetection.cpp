@@ -1,29 +1,42 @@
-// Measures the eye and chin detection against annotated photographs: runs the
-// product's own load and AutoDetect on every picture listed in a CSV file and
-// compares the eye points and the chin line with the annotation.
+// Measures the eye, chin and crown detection against annotated photographs:
+// runs the product's own load and AutoDetect on every picture listed in a CSV
+// file, and on harder copies made from them (turned, further away, dim and
+// noisy, heavily compressed, colour cast), and compares the eye points and the
+// chin line with the annotation. For the chosen starter rules it also crops
+// each photo as the program would and reports the share whose true head (chin
+// to crown) and eye line land in the rule's published range.
 #include "engine/crop/ID.Module.h"
+#include "engine/rules/Brisolt.Module.h"
+#include "engine/rules/Brisolt.RulesDatabase.h"
 #include "platform/imaging/ImageFile.h"
+#include "platform/imaging/ImageOps.h"
 #include "platform/views/LayerView.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <optional>
+#include <random>
 
 namespace {
 
 struct Annotation {
     QString file;
     QPointF leftEye, rightEye;
-    std::optional<QPointF> chin;
+    std::optional<QPointF> chin, crown;
+    QString sex = QStringLiteral("?"), origin = QStringLiteral("?");
 };
 
-std::optional<std::vector<Annotation>> readAnnotations(const QString& path, QString& error)
+// One CSV file as rows of named cells; nothing when it cannot be read.
+std::optional<std::vector<std::map<QString, QString>>> readCsv(const QString& path, QString& error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -32,52 +45,206 @@ std::optional<std::vector<Annotation>> readAnnotations(const QString& path, QStr
     }
     QTextStream in(&file);
     const QStringList header = in.readLine().trimmed().split(QLatin1Char(','));
-    auto column = [&](const char* name) { return header.indexOf(QLatin1String(name)); };
-    const int fileCol = column("file"), lx = column("left_eye_x"), ly = column("left_eye_y"),
-              rx = column("right_eye_x"), ry = column("right_eye_y"), cx = column("chin_x"), cy = column("chin_y");
-    if (fileCol < 0 || lx < 0 || ly < 0 || rx < 0 || ry < 0) {
-        error = QStringLiteral("%1: the header needs file,left_eye_x,left_eye_y,right_eye_x,right_eye_y").arg(path);
-        return std::nullopt;
-    }
-    std::vector<Annotation> rows;
-    int lineNumber = 1;
+    std::vector<std::map<QString, QString>> rows;
     while (!in.atEnd()) {
-        ++lineNumber;
         const QString line = in.readLine().trimmed();
         if (line.isEmpty())
             continue;
         const QStringList cells = line.split(QLatin1Char(','));
-        auto number = [&](int index, bool& ok) { return index < cells.size() ? cells[index].toDouble(&ok) : (ok = false, 0.0); };
-        bool ok1, ok2, ok3, ok4;
-        Annotation row;
-        row.file = cells.value(fileCol).trimmed();
-        row.leftEye = QPointF(number(lx, ok1), number(ly, ok2));
-        row.rightEye = QPointF(number(rx, ok3), number(ry, ok4));
-        if (!(ok1 && ok2 && ok3 && ok4) || row.file.isEmpty()) {
-            error = QStringLiteral("%1:%2: bad row").arg(path).arg(lineNumber);
-            return std::nullopt;
-        }
-        if (cx >= 0 && cy >= 0) {
-            bool okx, oky;
-            const QPointF chin(number(cx, okx), number(cy, oky));
-            if (okx && oky)
-                row.chin = chin;
-        }
+        std::map<QString, QString> row;
+        for (int i = 0; i < header.size(); ++i)
+            row[header[i].trimmed()] = cells.value(i).trimmed();
         rows.push_back(row);
     }
     return rows;
 }
 
-void setDetectionParameters(TIDModule& module, int workingSize)
+std::optional<QPointF> pointOf(const std::map<QString, QString>& row, const char* x, const char* y)
 {
-    // The values the crop view gives before every load.
-    module.SetImagePixelMaxSize(workingSize);
-    ApplyCropViewSettings(module);
+    const auto ix = row.find(QLatin1String(x)), iy = row.find(QLatin1String(y));
+    if (ix == row.end() || iy == row.end())
+        return std::nullopt;
+    bool okx = false, oky = false;
+    const QPointF point(ix->second.toDouble(&okx), iy->second.toDouble(&oky));
+    return okx && oky ? std::optional<QPointF>(point) : std::nullopt;
+}
+
+std::optional<std::vector<Annotation>> readAnnotations(const QDir& folder, const QString& path, QString& error)
+{
+    const auto eyes = readCsv(path, error);
+    if (!eyes)
+        return std::nullopt;
+    std::vector<Annotation> rows;
+    for (const auto& cells : *eyes) {
+        Annotation row;
+        row.file = cells.count(QStringLiteral("file")) ? cells.at(QStringLiteral("file")) : QString();
+        const auto left = pointOf(cells, "left_eye_x", "left_eye_y");
+        const auto right = pointOf(cells, "right_eye_x", "right_eye_y");
+        if (row.file.isEmpty() || !left || !right) {
+            error = QStringLiteral("%1: every row needs file,left_eye_x,left_eye_y,right_eye_x,right_eye_y").arg(path);
+            return std::nullopt;
+        }
+        row.leftEye = *left;
+        row.rightEye = *right;
+        row.chin = pointOf(cells, "chin_x", "chin_y");
+        rows.push_back(row);
+    }
+    // Optional companions: crowns and the people's sex and origin.
+    QString ignored;
+    if (const auto crowns = readCsv(folder.filePath(QStringLiteral("crowns.csv")), ignored))
+        for (const auto& cells : *crowns)
+            for (Annotation& row : rows)
+                if (cells.count(QStringLiteral("file")) && cells.at(QStringLiteral("file")) == row.file)
+                    row.crown = pointOf(cells, "crown_x", "crown_y");
+    if (const auto people = readCsv(folder.filePath(QStringLiteral("people.csv")), ignored))
+        for (auto cells : *people)
+            for (Annotation& row : rows)
+                if (cells[QStringLiteral("file")] == row.file) {
+                    row.sex = cells[QStringLiteral("sex")];
+                    row.origin = cells[QStringLiteral("origin")];
+                }
+    return rows;
 }
 
 double distance(const QPointF& a, const QPointF& b)
 {
     return std::hypot(a.x() - b.x(), a.y() - b.y());
+}
+
+// A harder copy of a picture: the image and the map of annotated points into it.
+struct Variant {
+    QString name;
+    std::function<QImage(const QImage&, QTransform&)> make;
+};
+
+// The colour of the picture's top-left corner, taken as its background.
+QColor cornerColour(const QImage& image)
+{
+    const QImage patch = image.copy(0, 0, 24, 24).scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return patch.pixelColor(0, 0);
+}
+
+QImage turned(const QImage& image, double degrees, QTransform& map)
+{
+    QImage result(image.size(), QImage::Format_RGB32);
+    result.fill(cornerColour(image));
+    // Points map as p * A * B: about the middle, counter-clockwise on screen for positive degrees.
+    map = QTransform::fromTranslate(-image.width() / 2.0, -image.height() / 2.0) * QTransform().rotate(-degrees) *
+          QTransform::fromTranslate(image.width() / 2.0, image.height() / 2.0);
+    QPainter painter(&result);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setTransform(map);
+    painter.drawImage(0, 0, image);
+    return result;
+}
+
+// The person further away: eyes scaled to about 90 pixels apart in the middle
+// of an 1800 x 2400 frame of the background's colour.
+QImage further(const QImage& image, double eyeDistance, QTransform& map)
+{
+    const double scale = 90.0 / eyeDistance;
+    QImage result(1800, 2400, QImage::Format_RGB32);
+    result.fill(cornerColour(image));
+    const QSizeF size = QSizeF(image.size()) * scale;
+    const QPointF corner((1800 - size.width()) / 2, (2400 - size.height()) / 2);
+    map = QTransform::fromScale(scale, scale) * QTransform::fromTranslate(corner.x(), corner.y());
+    QPainter painter(&result);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(corner, size), image);
+    return result;
+}
+
+QImage dimmed(const QImage& image)
+{
+    QImage result = image.convertToFormat(QImage::Format_RGB32);
+    std::mt19937 random(7);
+    std::normal_distribution<double> noise(0, 8);
+    for (int y = 0; y < result.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < result.width(); ++x) {
+            auto channel = [&](int v) { return std::clamp(int(std::lround(v * 0.45 + noise(random))), 0, 255); };
+            line[x] = qRgb(channel(qRed(line[x])), channel(qGreen(line[x])), channel(qBlue(line[x])));
+        }
+    }
+    return result;
+}
+
+QImage compressed(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 12);
+    return QImage::fromData(bytes, "JPEG");
+}
+
+QImage warmCast(const QImage& image)
+{
+    QImage result = image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < result.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < result.width(); ++x)
+            line[x] = qRgb(std::min(255, int(qRed(line[x]) * 1.1 + 18)), qGreen(line[x]),
+                           int(qBlue(line[x]) * 0.75));
+    }
+    return result;
+}
+
+std::vector<Variant> allVariants()
+{
+    auto plain = [](const QImage& image, QTransform& map) {
+        map = QTransform();
+        return image;
+    };
+    auto turn = [](double degrees) {
+        return [degrees](const QImage& image, QTransform& map) { return turned(image, degrees, map); };
+    };
+    return {
+        {QStringLiteral("as-taken"), plain},
+        {QStringLiteral("turn+8"), turn(8)},
+        {QStringLiteral("turn-8"), turn(-8)},
+        {QStringLiteral("turn+15"), turn(15)},
+        {QStringLiteral("turn-15"), turn(-15)},
+        {QStringLiteral("further"), nullptr}, // needs the eye distance: made per picture
+        {QStringLiteral("dim+noise"), [](const QImage& image, QTransform& map) { map = QTransform(); return dimmed(image); }},
+        {QStringLiteral("jpeg-q12"), [](const QImage& image, QTransform& map) { map = QTransform(); return compressed(image); }},
+        {QStringLiteral("warm-cast"), [](const QImage& image, QTransform& map) { map = QTransform(); return warmCast(image); }},
+    };
+}
+
+// A starter rule and its published ranges in the rule's unit.
+struct RuleCheck {
+    QString key;
+    int id = 0;
+    double headFrom = 0, headTo = 0;
+    double eyesFrom = 0, eyesTo = 0; // both 0 when the rule sets no eye band
+    TIDInformation rule;
+};
+
+const RuleCheck kRuleChecks[] = {
+    {QStringLiteral("de"), 1, 32, 36, 0, 0, {}},
+    {QStringLiteral("uk"), 8, 29, 34, 0, 0, {}},
+    {QStringLiteral("us"), 9, 1, 1.375, 1.125, 1.375, {}},
+};
+
+// Counts per group ("all", "sex:female", "origin:white", ...).
+struct Tally {
+    int pictures = 0, detected = 0, eyes = 0, chins = 0, chinsAnnotated = 0;
+    std::map<QString, int> cropped, headIn, bothIn;
+};
+
+void add(std::map<QString, Tally>& tallies, const Annotation& row, const std::function<void(Tally&)>& change)
+{
+    for (const QString& group : {QStringLiteral("all"), QStringLiteral("sex:") + row.sex, QStringLiteral("origin:") + row.origin})
+        change(tallies[group]);
+}
+
+// Where a point of the picture is shown once the detection has levelled it.
+QPointF shownPoint(const platform::LayerView& view, const QPointF& picturePoint)
+{
+    const platform::Layer& layer = view.layers().layer(TIDModule::kPictureLayer);
+    const QPointF centre(layer.rotateCenterX * layer.bitmap.width(), layer.rotateCenterY * layer.bitmap.height());
+    return platform::TurnedPoint(picturePoint, centre, layer.rotate);
 }
 
 } // namespace
@@ -86,47 +253,89 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir dataHome;
+    qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
     QApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Runs the program's picture loading and automatic detection on every picture listed in an annotation CSV\n"
-        "and compares the found eyes and chin line with the annotated ones.\n\n"
+        "Runs the program's picture loading and automatic detection on every picture listed in an annotation CSV,\n"
+        "and on harder copies of them, and compares the found eyes and chin line with the annotated ones.\n\n"
         "CSV header: file,left_eye_x,left_eye_y,right_eye_x,right_eye_y[,chin_x,chin_y]\n"
         "(pixels of the original picture, origin top-left; left_eye is the eye on the picture's left).\n"
+        "Beside it, crowns.csv (file,crown_x,crown_y) and people.csv (file,age,sex,origin) are read when present.\n"
         "An eye counts as right when within 0.10 of the annotated inter-ocular distance of its pupil;\n"
-        "the chin line when within 0.25 of that distance of the annotated chin's height.\n"
+        "the chin line when within 0.25 of that distance of the annotated chin's height (as shown, levelled).\n"
+        "For each rule (de, uk, us: the starter rules of Germany, the United Kingdom and the United States)\n"
+        "the photo is cropped as exported and the share whose true chin-to-crown height, and eye line where\n"
+        "the rule has one, lies in the rule's published range is reported.\n"
         "Exit status: 0 when every picture was processed, 1 on a usage or file error."));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("folder"), QStringLiteral("Folder of the pictures."));
     parser.addPositionalArgument(QStringLiteral("csv"), QStringLiteral("Annotation file (default: folder/eyes.csv)."));
     const QCommandLineOption sizeOption(QStringList{QStringLiteral("s"), QStringLiteral("size")},
-                                        QStringLiteral("Working size: side of the square the picture is scaled into (default 1080)."),
+                                        QStringLiteral("Working sizes, comma-separated (default 1080)."),
                                         QStringLiteral("pixels"), QStringLiteral("1080"));
+    const QCommandLineOption variantOption(
+        QStringList{QStringLiteral("v"), QStringLiteral("variants")},
+        QStringLiteral("Copies to run, comma-separated, or \"all\": as-taken, turn+8, turn-8, turn+15, turn-15, further, "
+                       "dim+noise, jpeg-q12, warm-cast (default as-taken)."),
+        QStringLiteral("names"), QStringLiteral("as-taken"));
+    const QCommandLineOption ruleOption(QStringList{QStringLiteral("r"), QStringLiteral("rules")},
+                                        QStringLiteral("Starter rules for the crown share, comma-separated: de, uk, us "
+                                                       "(default all three; \"none\" for none)."),
+                                        QStringLiteral("keys"), QStringLiteral("de,uk,us"));
+    const QCommandLineOption listOption(QStringList{QStringLiteral("l"), QStringLiteral("list")},
+                                        QStringLiteral("Print a line per picture."));
     const QCommandLineOption cascadeOption(QStringList{QStringLiteral("c"), QStringLiteral("cascades")},
                                            QStringLiteral("Folder of the Haar cascade files."), QStringLiteral("folder"),
                                            platform::ObjectsFinder::defaultCascadeFolder());
-    parser.addOption(sizeOption);
-    parser.addOption(cascadeOption);
+    parser.addOptions({sizeOption, variantOption, ruleOption, listOption, cascadeOption});
     parser.process(app);
 
     const QStringList args = parser.positionalArguments();
     if (args.isEmpty() || args.size() > 2) {
-        std::fprintf(stderr, "usage: EvalDetection [--size N] [--cascades DIR] folder [csv]; see --help\n");
+        std::fprintf(stderr, "usage: EvalDetection [--size N,...] [--variants ...] [--rules ...] folder [csv]; see --help\n");
         return 1;
     }
     const QDir folder(args[0]);
     const QString csvPath = args.size() > 1 ? args[1] : folder.filePath(QStringLiteral("eyes.csv"));
-    bool sizeOk = false;
-    const int workingSize = parser.value(sizeOption).toInt(&sizeOk);
-    if (!sizeOk || workingSize <= 0) {
-        std::fprintf(stderr, "the working size must be a positive number\n");
+    std::vector<int> sizes;
+    for (const QString& text : parser.value(sizeOption).split(QLatin1Char(','))) {
+        bool ok = false;
+        const int size = text.toInt(&ok);
+        if (!ok || size <= 0) {
+            std::fprintf(stderr, "the working sizes must be positive numbers\n");
+            return 1;
+        }
+        sizes.push_back(size);
+    }
+    std::vector<Variant> variants;
+    const QStringList wanted = parser.value(variantOption).split(QLatin1Char(','));
+    for (const Variant& variant : allVariants())
+        if (wanted.contains(QStringLiteral("all")) || wanted.contains(variant.name))
+            variants.push_back(variant);
+    if (variants.empty()) {
+        std::fprintf(stderr, "no known variant among \"%s\"\n", qPrintable(parser.value(variantOption)));
         return 1;
     }
     QString error;
-    const auto rows = readAnnotations(csvPath, error);
+    const auto rows = readAnnotations(folder, csvPath, error);
     if (!rows) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
+    }
+
+    std::vector<RuleCheck> checks;
+    if (!InstallDefaultRulesDatabase()) {
+        std::fprintf(stderr, "the starter rules could not be installed\n");
+        return 1;
+    }
+    {
+        TBrisoltModule rules;
+        const QStringList keys = parser.value(ruleOption).split(QLatin1Char(','));
+        for (RuleCheck check : kRuleChecks)
+            if (keys.contains(check.key) && rules.LoadIDInfo(check.id, check.rule))
+                checks.push_back(check);
     }
 
     platform::LayerView view;
@@ -134,69 +343,132 @@ int main(int argc, char** argv)
     TIDModule module;
     module.SetImageEnVect(&view);
     module.SetCascadeFolder(parser.value(cascadeOption));
+    QTemporaryDir work;
+    const bool list = parser.isSet(listOption);
 
-    int succeeded = 0, eyesGood = 0, chinsAnnotated = 0, chinsGood = 0;
-    double totalMs = 0;
-    std::printf("%-24s %-8s %10s %10s %10s %8s\n", "picture", "outcome", "eye1/iod", "eye2/iod", "chin/iod", "ms");
-    for (const Annotation& row : *rows) {
-        setDetectionParameters(module, workingSize);
-        module.ResetImageEnVect();
-        const double iod = distance(row.leftEye, row.rightEye);
-        QString outcome = QStringLiteral("ok");
-        QElapsedTimer timer;
-        double scale = 1;
-        try {
-            const QString path = folder.filePath(row.file);
-            module.LoadImageIDFromFile(path);
-            scale = double(module.OriginalImage().width()) / platform::ReadPictureSize(path).width();
-            timer.start();
-            module.CheckIEVisionDLL();
-            module.AutoDetect();
-        } catch (const EEyesDiffersFromTwo&) {
-            outcome = QStringLiteral("no-eyes");
-        } catch (const EFaceNotDetected&) {
-            outcome = QStringLiteral("no-face");
-        } catch (const ETooMuchFaces&) {
-            outcome = QStringLiteral("2+faces");
-        } catch (const EFileNotFound&) {
-            outcome = QStringLiteral("missing");
-        } catch (const EIEVisionDLLNotFound&) {
-            outcome = QStringLiteral("no-casc");
-        } catch (const platform::Exception& e) {
-            outcome = QStringLiteral("error");
-            std::fprintf(stderr, "%s: %s\n", qPrintable(row.file), e.what());
+    for (const Variant& variant : variants) {
+        // The copies are made once and loaded at every working size.
+        std::vector<QString> paths;
+        std::vector<Annotation> mapped;
+        for (const Annotation& row : *rows) {
+            const QImage original = platform::LoadPicture(folder.filePath(row.file));
+            QTransform map;
+            const QImage copy = variant.make ? variant.make(original, map)
+                                             : further(original, distance(row.leftEye, row.rightEye), map);
+            const QString path = work.filePath(QStringLiteral("%1-%2.jpg").arg(variant.name, QString(row.file).replace('/', '_')));
+            copy.save(path, "JPEG", 95);
+            paths.push_back(path);
+            Annotation moved = row;
+            moved.leftEye = map.map(row.leftEye);
+            moved.rightEye = map.map(row.rightEye);
+            if (row.chin)
+                moved.chin = map.map(*row.chin);
+            if (row.crown)
+                moved.crown = map.map(*row.crown);
+            if (moved.leftEye.x() > moved.rightEye.x())
+                std::swap(moved.leftEye, moved.rightEye);
+            mapped.push_back(moved);
         }
-        const double ms = timer.isValid() ? timer.nsecsElapsed() / 1e6 : 0;
-        totalMs += ms;
-        if (outcome != QLatin1String("ok")) {
-            std::printf("%-24s %-8s %10s %10s %10s %8.0f\n", qPrintable(row.file), qPrintable(outcome), "-", "-", "-", ms);
-            continue;
+        for (int workingSize : sizes) {
+            std::map<QString, Tally> tallies;
+            for (size_t i = 0; i < mapped.size(); ++i) {
+                const Annotation& row = mapped[i];
+                module.SetImagePixelMaxSize(workingSize);
+                ApplyCropViewSettings(module);
+                module.ResetImageEnVect();
+                QString outcome = QStringLiteral("ok");
+                double scale = 1;
+                try {
+                    module.LoadImageIDFromFile(paths[i]);
+                    scale = double(module.OriginalImage().width()) / platform::ReadPictureSize(paths[i]).width();
+                    module.CheckIEVisionDLL();
+                    module.AutoDetect();
+                } catch (const EEyesDiffersFromTwo&) {
+                    outcome = QStringLiteral("no-eyes");
+                } catch (const EFaceNotDetected&) {
+                    outcome = QStringLiteral("no-face");
+                } catch (const ETooMuchFaces&) {
+                    outcome = QStringLiteral("2+faces");
+                } catch (const platform::Exception& e) {
+                    outcome = QStringLiteral("error");
+                    std::fprintf(stderr, "%s: %s\n", qPrintable(row.file), e.what());
+                }
+                add(tallies, row, [&](Tally& t) {
+                    ++t.pictures;
+                    t.chinsAnnotated += row.chin.has_value();
+                });
+                if (outcome != QLatin1String("ok")) {
+                    if (list)
+                        std::printf("%-10s %5d %-20s %s\n", qPrintable(variant.name), workingSize, qPrintable(row.file),
+                                    qPrintable(outcome));
+                    continue;
+                }
+                add(tallies, row, [](Tally& t) { ++t.detected; });
+                const double iod = distance(row.leftEye, row.rightEye) * scale;
+                const QPointF left = row.leftEye * scale, right = row.rightEye * scale;
+                const QPointF e1 = module.Eye1, e2 = module.Eye2;
+                const QPointF& first = e1.x() <= e2.x() ? e1 : e2;
+                const QPointF& second = e1.x() <= e2.x() ? e2 : e1;
+                const double d1 = distance(first, left) / iod, d2 = distance(second, right) / iod;
+                if (d1 <= 0.10 && d2 <= 0.10)
+                    add(tallies, row, [](Tally& t) { ++t.eyes; });
+                double dc = NAN;
+                if (row.chin) {
+                    // Signed: positive when the chin line lies below the annotated chin, as shown.
+                    dc = (module.HeadBottomGL.PosY - shownPoint(view, *row.chin * scale).y()) / iod;
+                    add(tallies, row, [&](Tally& t) { t.chins += std::abs(dc) <= 0.25; });
+                }
+                QString ruleText;
+                if (row.chin && row.crown)
+                    for (const RuleCheck& check : checks) {
+                        module.SetIDInformation(check.rule);
+                        module.UpdateMask();
+                        const double unit = module.PixelPerSingleMU();
+                        if (!(unit > 0))
+                            continue;
+                        const double chinY = shownPoint(view, *row.chin * scale).y();
+                        const double crownY = shownPoint(view, *row.crown * scale).y();
+                        const double eyesY = shownPoint(view, (left + right) / 2).y();
+                        const double head = (chinY - crownY) / unit;
+                        const QRect crop = module.LastMaskRect();
+                        const double eyes = (crop.top() + crop.height() - eyesY) / unit;
+                        const bool headIn = head >= check.headFrom && head <= check.headTo;
+                        const bool eyesIn = check.eyesTo <= 0 || (eyes >= check.eyesFrom && eyes <= check.eyesTo);
+                        add(tallies, row, [&](Tally& t) {
+                            ++t.cropped[check.key];
+                            t.headIn[check.key] += headIn;
+                            t.bothIn[check.key] += headIn && eyesIn;
+                        });
+                        ruleText += QString::asprintf(" %s head %.3f%s", qPrintable(check.key), head, headIn ? "" : "!");
+                        if (check.eyesTo > 0)
+                            ruleText += QString::asprintf(" eyes %.3f%s", eyes, eyesIn ? "" : "!");
+                    }
+                if (list)
+                    std::printf("%-10s %5d %-20s ok eyes %.3f %.3f chin %+.3f%s\n", qPrintable(variant.name), workingSize,
+                                qPrintable(row.file), d1, d2, dc, qPrintable(ruleText));
+            }
+            auto percent = [](int part, int whole) { return whole > 0 ? 100.0 * part / whole : 0.0; };
+            std::printf("\n== %s at working size %d\n", qPrintable(variant.name), workingSize);
+            std::printf("%-20s %5s %9s %9s %9s", "group", "n", "found %", "eyes %", "chin %");
+            for (const RuleCheck& check : checks)
+                std::printf(" %8s %8s", qPrintable(check.key + QStringLiteral(" hd%")),
+                            check.eyesTo > 0 ? qPrintable(check.key + QStringLiteral(" +ey%")) : "");
+            std::printf("\n");
+            for (auto& [group, t] : tallies) {
+                std::printf("%-20s %5d %9.1f %9.1f %9.1f", qPrintable(group), t.pictures, percent(t.detected, t.pictures),
+                            percent(t.eyes, t.pictures), percent(t.chins, t.chinsAnnotated));
+                for (const RuleCheck& check : checks) {
+                    const int cropped = t.cropped[check.key];
+                    std::printf(" %8.1f", percent(t.headIn[check.key], cropped));
+                    if (check.eyesTo > 0)
+                        std::printf(" %8.1f", percent(t.bothIn[check.key], cropped));
+                    else
+                        std::printf(" %8s", "");
+                }
+                std::printf("\n");
+            }
+            std::fflush(stdout);
         }
-        ++succeeded;
-        // Found points back in the original picture's pixels; the eyes in either order.
-        const QPointF e1 = QPointF(module.Eye1) / scale, e2 = QPointF(module.Eye2) / scale;
-        const QPointF& first = e1.x() <= e2.x() ? e1 : e2;
-        const QPointF& second = e1.x() <= e2.x() ? e2 : e1;
-        const double d1 = distance(first, row.leftEye) / iod, d2 = distance(second, row.rightEye) / iod;
-        if (d1 <= 0.10 && d2 <= 0.10)
-            ++eyesGood;
-        QString chinText = QStringLiteral("-");
-        if (row.chin) {
-            ++chinsAnnotated;
-            // Signed: positive when the chin line lies below the annotated chin.
-            const double dc = (module.HeadBottomGL.PosY / scale - row.chin->y()) / iod;
-            chinText = QString::asprintf("%+.3f", dc);
-            if (std::abs(dc) <= 0.25)
-                ++chinsGood;
-        }
-        std::printf("%-24s %-8s %10.3f %10.3f %10s %8.0f\n", qPrintable(row.file), "ok", d1, d2, qPrintable(chinText), ms);
     }
-    const int n = int(rows->size());
-    auto percent = [](int part, int whole) { return whole > 0 ? 100.0 * part / whole : 0.0; };
-    std::printf("\npictures %d, working size %d\n", n, workingSize);
-    std::printf("success          %3d / %-3d %6.1f %%\n", succeeded, n, percent(succeeded, n));
-    std::printf("eyes within 0.10 %3d / %-3d %6.1f %%\n", eyesGood, n, percent(eyesGood, n));
-    std::printf("chin within 0.25 %3d / %-3d %6.1f %%\n", chinsGood, chinsAnnotated, percent(chinsGood, chinsAnnotated));
-    std::printf("mean detection   %.0f ms\n", n > 0 ? totalMs / n : 0.0);
     return 0;
 }

@@ -9,42 +9,6 @@
 
 #include <QColor>
 #include <QFileInfo>
-#include <cmath>
-
-namespace {
-
-// The magic wand's seed is taken to show the background beside the head.
-const QPoint kBackgroundSeed(10, 80);
-constexpr int kMagicWandTolerance = 40;
-
-} // namespace
-
-QPoint DetectedCentre(const QRect& rect)
-{
-    return QPoint(int(std::nearbyint(rect.x() + rect.width() / 2.0)), int(std::nearbyint(rect.y() + rect.height() / 2.0)));
-}
-
-void ClearMaskAboveHead(platform::SelectionMask& Mask, int Row, int X1, int X2)
-{
-    bool found = false;
-    for (int y = Row; y >= 0; --y) {
-        if (!found) {
-            int clear = 0;
-            for (int x = X1; x <= X2; ++x)
-                if (!Mask.isPointInside(x, y))
-                    ++clear;
-            found = clear >= X2 - X1;
-        }
-        if (found)
-            for (int x = 0; x < Mask.width(); ++x)
-                Mask.setPixel(x, y, 0);
-    }
-}
-
-int HeadTopFrom(const QRect& selectedRect, int faceTop)
-{
-    return selectedRect.top() < faceTop ? selectedRect.top() : faceTop;
-}
 
 void TIDModule::CheckIEVisionDLL()
 {
@@ -59,26 +23,22 @@ void TIDModule::LoadImageIDFromFile(const QString& Path)
 {
     if (!QFileInfo::exists(Path))
         throw EFileNotFound();
-    if (!FImageEnVect)
-        throw platform::Exception(QStringLiteral("The crop view is missing."));
     const platform::Bitmap picture = platform::LoadPictureFitted(Path, FImagePixelMaxSize, FImageResampleFilter);
     FIDPath = Path;
     FOriginalImage = picture;
     FIntermediateImage = picture;
-    FImageEnVect->layers().clear();
     BuildLayers(picture);
-    FImageEnVect->fit();
-    FImageEnVect->refresh();
+    FitView();
 }
 
 // Canvas (layer 0) in the view's background colour, the picture (layer 1) and
 // the mask (layer 2) in the mask colour, transparent until UpdateMask.
 void TIDModule::BuildLayers(const platform::Bitmap& picture)
 {
-    platform::LayerStack& layers = FImageEnVect->layers();
+    platform::LayerStack& layers = FLayers;
     layers.clear();
     platform::Bitmap canvas(picture.width(), picture.height());
-    canvas.fill(FImageEnVect->backgroundColor());
+    canvas.fill(CanvasColor());
     layers.add(canvas);
 
     platform::Bitmap opaque = picture;
@@ -103,17 +63,18 @@ bool TIDModule::AutoDetect()
     FGuideLineDrawable = false;
     Initialize();
     RefreshView();
-    const std::vector<platform::Layer> saved = FImageEnVect->layers().snapshot();
+    const std::vector<platform::Layer> saved = FLayers.snapshot();
     const platform::Bitmap picture = *PictureBitmap();
-    FImageEnVect->lockPaint();
+    if (FImageEnVect)
+        FImageEnVect->lockPaint();
     int eyeCount = 0;
     auto finish = [&] {
-        FImageEnVect->unlockPaint();
-        FImageEnVect->layers().restore(saved);
+        if (FImageEnVect)
+            FImageEnVect->unlockPaint();
+        FLayers.restore(saved);
         RotateImage(eyeCount);
         UpdateMask();
-        FImageEnVect->fit();
-        FImageEnVect->refresh();
+        FitView();
     };
     try {
         DetectEyes(picture, eyeCount);
@@ -176,11 +137,8 @@ void TIDModule::DetectFace(const platform::Bitmap& picture)
 
 void TIDModule::DetectHeadTop(const platform::Bitmap& picture)
 {
-    FImageEnVect->layers().setCurrent(kPictureLayer);
-    platform::SelectionMask selection = platform::MagicWand(picture, kBackgroundSeed, kMagicWandTolerance, true);
-    selection.invert();
-    ClearMaskAboveHead(selection, FaceY, FaceX, FaceX2);
-    const int top = HeadTopFrom(selection.selectedRect(), FaceY);
+    FLayers.setCurrent(kPictureLayer);
+    const int top = HairTopRow(picture, FaceX, FaceY, FaceX2);
     HeadTopGL = MakeGuideLine(TGuideLineType::glHorizHeadTop, 0, top, FGuideSize);
     HeadBottomGL = MakeGuideLine(TGuideLineType::glHorizHeadBottom, 0, FaceY2, FGuideSize);
     MiddleVertGL = MakeGuideLine(TGuideLineType::glVertMiddle, FaceX + (FaceX2 - FaceX) / 2, 0, FGuideSize);

@@ -1,106 +1,27 @@
 // Turns of the picture layer, the cropped export and the preview picture.
 #include "engine/crop/ID.Module.h"
+#include "engine/crop/ID.Export.h"
 #include "engine/crop/ID.Straighten.h"
 
 #include "platform/imaging/ImageFile.h"
 #include "platform/imaging/ImageOps.h"
 #include "platform/views/LayerView.h"
 
-#include <cmath>
-
-namespace {
-
-// Depth in pixels of the edge strips stretched over a crop's overhang.
-constexpr int kEdgeStripDepth = 20;
-// Angles up to this many degrees are brought into [0, 360) by whole turns.
-constexpr double kLongestAngleLoop = 360.0 * 1024;
-
-} // namespace
-
-double NormalizeAngle(double Angle)
-{
-    if (!std::isfinite(Angle))
-        return Angle;
-    // Far out, subtracting 360 stops changing a double and the loops below
-    // would never end; the remainder is exact, so those angles take it first.
-    if (std::abs(Angle) >= kLongestAngleLoop)
-        Angle = std::fmod(Angle, 360.0);
-    while (Angle >= 360)
-        Angle -= 360;
-    while (Angle < 0)
-        Angle += 360;
-    // A tiny negative angle plus 360 rounds to 360 itself.
-    return Angle < 360 ? Angle : 0.0;
-}
-
-void RotatePoints(std::vector<QPoint>& Points, int LastIndex, int CenterX, int CenterY, double Angle)
-{
-    const double a = -Angle * M_PI / 180.0;
-    const double c = std::cos(a), s = std::sin(a);
-    const int last = std::min(LastIndex, int(Points.size()) - 1);
-    for (int i = 0; i <= last; ++i) {
-        const double dx = Points[size_t(i)].x() - CenterX;
-        const double dy = Points[size_t(i)].y() - CenterY;
-        Points[size_t(i)] = QPoint(int(std::trunc(c * dx - s * dy)) + CenterX, int(std::trunc(s * dx + c * dy)) + CenterY);
-    }
-}
-
-TEyeLevelTurn EyeLevelTurn(const QPoint& Eye1, const QPoint& Eye2)
-{
-    TEyeLevelTurn turn;
-    const double dx = std::abs(Eye1.x() - Eye2.x());
-    const double dy = std::abs(Eye1.y() - Eye2.y());
-    const double d = std::nearbyint(std::sqrt(dx * dx + dy * dy));
-    turn.Angle = (dy == 0 || d == 0) ? 0.0 : std::asin(dy / d) * 180.0 / M_PI;
-    turn.Pivot = Eye1.y() < Eye2.y() ? Eye1 : Eye2;
-    const QPoint& other = Eye1.y() < Eye2.y() ? Eye2 : Eye1;
-    if (turn.Pivot.x() >= other.x())
-        turn.Angle = -turn.Angle;
-    if (!std::isfinite(turn.Angle))
-        turn.Angle = 0;
-    turn.MiddleX = qint32(std::trunc((double(Eye2.x()) - Eye1.x()) / 2 + Eye1.x()));
-    return turn;
-}
-
-double NextQuarterTurn(double r)
-{
-    const double k = std::nearbyint((90 - r) / 90);
-    const double turned = -NormalizeAngle(k * 90);
-    return turned == 0 ? 0.0 : turned;
-}
-
-TCropOverhang CropOverhang(const QRect& crop, const QSize& picture)
-{
-    TCropOverhang overhang;
-    overhang.Left = std::max(0, -crop.left());
-    overhang.Top = std::max(0, -crop.top());
-    overhang.Right = std::max(0, crop.left() + crop.width() - picture.width());
-    overhang.Bottom = std::max(0, crop.top() + crop.height() - picture.height());
-    return overhang;
-}
-
-QSize ExportedPhotoSize(const QSize& crop, const QSize& canvas)
-{
-    if (crop.width() <= 0 || crop.height() <= 0)
-        return {};
-    if (crop.width() >= crop.height())
-        return {canvas.width(), int(std::trunc(double(crop.height()) * canvas.width() / crop.width()))};
-    return {int(std::trunc(double(crop.width()) * canvas.height() / crop.height())), canvas.height()};
-}
-
 void TIDModule::RotateImage(int Count)
 {
     if (Count <= 1 || !PictureBitmap())
         return;
     const TEyeLevelTurn turn = EyeLevelTurn(Eye1, Eye2);
-    platform::Layer& picture = FImageEnVect->layers().layer(kPictureLayer);
-    FImageEnVect->layers().setCurrent(kPictureLayer);
+    platform::Layer& picture = FLayers.layer(kPictureLayer);
+    FLayers.setCurrent(kPictureLayer);
     picture.rotateCenterX = double(turn.Pivot.x()) / picture.bitmap.width();
     picture.rotateCenterY = double(turn.Pivot.y()) / picture.bitmap.height();
     EyesGL = MakeGuideLine(TGuideLineType::glHorizEyes, 0, turn.Pivot.y(), FGuideSize);
     MiddleVertGL = MakeGuideLine(TGuideLineType::glVertMiddle, turn.MiddleX, 0, FGuideSize);
-    FImageEnVect->layersRotationFilter = platform::Resample::Bilinear;
-    FImageEnVect->layersRotationAntialias = true;
+    if (FImageEnVect) {
+        FImageEnVect->layersRotationFilter = platform::Resample::Bilinear;
+        FImageEnVect->layersRotationAntialias = true;
+    }
     ApplyTurn(turn.Angle);
 }
 
@@ -108,63 +29,42 @@ void TIDModule::RotateAll90()
 {
     if (!PictureBitmap())
         return;
-    FImageEnVect->layers().setCurrent(kPictureLayer);
-    ApplyTurn(NextQuarterTurn(FImageEnVect->layers().layer(kPictureLayer).rotate));
+    FLayers.setCurrent(kPictureLayer);
+    ApplyTurn(NextQuarterTurn(FLayers.layer(kPictureLayer).rotate));
 }
 
 void TIDModule::ApplyTurn(double angle)
 {
-    FImageEnVect->layers().layer(kPictureLayer).rotate = angle;
+    FLayers.layer(kPictureLayer).rotate = angle;
     RefreshView();
 }
 
 void TIDModule::FixRotation()
 {
-    if (!FImageEnVect)
-        return;
-    const double angle = PictureBitmap() ? FImageEnVect->layers().layer(kPictureLayer).rotate : 0.0;
-    // Loaded before the view is cleared, so that a file gone missing loses nothing.
+    const double angle = PictureBitmap() ? FLayers.layer(kPictureLayer).rotate : 0.0;
+    // Loaded before the layers are cleared, so that a file gone missing loses nothing.
     const platform::Bitmap full = platform::Bitmap::fromImage(platform::LoadPicture(FIDPath));
     const platform::Bitmap turned =
-        platform::TurnedExpanded(full, angle, platform::Resample::Bilinear, FImageEnVect->backgroundColor());
-    FImageEnVect->layers().clear();
-    FImageEnVect->layers().add(turned);
-    FImageEnVect->fit();
-    FImageEnVect->refresh();
+        platform::TurnedExpanded(full, angle, platform::Resample::Bilinear, CanvasColor());
+    FLayers.clear();
+    FLayers.add(turned);
+    FitView();
 }
 
 void TIDModule::ExportIDForPreview(platform::LayerView* DestIEView)
 {
     if (!DestIEView || !PictureBitmap() || DestIEView->layers().isEmpty())
         return;
-    const platform::LayerStack& layers = FImageEnVect->layers();
-    const platform::Layer& picture = layers.layer(kPictureLayer);
-
-    // The picture as the view shows it: turned about its centre onto the canvas.
-    platform::Bitmap shown = layers.layer(kCanvasLayer).bitmap;
-    shown.setAlphaEnabled(false);
-    const QPointF centre(picture.rotateCenterX * picture.bitmap.width(), picture.rotateCenterY * picture.bitmap.height());
-    platform::DrawTurned(picture.bitmap, picture.rotate, centre, picture.pos, shown, platform::Resample::Bicubic);
-
-    const QRect crop = LastMaskRect();
-    if (crop.width() <= 0 || crop.height() <= 0)
-        return;
-    const TCropOverhang over = CropOverhang(crop, shown.size());
-    const platform::Bitmap extended =
-        platform::ExtendedByEdgeStrips(shown, over.Left, over.Top, over.Right, over.Bottom, kEdgeStripDepth);
-    platform::Bitmap cut(crop.width(), crop.height());
-    extended.copyRectTo(cut, crop.translated(over.Left, over.Top), QPoint(0, 0));
-
     platform::Bitmap& canvas = DestIEView->layers().layer(0).bitmap;
-    const QSize photo = ExportedPhotoSize(crop.size(), canvas.size());
-    if (!photo.isEmpty())
-        platform::Resampled(cut, photo.width(), photo.height(), platform::Resample::Bicubic)
-            .copyRectTo(canvas, QRect(QPoint(0, 0), photo), QPoint(0, 0));
+    const platform::Bitmap photo = CroppedPhoto(FLayers.layer(kCanvasLayer).bitmap, FLayers.layer(kPictureLayer),
+                                                LastMaskRect(), canvas.size());
+    if (photo.isEmpty())
+        return;
+    canvas = photo;
     while (DestIEView->layers().count() > 1)
         DestIEView->layers().remove(1);
 
-    FImageEnVect->fit();
-    FImageEnVect->refresh();
+    FitView();
     DestIEView->fit();
     DestIEView->refresh();
     FUpdateNecessary = false;
@@ -172,23 +72,22 @@ void TIDModule::ExportIDForPreview(platform::LayerView* DestIEView)
 
 void TIDModule::ExportIDHiRes(platform::Bitmap& DestBmp)
 {
-    if (FImageEnVect)
-        DestBmp = platform::ComposedLayers(FImageEnVect->layers());
+    DestBmp = platform::ComposedLayers(FLayers);
 }
 
 void TIDModule::LoadPreview(const QImage& Image)
 {
-    if (!FImageEnVect)
-        return;
     Initialize();
     FGuideLineDrawable = false;
-    FImageEnVect->lockPaint();
+    if (FImageEnVect)
+        FImageEnVect->lockPaint();
     platform::Bitmap picture(256, 280);
     platform::Bitmap::fromImage(Image).copyRectTo(picture, Image.rect(), QPoint(0, 0));
     BuildLayers(picture);
     InitGuideline();
     FGuideLineDrawable = true;
-    FImageEnVect->unlockPaint();
+    if (FImageEnVect)
+        FImageEnVect->unlockPaint();
     UpdateMask();
     RefreshView();
 }

@@ -3,6 +3,14 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <vector>
+
+// Brings an angle in degrees into [0, 360).
+double NormalizeAngle(double Angle);
+// Turns Points[0 .. LastIndex] in place by Angle degrees (positive
+// counter-clockwise on screen) about (CenterX, CenterY); coordinates are
+// truncated toward zero.
+void RotatePoints(std::vector<QPoint>& Points, int LastIndex, int CenterX, int CenterY, double Angle);
 
 // The turn that brings two eye centres level. Angle in degrees, positive
 // counter-clockwise: arcsin(dy / d) with d the eye distance rounded (halves to

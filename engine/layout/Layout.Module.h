@@ -8,25 +8,21 @@
 //
 // Lengths are in the unit UoM except PaperBandSize (always millimetres); the
 // arrangement itself is computed in pixels at Dpi.
+#include "engine/layout/Layout.Papers.h"
+#include "engine/layout/Layout.StoredLayouts.h"
 #include "kit/Brisolt.Common.h"
+#include "platform/data/Database.h"
 #include "platform/imaging/Bitmap.h"
 #include "platform/imaging/LayerStack.h"
 
 #include <QObject>
-#include <QSqlDatabase>
 #include <QStringList>
-#include <QVariantList>
 #include <vector>
 
 namespace platform {
 class LayerView;
 }
-class QSqlRecord;
 class QWidget;
-
-// Mark-up drawn on each copy; only pmuLine draws anything. Stored with the
-// layout as its position.
-enum class TPrintMarkUp : std::uint8_t { pmuNone = 0, pmuLine = 1, pmuStandard = 2, pmuCross = 3 };
 
 // Translatable texts of this unit.
 QString SAutoSize();
@@ -36,10 +32,10 @@ class TLayoutModule : public QObject {
     Q_OBJECT
 public:
     // The user-defined paper of the printer, shown as "Auto size".
-    static constexpr int kAutoSizePaperId = 256;
+    static constexpr int kAutoSizePaperId = ::kAutoSizePaperId;
 
     // database: the rules database connection (tables PaperBand and IDLayout).
-    explicit TLayoutModule(const QSqlDatabase& database = QSqlDatabase(), QObject* owner = nullptr);
+    explicit TLayoutModule(const platform::Database& database = {}, QObject* owner = nullptr);
     ~TLayoutModule() override;
 
     // ---- the sheet ----
@@ -108,8 +104,8 @@ public:
     void Initialize(int MRows, int NoIds, int PpBndId);
 
     // ---- stored layouts and bands ----
-    QSqlDatabase FDDBConnection() const { return FDatabase; }
-    void SetFDDBConnection(const QSqlDatabase& database) { FDatabase = database; }
+    platform::Database FDDBConnection() const { return FDatabase; }
+    void SetFDDBConnection(const platform::Database& database) { FDatabase = database; }
     // Lines "ID=Size", one per band; Items gets the sizes.
     void GetBands(QStringList& Items);
     // Lines "ID=Name", one per layout; Items gets the names and "[New Layout]" last.
@@ -163,10 +159,10 @@ private:
     void FinishView();
     void RefreshPaperList();
     int LayoutIdAt(int index) const;
-    void ApplyLayoutRow(const QSqlRecord& row);
-    QVariantList LayoutValues() const;
+    void ApplyStoredLayout(const TStoredLayout& layout);
+    TStoredLayout CurrentLayout() const;
 
-    QSqlDatabase FDatabase;
+    platform::Database FDatabase;
     platform::LayerView* FIEnVect = nullptr;
     platform::LayerStack FOwnLayers;
     platform::Bitmap FIDIEBitmap;

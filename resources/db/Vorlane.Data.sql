@@ -93,20 +93,22 @@ VALUES (8, 'Passport', 'Plain cream or light grey', 35, 45, 300, 1, 0, 0, 5, 8, 
 
 -- United States, passport and visa: the Department of State photo rules
 -- (travel.state.gov): 2 x 2 inches, head from chin to top of head 1 to 1 3/8
--- inches, eyes 1 1/8 to 1 3/8 inches above the bottom. With the chin 9/16 inch
--- above the bottom and a head of 1 3/16 inch, the eye line (about half way up
--- the head) lies some 1 5/32 inch above the bottom, inside that band.
+-- inches, eyes 1 1/8 to 1 3/8 inches above the bottom. The eyes lie about half
+-- way up the head (0.47 to 0.56 of it on measured adults), so with a head of
+-- 1 3/16 inch and the chin 21/32 inch above the bottom the eye line falls near
+-- 1 1/4 inch, the middle of that band, and stays inside it for every face in
+-- that range; 5/32 inch remains above the crown.
 INSERT INTO ID (ID, NameEN, BackgroundDescEN, Width, Height, DpiResolution, Type_ID, UnitMeasure_ID, FaceDetectionMethod,
   TopMargin, BottomMargin, FacialArea, HeadSize, NumberOfPhotos, PaperFinish_ID, Price, PhotoCorner_ID, PhotoCornerWidth,
   PhotoCornerHeight, CheckFacialArea, FacialAreaFrom, FacialAreaTo, CheckEyeDistance, EyeDistanceFrom, EyeDistanceTo,
   RequirementsEN, BlackAndWhite, CountryID)
-VALUES (9, 'Passport', 'White or off-white', 2, 2, 300, 1, 1, 0, 0.25, 0.5625, 0.59375, 1.1875, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+VALUES (9, 'Passport', 'White or off-white', 2, 2, 300, 1, 1, 0, 0.15625, 0.65625, 0.59375, 1.1875, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
   '2 x 2 inches; head from chin to top 1 to 1 3/8 inches; eyes 1 1/8 to 1 3/8 inches above the bottom; white or off-white background; no glasses.', 0, 9);
 INSERT INTO ID (ID, NameEN, BackgroundDescEN, Width, Height, DpiResolution, Type_ID, UnitMeasure_ID, FaceDetectionMethod,
   TopMargin, BottomMargin, FacialArea, HeadSize, NumberOfPhotos, PaperFinish_ID, Price, PhotoCorner_ID, PhotoCornerWidth,
   PhotoCornerHeight, CheckFacialArea, FacialAreaFrom, FacialAreaTo, CheckEyeDistance, EyeDistanceFrom, EyeDistanceTo,
   RequirementsEN, BlackAndWhite, CountryID)
-VALUES (10, 'Visa', 'White or off-white', 2, 2, 300, 3, 1, 0, 0.25, 0.5625, 0.59375, 1.1875, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+VALUES (10, 'Visa', 'White or off-white', 2, 2, 300, 3, 1, 0, 0.15625, 0.65625, 0.59375, 1.1875, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
   '2 x 2 inches; head from chin to top 1 to 1 3/8 inches; eyes 1 1/8 to 1 3/8 inches above the bottom; white or off-white background; no glasses.', 0, 9);
 
 -- China, passport and visa: the consular photo rules of the Chinese embassies
@@ -143,13 +145,13 @@ INSERT INTO ID (ID, NameEN, BackgroundDescEN, Width, Height, DpiResolution, Type
   TopMargin, BottomMargin, FacialArea, HeadSize, NumberOfPhotos, PaperFinish_ID, Price, PhotoCorner_ID, PhotoCornerWidth,
   PhotoCornerHeight, CheckFacialArea, FacialAreaFrom, FacialAreaTo, CheckEyeDistance, EyeDistanceFrom, EyeDistanceTo,
   RequirementsEN, BlackAndWhite, CountryID)
-VALUES (14, 'Passport', 'Plain white', 2, 2, 300, 1, 1, 0, 0.25, 0.5625, 0.59375, 1.1875, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+VALUES (14, 'Passport', 'Plain white', 2, 2, 300, 1, 1, 0, 0.15625, 0.65625, 0.59375, 1.1875, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
   '2 x 2 inches; head from chin to crown 1 to 1 3/8 inches; frontal view; plain white background.', 0, 5);
 INSERT INTO ID (ID, NameEN, BackgroundDescEN, Width, Height, DpiResolution, Type_ID, UnitMeasure_ID, FaceDetectionMethod,
   TopMargin, BottomMargin, FacialArea, HeadSize, NumberOfPhotos, PaperFinish_ID, Price, PhotoCorner_ID, PhotoCornerWidth,
   PhotoCornerHeight, CheckFacialArea, FacialAreaFrom, FacialAreaTo, CheckEyeDistance, EyeDistanceFrom, EyeDistanceTo,
   RequirementsEN, BlackAndWhite, CountryID)
-VALUES (15, 'Visa', 'Plain white', 2, 2, 300, 3, 1, 0, 0.25, 0.5625, 0.59375, 1.1875, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+VALUES (15, 'Visa', 'Plain white', 2, 2, 300, 3, 1, 0, 0.15625, 0.65625, 0.59375, 1.1875, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
   '2 x 2 inches; head from chin to crown 1 to 1 3/8 inches; frontal view; plain white background.', 0, 5);
 
 -- The usual widths of photo roll paper: 4, 5 and 6 inches (102, 127, 152 mm).

@@ -93,19 +93,24 @@ TEST(DetectionMath, ClearMaskAboveHead)
     EXPECT_EQ(HeadTopFrom(QRect(0, 150, 10, 10), 150), 150);
 }
 
-// The head-top search on a synthetic picture: light background, a dark head from
-// row 40 and, above it, a dark frame that the background separates from the hair.
-TEST(DetectionMath, HeadTopIgnoresAnObjectAboveTheHead)
+// The head-top search on synthetic pictures: light background, a dark head and,
+// above it, a dark frame that the background separates from the hair. The line
+// lies on the first row of hair, wherever the head starts.
+TEST(DetectionMath, HairTopIsTheFirstRowOfHair)
 {
-    platform::Bitmap picture(300, 400);
-    picture.fill(QColor(210, 210, 210));
-    picture.fillRect(QRect(100, 40, 100, 360), QColor(50, 40, 30));
-    picture.fillRect(QRect(60, 5, 180, 20), QColor(90, 60, 20));
-    platform::SelectionMask selection = platform::MagicWand(picture, QPoint(10, 80), 40, true);
-    selection.invert();
-    ClearMaskAboveHead(selection, 150, 110, 190);
-    // The wand's maximum filter grows the background by one pixel into the head.
-    EXPECT_EQ(HeadTopFrom(selection.selectedRect(), 150), 41);
+    struct Case {
+        int headTop;
+        bool frameAbove;
+    };
+    for (const Case c : {Case{40, true}, Case{40, false}, Case{5, false}, Case{1, false}}) {
+        SCOPED_TRACE(testing::Message() << "head from row " << c.headTop);
+        platform::Bitmap picture(300, 400);
+        picture.fill(QColor(210, 210, 210));
+        picture.fillRect(QRect(100, c.headTop, 100, 400 - c.headTop), QColor(50, 40, 30));
+        if (c.frameAbove)
+            picture.fillRect(QRect(60, 5, 180, 20), QColor(90, 60, 20));
+        EXPECT_EQ(HairTopRow(picture, 110, 150, 190), c.headTop);
+    }
 }
 
 TEST_F(Detection, LoadingScalesDownAndBuildsTheLayers)

@@ -5,7 +5,6 @@
 #include "platform/data/Database.h"
 #include "platform/views/LayerView.h"
 
-#include <QSqlQuery>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -22,10 +21,9 @@ protected:
 
     QList<int> ids(const QString& sql)
     {
-        QSqlQuery query = platform::Exec(module->DBConn(), sql);
         QList<int> result;
-        while (query.next())
-            result.append(query.value(0).toInt());
+        for (const platform::Row& row : module->DBConn().query(sql))
+            result.append(row.at(0).toInt());
         return result;
     }
 
@@ -175,6 +173,11 @@ TEST_F(DefaultRules, RulesMeetTheirPublishedRequirements)
         // The eye line lies FacialArea above the chin.
         EXPECT_GE(rule.BottomMargin + rule.FacialArea, p.eyesFrom);
         EXPECT_LE(rule.BottomMargin + rule.FacialArea, p.eyesTo);
+        // Where the authority sets an eye band, the eye line sits in its middle,
+        // so that faces whose eyes lie a little above or below half the head pass.
+        if (p.eyesFrom > 0) {
+            EXPECT_NEAR(rule.BottomMargin + rule.FacialArea, (p.eyesFrom + p.eyesTo) / 2, p.height / 128);
+        }
         EXPECT_EQ(rule.CheckFacialArea, p.facialTo > 0);
         if (rule.CheckFacialArea) {
             EXPECT_EQ(rule.FacialAreaFrom, p.facialFrom);
