@@ -8,6 +8,8 @@
 //
 // Lengths are in the unit UoM except PaperBandSize (always millimetres); the
 // arrangement itself is computed in pixels at Dpi.
+#include "engine/layout/Layout.Papers.h"
+#include "engine/layout/Layout.StoredLayouts.h"
 #include "kit/Brisolt.Common.h"
 #include "platform/data/Database.h"
 #include "platform/imaging/Bitmap.h"
@@ -16,17 +18,12 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
-#include <QVariantList>
 #include <vector>
 
 namespace platform {
 class LayerView;
 }
 class QWidget;
-
-// Mark-up drawn on each copy; only pmuLine draws anything. Stored with the
-// layout as its position.
-enum class TPrintMarkUp : std::uint8_t { pmuNone = 0, pmuLine = 1, pmuStandard = 2, pmuCross = 3 };
 
 // Translatable texts of this unit.
 QString SAutoSize();
@@ -36,7 +33,7 @@ class TLayoutModule : public QObject {
     Q_OBJECT
 public:
     // The user-defined paper of the printer, shown as "Auto size".
-    static constexpr int kAutoSizePaperId = 256;
+    static constexpr int kAutoSizePaperId = ::kAutoSizePaperId;
 
     // database: the rules database connection (tables PaperBand and IDLayout).
     explicit TLayoutModule(const platform::Database& database = {}, QObject* owner = nullptr);
@@ -165,8 +162,8 @@ private:
     void FinishView();
     void RefreshPaperList();
     int LayoutIdAt(int index) const;
-    void ApplyLayoutRow(const platform::Row& row);
-    QVariantList LayoutValues() const;
+    void ApplyStoredLayout(const TStoredLayout& layout);
+    TStoredLayout CurrentLayout() const;
 
     platform::Database FDatabase;
     QPointer<platform::LayerView> FIEnVect;
