@@ -168,7 +168,7 @@ TEST_F(ManagementForm, DelayedFieldAppliesAfterThePause)
     EXPECT_EQ(f.IDInfo().HeadSize, 34);
 
     EXPECT_TRUE(QTest::qWaitFor([&] { return !f.FieldPending(F::rfHeight); }, 5000));
-    EXPECT_GE(clock.elapsed(), TIDManagementForm::kDigitDelayMs - 50);
+    EXPECT_GE(clock.elapsed(), TIDManagementForm::kDigitDelayMs - 5);
     EXPECT_EQ(f.IDInfo().Height, 50);
     EXPECT_EQ(f.IDInfo().HeadSize, 39);
     EXPECT_EQ(Edit(F::rfHeadSize)->text(), "39");
