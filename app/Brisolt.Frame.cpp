@@ -1,6 +1,6 @@
 #include "app/Brisolt.Frame.h"
 
-#include "app/Brisolt.FrameGuard.h"
+#include "kit/ErrorBoundary.h"
 #include "app/Brisolt.PictureSources.h"
 #include "app/Brisolt.ThumbGrid.h"
 #include "app/ComparePicturesList.Frame.h"
@@ -276,7 +276,7 @@ void TBrisoltFrame::WireModules()
         try {
             layout->SetFDDBConnection(FModule->DBConn());
         } catch (const platform::Exception& error) {
-            qCInfo(lcFrame) << "Rules database not open yet:" << error.message();
+            qCDebug(lcFrame) << "Rules database not open yet:" << error.message();
         }
     }
 }
@@ -335,6 +335,7 @@ bool TBrisoltFrame::eventFilter(QObject* watched, QEvent* event)
 
 QString TBrisoltFrame::NewTempFileName(const QString& suffix)
 {
+    ForceAppDataFolder();
     return FTempFolder.newFileName(suffix);
 }
 
