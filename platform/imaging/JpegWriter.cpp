@@ -13,10 +13,11 @@ namespace platform {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("platform::JpegWriter", text);
-}
+// The file's texts; the context is the struct's own name, which the
+// translation tools find however a call is written.
+struct JpegWriterText {
+    Q_DECLARE_TR_FUNCTIONS(JpegWriterText)
+};
 
 constexpr size_t kBufferSize = 64 * 1024;
 
@@ -133,21 +134,21 @@ void WriteJpeg(const Bitmap& picture, const QString& filePath, int dpi)
 {
     const QString shownPath = QDir::toNativeSeparators(filePath);
     if (picture.isEmpty())
-        throw IOError(tr("Cannot write %1: the picture is empty.").arg(shownPath));
+        throw IOError(JpegWriterText::tr("Cannot write %1: the picture is empty.").arg(shownPath));
     if (dpi < 1 || dpi > 65535)
-        throw IOError(tr("Cannot write %1: the resolution %2 dpi cannot be stored in a JPEG file.")
+        throw IOError(JpegWriterText::tr("Cannot write %1: the resolution %2 dpi cannot be stored in a JPEG file.")
                           .arg(shownPath, QString::number(dpi)));
     QSaveFile file(filePath);
     if (!file.open(QIODevice::WriteOnly))
-        throw IOError(tr("Cannot write %1: %2").arg(shownPath, file.errorString()));
+        throw IOError(JpegWriterText::tr("Cannot write %1: %2").arg(shownPath, file.errorString()));
     auto errors = std::make_unique<ErrorManager>();
     auto destination = std::make_unique<DeviceDestination>();
     if (!encode(picture, dpi, &file, *errors, *destination)) {
         file.cancelWriting();
-        throw IOError(tr("Cannot write %1: %2").arg(shownPath, QString::fromLocal8Bit(errors->message)));
+        throw IOError(JpegWriterText::tr("Cannot write %1: %2").arg(shownPath, QString::fromLocal8Bit(errors->message)));
     }
     if (!file.commit())
-        throw IOError(tr("Cannot write %1: %2").arg(shownPath, file.errorString()));
+        throw IOError(JpegWriterText::tr("Cannot write %1: %2").arg(shownPath, file.errorString()));
 }
 
 } // namespace platform
