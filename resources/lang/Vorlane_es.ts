@@ -1,4 +1,667 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
+<context>
+    <name>Brisolt.Common</name>
+    <message>
+        <source>Cannot create the data folder %1</source>
+        <translation>No se puede crear la carpeta de datos %1</translation>
+    </message>
+</context>
+<context>
+    <name>Brisolt.Lang</name>
+    <message>
+        <source>Impossibile ottenere il percorso di sistema &lt;%s&gt;</source>
+        <translation>No se puede obtener la ruta del sistema &lt;%s&gt;</translation>
+    </message>
+    <message>
+        <source>Source change will erase the image list, continue?</source>
+        <translation>Cambiar el origen borrará la lista de imágenes. ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Path not found</source>
+        <translation>Ruta no encontrada</translation>
+    </message>
+    <message>
+        <source>Do you want to cancel current composition?</source>
+        <translation>¿Desea cancelar la composición actual?</translation>
+    </message>
+    <message>
+        <source>Impossible to recongize the face. Do you want to proceed manually?</source>
+        <translation>No se puede reconocer la cara. ¿Desea continuar manualmente?</translation>
+    </message>
+    <message>
+        <source>File not found: IEVision.dll</source>
+        <translation>Archivo no encontrado: IEVision.dll</translation>
+    </message>
+    <message>
+        <source>Load image: File not found</source>
+        <translation>Cargar imagen: archivo no encontrado</translation>
+    </message>
+    <message>
+        <source>New ID name</source>
+        <translation>Nombre del nuevo documento</translation>
+    </message>
+    <message>
+        <source>Are you sure to delte ID: "%S - %S "?</source>
+        <translation>¿Seguro que desea eliminar el documento «%S - %S»?</translation>
+    </message>
+    <message>
+        <source>Are you sure to modify ID: "%S - %S "?</source>
+        <translation>¿Seguro que desea modificar el documento «%S - %S»?</translation>
+    </message>
+    <message>
+        <source>Facial area</source>
+        <translation>Área facial</translation>
+    </message>
+    <message>
+        <source>Head size</source>
+        <translation>Tamaño de la cabeza</translation>
+    </message>
+    <message>
+        <source>Step %D of %D</source>
+        <translation>Paso %D de %D</translation>
+    </message>
+    <message>
+        <source>[New Layout]</source>
+        <translation>[Nuevo diseño]</translation>
+    </message>
+    <message>
+        <source>Are you sure to delte layout: "%S"?</source>
+        <translation>¿Seguro que desea eliminar el diseño «%S»?</translation>
+    </message>
+</context>
+<context>
+    <name>BrisoltModuleText</name>
+    <message>
+        <source>The table %1 has no column %2.</source>
+        <translation>La tabla %1 no tiene la columna %2.</translation>
+    </message>
+    <message>
+        <source>The value of column %1 in table %2 is out of range.</source>
+        <translation>El valor de la columna %1 de la tabla %2 está fuera de rango.</translation>
+    </message>
+    <message>
+        <source>The picture list has no view.</source>
+        <translation>La lista de imágenes no tiene vista.</translation>
+    </message>
+</context>
+<context>
+    <name>Corvadine.Dialogs</name>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseText</name>
+    <message>
+        <source>Cannot prepare the statement: %1</source>
+        <translation>No se puede preparar la instrucción: %1</translation>
+    </message>
+    <message>
+        <source>The database refused the statement: %1</source>
+        <translation>La base de datos rechazó la instrucción: %1</translation>
+    </message>
+    <message>
+        <source>The database has no table %1.</source>
+        <translation>La base de datos no tiene la tabla %1.</translation>
+    </message>
+    <message>
+        <source>The table %1 has no column %2.</source>
+        <translation>La tabla %1 no tiene la columna %2.</translation>
+    </message>
+    <message>
+        <source>The row has no column %1.</source>
+        <translation>La fila no tiene la columna %1.</translation>
+    </message>
+    <message>
+        <source>Database file not found: %1</source>
+        <translation>Archivo de base de datos no encontrado: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open the database %1: %2</source>
+        <translation>No se puede abrir la base de datos %1: %2</translation>
+    </message>
+    <message>
+        <source>The database is not open.</source>
+        <translation>La base de datos no está abierta.</translation>
+    </message>
+    <message>
+        <source>The row to change no longer exists.</source>
+        <translation>La fila que se iba a cambiar ya no existe.</translation>
+    </message>
+    <message>
+        <source>The table %1 has no identifier left for a new row.</source>
+        <translation>La tabla %1 no tiene identificadores libres para una fila nueva.</translation>
+    </message>
+    <message>
+        <source>Cannot start a transaction: %1</source>
+        <translation>No se puede iniciar una transacción: %1</translation>
+    </message>
+    <message>
+        <source>Cannot commit the changes: %1</source>
+        <translation>No se pueden confirmar los cambios: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBoundary</name>
+    <message>
+        <source>An unknown error occurred.</source>
+        <translation>Se ha producido un error desconocido.</translation>
+    </message>
+</context>
+<context>
+    <name>IDManagementModuleText</name>
+    <message>
+        <source>The value of column Price in table ID is out of range.</source>
+        <translation>El valor de la columna Price de la tabla ID está fuera de rango.</translation>
+    </message>
+</context>
+<context>
+    <name>JpegWriterText</name>
+    <message>
+        <source>Cannot write %1: the picture is empty.</source>
+        <translation>No se puede escribir %1: la imagen está vacía.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the resolution %2 dpi cannot be stored in a JPEG file.</source>
+        <translation>No se puede escribir %1: la resolución de %2 ppp no se puede guardar en un archivo JPEG.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Layout.Module</name>
+    <message>
+        <source>Range check error: a paper side of %1 mm is too long.</source>
+        <translation>Error de rango: un lado de papel de %1 mm es demasiado largo.</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutModuleText</name>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Índice de lista fuera de los límites (%1)</translation>
+    </message>
+    <message>
+        <source>Range check error: a length of %1 pixels is out of range.</source>
+        <translation>Error de rango: una longitud de %1 píxeles está fuera de rango.</translation>
+    </message>
+    <message>
+        <source>Auto size</source>
+        <translation>Tamaño automático</translation>
+    </message>
+    <message>
+        <source>The printing area is too small. Please change layout settings.</source>
+        <translation>El área de impresión es demasiado pequeña. Cambie los ajustes del diseño.</translation>
+    </message>
+    <message>
+        <source>The sheet of %1 x %2 pixels is too large.</source>
+        <translation>La hoja de %1 x %2 píxeles es demasiado grande.</translation>
+    </message>
+    <message>
+        <source>Cannot read the logo picture %1.</source>
+        <translation>No se puede leer la imagen del logotipo %1.</translation>
+    </message>
+    <message>
+        <source>There is no sheet to print.</source>
+        <translation>No hay ninguna hoja que imprimir.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintBackendText</name>
+    <message>
+        <source>There is no printer number %1.</source>
+        <translation>No existe la impresora número %1.</translation>
+    </message>
+    <message>
+        <source>The printer does not accept the paper %1.</source>
+        <translation>La impresora no acepta el papel %1.</translation>
+    </message>
+    <message>
+        <source>The printer has no paper number %1.</source>
+        <translation>La impresora no tiene el papel número %1.</translation>
+    </message>
+    <message>
+        <source>The printer does not accept a paper of %1 x %2 mm.</source>
+        <translation>La impresora no acepta papel de %1 x %2 mm.</translation>
+    </message>
+    <message>
+        <source>There is nothing to print.</source>
+        <translation>No hay nada que imprimir.</translation>
+    </message>
+    <message>
+        <source>Cannot start printing on %1.</source>
+        <translation>No se puede iniciar la impresión en %1.</translation>
+    </message>
+    <message>
+        <source>Printing on %1 failed.</source>
+        <translation>La impresión en %1 ha fallado.</translation>
+    </message>
+</context>
+<context>
+    <name>RulesDatabaseText</name>
+    <message>
+        <source>The built-in database script %1 is missing.</source>
+        <translation>Falta el script de base de datos integrado %1.</translation>
+    </message>
+    <message>
+        <source>The database %1 exists already.</source>
+        <translation>La base de datos %1 ya existe.</translation>
+    </message>
+    <message>
+        <source>Cannot create a file in %1: %2</source>
+        <translation>No se puede crear un archivo en %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot store the database %1: %2</source>
+        <translation>No se puede guardar la base de datos %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TAdjustFrame</name>
+    <message>
+        <source>Compare original</source>
+        <translation>Comparar con el original</translation>
+    </message>
+    <message>
+        <source>Fit-in preview</source>
+        <translation>Vista ajustada</translation>
+    </message>
+    <message>
+        <source>Brush size</source>
+        <translation>Tamaño del pincel</translation>
+    </message>
+    <message>
+        <source>Range size</source>
+        <translation>Tamaño del área</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Unsharp mask</source>
+        <translation>Máscara de enfoque</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Unsharp L1</source>
+        <translation>Enfoque N1</translation>
+    </message>
+    <message>
+        <source>Unsharp L2</source>
+        <translation>Enfoque N2</translation>
+    </message>
+    <message>
+        <source>Unsharp L3</source>
+        <translation>Enfoque N3</translation>
+    </message>
+    <message>
+        <source>PerfectTouch</source>
+        <translation>PerfectTouch</translation>
+    </message>
+</context>
+<context>
+    <name>TBrisoltFrame</name>
+    <message>
+        <source>Load images</source>
+        <translation>Cargar imágenes</translation>
+    </message>
+    <message>
+        <source>ORDER ID:</source>
+        <translation>PEDIDO:</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Select folder and press load</source>
+        <translation>Elija carpeta y cargue</translation>
+    </message>
+    <message>
+        <source>HDD</source>
+        <translation>Disco</translation>
+    </message>
+    <message>
+        <source>DVD</source>
+        <translation>DVD</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Tarjeta</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Include sub folders</source>
+        <translation>Incluir subcarpetas</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vaciar</translation>
+    </message>
+    <message>
+        <source>Available extensions filter</source>
+        <translation>Filtro de extensiones</translation>
+    </message>
+    <message>
+        <source>Close Filter</source>
+        <translation>Cerrar filtro</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Ordenar por</translation>
+    </message>
+    <message>
+        <source>Edit date</source>
+        <translation>Fecha de modificación</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Nombre de archivo</translation>
+    </message>
+    <message>
+        <source>Source change will erase the image list, continue?</source>
+        <translation>Cambiar el origen borrará la lista de imágenes. ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Order#0000</source>
+        <translation>Pedido#0000</translation>
+    </message>
+</context>
+<context>
+    <name>TComparePicturesListFrame</name>
+    <message>
+        <source>Max columns</source>
+        <translation>Columnas máx.</translation>
+    </message>
+    <message>
+        <source>Max rows</source>
+        <translation>Filas máx.</translation>
+    </message>
+    <message>
+        <source>Max photos:</source>
+        <translation>Fotos máx.:</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+</context>
+<context>
+    <name>TIDManagementForm</name>
+    <message>
+        <source>No IDs available for this country</source>
+        <translation>No hay documentos disponibles para este país</translation>
+    </message>
+    <message>
+        <source>Available Countries / Area</source>
+        <translation>Países / zonas disponibles</translation>
+    </message>
+    <message>
+        <source>Available IDs for the Country</source>
+        <translation>Documentos disponibles para el país</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source> Name</source>
+        <translation> Nombre</translation>
+    </message>
+    <message>
+        <source>- ID Information</source>
+        <translation>- Información del documento</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Background info</source>
+        <translation>Fondo</translation>
+    </message>
+    <message>
+        <source>ID Type</source>
+        <translation>Tipo de documento</translation>
+    </message>
+    <message>
+        <source>Unit of measure</source>
+        <translation>Unidad de medida</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>pulgadas</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>píxeles</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ancho</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Corners</source>
+        <translation>Esquinas</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avanzado</translation>
+    </message>
+    <message>
+        <source>Prices</source>
+        <translation>Precios</translation>
+    </message>
+    <message>
+        <source>Face detection method</source>
+        <translation>Método de detección facial</translation>
+    </message>
+    <message>
+        <source>Two points - based</source>
+        <translation>Basado en dos puntos</translation>
+    </message>
+    <message>
+        <source>Trhee points - based</source>
+        <translation>Basado en tres puntos</translation>
+    </message>
+    <message>
+        <source>Paper finishing</source>
+        <translation>Acabado del papel</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <source>Check facial area</source>
+        <translation>Comprobar área facial</translation>
+    </message>
+    <message>
+        <source>Check eyes distance</source>
+        <translation>Comprobar distancia de ojos</translation>
+    </message>
+    <message>
+        <source>Important requirements</source>
+        <translation>Requisitos importantes</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Choose the ID type of the rule before saving it.</source>
+        <translation>Elija el tipo de documento de la regla antes de guardarla.</translation>
+    </message>
+    <message>
+        <source>Choose the country of the rule before saving it.</source>
+        <translation>Elija el país de la regla antes de guardarla.</translation>
+    </message>
+</context>
+<context>
+    <name>TLayoutFrame</name>
+    <message>
+        <source>Arrange manually</source>
+        <translation>Colocar a mano</translation>
+    </message>
+    <message>
+        <source>Fit-in preview</source>
+        <translation>Vista ajustada</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Assistance</source>
+        <translation>Asistencia</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+</context>
+<context>
+    <name>TPrintDialog</name>
+    <message>
+        <source>No printer installed</source>
+        <translation>No hay ninguna impresora instalada</translation>
+    </message>
+    <message>
+        <source>Select printer</source>
+        <translation>Elegir impresora</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Impresora</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Ajustes...</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papel</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>platform</name>
+    <message>
+        <source>The working folder "%1" cannot be used: %2</source>
+        <translation>No se puede usar la carpeta de trabajo «%1»: %2</translation>
+    </message>
+    <message>
+        <source>no folder was given</source>
+        <translation>no se indicó ninguna carpeta</translation>
+    </message>
+    <message>
+        <source>it is a link or not a folder</source>
+        <translation>es un enlace o no es una carpeta</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>pertenece a otro usuario</translation>
+    </message>
+</context>
+<context>
+    <name>platform::IniFile</name>
+    <message>
+        <source>Cannot write the settings file %1: %2</source>
+        <translation>No se puede escribir el archivo de ajustes %1: %2</translation>
+    </message>
+</context>
 </TS>
