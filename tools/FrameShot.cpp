@@ -72,14 +72,6 @@ int main(int argc, char** argv)
     Settle(300);
     frame.MView->thumbnails()->waitForThumbnails(10000);
     Settle(1500);
-    if (qEnvironmentVariableIsSet("FRAMESHOT_DEBUG")) {
-        auto* tree = frame.PathShellTree;
-        std::printf("timer active %d hidden %d\n", frame.PathShellThreeTimer->isActive(), frame.PathShellTree->isHidden());
-        std::printf("tree visible %d root valid %d rows %d current %s\n", tree->isVisible(), tree->rootIndex().isValid(),
-                    tree->model()->rowCount(tree->rootIndex()), qPrintable(tree->selectedFolder()));
-        for (const QString& f : tree->shownFolders().mid(0, 10))
-            std::printf("  %s\n", qPrintable(f));
-    }
     bool ok = Save(&frame, output + "/frame-listed.png");
 
     frame.FilterBtn->SetDown(true);
