@@ -33,4 +33,10 @@ public:
     using Exception::Exception;
 };
 
+// Ends the work in progress quietly: the error boundary shows nothing for it.
+class SilentAbort : public Exception {
+public:
+    using Exception::Exception;
+};
+
 } // namespace platform

@@ -11,6 +11,7 @@
 // copy moved, the label strip selected and turned).
 #include "tools/ToolSupport.h"
 #include "engine/rules/Brisolt.RulesDatabase.h"
+#include "engine/crop/ID.Export.h"
 #include "engine/crop/ID.Frame.h"
 #include "engine/crop/ID.Module.h"
 #include "engine/layout/Layout.Frame.h"
@@ -36,17 +37,18 @@ namespace {
 
 using namespace tools;
 
-// The passport photo (413 x 531 at 300 dpi) cut from the portrait.
+// The passport photo (413 x 531 at 300 dpi) cut from the portrait, without any view.
 std::optional<platform::Bitmap> CropPortrait(const QString& photo, const std::optional<Annotation>& annotation)
 {
-    TIDFrame cropView;
-    cropView.resize(900, 900);
-    cropView.show();
-    WaitExposed(cropView);
-    TIDModule& module = *cropView.IDModule();
+    TIDModule module;
+    ApplyCropViewSettings(module);
+    module.SetImagePixelMaxSize(TIDFrame::kMaxPictureSide);
+    module.SetEyesGLMinPixDistance(TIDFrame::kMinLineDistance);
     module.SetIDInformation(PassportRule());
     try {
-        cropView.InitializeAuto(photo);
+        module.LoadImageIDFromFile(photo);
+        module.CheckIEVisionDLL();
+        module.AutoDetect();
     } catch (const platform::Exception& error) {
         if (!annotation || module.IDPath().isEmpty()) {
             std::fprintf(stderr, "no crop for %s (%s)\n", qPrintable(photo), typeid(error).name());
@@ -54,16 +56,11 @@ std::optional<platform::Bitmap> CropPortrait(const QString& photo, const std::op
         }
     }
     if (annotation) {
-        const int loadedWidth = cropView.ImageEnVect1->layers().layer(TIDModule::kPictureLayer).bitmap.width();
+        const int loadedWidth = module.Layers().layer(TIDModule::kPictureLayer).bitmap.width();
         PlaceFromAnnotation(module, *annotation, double(loadedWidth) / QImageReader(photo).size().width());
     }
-    cropView.SetState(TIDFrameState::idfsNormal);
     module.UpdateMask();
-
-    platform::LayerView passport;
-    passport.layers().add(platform::Bitmap(413, 531));
-    module.ExportIDForPreview(&passport);
-    return passport.layers().layer(0).bitmap;
+    return CroppedIDPhoto(module);
 }
 
 void Drag(QWidget* target, const QPointF& from, const QPointF& to)
@@ -100,7 +97,7 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     const QString databasePath = dir.filePath(QString::fromLatin1(kRulesDatabaseFileName));
     CreateRulesDatabaseFile(databasePath, TRulesDatabaseContent::rdcStarterRules);
-    const QSqlDatabase database = platform::OpenDatabase(databasePath, QStringLiteral("sheet-shot"));
+    const platform::Database database = platform::Database::Open(databasePath);
 
     TLayoutFrame frame;
     frame.resize(1000, 760);

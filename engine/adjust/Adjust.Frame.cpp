@@ -2,6 +2,7 @@
 
 #include "engine/adjust/Adjust.Module.h"
 #include "kit/Brisolt.Common.h"
+#include "kit/ErrorBoundary.h"
 #include "kit/KitShared.h"
 #include "platform/views/LayerView.h"
 
@@ -231,29 +232,19 @@ QWidget* TAdjustFrame::buildTopPanel()
     bar->addWidget(UnsharpPanel);
     bar->addStretch(1);
 
-    connect(CompareCB, &QToolButton::clicked, this, [this] { guarded([this] { CompareCBClick(); }); });
+    connect(CompareCB, &QToolButton::clicked, this, Guarded([this] { CompareCBClick(); }));
     Label17->installEventFilter(this);
-    connect(FitInBtn, &QToolButton::clicked, this, [this] { guarded([this] { FitInBtnClick(); }); });
-    connect(RedoBtn, &QToolButton::clicked, this, [this] { guarded([this] { FitInBtnClick(); }); });
-    connect(HealingBrushBtn, &QToolButton::clicked, this, [this] { guarded([this] { HealingBrushBtnClick(); }); });
-    connect(BrushSizeUpBtn, &QToolButton::clicked, this, [this] { guarded([this] { BrushSizeChange(1); }); });
-    connect(BrushSizeDwnBtn, &QToolButton::clicked, this, [this] { guarded([this] { BrushSizeChange(-1); }); });
-    connect(RangeSizeUpBtn, &QToolButton::clicked, this, [this] { guarded([this] { RangeSizeChange(1); }); });
-    connect(RangeSizeDwnBtn, &QToolButton::clicked, this, [this] { guarded([this] { RangeSizeChange(-1); }); });
-    connect(UndoBtn, &QToolButton::clicked, this, [this] { guarded([this] { UndoBtnClick(); }); });
-    connect(UnsharpComboBox, &QComboBox::activated, this, [this] { guarded([this] { UnsharpChange(); }); });
-    connect(PerfTouchCB, &QToolButton::clicked, this, [this] { guarded([this] { UnsharpChange(); }); });
+    connect(FitInBtn, &QToolButton::clicked, this, Guarded([this] { FitInBtnClick(); }));
+    connect(RedoBtn, &QToolButton::clicked, this, Guarded([this] { FitInBtnClick(); }));
+    connect(HealingBrushBtn, &QToolButton::clicked, this, Guarded([this] { HealingBrushBtnClick(); }));
+    connect(BrushSizeUpBtn, &QToolButton::clicked, this, Guarded([this] { BrushSizeChange(1); }));
+    connect(BrushSizeDwnBtn, &QToolButton::clicked, this, Guarded([this] { BrushSizeChange(-1); }));
+    connect(RangeSizeUpBtn, &QToolButton::clicked, this, Guarded([this] { RangeSizeChange(1); }));
+    connect(RangeSizeDwnBtn, &QToolButton::clicked, this, Guarded([this] { RangeSizeChange(-1); }));
+    connect(UndoBtn, &QToolButton::clicked, this, Guarded([this] { UndoBtnClick(); }));
+    connect(UnsharpComboBox, &QComboBox::activated, this, Guarded([this] { UnsharpChange(); }));
+    connect(PerfTouchCB, &QToolButton::clicked, this, Guarded([this] { UnsharpChange(); }));
     return TopPanel;
-}
-
-template <typename Work>
-void TAdjustFrame::guarded(Work work)
-{
-    try {
-        work();
-    } catch (const std::exception& error) {
-        QMessageBox::critical(window(), QCoreApplication::applicationName(), QString::fromUtf8(error.what()));
-    }
 }
 
 void TAdjustFrame::SetCompareOriginal(bool value)
@@ -428,7 +419,7 @@ void TAdjustFrame::IEVectViewChange()
 bool TAdjustFrame::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == Label17 && event->type() == QEvent::MouseButtonRelease) {
-        guarded([this] { CompareCBClick(); });
+        RunGuarded([this] { CompareCBClick(); });
         return true;
     }
     if (watched != IEVect)
@@ -436,12 +427,12 @@ bool TAdjustFrame::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        guarded([&] { IEVectMouseDown(mouse->buttons(), mouse->position().toPoint()); });
+        RunGuarded([&] { IEVectMouseDown(mouse->buttons(), mouse->position().toPoint()); });
         return true;
     }
     case QEvent::MouseMove: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        guarded([&] { IEVectMouseMove(mouse->buttons(), mouse->position().toPoint()); });
+        RunGuarded([&] { IEVectMouseMove(mouse->buttons(), mouse->position().toPoint()); });
         return true;
     }
     case QEvent::KeyPress: {

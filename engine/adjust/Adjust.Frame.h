@@ -81,8 +81,6 @@ private:
     void setHealingCursor();
     // Runs work from a signal; an exception shows an error box instead of
     // leaving the slot.
-    template <typename Work>
-    void guarded(Work work);
 
     bool FKeySpaceDown = false;
     bool FCompareOriginal = false;

@@ -2,9 +2,9 @@
 
 #include "engine/crop/ID.Frame.Portrait.h"
 #include "engine/crop/ID.Module.h"
+#include "kit/ErrorBoundary.h"
 #include "platform/views/LayerView.h"
 
-#include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -14,7 +14,6 @@
 #include <utility>
 #include <vector>
 
-Q_LOGGING_CATEGORY(lcIDFrame, "vorlane.engine.idframe")
 
 namespace {
 
@@ -213,30 +212,22 @@ bool TIDFrame::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != ImageEnVect1)
         return QWidget::eventFilter(watched, event);
-    try {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick: // a quick second click still places its point
-            MouseDown(static_cast<QMouseEvent*>(event)->position().toPoint());
-            return true;
-        case QEvent::MouseMove:
-            MouseMove(static_cast<QMouseEvent*>(event)->position().toPoint());
-            return true;
-        case QEvent::MouseButtonRelease:
-            MouseUp();
-            return true;
-        default:
-            break;
-        }
-    } catch (const std::exception& error) {
-        qCWarning(lcIDFrame) << "crop view input failed:" << error.what();
-        FMouseDownOnGuide = false;
+    const auto mousePoint = [event] { return static_cast<QMouseEvent*>(event)->position().toPoint(); };
+    const auto handle = [this](const std::function<void()>& work) {
+        if (!RunGuarded(work))
+            FMouseDownOnGuide = false;
         return true;
-    } catch (...) {
-        // The event handlers are the host's code and may throw anything.
-        qCWarning(lcIDFrame) << "crop view input failed";
-        FMouseDownOnGuide = false;
-        return true;
+    };
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: // a quick second click still places its point
+        return handle([&] { MouseDown(mousePoint()); });
+    case QEvent::MouseMove:
+        return handle([&] { MouseMove(mousePoint()); });
+    case QEvent::MouseButtonRelease:
+        return handle([this] { MouseUp(); });
+    default:
+        break;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -23,26 +23,22 @@ void TIDModule::LoadImageIDFromFile(const QString& Path)
 {
     if (!QFileInfo::exists(Path))
         throw EFileNotFound();
-    if (!FImageEnVect)
-        throw platform::Exception(QStringLiteral("The crop view is missing."));
     const platform::Bitmap picture = platform::LoadPictureFitted(Path, FImagePixelMaxSize, FImageResampleFilter);
     FIDPath = Path;
     FOriginalImage = picture;
     FIntermediateImage = picture;
-    FImageEnVect->layers().clear();
     BuildLayers(picture);
-    FImageEnVect->fit();
-    FImageEnVect->refresh();
+    FitView();
 }
 
 // Canvas (layer 0) in the view's background colour, the picture (layer 1) and
 // the mask (layer 2) in the mask colour, transparent until UpdateMask.
 void TIDModule::BuildLayers(const platform::Bitmap& picture)
 {
-    platform::LayerStack& layers = FImageEnVect->layers();
+    platform::LayerStack& layers = FLayers;
     layers.clear();
     platform::Bitmap canvas(picture.width(), picture.height());
-    canvas.fill(FImageEnVect->backgroundColor());
+    canvas.fill(CanvasColor());
     layers.add(canvas);
 
     platform::Bitmap opaque = picture;
@@ -67,17 +63,18 @@ bool TIDModule::AutoDetect()
     FGuideLineDrawable = false;
     Initialize();
     RefreshView();
-    const std::vector<platform::Layer> saved = FImageEnVect->layers().snapshot();
+    const std::vector<platform::Layer> saved = FLayers.snapshot();
     const platform::Bitmap picture = *PictureBitmap();
-    FImageEnVect->lockPaint();
+    if (FImageEnVect)
+        FImageEnVect->lockPaint();
     int eyeCount = 0;
     auto finish = [&] {
-        FImageEnVect->unlockPaint();
-        FImageEnVect->layers().restore(saved);
+        if (FImageEnVect)
+            FImageEnVect->unlockPaint();
+        FLayers.restore(saved);
         RotateImage(eyeCount);
         UpdateMask();
-        FImageEnVect->fit();
-        FImageEnVect->refresh();
+        FitView();
     };
     try {
         DetectEyes(picture, eyeCount);
@@ -140,7 +137,7 @@ void TIDModule::DetectFace(const platform::Bitmap& picture)
 
 void TIDModule::DetectHeadTop(const platform::Bitmap& picture)
 {
-    FImageEnVect->layers().setCurrent(kPictureLayer);
+    FLayers.setCurrent(kPictureLayer);
     const int top = HairTopRow(picture, FaceX, FaceY, FaceX2);
     HeadTopGL = MakeGuideLine(TGuideLineType::glHorizHeadTop, 0, top, FGuideSize);
     HeadBottomGL = MakeGuideLine(TGuideLineType::glHorizHeadBottom, 0, FaceY2, FGuideSize);

@@ -4,7 +4,43 @@
 
 TIDModule::TIDModule(QObject* owner) : QObject(owner) {}
 
-TIDModule::~TIDModule() = default;
+TIDModule::~TIDModule()
+{
+    SetImageEnVect(nullptr);
+    SetMagnifyImageView(nullptr);
+}
+
+platform::LayerView* TIDModule::ImageEnVect() const
+{
+    return FImageEnVect;
+}
+
+platform::LayerView* TIDModule::MagnifyImageView() const
+{
+    return FMagnifyImageView;
+}
+
+void TIDModule::SetImageEnVect(platform::LayerView* view)
+{
+    if (FImageEnVect == view)
+        return;
+    if (FImageEnVect && FImageEnVect->showsLayers(&FLayers))
+        FImageEnVect->setLayers(nullptr);
+    FImageEnVect = view;
+    if (view)
+        view->setLayers(&FLayers);
+}
+
+void TIDModule::SetMagnifyImageView(platform::LayerView* view)
+{
+    if (FMagnifyImageView == view)
+        return;
+    if (FMagnifyImageView && FMagnifyImageView->showsLayers(&FMagnifyLayers))
+        FMagnifyImageView->setLayers(nullptr);
+    FMagnifyImageView = view;
+    if (view)
+        view->setLayers(&FMagnifyLayers);
+}
 
 void TIDModule::SetGuideSize(int value)
 {
@@ -66,9 +102,9 @@ void TIDModule::Initialize()
 
 void TIDModule::ResetImageEnVect()
 {
+    FLayers.clear();
     if (FImageEnVect) {
         FImageEnVect->enableAlphaChannel = true;
-        FImageEnVect->layers().clear();
         FImageEnVect->resetState();
         FImageEnVect->refresh();
     }
@@ -121,7 +157,7 @@ void TIDModule::ClearMask()
 void TIDModule::DoMagnify()
 {
     const platform::Bitmap* picture = PictureBitmap();
-    if (!picture || !FMagnifyImageView)
+    if (!picture || !FImageEnVect || !FMagnifyImageView)
         return;
     const int bx1 = FImageEnVect->xScr2Bmp(FMagnifyX - kMagnifyRadius);
     const int by1 = FImageEnVect->yScr2Bmp(FMagnifyY - kMagnifyRadius);
@@ -129,7 +165,9 @@ void TIDModule::DoMagnify()
     const int by2 = FImageEnVect->yScr2Bmp(FMagnifyY + kMagnifyRadius);
     if (bx2 < bx1 || by2 < by1)
         return;
-    platform::Bitmap& magnified = FMagnifyImageView->currentBitmap();
+    if (FMagnifyLayers.isEmpty())
+        FMagnifyLayers.add(platform::Bitmap());
+    platform::Bitmap& magnified = FMagnifyLayers.layer(0).bitmap;
     magnified.setAlphaEnabled(picture->hasAlpha());
     magnified.allocate(bx2 - bx1 + 1, by2 - by1 + 1);
     // Only the part of the square that lies on the picture is copied; the rest stays black.
@@ -139,24 +177,37 @@ void TIDModule::DoMagnify()
     FImageEnVect->update();
 }
 
-platform::Bitmap* TIDModule::MaskBitmap() const
+platform::Bitmap* TIDModule::MaskBitmap()
 {
-    if (!FImageEnVect || FImageEnVect->layers().count() <= kMaskLayer)
+    if (FLayers.count() <= kMaskLayer)
         return nullptr;
-    return &FImageEnVect->layers().layer(kMaskLayer).bitmap;
+    return &FLayers.layer(kMaskLayer).bitmap;
 }
 
-platform::Bitmap* TIDModule::PictureBitmap() const
+const platform::Bitmap* TIDModule::PictureBitmap() const
 {
-    if (!FImageEnVect || FImageEnVect->layers().count() <= kPictureLayer)
+    if (FLayers.count() <= kPictureLayer)
         return nullptr;
-    return &FImageEnVect->layers().layer(kPictureLayer).bitmap;
+    return &FLayers.layer(kPictureLayer).bitmap;
 }
 
 void TIDModule::RefreshView() const
 {
     if (FImageEnVect)
         FImageEnVect->refresh();
+}
+
+void TIDModule::FitView() const
+{
+    if (!FImageEnVect)
+        return;
+    FImageEnVect->fit();
+    FImageEnVect->refresh();
+}
+
+QColor TIDModule::CanvasColor() const
+{
+    return FImageEnVect ? FImageEnVect->backgroundColor() : TColorToQColor(kCanvasColor);
 }
 
 void ApplyCropViewSettings(TIDModule& module)

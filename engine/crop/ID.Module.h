@@ -1,6 +1,7 @@
 #pragma once
-// The non-visual module behind a crop view: it keeps the picture and the
-// dimming mask as layers of the view (0 canvas, 1 picture, 2 mask), the six
+// The non-visual module behind a crop view: it owns the picture and the
+// dimming mask as a layer stack (0 canvas, 1 picture, 2 mask), which the crop
+// view, when one is given, shows; it also keeps the six
 // guide lines, the detected face and eyes and the rules of the chosen document
 // type, and computes from them the scale, the crop rectangle, the mask and the
 // measures. All positions are pixels of the loaded picture.
@@ -8,10 +9,12 @@
 #include "engine/crop/ID.Straighten.h"
 #include "kit/Brisolt.Common.h"
 #include "platform/imaging/Bitmap.h"
+#include "platform/imaging/LayerStack.h"
 #include "platform/vision/ObjectsFinder.h"
 
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <memory>
 #include <vector>
 
@@ -27,14 +30,20 @@ public:
     static constexpr int kMaskLayer = 2;
     // Half the side of the magnified square, in screen pixels.
     static constexpr int kMagnifyRadius = 25;
+    // The canvas colour when no view gives one: the crop view's background.
+    static constexpr TColor kCanvasColor = 0xC9C9C9;
 
     explicit TIDModule(QObject* owner = nullptr);
     ~TIDModule() override;
 
-    platform::LayerView* ImageEnVect() const { return FImageEnVect; }
-    void SetImageEnVect(platform::LayerView* view) { FImageEnVect = view; }
-    platform::LayerView* MagnifyImageView() const { return FMagnifyImageView; }
-    void SetMagnifyImageView(platform::LayerView* view) { FMagnifyImageView = view; }
+    // The views show the module's layers; a view given before stops showing them.
+    platform::LayerView* ImageEnVect() const;
+    void SetImageEnVect(platform::LayerView* view);
+    platform::LayerView* MagnifyImageView() const;
+    void SetMagnifyImageView(platform::LayerView* view);
+    // The picture's layers: 0 canvas, 1 picture, 2 mask once a picture is loaded.
+    const platform::LayerStack& Layers() const { return FLayers; }
+    platform::LayerStack& Layers() { return FLayers; }
     int ImagePixelMaxSize() const { return FImagePixelMaxSize; }
     void SetImagePixelMaxSize(int value) { FImagePixelMaxSize = value; }
     // The record itself: replacing it recomputes nothing until UpdateMask.
@@ -100,7 +109,7 @@ public:
 
     // Sets the view's filters for turned layers.
     void Initialize();
-    // Empties the view: no layers, zoom 1; the guide lines may not be drawn.
+    // Empties the layers and the view (zoom 1); the guide lines may not be drawn.
     void ResetImageEnVect();
     // The six guide lines at their defaults (made for the 256 x 280 preview).
     void InitGuideline();
@@ -137,12 +146,11 @@ public:
     // picture layer's angle; the view then holds that one picture. The view is
     // left as it was when the file cannot be loaded (platform::IOError).
     void FixRotation();
-    // Writes the photo into the destination view's canvas: exactly the crop
-    // shown on screen (turn included), edge strips stretched over what the crop
-    // reaches beyond the picture, resampled to the canvas. The crop view is
-    // left unchanged.
+    // Writes the photo into the destination view's canvas (white where the
+    // photo does not reach): CroppedIDPhoto at the canvas's size. The crop
+    // layers are left unchanged.
     void ExportIDForPreview(platform::LayerView* DestIEView);
-    // All layers of the crop view drawn into DestBmp at the canvas's size.
+    // All layers drawn into DestBmp at the canvas's size.
     void ExportIDHiRes(platform::Bitmap& DestBmp);
     // Shows the preview picture (256 x 280) with the default guide lines and mask.
     void LoadPreview(const QImage& Image);
@@ -157,11 +165,12 @@ public:
     qint32 FCalculatedIDHeight = 0;
 
 protected:
-    platform::Bitmap* MaskBitmap() const;
-    platform::Bitmap* PictureBitmap() const;
+    platform::Bitmap* MaskBitmap();
+    const platform::Bitmap* PictureBitmap() const;
     void RefreshView() const;
 
-    platform::LayerView* FImageEnVect = nullptr;
+    QPointer<platform::LayerView> FImageEnVect;
+    platform::LayerStack FLayers;
     TIDInformation FIDInformation;
     platform::Resample FImageResampleFilter = platform::Resample::Nearest;
     TColor FMaskColor = 0;
@@ -181,7 +190,8 @@ protected:
     bool FFacialAreaCheckOK = false;
     // False while the last UpdateMask found no usable scale (or before the first).
     bool FScaleValid = false;
-    platform::LayerView* FMagnifyImageView = nullptr;
+    QPointer<platform::LayerView> FMagnifyImageView;
+    platform::LayerStack FMagnifyLayers;
     int FMagnifyX = 0, FMagnifyY = 0;
     qint32 FLastMaskX1 = 0, FLastMaskY1 = 0, FLastMaskX2 = 0, FLastMaskY2 = 0;
     bool FUpdateNecessary = false;
@@ -191,6 +201,8 @@ protected:
 
 private:
     void BuildLayers(const platform::Bitmap& picture);
+    QColor CanvasColor() const;
+    void FitView() const;
     void DetectEyes(const platform::Bitmap& picture, int& eyeCount);
     void DetectFace(const platform::Bitmap& picture);
     void DetectHeadTop(const platform::Bitmap& picture);

@@ -2,6 +2,7 @@
 
 #include "engine/layout/Layout.Module.h"
 #include "kit/Corvadine.Dialogs.h"
+#include "kit/ErrorBoundary.h"
 #include "kit/SmartButton.h"
 #include "platform/views/LayerInteraction.h"
 #include "platform/views/LayerView.h"
@@ -87,15 +88,15 @@ TLayoutFrame::TLayoutFrame(QWidget* AOwner) : QWidget(AOwner)
     layout->addWidget(buildTopPanel());
     layout->addWidget(buildSheetArea(), 1);
 
-    Module = new TLayoutModule(QSqlDatabase(), this);
+    Module = new TLayoutModule(platform::Database(), this);
     Module->SetIEnVect(LayoutIEVect);
 
     connect(LayoutIEVect, &platform::LayerView::viewChanged, this,
-            [this](int changeCode) { guarded([&] { LayoutIEVectViewChange(changeCode); }); });
+            [this](int changeCode) { RunGuarded([&] { LayoutIEVectViewChange(changeCode); }); });
     connect(LayoutInteraction, &platform::LayerInteraction::layerNotified, this,
-            [this](int layer) { guarded([&] { LayoutIEVectLayerNotify(layer); }); });
-    ArrangeManuallyCB->OnClick = [this](QObject*) { guarded([this] { ArrangeManuallyCBClick(); }); };
-    FitInBtn->OnClick = [this](QObject*) { guarded([this] { FitInBtnClick(); }); };
+            [this](int layer) { RunGuarded([&] { LayoutIEVectLayerNotify(layer); }); });
+    ArrangeManuallyCB->OnClick = [this](QObject*) { RunGuarded([this] { ArrangeManuallyCBClick(); }); };
+    FitInBtn->OnClick = [this](QObject*) { RunGuarded([this] { FitInBtnClick(); }); };
 }
 
 TLayoutFrame::~TLayoutFrame() = default;
@@ -167,16 +168,6 @@ QWidget* TLayoutFrame::buildSheetArea()
     body->addWidget(LayoutIEVect, 1);
     rows->addLayout(body, 1);
     return area;
-}
-
-template <typename Work>
-void TLayoutFrame::guarded(Work work)
-{
-    try {
-        work();
-    } catch (const std::exception& error) {
-        ShowMessageDialog(QString::fromUtf8(error.what()), TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
-    }
 }
 
 void TLayoutFrame::Print()
@@ -277,9 +268,9 @@ bool TLayoutFrame::eventFilter(QObject* watched, QEvent* event)
     if (watched == LayoutIEVect) {
         if (event->type() == QEvent::MouseMove) {
             const QPoint pointer = static_cast<QMouseEvent*>(event)->position().toPoint();
-            guarded([&] { LayoutIEVectMouseMove(pointer); });
+            RunGuarded([&] { LayoutIEVectMouseMove(pointer); });
         } else if (event->type() == QEvent::Leave) {
-            guarded([this] { LayoutIEVectMouseLeave(); });
+            RunGuarded([this] { LayoutIEVectMouseLeave(); });
         }
     }
     return QWidget::eventFilter(watched, event);

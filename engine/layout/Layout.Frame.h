@@ -61,8 +61,6 @@ private:
     QWidget* buildSheetArea();
     // Runs a handler from an event; an exception shows the error message
     // instead of leaving the event loop.
-    template <typename Work>
-    void guarded(Work work);
 
     double m_dpi = 0;
 };

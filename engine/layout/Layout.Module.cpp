@@ -2,6 +2,7 @@
 
 #include "engine/layout/Layout.Geometry.h"
 #include "kit/Brisolt.Lang.h"
+#include "kit/SettingsTable.h"
 #include "platform/data/Database.h"
 #include "platform/data/IniFile.h"
 #include "platform/imaging/JpegWriter.h"
@@ -14,7 +15,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QSqlRecord>
 #include <QTransform>
 #include <algorithm>
 #include <iterator>
@@ -106,7 +106,7 @@ QString SPrintingAreaTooSmall()
     return QCoreApplication::translate(kContext, "The printing area is too small. Please change layout settings.");
 }
 
-TLayoutModule::TLayoutModule(const QSqlDatabase& database, QObject* owner) : QObject(owner), FDatabase(database)
+TLayoutModule::TLayoutModule(const platform::Database& database, QObject* owner) : QObject(owner), FDatabase(database)
 {
     FIDIEBitmap.allocate(10, 10);
     FMultiIDIEBitmap.allocate(10, 10);
@@ -117,11 +117,13 @@ TLayoutModule::~TLayoutModule() = default;
 
 void TLayoutModule::LoadLayoutSettings()
 {
-    const platform::IniFile ini(GetAppDataFolder() + QStringLiteral("Vorlane.ini"));
     const QString section = QString::fromLatin1(kSettingsSection);
-    FLabelBoxEnabled = ini.readBool(section, QStringLiteral("LabelBoxEnabled"), false);
-    FLabelBoxPict = ini.readBool(section, QStringLiteral("LabelBoxPict"), false);
-    FLabelBoxLogo = ini.readString(section, QStringLiteral("LabelBoxLogo"));
+    const SettingsTable settings = {
+        {section, QStringLiteral("LabelBoxEnabled"), &FLabelBoxEnabled, false},
+        {section, QStringLiteral("LabelBoxPict"), &FLabelBoxPict, false},
+        {section, QStringLiteral("LabelBoxLogo"), &FLabelBoxLogo, QString()},
+    };
+    ReadSettings(platform::IniFile(GetAppDataFolder() + QStringLiteral("Vorlane.ini")), settings);
 }
 
 platform::LayerStack& TLayoutModule::Layers()
@@ -193,8 +195,9 @@ void TLayoutModule::SetBackgroundColor(TColor value)
 void TLayoutModule::SetPaperBandID(int value)
 {
     FPaperBandID = value;
-    QSqlQuery query = platform::Exec(FDatabase, QStringLiteral("SELECT [Size] FROM PaperBand WHERE (ID = ?)"), {value});
-    FPaperBandSize = query.next() ? query.value(0).toDouble() : 0;
+    const std::optional<platform::Row> row =
+        FDatabase.queryFirst(QStringLiteral("SELECT [Size] FROM PaperBand WHERE (ID = ?)"), {value});
+    FPaperBandSize = row ? row->at(0).toDouble() : 0;
 }
 
 void TLayoutModule::SetUoM(TUnitOfMeasure value)
@@ -354,10 +357,9 @@ void TLayoutModule::GetBands(QStringList& Items)
 {
     FBandsList.clear();
     Items.clear();
-    QSqlQuery query = platform::Exec(FDatabase, QStringLiteral("SELECT ID, [Size] FROM PaperBand ORDER BY ID"));
-    while (query.next()) {
-        const QString size = sizeText(query.value(1).toDouble());
-        FBandsList.append(QStringLiteral("%1=%2").arg(query.value(0).toInt()).arg(size));
+    for (const platform::Row& row : FDatabase.query(QStringLiteral("SELECT ID, [Size] FROM PaperBand ORDER BY ID"))) {
+        const QString size = sizeText(row.at(1).toDouble());
+        FBandsList.append(QStringLiteral("%1=%2").arg(QString::number(row.at(0).toInt()), size));
         Items.append(size);
     }
 }
@@ -366,10 +368,9 @@ void TLayoutModule::GetLayouts(QStringList& Items)
 {
     FLayoutList.clear();
     Items.clear();
-    QSqlQuery query = platform::Exec(FDatabase, QStringLiteral("SELECT ID, Name FROM IDLayout ORDER BY ID"));
-    while (query.next()) {
-        const QString name = query.value(1).toString();
-        FLayoutList.append(QStringLiteral("%1=%2").arg(query.value(0).toInt()).arg(name));
+    for (const platform::Row& row : FDatabase.query(QStringLiteral("SELECT ID, Name FROM IDLayout ORDER BY ID"))) {
+        const QString name = row.at(1).toString();
+        FLayoutList.append(QStringLiteral("%1=%2").arg(QString::number(row.at(0).toInt()), name));
         Items.append(name);
     }
     Items.append(SNewLayout());
@@ -380,7 +381,7 @@ int TLayoutModule::LayoutIdAt(int index) const
     return lineAt(FLayoutList, index);
 }
 
-void TLayoutModule::ApplyLayoutRow(const QSqlRecord& row)
+void TLayoutModule::ApplyLayoutRow(const platform::Row& row)
 {
     FLayoutName = row.value(QStringLiteral("Name")).toString();
     FUoM = OrdToEnum<TUnitOfMeasure>(row.value(QStringLiteral("UoM")).toInt());
@@ -400,11 +401,12 @@ int TLayoutModule::ChangeLayout(int CBItemIndex)
     if (CBItemIndex < 0)
         return -1;
     const int id = LayoutIdAt(CBItemIndex);
-    QSqlQuery query = platform::Exec(FDatabase, QStringLiteral("SELECT * FROM IDLayout WHERE (ID = ?)"), {id});
+    const std::optional<platform::Row> row =
+        FDatabase.queryFirst(QStringLiteral("SELECT * FROM IDLayout WHERE (ID = ?)"), {id});
     int result = -1;
-    if (query.next()) {
-        ApplyLayoutRow(query.record());
-        result = query.value(QStringLiteral("ID")).toInt();
+    if (row) {
+        ApplyLayoutRow(*row);
+        result = row->value(QStringLiteral("ID")).toInt();
     }
     UpdateAll();
     return result;
@@ -421,10 +423,9 @@ QVariantList TLayoutModule::LayoutValues() const
 void TLayoutModule::AddLayout()
 {
     platform::Transaction transaction(FDatabase);
-    QSqlQuery last = platform::Exec(FDatabase, QStringLiteral("SELECT MAX(ID) AS Id FROM IDLayout"));
-    const int id = (last.next() ? last.value(0).toInt() : 0) + 1;
-    platform::Exec(FDatabase,
-                   QStringLiteral("INSERT INTO IDLayout (ID, Name, UoM, BgColor, Bleed, NumPhotos, PrintMarkUp, BandID, "
+    const std::optional<platform::Row> last = FDatabase.queryFirst(QStringLiteral("SELECT MAX(ID) AS Id FROM IDLayout"));
+    const int id = (last ? last->at(0).toInt() : 0) + 1;
+    FDatabase.exec(QStringLiteral("INSERT INTO IDLayout (ID, Name, UoM, BgColor, Bleed, NumPhotos, PrintMarkUp, BandID, "
                                   "PgBordersTB, PgBordersLR, HorizIDSpace, MaxRows) "
                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                    QVariantList{id} + LayoutValues());
@@ -434,8 +435,7 @@ void TLayoutModule::AddLayout()
 void TLayoutModule::EditID(int ID)
 {
     const int id = LayoutIdAt(ID);
-    platform::ExecOneRow(FDatabase,
-                         QStringLiteral("UPDATE IDLayout SET Name = ?, UoM = ?, BgColor = ?, Bleed = ?, NumPhotos = ?, "
+    FDatabase.execOneRow(QStringLiteral("UPDATE IDLayout SET Name = ?, UoM = ?, BgColor = ?, Bleed = ?, NumPhotos = ?, "
                                         "PrintMarkUp = ?, BandID = ?, PgBordersTB = ?, PgBordersLR = ?, "
                                         "HorizIDSpace = ?, MaxRows = ? WHERE ID = ?"),
                          LayoutValues() + QVariantList{id});
@@ -443,7 +443,7 @@ void TLayoutModule::EditID(int ID)
 
 void TLayoutModule::DeleteID(int ID)
 {
-    platform::ExecOneRow(FDatabase, QStringLiteral("DELETE FROM IDLayout WHERE ID = ?"), {LayoutIdAt(ID)});
+    FDatabase.execOneRow(QStringLiteral("DELETE FROM IDLayout WHERE ID = ?"), {LayoutIdAt(ID)});
 }
 
 // ---- printers and papers ----

@@ -9,11 +9,11 @@
 // Lengths are in the unit UoM except PaperBandSize (always millimetres); the
 // arrangement itself is computed in pixels at Dpi.
 #include "kit/Brisolt.Common.h"
+#include "platform/data/Database.h"
 #include "platform/imaging/Bitmap.h"
 #include "platform/imaging/LayerStack.h"
 
 #include <QObject>
-#include <QSqlDatabase>
 #include <QStringList>
 #include <QVariantList>
 #include <vector>
@@ -21,7 +21,6 @@
 namespace platform {
 class LayerView;
 }
-class QSqlRecord;
 class QWidget;
 
 // Mark-up drawn on each copy; only pmuLine draws anything. Stored with the
@@ -39,7 +38,7 @@ public:
     static constexpr int kAutoSizePaperId = 256;
 
     // database: the rules database connection (tables PaperBand and IDLayout).
-    explicit TLayoutModule(const QSqlDatabase& database = QSqlDatabase(), QObject* owner = nullptr);
+    explicit TLayoutModule(const platform::Database& database = {}, QObject* owner = nullptr);
     ~TLayoutModule() override;
 
     // ---- the sheet ----
@@ -108,8 +107,8 @@ public:
     void Initialize(int MRows, int NoIds, int PpBndId);
 
     // ---- stored layouts and bands ----
-    QSqlDatabase FDDBConnection() const { return FDatabase; }
-    void SetFDDBConnection(const QSqlDatabase& database) { FDatabase = database; }
+    platform::Database FDDBConnection() const { return FDatabase; }
+    void SetFDDBConnection(const platform::Database& database) { FDatabase = database; }
     // Lines "ID=Size", one per band; Items gets the sizes.
     void GetBands(QStringList& Items);
     // Lines "ID=Name", one per layout; Items gets the names and "[New Layout]" last.
@@ -163,10 +162,10 @@ private:
     void FinishView();
     void RefreshPaperList();
     int LayoutIdAt(int index) const;
-    void ApplyLayoutRow(const QSqlRecord& row);
+    void ApplyLayoutRow(const platform::Row& row);
     QVariantList LayoutValues() const;
 
-    QSqlDatabase FDatabase;
+    platform::Database FDatabase;
     platform::LayerView* FIEnVect = nullptr;
     platform::LayerStack FOwnLayers;
     platform::Bitmap FIDIEBitmap;

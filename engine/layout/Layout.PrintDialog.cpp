@@ -2,6 +2,7 @@
 
 #include "engine/layout/Layout.Module.h"
 #include "kit/Corvadine.Dialogs.h"
+#include "kit/ErrorBoundary.h"
 #include "kit/Brisolt.Common.h"
 #include "kit/ImageButton.h"
 
@@ -97,9 +98,18 @@ TPrintDialog::TPrintDialog(QWidget* AOwner) : QDialog(AOwner, Qt::Dialog | Qt::F
     layout->addStretch(1);
     layout->addWidget(buildBottomPanel());
 
-    connect(PrinterComboBox, &QComboBox::activated, this, [this] { guarded([this] { PrinterComboBoxChange(); }); });
-    connect(PaperComboBox, &QComboBox::activated, this, [this] { guarded([this] { PaperComboBoxChange(); }); });
-    connect(SettingsBtn, &QPushButton::clicked, this, [this] { guarded([this] { SettingsBtnClick(); }); });
+    connect(PrinterComboBox, &QComboBox::activated, this, [this] {
+        RunGuarded([this] { PrinterComboBoxChange(); });
+        updateActions();
+    });
+    connect(PaperComboBox, &QComboBox::activated, this, [this] {
+        RunGuarded([this] { PaperComboBoxChange(); });
+        updateActions();
+    });
+    connect(SettingsBtn, &QPushButton::clicked, this, [this] {
+        RunGuarded([this] { SettingsBtnClick(); });
+        updateActions();
+    });
     connect(ConfirmBtn, &QPushButton::clicked, this, [this] { done(mrOk); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { done(mrCancel); });
     updateActions();
@@ -167,17 +177,6 @@ QWidget* TPrintDialog::buildBottomPanel()
     row->addWidget(ConfirmBtn);
     row->addWidget(CancelBtn);
     return BottomPanel;
-}
-
-template <typename Work>
-void TPrintDialog::guarded(Work work)
-{
-    try {
-        work();
-    } catch (const std::exception& error) {
-        ShowMessageDialog(QString::fromUtf8(error.what()), TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
-    }
-    updateActions();
 }
 
 void TPrintDialog::SetModule(TLayoutModule* Value)

@@ -71,8 +71,6 @@ private:
     void selectCurrentPaper();
     // With no printer chosen there is nothing to print on or to set up.
     void updateActions();
-    template <typename Work>
-    void guarded(Work work);
 
     TLayoutModule* FModule = nullptr;
 };

@@ -3,13 +3,10 @@
 #include "engine/rules/Brisolt.PictureScan.h"
 #include "engine/rules/Brisolt.RulesDatabase.h"
 #include "engine/rules/Brisolt.ThumbnailView.h"
-#include "platform/data/Database.h"
 #include "platform/views/LayerView.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QSqlRecord>
-#include <QUuid>
 #include <exception>
 #include <limits>
 
@@ -44,14 +41,14 @@ private:
 // the empty text; a column the row lacks raises.
 class RowReader {
 public:
-    RowReader(const QSqlRecord& record, const QString& table) : m_record(record), m_table(table) {}
+    RowReader(const platform::Row& row, const QString& table) : m_row(row), m_table(table) {}
 
     QVariant value(const char* column) const
     {
-        const int index = m_record.indexOf(QLatin1String(column));
-        if (index < 0)
-            throw platform::DatabaseError(tr("The table %1 has no column %2.").arg(m_table, QLatin1String(column)));
-        return m_record.value(index);
+        const QString name = QLatin1String(column);
+        if (!m_row.contains(name))
+            throw platform::DatabaseError(tr("The table %1 has no column %2.").arg(m_table, name));
+        return m_row.value(name);
     }
     qint32 integer(const char* column) const { return value(column).toInt(); }
     double real(const char* column) const { return value(column).toDouble(); }
@@ -70,7 +67,7 @@ public:
     }
 
 private:
-    const QSqlRecord& m_record;
+    const platform::Row& m_row;
     QString m_table;
 };
 
@@ -140,23 +137,18 @@ TBrisoltModule::TBrisoltModule(QObject* owner) : QObject(owner)
     DataModuleCreate();
 }
 
-TBrisoltModule::~TBrisoltModule()
-{
-    FDBConn = QSqlDatabase();
-    platform::CloseDatabase(FConnectionName);
-}
+TBrisoltModule::~TBrisoltModule() = default;
 
 void TBrisoltModule::DataModuleCreate()
 {
     FDatabaseName = RulesDatabasePath();
-    FConnectionName = QStringLiteral("TBrisoltModule-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
-QSqlDatabase TBrisoltModule::DBConn() const
+platform::Database TBrisoltModule::DBConn() const
 {
     if (!FDBConn.isOpen()) {
         WaitCursor wait;
-        FDBConn = platform::OpenDatabase(FDatabaseName, FConnectionName);
+        FDBConn = platform::Database::Open(FDatabaseName);
     }
     return FDBConn;
 }
@@ -164,14 +156,15 @@ QSqlDatabase TBrisoltModule::DBConn() const
 bool TBrisoltModule::LoadIDInfo(int ID_Id, TIDInformation& IDInformation)
 {
     WaitCursor wait;
-    QSqlQuery query = platform::Exec(DBConn(), QStringLiteral("SELECT * FROM ID WHERE (Id = :CurrentId)"), {ID_Id});
-    if (!query.next()) {
+    const std::optional<platform::Row> row =
+        DBConn().queryFirst(QStringLiteral("SELECT * FROM ID WHERE (Id = :CurrentId)"), {ID_Id});
+    if (!row) {
         IDInformation.ID = -1;
         return false;
     }
     // Filled into a copy so that a bad row leaves the caller's record as it was.
     TIDInformation read = IDInformation;
-    readRule(RowReader(query.record(), QStringLiteral("ID")), read);
+    readRule(RowReader(*row, QStringLiteral("ID")), read);
     IDInformation = read;
     return true;
 }
@@ -179,9 +172,9 @@ bool TBrisoltModule::LoadIDInfo(int ID_Id, TIDInformation& IDInformation)
 QString TBrisoltModule::GetCountry(int ID)
 {
     WaitCursor wait;
-    QSqlQuery query =
-        platform::Exec(DBConn(), QStringLiteral("SELECT NameEN FROM Countries WHERE (ID = :CountryID)"), {ID});
-    return query.next() ? query.value(0).toString() : QString();
+    const std::optional<platform::Row> row =
+        DBConn().queryFirst(QStringLiteral("SELECT NameEN FROM Countries WHERE (ID = :CountryID)"), {ID});
+    return row ? row->at(0).toString() : QString();
 }
 
 void TBrisoltModule::LoadImages(const QStringList& PathList, TImgFltSet ImgFilter, bool SubFolders, TImgSrcType SrcType,

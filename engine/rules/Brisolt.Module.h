@@ -3,11 +3,11 @@
 // the work area. The enumerations are stored by position like every enumeration.
 #include "engine/rules/Brisolt.ThumbnailModel.h"
 #include "kit/Brisolt.Common.h"
+#include "platform/data/Database.h"
 
 #include <QObject>
 #include <QRect>
 #include <QSize>
-#include <QSqlDatabase>
 #include <QStringList>
 #include <cstdint>
 #include <functional>
@@ -62,10 +62,10 @@ public:
     explicit TBrisoltModule(QObject* owner = nullptr);
     ~TBrisoltModule() override;
 
-    // The one connection to the rules database, opened on first use under a
-    // name of its own. Raises platform::DatabaseError when the file is missing
-    // or cannot be opened (it is never created here).
-    QSqlDatabase DBConn() const;
+    // The one connection to the rules database, opened on first use. Raises
+    // platform::DatabaseError when the file is missing or cannot be opened (it
+    // is never created here).
+    platform::Database DBConn() const;
     // The rules database's full file name.
     QString DatabaseName() const { return FDatabaseName; }
 
@@ -104,8 +104,7 @@ protected:
 
 private:
     QString FDatabaseName;
-    QString FConnectionName;
-    mutable QSqlDatabase FDBConn;
+    mutable platform::Database FDBConn;
     TThumbnailView* FMView = nullptr;
     platform::LayerView* FIDCardIEview = nullptr;
     TIDInformation FIDInfo;

@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
-#include <QUuid>
 
 namespace {
 
@@ -27,22 +26,12 @@ QString readResource(const QString& name)
 
 void fillDatabase(const QString& filePath, TRulesDatabaseContent content)
 {
-    const QString connection = QStringLiteral("rules-build-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    try {
-        QSqlDatabase database = platform::OpenDatabase(filePath, connection);
-        {
-            platform::Transaction transaction(database);
-            platform::ExecScript(database, RulesSchemaScript());
-            if (content == TRulesDatabaseContent::rdcStarterRules)
-                platform::ExecScript(database, StarterRulesScript());
-            transaction.commit();
-        }
-        database = QSqlDatabase();
-        platform::CloseDatabase(connection);
-    } catch (...) {
-        platform::CloseDatabase(connection);
-        throw;
-    }
+    platform::Database database = platform::Database::Open(filePath);
+    platform::Transaction transaction(database);
+    database.execScript(RulesSchemaScript());
+    if (content == TRulesDatabaseContent::rdcStarterRules)
+        database.execScript(StarterRulesScript());
+    transaction.commit();
 }
 
 } // namespace

@@ -7,7 +7,9 @@
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlRecord>
+#include <QSqlQuery>
 #include <QUrl>
+#include <QUuid>
 #include <limits>
 
 namespace platform {
@@ -97,6 +99,19 @@ QStringList splitScript(const QString& script)
     return statements;
 }
 
+QSqlQuery run(const QSqlDatabase& database, const QString& sql, const QVariantList& params)
+{
+    QSqlQuery query(database);
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        throw DatabaseError(tr("Cannot prepare the statement: %1").arg(query.lastError().text()));
+    for (const QVariant& value : params)
+        query.addBindValue(value);
+    if (!query.exec())
+        throw DatabaseError(tr("The database refused the statement: %1").arg(query.lastError().text()));
+    return query;
+}
+
 // The record of a table known to the database; raises when there is none.
 QSqlRecord tableRecord(const QSqlDatabase& database, const QString& table, QString& exactName)
 {
@@ -131,97 +146,192 @@ void quotedColumns(const QSqlDatabase& database, const QSqlRecord& record, const
 
 } // namespace
 
-QSqlDatabase OpenDatabase(const QString& filePath, const QString& connectionName)
+// ---- Row ----
+
+Row::Row(std::shared_ptr<const QStringList> columns, QVariantList values)
+    : m_columns(std::move(columns)), m_values(std::move(values))
+{
+}
+
+int Row::indexOf(const QString& column) const
+{
+    if (!m_columns)
+        return -1;
+    for (qsizetype i = 0; i < m_columns->size(); ++i) {
+        if (m_columns->at(i).compare(column, Qt::CaseInsensitive) == 0)
+            return int(i);
+    }
+    return -1;
+}
+
+QVariant Row::value(const QString& column) const
+{
+    const int index = indexOf(column);
+    if (index < 0)
+        throw DatabaseError(tr("The row has no column %1.").arg(column));
+    return m_values.value(index);
+}
+
+// ---- Database ----
+
+struct Database::Connection {
+    QString name;
+    QString path;
+    QSqlDatabase database;
+
+    ~Connection() { close(); }
+    void close()
+    {
+        if (name.isEmpty())
+            return;
+        database.close();
+        database = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+        name.clear();
+    }
+};
+
+Database Database::Open(const QString& filePath)
 {
     if (!QFileInfo(filePath).isFile())
         throw DatabaseError(tr("Database file not found: %1").arg(QDir::toNativeSeparators(filePath)));
-    CloseDatabase(connectionName);
-    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+    auto connection = std::make_shared<Connection>();
+    connection->name = QStringLiteral("vorlane-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    connection->path = filePath;
+    connection->database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection->name);
     // mode=rw: SQLite would otherwise create a file that vanished in the meantime.
     QUrl uri = QUrl::fromLocalFile(QFileInfo(filePath).absoluteFilePath());
     uri.setQuery(QStringLiteral("mode=rw"));
-    database.setDatabaseName(uri.toString(QUrl::FullyEncoded));
-    database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
-    if (!database.open()) {
-        const QString reason = database.lastError().text();
-        database = QSqlDatabase();
-        QSqlDatabase::removeDatabase(connectionName);
+    connection->database.setDatabaseName(uri.toString(QUrl::FullyEncoded));
+    connection->database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
+    if (!connection->database.open()) {
+        const QString reason = connection->database.lastError().text();
         throw DatabaseError(tr("Cannot open the database %1: %2").arg(QDir::toNativeSeparators(filePath), reason));
     }
-    Exec(database, QStringLiteral("PRAGMA foreign_keys = ON"));
+    Database database;
+    database.m_connection = std::move(connection);
+    database.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
     return database;
 }
 
-void CloseDatabase(const QString& connectionName)
+bool Database::isOpen() const
 {
-    if (!QSqlDatabase::contains(connectionName))
-        return;
-    {
-        QSqlDatabase database = QSqlDatabase::database(connectionName, false);
-        database.close();
+    return m_connection && !m_connection->name.isEmpty();
+}
+
+QString Database::filePath() const
+{
+    return m_connection ? m_connection->path : QString();
+}
+
+void Database::close()
+{
+    if (m_connection)
+        m_connection->close();
+}
+
+Database::Connection& Database::connection() const
+{
+    if (!isOpen())
+        throw DatabaseError(tr("The database is not open."));
+    return *m_connection;
+}
+
+Rows Database::query(const QString& sql, const QVariantList& params) const
+{
+    QSqlQuery query = run(connection().database, sql, params);
+    const QSqlRecord record = query.record();
+    QStringList names;
+    for (int i = 0; i < record.count(); ++i)
+        names.append(record.fieldName(i));
+    const auto columns = std::make_shared<const QStringList>(std::move(names));
+    Rows rows;
+    while (query.next()) {
+        QVariantList values;
+        values.reserve(columns->size());
+        for (int i = 0; i < columns->size(); ++i)
+            values.append(query.value(i));
+        rows.emplace_back(columns, std::move(values));
     }
-    QSqlDatabase::removeDatabase(connectionName);
+    return rows;
 }
 
-QSqlQuery Exec(const QSqlDatabase& database, const QString& sql, const QVariantList& params)
+std::optional<Row> Database::queryFirst(const QString& sql, const QVariantList& params) const
 {
-    QSqlQuery query(database);
-    if (!query.prepare(sql))
-        throw DatabaseError(tr("Cannot prepare the statement: %1").arg(query.lastError().text()));
-    for (const QVariant& value : params)
-        query.addBindValue(value);
-    if (!query.exec())
-        throw DatabaseError(tr("The database refused the statement: %1").arg(query.lastError().text()));
-    return query;
+    Rows rows = query(sql, params);
+    if (rows.empty())
+        return std::nullopt;
+    return std::move(rows.front());
 }
 
-void ExecOneRow(const QSqlDatabase& database, const QString& sql, const QVariantList& params)
+int Database::exec(const QString& sql, const QVariantList& params) const
 {
-    const QSqlQuery query = Exec(database, sql, params);
-    if (query.numRowsAffected() != 1)
+    return run(connection().database, sql, params).numRowsAffected();
+}
+
+void Database::execOneRow(const QString& sql, const QVariantList& params) const
+{
+    if (exec(sql, params) != 1)
         throw DatabaseError(tr("The row to change no longer exists."));
 }
 
-void ExecScript(const QSqlDatabase& database, const QString& script)
+void Database::execScript(const QString& script) const
 {
     const QStringList statements = splitScript(script);
     for (const QString& statement : statements)
-        Exec(database, statement);
+        exec(statement);
 }
 
-qint32 NextId(const QSqlDatabase& database, const QString& table)
+QStringList Database::tables() const
+{
+    return connection().database.tables();
+}
+
+QStringList Database::columns(const QString& table) const
 {
     QString name;
+    const QSqlRecord record = tableRecord(connection().database, table, name);
+    QStringList names;
+    for (int i = 0; i < record.count(); ++i)
+        names.append(record.fieldName(i));
+    return names;
+}
+
+qint32 Database::nextId(const QString& table) const
+{
+    const QSqlDatabase& database = connection().database;
+    QString name;
     tableRecord(database, table, name);
-    QSqlQuery query = Exec(database, QStringLiteral("SELECT MAX(Id) AS Id FROM %1").arg(quotedTable(database, name)));
-    const qint64 highest = query.next() ? query.value(0).toLongLong() : 0;
+    const std::optional<Row> row = queryFirst(QStringLiteral("SELECT MAX(Id) AS Id FROM %1").arg(quotedTable(database, name)));
+    const qint64 highest = row ? row->at(0).toLongLong() : 0;
     if (highest >= std::numeric_limits<qint32>::max())
         throw DatabaseError(tr("The table %1 has no identifier left for a new row.").arg(name));
     return qint32(highest + 1);
 }
 
-void AppendRow(const QSqlDatabase& database, const QString& table, const QVariantMap& values)
+void Database::appendRow(const QString& table, const QVariantMap& values) const
 {
+    const QSqlDatabase& database = connection().database;
     QString name;
     const QSqlRecord record = tableRecord(database, table, name);
     QStringList columns;
     QVariantList params;
     quotedColumns(database, record, name, values, columns, params);
     if (columns.isEmpty()) {
-        Exec(database, QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quotedTable(database, name)));
+        exec(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quotedTable(database, name)));
         return;
     }
     QStringList placeholders;
     placeholders.fill(QStringLiteral("?"), columns.size());
-    ExecOneRow(database,
-               QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+    execOneRow(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                    .arg(quotedTable(database, name), columns.join(QStringLiteral(", ")),
                         placeholders.join(QStringLiteral(", "))),
                params);
 }
 
-void UpdateRow(const QSqlDatabase& database, const QString& table, qint64 id, const QVariantMap& values)
+void Database::updateRow(const QString& table, qint64 id, const QVariantMap& values) const
 {
+    const QSqlDatabase& database = connection().database;
     QString name;
     const QSqlRecord record = tableRecord(database, table, name);
     QStringList columns;
@@ -229,44 +339,46 @@ void UpdateRow(const QSqlDatabase& database, const QString& table, qint64 id, co
     quotedColumns(database, record, name, values, columns, params);
     if (columns.isEmpty()) {
         // Nothing to change, but a vanished row is still reported.
-        QSqlQuery query = Exec(database, QStringLiteral("SELECT 1 FROM %1 WHERE ID = ?").arg(quotedTable(database, name)), {id});
-        if (!query.next())
+        if (!queryFirst(QStringLiteral("SELECT 1 FROM %1 WHERE ID = ?").arg(quotedTable(database, name)), {id}))
             throw DatabaseError(tr("The row to change no longer exists."));
         return;
     }
     for (QString& column : columns)
         column += QStringLiteral(" = ?");
     params.append(id);
-    ExecOneRow(database,
-               QStringLiteral("UPDATE %1 SET %2 WHERE ID = ?")
-                   .arg(quotedTable(database, name), columns.join(QStringLiteral(", "))),
+    execOneRow(QStringLiteral("UPDATE %1 SET %2 WHERE ID = ?").arg(quotedTable(database, name), columns.join(QStringLiteral(", "))),
                params);
 }
 
-void DeleteRow(const QSqlDatabase& database, const QString& table, qint64 id)
+void Database::deleteRow(const QString& table, qint64 id) const
 {
+    const QSqlDatabase& database = connection().database;
     QString name;
     tableRecord(database, table, name);
-    ExecOneRow(database, QStringLiteral("DELETE FROM %1 WHERE ID = ?").arg(quotedTable(database, name)), {id});
+    execOneRow(QStringLiteral("DELETE FROM %1 WHERE ID = ?").arg(quotedTable(database, name)), {id});
 }
 
-Transaction::Transaction(QSqlDatabase database) : m_database(std::move(database))
+// ---- Transaction ----
+
+Transaction::Transaction(const Database& database) : m_database(database)
 {
-    m_open = m_database.transaction();
+    QSqlDatabase& connection = m_database.connection().database;
+    m_open = connection.transaction();
     if (!m_open)
-        throw DatabaseError(tr("Cannot start a transaction: %1").arg(m_database.lastError().text()));
+        throw DatabaseError(tr("Cannot start a transaction: %1").arg(connection.lastError().text()));
 }
 
 Transaction::~Transaction()
 {
-    if (m_open)
-        m_database.rollback();
+    if (m_open && m_database.isOpen())
+        m_database.connection().database.rollback();
 }
 
 void Transaction::commit()
 {
-    if (!m_database.commit())
-        throw DatabaseError(tr("Cannot commit the changes: %1").arg(m_database.lastError().text()));
+    QSqlDatabase& connection = m_database.connection().database;
+    if (!connection.commit())
+        throw DatabaseError(tr("Cannot commit the changes: %1").arg(connection.lastError().text()));
     m_open = false;
 }
 

@@ -15,9 +15,19 @@ LayerView::LayerView(QWidget* parent) : QWidget(parent)
 
 Bitmap& LayerView::currentBitmap()
 {
-    if (m_layers.isEmpty())
-        m_layers.add(Bitmap());
-    return m_layers.layer(m_layers.current()).bitmap;
+    if (layers().isEmpty())
+        layers().add(Bitmap());
+    return layers().layer(layers().current()).bitmap;
+}
+
+void LayerView::setLayers(LayerStack* layers)
+{
+    m_shown = layers;
+    // Renderings of the stack shown before mean nothing for the new one.
+    m_cache.clear();
+    m_screen.clear();
+    m_base = ComposedBase{};
+    update();
 }
 
 void LayerView::setZoom(double zoom)
@@ -57,9 +67,9 @@ void LayerView::resetState()
 
 QSizeF LayerView::canvasSize() const
 {
-    if (m_layers.isEmpty())
+    if (layers().isEmpty())
         return {};
-    return m_layers.layer(0).bitmap.size();
+    return layers().layer(0).bitmap.size();
 }
 
 // Where the canvas's (0, 0) lies on the client: centred when it is smaller than
@@ -121,10 +131,10 @@ void LayerView::refresh()
 
 const QImage& LayerView::layerImage(int index)
 {
-    if (m_cache.size() != size_t(m_layers.count()))
-        m_cache.resize(size_t(m_layers.count()));
+    if (m_cache.size() != size_t(layers().count()))
+        m_cache.resize(size_t(layers().count()));
     ConvertedLayer& cached = m_cache[size_t(index)];
-    const QImage& rgb = std::as_const(m_layers).layer(index).bitmap.rgb();
+    const QImage& rgb = std::as_const(*this).layers().layer(index).bitmap.rgb();
     if (cached.image.isNull() || cached.rgbKey != rgb.cacheKey()) {
         cached.image = rgb.convertToFormat(QImage::Format_RGB32);
         cached.rgbKey = rgb.cacheKey();
@@ -163,23 +173,23 @@ QImage LayerView::renderOnClient(const QImage& source, const QTransform& placeme
 
 bool LayerView::isDrawn(int index) const
 {
-    const Layer& layer = m_layers.layer(index);
+    const Layer& layer = layers().layer(index);
     return layer.visible && !layer.bitmap.isEmpty();
 }
 
 // The client pixels a layer covers.
 QRect LayerView::clientRectOf(int index) const
 {
-    const Layer& layer = m_layers.layer(index);
+    const Layer& layer = layers().layer(index);
     return layerPlacement(layer).mapRect(QRectF(layer.bitmap.rect())).toAlignedRect().intersected(rect());
 }
 
 const QImage& LayerView::shownLayer(int index)
 {
-    if (m_screen.size() != size_t(m_layers.count()))
-        m_screen.resize(size_t(m_layers.count()));
+    if (m_screen.size() != size_t(layers().count()))
+        m_screen.resize(size_t(layers().count()));
     ScreenLayer& screen = m_screen[size_t(index)];
-    const Layer& layer = std::as_const(m_layers).layer(index);
+    const Layer& layer = std::as_const(*this).layers().layer(index);
     const Bitmap& bitmap = layer.bitmap;
     const QTransform placement = layerPlacement(layer);
     const bool smooth = m_zoom < 1.0 || (layer.rotate != 0 && layersRotationFilter != Resample::Nearest);
@@ -271,7 +281,7 @@ const QImage& LayerView::composedBase(int topLayer)
     std::vector<double> opacities;
     for (int i = 0; i < topLayer; ++i) {
         keys.push_back(isDrawn(i) ? shownLayer(i).cacheKey() : 0);
-        opacities.push_back(m_layers.layer(i).opacity);
+        opacities.push_back(layers().layer(i).opacity);
     }
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = size() * ratio;
@@ -285,7 +295,7 @@ const QImage& LayerView::composedBase(int topLayer)
     for (int i = 0; i < topLayer; ++i) {
         if (!isDrawn(i))
             continue;
-        painter.setOpacity(m_layers.layer(i).opacity);
+        painter.setOpacity(layers().layer(i).opacity);
         painter.drawImage(QPointF(0, 0), shownLayer(i));
     }
     m_base.layerKeys = std::move(keys);
@@ -298,7 +308,7 @@ void LayerView::paintEvent(QPaintEvent*)
 {
     if (paintLocked())
         return;
-    int top = m_layers.count() - 1;
+    int top = layers().count() - 1;
     while (top >= 0 && !isDrawn(top))
         --top;
     QPainter painter(this);
@@ -307,7 +317,7 @@ void LayerView::paintEvent(QPaintEvent*)
         const QRect area = clientRectOf(top);
         const qreal ratio = devicePixelRatioF();
         const QRectF source(area.topLeft() * ratio, area.size() * ratio);
-        painter.setOpacity(m_layers.layer(top).opacity);
+        painter.setOpacity(layers().layer(top).opacity);
         painter.drawImage(QRectF(area), shownLayer(top), source);
         painter.setOpacity(1.0);
     }

@@ -1,5 +1,7 @@
 #pragma once
-// A widget showing a layer stack with zoom and scrolling. The canvas is layer 0;
+// A widget showing a layer stack with zoom and scrolling. The stack belongs to
+// whoever gives it (an engine module); the view only draws it and must be given
+// another stack, or none, before that one goes away. The canvas is layer 0;
 // "bitmap" coordinates below are canvas pixels, "screen" coordinates are the
 // widget's client pixels.
 #include "platform/imaging/LayerStack.h"
@@ -18,8 +20,12 @@ class LayerView : public QWidget {
 public:
     explicit LayerView(QWidget* parent = nullptr);
 
-    LayerStack& layers() { return m_layers; }
-    const LayerStack& layers() const { return m_layers; }
+    // Shows the given stack from now on; null shows the view's own, empty at first.
+    void setLayers(LayerStack* layers);
+    bool showsLayers(const LayerStack* layers) const { return m_shown == layers; }
+    // The stack shown.
+    LayerStack& layers() { return m_shown ? *m_shown : m_own; }
+    const LayerStack& layers() const { return m_shown ? *m_shown : m_own; }
     // The current layer's bitmap; an empty view gets one empty layer first.
     Bitmap& currentBitmap();
 
@@ -121,7 +127,8 @@ private:
     QImage renderOnClient(const QImage& source, const QTransform& placement, bool smooth) const;
     void applyAlpha(ScreenLayer& screen, const QImage& alpha) const;
 
-    LayerStack m_layers;
+    LayerStack* m_shown = nullptr;
+    LayerStack m_own;
     std::vector<ConvertedLayer> m_cache;
     std::vector<ScreenLayer> m_screen;
     ComposedBase m_base;

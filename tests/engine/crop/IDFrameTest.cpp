@@ -1,6 +1,7 @@
 #include "support/TestRules.h"
 #include "engine/crop/ID.Frame.h"
 #include "engine/crop/ID.Module.h"
+#include "kit/Corvadine.Dialogs.h"
 #include "platform/Exception.h"
 #include "platform/views/LayerView.h"
 
@@ -288,9 +289,14 @@ TEST_F(IDFrameTest, RightButtonDrags)
 }
 
 // A failing event handler of the host stops at the view: the click is spent,
-// the drag ends, and the next input works.
+// the drag ends, the failure is shown, and the next input works.
 TEST_F(IDFrameTest, FailingHandlersStopAtTheView)
 {
+    QStringList shown;
+    const TMessageDialogRunner previous = SetMessageDialogRunner([&](TMessageDialog& dialog) {
+        shown << dialog.Msg();
+        return mrOk;
+    });
     const std::function<void()> throwers[] = {
         [] { throw platform::Exception(QStringLiteral("handler failed")); },
         [] { throw 42; },
@@ -317,6 +323,9 @@ TEST_F(IDFrameTest, FailingHandlersStopAtTheView)
         module().HeadBottomGL.PosY = 440;
         module().FaceRightGL.PosX = 420;
     }
+    SetMessageDialogRunner(previous);
+    EXPECT_EQ(shown.size(), 4) << shown.join(" | ").toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("handler failed")));
 }
 
 // --- States -----------------------------------------------------------------

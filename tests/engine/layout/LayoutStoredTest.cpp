@@ -2,7 +2,6 @@
 
 #include "platform/data/Database.h"
 
-#include <QSqlQuery>
 #include <gtest/gtest.h>
 
 using layouttest::ApplyStandardLayout;
@@ -101,7 +100,7 @@ TEST(LayoutStored, NewIdentifiersFollowTheLargest)
 
     module.SetLayoutName("first");
     module.AddLayout();
-    platform::Exec(db.database(), "UPDATE IDLayout SET ID = 41 WHERE ID = 1");
+    db.database().exec("UPDATE IDLayout SET ID = 41 WHERE ID = 1");
     module.SetLayoutName("second");
     module.AddLayout();
     module.GetLayouts(items);
@@ -126,7 +125,7 @@ TEST(LayoutStored, RecallOfNothingOrOfAVanishedLayout)
     EXPECT_EQ(events, 0);
     EXPECT_EQ(module.Layers().count(), 5);
 
-    platform::Exec(db.database(), "DELETE FROM IDLayout");
+    db.database().exec("DELETE FROM IDLayout");
     module.SetNumOfIds(0);
     events = 0;
     EXPECT_EQ(module.ChangeLayout(0), -1);
@@ -153,9 +152,8 @@ TEST(LayoutStored, EditAndDeleteTouchOnlyTheirRow)
     module.DeleteID(2);
     const auto rows = [&] {
         QStringList result;
-        QSqlQuery query = platform::Exec(db.database(), "SELECT ID, Name, NumPhotos FROM IDLayout ORDER BY ID");
-        while (query.next())
-            result << QString("%1 %2 %3").arg(query.value(0).toInt()).arg(query.value(1).toString()).arg(query.value(2).toInt());
+        for (const platform::Row& row : db.database().query("SELECT ID, Name, NumPhotos FROM IDLayout ORDER BY ID"))
+            result << QString("%1 %2 %3").arg(row.at(0).toString(), row.at(1).toString(), row.at(2).toString());
         return result;
     };
     EXPECT_EQ(rows(), (QStringList{"1 a 0", "2 b renamed 9"}));
@@ -172,7 +170,7 @@ TEST(LayoutStored, EditAndDeleteTouchOnlyTheirRow)
 TEST(LayoutStored, BandsAreListedAndChosenByPosition)
 {
     LayoutTestDatabase db;
-    platform::Exec(db.database(), "INSERT INTO PaperBand VALUES (4, 101.6, 1)");
+    db.database().exec("INSERT INTO PaperBand VALUES (4, 101.6, 1)");
     TLayoutModule module(db.database());
     QStringList items{"stale"};
     module.GetBands(items);

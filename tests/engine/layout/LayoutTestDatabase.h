@@ -1,7 +1,8 @@
 #pragma once
 // A temporary rules database with the shipped tables, empty but for three
 // paper bands.
-#include <QSqlDatabase>
+#include "platform/data/Database.h"
+
 #include <QString>
 #include <QTemporaryDir>
 
@@ -9,14 +10,12 @@ class LayoutTestDatabase {
 public:
     // Bands: (1, 152), (2, 102), (3, 127 disabled).
     LayoutTestDatabase();
-    ~LayoutTestDatabase();
     LayoutTestDatabase(const LayoutTestDatabase&) = delete;
     LayoutTestDatabase& operator=(const LayoutTestDatabase&) = delete;
 
-    QSqlDatabase database() const { return m_database; }
+    platform::Database database() const { return m_database; }
 
 private:
     QTemporaryDir m_dir;
-    QString m_connection;
-    QSqlDatabase m_database;
+    platform::Database m_database;
 };

@@ -20,7 +20,7 @@ protected:
         module = std::make_unique<TBrisoltModule>();
     }
 
-    void append(const QString& table, const QVariantMap& values) { platform::AppendRow(module->DBConn(), table, values); }
+    void append(const QString& table, const QVariantMap& values) { module->DBConn().appendRow(table, values); }
 
     ScopedDataHome home;
     std::unique_ptr<TBrisoltModule> module;
@@ -144,10 +144,10 @@ TEST_F(BrisoltModuleRules, CountryName)
 // The module's connection is one handle that others share: a change made through it is seen by all.
 TEST_F(BrisoltModuleRules, ConnectionIsShared)
 {
-    QSqlDatabase shared = module->DBConn();
+    const platform::Database shared = module->DBConn();
     EXPECT_TRUE(shared.isOpen());
-    EXPECT_EQ(shared.connectionName(), module->DBConn().connectionName());
-    platform::AppendRow(shared, "Countries", {{"ID", 1}, {"NameEN", "Italy"}});
+    EXPECT_TRUE(shared == module->DBConn());
+    shared.appendRow("Countries", {{"ID", 1}, {"NameEN", "Italy"}});
     EXPECT_EQ(module->GetCountry(1), "Italy");
     EXPECT_EQ(module->DatabaseName(), GetAppDataFolder() + "Vorlane.dat");
 }
@@ -172,12 +172,10 @@ TEST(BrisoltModuleDatabase, MissingColumnRaises)
     const QString path = ForceAppDataFolder() + "Vorlane.dat";
     CreateRulesDatabaseFile(path, TRulesDatabaseContent::rdcTablesOnly);
     {
-        QSqlDatabase db = platform::OpenDatabase(path, "shrink");
-        platform::Exec(db, "DROP TABLE ID");
-        platform::Exec(db, "CREATE TABLE ID (ID INTEGER PRIMARY KEY, NameEN TEXT)");
-        platform::Exec(db, "INSERT INTO ID VALUES (1, 'Short')");
-        db = QSqlDatabase();
-        platform::CloseDatabase("shrink");
+        const platform::Database db = platform::Database::Open(path);
+        db.exec("DROP TABLE ID");
+        db.exec("CREATE TABLE ID (ID INTEGER PRIMARY KEY, NameEN TEXT)");
+        db.exec("INSERT INTO ID VALUES (1, 'Short')");
     }
     TBrisoltModule module;
     TIDInformation info;

@@ -5,7 +5,6 @@
 #include "platform/data/Database.h"
 #include "platform/views/LayerView.h"
 
-#include <QSqlQuery>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -22,10 +21,9 @@ protected:
 
     QList<int> ids(const QString& sql)
     {
-        QSqlQuery query = platform::Exec(module->DBConn(), sql);
         QList<int> result;
-        while (query.next())
-            result.append(query.value(0).toInt());
+        for (const platform::Row& row : module->DBConn().query(sql))
+            result.append(row.at(0).toInt());
         return result;
     }
 

@@ -5,20 +5,10 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
-
-QStringList columnsOf(const QSqlDatabase& db, const QString& table)
-{
-    const QSqlRecord record = db.record(table);
-    QStringList names;
-    for (int i = 0; i < record.count(); ++i)
-        names.append(record.fieldName(i));
-    return names;
-}
 
 // A fresh database file with the tables only, opened for the test.
 class RulesDatabase : public testing::Test {
@@ -27,17 +17,12 @@ protected:
     {
         path = dir.filePath("rules.dat");
         CreateRulesDatabaseFile(path, TRulesDatabaseContent::rdcTablesOnly);
-        db = platform::OpenDatabase(path, "rules-test");
-    }
-    void TearDown() override
-    {
-        db = QSqlDatabase();
-        platform::CloseDatabase("rules-test");
+        db = platform::Database::Open(path);
     }
 
     QTemporaryDir dir;
     QString path;
-    QSqlDatabase db;
+    platform::Database db;
 };
 
 } // namespace
@@ -45,13 +30,13 @@ protected:
 // The tables and their columns, in order, as the readers and the catalog merge expect them.
 TEST_F(RulesDatabase, TablesAndColumnsInOrder)
 {
-    EXPECT_EQ(columnsOf(db, "Countries"), QStringList({"ID", "NameEN", "NameIT"}));
-    EXPECT_EQ(columnsOf(db, "IDType"), QStringList({"ID", "NameEN", "NameIT", "Picture"}));
-    EXPECT_EQ(columnsOf(db, "PaperBand"), QStringList({"ID", "Size", "Enabled"}));
-    EXPECT_EQ(columnsOf(db, "IDLayout"),
+    EXPECT_EQ(db.columns("Countries"), QStringList({"ID", "NameEN", "NameIT"}));
+    EXPECT_EQ(db.columns("IDType"), QStringList({"ID", "NameEN", "NameIT", "Picture"}));
+    EXPECT_EQ(db.columns("PaperBand"), QStringList({"ID", "Size", "Enabled"}));
+    EXPECT_EQ(db.columns("IDLayout"),
               QStringList({"ID", "Name", "UoM", "BgColor", "Bleed", "NumPhotos", "PrintMarkUp", "BandID", "PgBordersTB",
                            "PgBordersLR", "HorizIDSpace", "MaxRows"}));
-    EXPECT_EQ(columnsOf(db, "ID"),
+    EXPECT_EQ(db.columns("ID"),
               QStringList({"ID",
                            "NameEN",
                            "BackgroundDescEN",
@@ -125,87 +110,86 @@ TEST_F(RulesDatabase, ColumnTypesRefuseValuesOutOfRange)
         {"PaperBand", "Enabled", 5, false},
     };
     for (const TypeCase& c : cases) {
-        const qint32 id = platform::NextId(db, c.table);
+        const qint32 id = db.nextId(c.table);
         const QVariantMap row{{"ID", id}, {c.column, c.value}};
         if (c.accepted)
-            EXPECT_NO_THROW(platform::AppendRow(db, c.table, row)) << c.table << "." << c.column << " " << c.value.toString().left(20).toStdString();
+            EXPECT_NO_THROW(db.appendRow(c.table, row)) << c.table << "." << c.column << " " << c.value.toString().left(20).toStdString();
         else
-            EXPECT_THROW(platform::AppendRow(db, c.table, row), platform::DatabaseError)
+            EXPECT_THROW(db.appendRow(c.table, row), platform::DatabaseError)
                 << c.table << "." << c.column << " " << c.value.toString().left(20).toStdString();
     }
     // A change is held to the same limits as an append.
-    platform::AppendRow(db, "ID", {{"ID", 1000}, {"Type_ID", 1}});
-    EXPECT_THROW(platform::UpdateRow(db, "ID", 1000, {{"Type_ID", 256}}), platform::DatabaseError);
+    db.appendRow("ID", {{"ID", 1000}, {"Type_ID", 1}});
+    EXPECT_THROW(db.updateRow("ID", 1000, {{"Type_ID", 256}}), platform::DatabaseError);
 }
 
 // The first row of an empty table gets ID 1; later rows MAX(ID) + 1, gaps kept.
 TEST_F(RulesDatabase, NewIdentifiers)
 {
     for (const char* table : {"ID", "IDLayout", "Countries"})
-        EXPECT_EQ(platform::NextId(db, table), 1) << table;
-    platform::AppendRow(db, "IDLayout", {{"ID", platform::NextId(db, "IDLayout")}, {"Name", "first"}});
-    platform::AppendRow(db, "IDLayout", {{"ID", 7}, {"Name", "seventh"}});
-    EXPECT_EQ(platform::NextId(db, "IDLayout"), 8);
+        EXPECT_EQ(db.nextId(table), 1) << table;
+    db.appendRow("IDLayout", {{"ID", db.nextId("IDLayout")}, {"Name", "first"}});
+    db.appendRow("IDLayout", {{"ID", 7}, {"Name", "seventh"}});
+    EXPECT_EQ(db.nextId("IDLayout"), 8);
 }
 
 // Changes and deletions touch exactly the row with that ID; a vanished row is reported.
 TEST_F(RulesDatabase, RowsAreChangedAndDeletedByIdOnly)
 {
     for (int id : {1, 2, 3})
-        platform::AppendRow(db, "IDLayout", {{"ID", id}, {"Name", QString("layout %1").arg(id)}, {"NumPhotos", 4}});
-    platform::UpdateRow(db, "IDLayout", 2, {{"NumPhotos", 8}, {"Name", "two"}});
-    platform::DeleteRow(db, "IDLayout", 3);
+        db.appendRow("IDLayout", {{"ID", id}, {"Name", QString("layout %1").arg(id)}, {"NumPhotos", 4}});
+    db.updateRow("IDLayout", 2, {{"NumPhotos", 8}, {"Name", "two"}});
+    db.deleteRow("IDLayout", 3);
 
-    QSqlQuery query = platform::Exec(db, "SELECT ID, Name, NumPhotos FROM IDLayout ORDER BY ID");
     QStringList rows;
-    while (query.next())
-        rows.append(QString("%1 %2 %3").arg(query.value(0).toInt()).arg(query.value(1).toString()).arg(query.value(2).toInt()));
+    for (const platform::Row& row : db.query("SELECT ID, Name, NumPhotos FROM IDLayout ORDER BY ID"))
+        rows.append(QString("%1 %2 %3").arg(row.at(0).toString(), row.at(1).toString(), row.at(2).toString()));
     EXPECT_EQ(rows, QStringList({"1 layout 1 4", "2 two 8"}));
 
-    EXPECT_THROW(platform::UpdateRow(db, "IDLayout", 3, {{"NumPhotos", 1}}), platform::DatabaseError);
-    EXPECT_THROW(platform::UpdateRow(db, "IDLayout", 3, {}), platform::DatabaseError);
-    EXPECT_THROW(platform::DeleteRow(db, "IDLayout", 3), platform::DatabaseError);
-    EXPECT_THROW(platform::AppendRow(db, "IDLayout", {{"ID", 1}}), platform::DatabaseError) << "duplicate key";
+    EXPECT_THROW(db.updateRow("IDLayout", 3, {{"NumPhotos", 1}}), platform::DatabaseError);
+    EXPECT_THROW(db.updateRow("IDLayout", 3, {}), platform::DatabaseError);
+    EXPECT_THROW(db.deleteRow("IDLayout", 3), platform::DatabaseError);
+    EXPECT_THROW(db.appendRow("IDLayout", {{"ID", 1}}), platform::DatabaseError) << "duplicate key";
 }
 
 // Names come from the database itself: a column or table it lacks is an error, never SQL.
 TEST_F(RulesDatabase, UnknownTablesAndColumnsAreRefused)
 {
-    EXPECT_THROW(platform::AppendRow(db, "ID", {{"ID", 1}, {"NameDE", "x"}}), platform::DatabaseError);
-    EXPECT_THROW(platform::AppendRow(db, "ID", {{"ID", 1}, {"NameEN) VALUES (1, 'x'); DROP TABLE ID; --", "x"}}),
+    EXPECT_THROW(db.appendRow("ID", {{"ID", 1}, {"NameDE", "x"}}), platform::DatabaseError);
+    EXPECT_THROW(db.appendRow("ID", {{"ID", 1}, {"NameEN) VALUES (1, 'x'); DROP TABLE ID; --", "x"}}),
                  platform::DatabaseError);
-    EXPECT_THROW(platform::NextId(db, "ID; DROP TABLE ID"), platform::DatabaseError);
-    EXPECT_THROW(platform::DeleteRow(db, "Nothing", 1), platform::DatabaseError);
+    EXPECT_THROW(db.nextId("ID; DROP TABLE ID"), platform::DatabaseError);
+    EXPECT_THROW(db.deleteRow("Nothing", 1), platform::DatabaseError);
     EXPECT_TRUE(db.tables().contains("ID"));
     // Column names are matched without regard to case, as SQL does.
-    EXPECT_NO_THROW(platform::AppendRow(db, "id", {{"id", 1}, {"nameen", "lower"}}));
+    EXPECT_NO_THROW(db.appendRow("id", {{"id", 1}, {"nameen", "lower"}}));
 }
 
 // A name holding quotes, brackets and SQL is stored and read back verbatim.
 TEST_F(RulesDatabase, QuotesAndSqlInValuesRoundTrip)
 {
     const QString name = "O'Brien \"quoted\" [x]; DROP TABLE ID; -- ' OR '1'='1";
-    platform::AppendRow(db, "Countries", {{"ID", 1}, {"NameEN", name}});
-    QSqlQuery query = platform::Exec(db, "SELECT NameEN FROM Countries WHERE (ID = :CountryID)", {1});
-    ASSERT_TRUE(query.next());
-    EXPECT_EQ(query.value(0).toString(), name);
+    db.appendRow("Countries", {{"ID", 1}, {"NameEN", name}});
+    const auto row = db.queryFirst("SELECT NameEN FROM Countries WHERE (ID = :CountryID)", {1});
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->at(0).toString(), name);
     EXPECT_EQ(db.tables().size(), 5);
 }
 
 // The statements of the program run as written, [Size] and Id included.
 TEST_F(RulesDatabase, StatementsRunAsWritten)
 {
-    platform::AppendRow(db, "PaperBand", {{"ID", 2}, {"Size", 127.0}, {"Enabled", false}});
-    QSqlQuery query = platform::Exec(db, "SELECT [Size] FROM PaperBand WHERE (Id = :CurrentID)", {2});
-    ASSERT_TRUE(query.next());
-    EXPECT_DOUBLE_EQ(query.value(0).toDouble(), 127.0);
-    query = platform::Exec(db, "SELECT MAX(Id) AS Id FROM ID");
-    ASSERT_TRUE(query.next());
-    EXPECT_TRUE(query.value(0).isNull());
+    db.appendRow("PaperBand", {{"ID", 2}, {"Size", 127.0}, {"Enabled", false}});
+    auto row = db.queryFirst("SELECT [Size] FROM PaperBand WHERE (Id = :CurrentID)", {2});
+    ASSERT_TRUE(row);
+    EXPECT_DOUBLE_EQ(row->at(0).toDouble(), 127.0);
+    row = db.queryFirst("SELECT MAX(Id) AS Id FROM ID");
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(row->at(0).isNull());
     // A band that is not enabled is listed like the others.
-    query = platform::Exec(db, "SELECT * FROM PaperBand");
-    ASSERT_TRUE(query.next());
-    EXPECT_EQ(query.value("Enabled").toInt(), 0);
+    row = db.queryFirst("SELECT * FROM PaperBand");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->value("Enabled").toInt(), 0);
 }
 
 // Building never replaces an existing file and leaves nothing half-built behind.
@@ -239,18 +223,9 @@ TEST(RulesDatabaseFile, InstallsStarterRulesOnlyWhenMissing)
     ASSERT_TRUE(QFile::exists(RulesDatabasePath()));
     EXPECT_EQ(QDir(GetAppDataFolder()).entryList(QDir::Files), QStringList({"Vorlane.dat"}));
 
-    {
-        QSqlDatabase db = platform::OpenDatabase(RulesDatabasePath(), "installed");
-        platform::UpdateRow(db, "Countries", 1, {{"NameEN", "Changed by the user"}});
-        db = QSqlDatabase();
-        platform::CloseDatabase("installed");
-    }
+    platform::Database::Open(RulesDatabasePath()).updateRow("Countries", 1, {{"NameEN", "Changed by the user"}});
     EXPECT_FALSE(InstallDefaultRulesDatabase());
-    QSqlDatabase db = platform::OpenDatabase(RulesDatabasePath(), "installed");
-    QSqlQuery query = platform::Exec(db, "SELECT NameEN FROM Countries WHERE ID = ?", {1});
-    ASSERT_TRUE(query.next());
-    EXPECT_EQ(query.value(0).toString(), "Changed by the user");
-    query = QSqlQuery();
-    db = QSqlDatabase();
-    platform::CloseDatabase("installed");
+    const auto row = platform::Database::Open(RulesDatabasePath()).queryFirst("SELECT NameEN FROM Countries WHERE ID = ?", {1});
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->at(0).toString(), "Changed by the user");
 }

@@ -7,18 +7,19 @@
 
 namespace {
 
+using platform::Database;
+using platform::DatabaseError;
+
 QString createDatabase(const QTemporaryDir& dir)
 {
     const QString path = dir.filePath("rules.dat");
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "create");
-        db.setDatabaseName(path);
-        EXPECT_TRUE(db.open());
-        platform::Exec(db, "CREATE TABLE T (ID INTEGER PRIMARY KEY, Name TEXT)");
-        platform::Exec(db, "INSERT INTO T VALUES (?, ?)", {1, "one"});
-        db.close();
+        QFile empty(path);
+        EXPECT_TRUE(empty.open(QIODevice::WriteOnly));
     }
-    QSqlDatabase::removeDatabase("create");
+    const Database db = Database::Open(path);
+    db.exec("CREATE TABLE T (ID INTEGER PRIMARY KEY, Name TEXT, Size REAL)");
+    db.exec("INSERT INTO T VALUES (?, ?, ?)", {1, "one", 2.5});
     return path;
 }
 
@@ -29,7 +30,7 @@ TEST(Database, MissingFileIsAnErrorAndNotCreated)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("missing.dat");
-    EXPECT_THROW(platform::OpenDatabase(path, "missing"), platform::DatabaseError);
+    EXPECT_THROW(Database::Open(path), DatabaseError);
     EXPECT_FALSE(QFile::exists(path));
 }
 
@@ -37,34 +38,71 @@ TEST(Database, MissingFileIsAnErrorAndNotCreated)
 TEST(Database, ValuesAreBound)
 {
     QTemporaryDir dir;
-    const QString path = createDatabase(dir);
-    QSqlDatabase db = platform::OpenDatabase(path, "bound");
-    platform::Exec(db, "INSERT INTO T VALUES (?, ?)", {2, "x'); DROP TABLE T; --"});
-    QSqlQuery query = platform::Exec(db, "SELECT Name FROM T WHERE ID = ?", {2});
-    ASSERT_TRUE(query.next());
-    EXPECT_EQ(query.value(0).toString(), "x'); DROP TABLE T; --");
-    db = QSqlDatabase();
-    platform::CloseDatabase("bound");
+    const Database db = Database::Open(createDatabase(dir));
+    db.exec("INSERT INTO T VALUES (?, ?, ?)", {2, "x'); DROP TABLE T; --", 0});
+    const auto row = db.queryFirst("SELECT Name FROM T WHERE ID = ?", {2});
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->value("Name").toString(), "x'); DROP TABLE T; --");
+}
+
+// Rows are copies that outlive their statement; columns are found without
+// regard to case, and a column the row lacks is an error naming it.
+TEST(Database, RowsAreCopiesWithColumnsByName)
+{
+    QTemporaryDir dir;
+    Database db = Database::Open(createDatabase(dir));
+    db.exec("INSERT INTO T (ID, Name) VALUES (2, 'two')");
+    const platform::Rows rows = db.query("SELECT * FROM T ORDER BY ID");
+    db.exec("DELETE FROM T");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].columns(), QStringList({"ID", "Name", "Size"}));
+    EXPECT_EQ(rows[0].value("name").toString(), "one");
+    EXPECT_EQ(rows[0].value("SIZE").toDouble(), 2.5);
+    EXPECT_TRUE(rows[1].value("Size").isNull());
+    EXPECT_FALSE(rows[1].contains("Width"));
+    try {
+        rows[1].value("Width");
+        ADD_FAILURE() << "a missing column must raise";
+    } catch (const DatabaseError& error) {
+        EXPECT_TRUE(error.message().contains("Width")) << error.what();
+    }
+    EXPECT_TRUE(db.query("SELECT * FROM T").empty());
+    EXPECT_FALSE(db.queryFirst("SELECT * FROM T"));
+}
+
+// Copies share one connection, which close() ends for all of them; a value
+// without a connection refuses every statement.
+TEST(Database, CopiesShareTheConnection)
+{
+    QTemporaryDir dir;
+    Database db = Database::Open(createDatabase(dir));
+    const Database copy = db;
+    EXPECT_TRUE(copy == db);
+    EXPECT_FALSE(Database::Open(db.filePath()) == db);
+    db.close();
+    EXPECT_FALSE(copy.isOpen());
+    EXPECT_THROW(copy.query("SELECT * FROM T"), DatabaseError);
+    EXPECT_THROW(Database().exec("SELECT 1"), DatabaseError);
 }
 
 // A change that touches no row is reported, and a transaction rolls back unless committed.
 TEST(Database, OneRowChangesAndTransactions)
 {
     QTemporaryDir dir;
-    const QString path = createDatabase(dir);
-    QSqlDatabase db = platform::OpenDatabase(path, "rows");
-    EXPECT_THROW(platform::ExecOneRow(db, "UPDATE T SET Name = ? WHERE ID = ?", {"gone", 99}), platform::DatabaseError);
-    EXPECT_NO_THROW(platform::ExecOneRow(db, "UPDATE T SET Name = ? WHERE ID = ?", {"uno", 1}));
+    const Database db = Database::Open(createDatabase(dir));
+    EXPECT_THROW(db.execOneRow("UPDATE T SET Name = ? WHERE ID = ?", {"gone", 99}), DatabaseError);
+    EXPECT_NO_THROW(db.execOneRow("UPDATE T SET Name = ? WHERE ID = ?", {"uno", 1}));
     {
         platform::Transaction transaction(db);
-        platform::Exec(db, "DELETE FROM T");
+        db.exec("DELETE FROM T");
     }
-    QSqlQuery query = platform::Exec(db, "SELECT COUNT(*) FROM T");
-    ASSERT_TRUE(query.next());
-    EXPECT_EQ(query.value(0).toInt(), 1);
-    query = QSqlQuery();
-    db = QSqlDatabase();
-    platform::CloseDatabase("rows");
+    EXPECT_EQ(db.queryFirst("SELECT COUNT(*) FROM T")->at(0).toInt(), 1);
+    {
+        platform::Transaction transaction(db);
+        db.exec("DELETE FROM T");
+        transaction.commit();
+    }
+    EXPECT_EQ(db.queryFirst("SELECT COUNT(*) FROM T")->at(0).toInt(), 0);
 }
 
 // Folder and file names with characters that mean something in a URI, spaces and accents open the file itself.
@@ -77,14 +115,11 @@ TEST(Database, FileNamesWithSpecialCharacters)
     for (const QString& name : names) {
         const QString path = dir.filePath(name);
         ASSERT_TRUE(QFile::copy(source, path)) << name.toStdString();
-        QSqlDatabase db = platform::OpenDatabase(path, "special");
-        QSqlQuery query = platform::Exec(db, "SELECT Name FROM T WHERE ID = ?", {1});
-        ASSERT_TRUE(query.next()) << name.toStdString();
-        EXPECT_EQ(query.value(0).toString(), "one");
-        EXPECT_NO_THROW(platform::Exec(db, "INSERT INTO T VALUES (?, ?)", {2, "two"})) << name.toStdString();
-        query = QSqlQuery();
-        db = QSqlDatabase();
-        platform::CloseDatabase("special");
+        const Database db = Database::Open(path);
+        const auto row = db.queryFirst("SELECT Name FROM T WHERE ID = ?", {1});
+        ASSERT_TRUE(row) << name.toStdString();
+        EXPECT_EQ(row->at(0).toString(), "one");
+        EXPECT_NO_THROW(db.exec("INSERT INTO T VALUES (?, ?, ?)", {2, "two", 1})) << name.toStdString();
     }
     // No other file was opened or created on the way.
     QStringList expected = names + QStringList{"rules.dat"};

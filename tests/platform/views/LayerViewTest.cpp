@@ -86,3 +86,35 @@ TEST_F(LayerViewTest, ZoomAndTurnFollowThePlacement)
 }
 
 } // namespace
+
+namespace {
+
+// The view draws whichever stack it is given and reads its pixels from there:
+// switching stacks, or back to none, never shows a cached rendering of the last one.
+TEST(LayerViewStack, ShowsTheGivenStackWithoutKeepingIt)
+{
+    platform::LayerView view;
+    view.resize(40, 40);
+    view.setBackgroundColor(Qt::darkGray);
+    platform::LayerStack red, blue;
+    platform::Bitmap picture(40, 40);
+    picture.fill(Qt::red);
+    red.add(picture);
+    picture.fill(Qt::blue);
+    blue.add(picture);
+    const auto shown = [&view] { return view.grab().toImage().pixelColor(20, 20); };
+
+    view.setLayers(&red);
+    EXPECT_EQ(shown(), QColor(Qt::red));
+    EXPECT_EQ(&view.layers(), &red);
+    view.setLayers(&blue);
+    EXPECT_EQ(shown(), QColor(Qt::blue));
+    blue.layer(0).bitmap.fill(Qt::green);
+    view.refresh();
+    EXPECT_EQ(shown(), QColor(Qt::green));
+    view.setLayers(nullptr);
+    EXPECT_EQ(shown(), QColor(Qt::darkGray));
+    EXPECT_EQ(red.count(), 1);
+}
+
+} // namespace

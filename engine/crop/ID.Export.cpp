@@ -1,0 +1,53 @@
+#include "engine/crop/ID.Export.h"
+
+#include "engine/crop/ID.Module.h"
+#include "engine/crop/ID.Straighten.h"
+#include "engine/rules/Brisolt.Module.h"
+#include "platform/imaging/ImageOps.h"
+
+namespace {
+
+// Depth in pixels of the edge strips stretched over a crop's overhang.
+constexpr int kEdgeStripDepth = 20;
+
+// The picture as the crop view shows it: turned about its centre onto the canvas.
+platform::Bitmap ShownPicture(const platform::Bitmap& canvas, const platform::Layer& picture)
+{
+    platform::Bitmap shown = canvas;
+    shown.setAlphaEnabled(false);
+    const QPointF centre(picture.rotateCenterX * picture.bitmap.width(), picture.rotateCenterY * picture.bitmap.height());
+    platform::DrawTurned(picture.bitmap, picture.rotate, centre, picture.pos, shown, platform::Resample::Bicubic);
+    return shown;
+}
+
+} // namespace
+
+platform::Bitmap CroppedPhoto(const platform::Bitmap& canvas, const platform::Layer& picture, const QRect& crop,
+                              const QSize& photoSize)
+{
+    if (crop.width() <= 0 || crop.height() <= 0 || photoSize.isEmpty() || canvas.isEmpty())
+        return {};
+    const platform::Bitmap shown = ShownPicture(canvas, picture);
+    const TCropOverhang over = CropOverhang(crop, shown.size());
+    const platform::Bitmap extended =
+        platform::ExtendedByEdgeStrips(shown, over.Left, over.Top, over.Right, over.Bottom, kEdgeStripDepth);
+    platform::Bitmap cut(crop.width(), crop.height());
+    extended.copyRectTo(cut, crop.translated(over.Left, over.Top), QPoint(0, 0));
+
+    platform::Bitmap photo(photoSize.width(), photoSize.height());
+    photo.fill(Qt::white);
+    const QSize scaled = ExportedPhotoSize(crop.size(), photoSize);
+    if (!scaled.isEmpty())
+        platform::Resampled(cut, scaled.width(), scaled.height(), platform::Resample::Bicubic)
+            .copyRectTo(photo, QRect(QPoint(0, 0), scaled), QPoint(0, 0));
+    return photo;
+}
+
+platform::Bitmap CroppedIDPhoto(const TIDModule& module)
+{
+    const platform::LayerStack& layers = module.Layers();
+    if (layers.count() <= TIDModule::kPictureLayer)
+        return {};
+    return CroppedPhoto(layers.layer(TIDModule::kCanvasLayer).bitmap, layers.layer(TIDModule::kPictureLayer),
+                        module.LastMaskRect(), IDCardPixelSize(module.IDInformation()));
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The finished identity photo cut out of the crop module's picture: the hand-off
+// from the crop step to the sheet layout. Needs no view. Positions are pixels
+// of the loaded picture.
+#include "platform/imaging/LayerStack.h"
+
+#include <QRect>
+#include <QSize>
+
+// The photo of photoSize, white where the cut-out does not reach: the picture
+// layer turned as it is shown over the canvas (bicubic), the crop rectangle cut
+// out with edge strips stretched over what it reaches beyond the canvas, and
+// resampled bicubically to photoSize's width (a crop at least as wide as high)
+// or height, at the photo's top-left corner. Empty for an empty crop or size.
+[[nodiscard]] platform::Bitmap CroppedPhoto(const platform::Bitmap& canvas, const platform::Layer& picture,
+                                            const QRect& crop, const QSize& photoSize);
+
+class TIDModule;
+
+// The hand-off to the sheet layout: the module's photo at its rule's size and
+// resolution (IDCardPixelSize of IDInformation), from the loaded picture, its
+// turn and the crop of the last UpdateMask. Empty before a picture is loaded,
+// without a usable crop, or for a rule of no size.
+[[nodiscard]] platform::Bitmap CroppedIDPhoto(const TIDModule& module);

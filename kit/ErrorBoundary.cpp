@@ -1,0 +1,59 @@
+#include "kit/ErrorBoundary.h"
+
+#include "kit/Brisolt.Common.h"
+#include "kit/Corvadine.Dialogs.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcErrorBoundary, "vorlane.errors")
+
+void show(const QString& message, TMsgDlgType type)
+{
+    try {
+        ShowMessageDialog(message, type, {TMsgDlgBtn::mbOK});
+    } catch (const std::exception& error) {
+        // The dialog itself failed; the message must not be lost on the way.
+        qCCritical(lcErrorBoundary) << message << "(the message dialog failed:" << error.what() << ")";
+    }
+}
+
+} // namespace
+
+void ShowException(const std::exception_ptr& failure)
+{
+    if (!failure)
+        return;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const platform::SilentAbort&) {
+    } catch (const EInformation& information) {
+        show(information.message(), TMsgDlgType::mtInformation);
+    } catch (const platform::Exception& error) {
+        show(error.message(), TMsgDlgType::mtError);
+    } catch (const std::exception& error) {
+        show(QString::fromUtf8(error.what()), TMsgDlgType::mtError);
+    } catch (...) {
+        show(QCoreApplication::translate("ErrorBoundary", "An unknown error occurred."), TMsgDlgType::mtError);
+    }
+}
+
+bool RunGuarded(const std::function<void()>& work)
+{
+    try {
+        work();
+        return true;
+    } catch (...) {
+        ShowException(std::current_exception());
+        return false;
+    }
+}
+
+bool FilterGuarded(const std::function<bool()>& work)
+{
+    bool answer = false;
+    RunGuarded([&] { answer = work(); });
+    return answer;
+}
