@@ -19,9 +19,10 @@ QString tr(const char* text)
     return QCoreApplication::translate("Update.Module", text);
 }
 
-// The publisher's Ed25519 public key; the matching private key never leaves
-// the publisher (tools/MakeUpdate signs with it).
-constexpr char kPublisherKey[] = "3sZT0Z4c2C3wrQeUnj8bN8kYq4DNZ4LQKJH54z8Gmx8=";
+// The publisher's Ed25519 public key, as "MakeUpdate keygen" prints it. Its
+// secret key stays with the publisher, who signs each update with it; a
+// publisher with a key of their own puts its public half here.
+constexpr char kPublisherKey[] = "4URqK5ymjD2zSh1od0vBqVqlQQZBInjd7mOxZIg9s0k=";
 
 const QString kSettingsSection = QStringLiteral("Update");
 

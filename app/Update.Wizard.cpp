@@ -248,7 +248,7 @@ private:
     bool m_installed = false;
 };
 
-QString styleSheet()
+QString wizardStyleSheet()
 {
     const QString back = TColorToQColor(updatewizard::kBackColor).name();
     const QString label = TColorToQColor(updatewizard::kLabelColor).name();
@@ -267,7 +267,7 @@ TWebUpdateWizard::TWebUpdateWizard(TWebUpdate& update, TWebUpdateWizardLanguage 
     setOptions(QWizard::NoBackButtonOnStartPage | QWizard::NoBackButtonOnLastPage | QWizard::NoDefaultButton);
     setWindowTitle(QStringLiteral("Vorlane"));
     setFont(labelFont());
-    setStyleSheet(styleSheet());
+    setStyleSheet(wizardStyleSheet());
     setButtonText(QWizard::NextButton, m_texts.NextButton);
     setButtonText(QWizard::CancelButton, m_texts.CancelButton);
     setButtonText(QWizard::FinishButton, m_texts.ExitButton);

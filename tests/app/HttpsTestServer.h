@@ -1,8 +1,12 @@
 #pragma once
-// A real HTTPS server for one test program: "openssl s_server -WWW" serving a
-// temporary folder on 127.0.0.1, with a certificate made for this run and
-// trusted by this process only while the server object lives.
+// A real HTTPS server for one test program: "openssl s_server -HTTP" serving
+// a temporary folder on 127.0.0.1, with a certificate made for this run and
+// trusted by this process only while the server object lives. In this mode
+// each served file holds the whole answer, headers included, so put() writes
+// a status line and the length before the content (with a length the client
+// knows where the answer ends; s_server does not close the connection itself).
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -31,10 +35,10 @@ public:
         m_server.setWorkingDirectory(m_root.path());
         m_server.setProcessChannelMode(QProcess::MergedChannels);
         m_server.start(QStringLiteral("openssl"), {QStringLiteral("s_server"), QStringLiteral("-accept"), QStringLiteral("127.0.0.1:0"),
-                                                   QStringLiteral("-cert"), cert, QStringLiteral("-key"), key, QStringLiteral("-WWW")});
+                                                   QStringLiteral("-cert"), cert, QStringLiteral("-key"), key, QStringLiteral("-HTTP")});
         static const QRegularExpression accept(QStringLiteral("ACCEPT 127\\.0\\.0\\.1:(\\d+)"));
         QByteArray output;
-        QTest::qWaitFor([&] {
+        (void)QTest::qWaitFor([&] {
             output += m_server.readAll();
             const auto match = accept.match(QString::fromLatin1(output));
             if (match.hasMatch())
@@ -61,14 +65,27 @@ public:
     QUrl address() const { return QUrl(QStringLiteral("https://127.0.0.1:%1").arg(m_port)); }
     int port() const { return m_port; }
 
-    // Puts a file at a path below the served folder ("updates/Vorlane.inf").
+    // Serves content at a path below the served folder ("updates/Vorlane.inf").
     void put(const QString& path, const QByteArray& content) const
     {
         const QString file = m_root.filePath(path);
         QDir().mkpath(QFileInfo(file).path());
         QFile out(file);
         out.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        out.write(content);
+        out.write("HTTP/1.0 200 OK\r\nContent-Length: " + QByteArray::number(content.size()) + "\r\n\r\n" + content);
+    }
+    // Serves every file that lies below a folder of the served folder as it is now.
+    void serveFolder(const QString& folder) const
+    {
+        QDirIterator it(m_root.filePath(folder), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            QFile in(file);
+            in.open(QIODevice::ReadOnly);
+            const QByteArray content = in.readAll();
+            in.close();
+            put(QDir(m_root.path()).relativeFilePath(file), content);
+        }
     }
     QString root() const { return m_root.path(); }
 

@@ -216,7 +216,7 @@ const Refusal kRefusals[] = {
      },
      nullptr, "outside"},
     {"TargetIsASymbolicLink",
-     [](UpdateCheckTest&, Published& p, const QString& outside, const QString& program) {
+     [](UpdateCheckTest&, Published&, const QString& outside, const QString& program) {
          QFile::link(outside + QStringLiteral("/victim"), program + QStringLiteral("/Vorlane"));
      },
      nullptr, "symbolic link"},
@@ -231,9 +231,9 @@ TEST_F(UpdateCheckTest, PlainHttpIsRefusedWithoutConnecting)
     QTcpServer listener;
     ASSERT_TRUE(listener.listen(QHostAddress::LocalHost));
     configure(QStringLiteral("http://127.0.0.1:%1").arg(listener.serverPort()));
+    TUpdateModule module;
     const auto before = written();
 
-    TUpdateModule module;
     EXPECT_THROW(module.CheckUpdates(), EUpdateRefused);
     EXPECT_THROW(platform::FetchHttps(QUrl(QStringLiteral("http://127.0.0.1:%1/x").arg(listener.serverPort())), {}),
                  platform::NetworkError);
@@ -385,6 +385,7 @@ TEST_F(UpdateCheckTest, MakeUpdateBuildsAnInstallableUpdate)
                {QStringLiteral("sign"), key, QStringLiteral("2.0.0.0"), folder, s_server->root() + QStringLiteral("/updates")});
     ASSERT_TRUE(sign.waitForFinished(30000));
     ASSERT_EQ(sign.exitCode(), 0) << sign.readAllStandardError().constData();
+    s_server->serveFolder(QStringLiteral("updates"));
 
     TWebUpdate update = client();
     update.PublicKey = publicKey;
