@@ -318,8 +318,8 @@ void TAdjustFrame::RangeSizeChange(int tag)
 
 void TAdjustFrame::UndoBtnClick()
 {
-    if (!OriginalIEVect->layers().isEmpty())
-        Module->SetIntermediateImage(OriginalIEVect->layers().layer(0).bitmap);
+    if (!Module->OriginalLayers().isEmpty())
+        Module->SetIntermediateImage(Module->OriginalLayers().layer(0).bitmap);
     Module->ApplyFilters();
 }
 

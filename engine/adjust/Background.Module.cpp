@@ -1,12 +1,12 @@
 #include "engine/adjust/Background.Module.h"
 
 #include "platform/imaging/Filters.h"
+#include "platform/imaging/ImageFile.h"
 #include "platform/views/LayerView.h"
 #include "platform/imaging/Selection.h"
 
 #include <QColor>
 #include <QEvent>
-#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
@@ -331,25 +331,11 @@ void TBackgroundModule::SetBackgroundColor(TColor Color)
     saveBackgroundTwice();
 }
 
-namespace {
-
-QImage readPicture(const QString& fileName)
-{
-    QImageReader reader(fileName);
-    reader.setAutoTransform(true);
-    const QImage image = reader.read();
-    if (image.isNull())
-        throw platform::IOError(QStringLiteral("Cannot read the picture \"%1\": %2").arg(fileName, reader.errorString()));
-    return image;
-}
-
-} // namespace
-
 void TBackgroundModule::SetBackgroundPicture(const QString& FileName)
 {
     if (!connected())
         return;
-    const platform::Bitmap picture = platform::Bitmap::fromImage(readPicture(FileName).convertToFormat(QImage::Format_RGB888));
+    const platform::Bitmap picture = platform::Bitmap::fromImage(platform::LoadPicture(FileName).convertToFormat(QImage::Format_RGB888));
     restoreBackground(1);
     platform::Bitmap& background = layerBitmap(kBackgroundLayer);
     const int layerWidth = background.width();

@@ -31,9 +31,6 @@ constexpr double kLabelTextInsetMM = 1;
 constexpr double kOutlineWidthMM = 0.3;
 constexpr TColor kOutlineColor = 0x808080;
 constexpr TColor kLabelTextColor = 0x808080;
-// Shortest paper the roll printers feed, in millimetres.
-constexpr double kMinLengthSLD700 = 89;
-constexpr double kMinLengthSLD800 = 60;
 
 QString tr(const char* text)
 {
@@ -86,14 +83,6 @@ int pixelCount(double pixels)
     return int(pixels);
 }
 
-qint16 toTenths(double millimetres)
-{
-    const double tenths = RoundHalfEven(millimetres * 10);
-    if (!(tenths >= std::numeric_limits<qint16>::min() && tenths <= std::numeric_limits<qint16>::max()))
-        throw platform::RangeError(tr("Range check error: a paper side of %1 mm is too long.").arg(millimetres));
-    return qint16(tenths);
-}
-
 } // namespace
 
 QString SAutoSize()
@@ -113,7 +102,24 @@ TLayoutModule::TLayoutModule(const platform::Database& database, QObject* owner)
     LoadLayoutSettings();
 }
 
-TLayoutModule::~TLayoutModule() = default;
+TLayoutModule::~TLayoutModule()
+{
+    SetIEnVect(nullptr);
+}
+
+platform::LayerView* TLayoutModule::IEnVect() const
+{
+    return FIEnVect;
+}
+
+void TLayoutModule::SetIEnVect(platform::LayerView* view)
+{
+    if (FIEnVect && FIEnVect != view && FIEnVect->showsLayers(&FLayers))
+        FIEnVect->setLayers(nullptr);
+    FIEnVect = view;
+    if (view)
+        view->setLayers(&FLayers);
+}
 
 void TLayoutModule::LoadLayoutSettings()
 {
@@ -124,11 +130,6 @@ void TLayoutModule::LoadLayoutSettings()
         {section, QStringLiteral("LabelBoxLogo"), &FLabelBoxLogo, QString()},
     };
     ReadSettings(platform::IniFile(GetAppDataFolder() + QStringLiteral("Vorlane.ini")), settings);
-}
-
-platform::LayerStack& TLayoutModule::Layers()
-{
-    return FIEnVect ? FIEnVect->layers() : FOwnLayers;
 }
 
 // ---- property setters ----
@@ -195,9 +196,7 @@ void TLayoutModule::SetBackgroundColor(TColor value)
 void TLayoutModule::SetPaperBandID(int value)
 {
     FPaperBandID = value;
-    const std::optional<platform::Row> row =
-        FDatabase.queryFirst(QStringLiteral("SELECT [Size] FROM PaperBand WHERE (ID = ?)"), {value});
-    FPaperBandSize = row ? row->at(0).toDouble() : 0;
+    FPaperBandSize = ReadPaperBandSize(FDatabase, value);
 }
 
 void TLayoutModule::SetUoM(TUnitOfMeasure value)
@@ -357,9 +356,9 @@ void TLayoutModule::GetBands(QStringList& Items)
 {
     FBandsList.clear();
     Items.clear();
-    for (const platform::Row& row : FDatabase.query(QStringLiteral("SELECT ID, [Size] FROM PaperBand ORDER BY ID"))) {
-        const QString size = sizeText(row.at(1).toDouble());
-        FBandsList.append(QStringLiteral("%1=%2").arg(QString::number(row.at(0).toInt()), size));
+    for (const TPaperBand& band : ReadPaperBands(FDatabase)) {
+        const QString size = sizeText(band.Size);
+        FBandsList.append(QString::number(band.ID) + QLatin1Char('=') + size);
         Items.append(size);
     }
 }
@@ -368,10 +367,9 @@ void TLayoutModule::GetLayouts(QStringList& Items)
 {
     FLayoutList.clear();
     Items.clear();
-    for (const platform::Row& row : FDatabase.query(QStringLiteral("SELECT ID, Name FROM IDLayout ORDER BY ID"))) {
-        const QString name = row.at(1).toString();
-        FLayoutList.append(QStringLiteral("%1=%2").arg(QString::number(row.at(0).toInt()), name));
-        Items.append(name);
+    for (const TStoredLayout& layout : ReadStoredLayoutNames(FDatabase)) {
+        FLayoutList.append(QString::number(layout.ID) + QLatin1Char('=') + layout.Name);
+        Items.append(layout.Name);
     }
     Items.append(SNewLayout());
 }
@@ -381,69 +379,62 @@ int TLayoutModule::LayoutIdAt(int index) const
     return lineAt(FLayoutList, index);
 }
 
-void TLayoutModule::ApplyLayoutRow(const platform::Row& row)
+void TLayoutModule::ApplyStoredLayout(const TStoredLayout& layout)
 {
-    FLayoutName = row.value(QStringLiteral("Name")).toString();
-    FUoM = OrdToEnum<TUnitOfMeasure>(row.value(QStringLiteral("UoM")).toInt());
-    FBackgroundColor = TColor(row.value(QStringLiteral("BgColor")).toLongLong());
-    FIDBleed = row.value(QStringLiteral("Bleed")).toDouble();
-    FNumOfIds = row.value(QStringLiteral("NumPhotos")).toInt();
-    FPrintMarkUp = OrdToEnum<TPrintMarkUp>(row.value(QStringLiteral("PrintMarkUp")).toInt());
-    SetPaperBandID(row.value(QStringLiteral("BandID")).toInt());
-    FPaperMarginsTB = row.value(QStringLiteral("PgBordersTB")).toDouble();
-    FPaperMarginsLR = row.value(QStringLiteral("PgBordersLR")).toDouble();
-    FHorizGap = row.value(QStringLiteral("HorizIDSpace")).toDouble();
-    FMaxRows = row.value(QStringLiteral("MaxRows")).toInt();
+    FLayoutName = layout.Name;
+    FUoM = layout.UoM;
+    FBackgroundColor = layout.BgColor;
+    FIDBleed = layout.Bleed;
+    FNumOfIds = layout.NumPhotos;
+    FPrintMarkUp = layout.PrintMarkUp;
+    SetPaperBandID(layout.BandID);
+    FPaperMarginsTB = layout.PgBordersTB;
+    FPaperMarginsLR = layout.PgBordersLR;
+    FHorizGap = layout.HorizIDSpace;
+    FMaxRows = layout.MaxRows;
 }
 
 int TLayoutModule::ChangeLayout(int CBItemIndex)
 {
     if (CBItemIndex < 0)
         return -1;
-    const int id = LayoutIdAt(CBItemIndex);
-    const std::optional<platform::Row> row =
-        FDatabase.queryFirst(QStringLiteral("SELECT * FROM IDLayout WHERE (ID = ?)"), {id});
-    int result = -1;
-    if (row) {
-        ApplyLayoutRow(*row);
-        result = row->value(QStringLiteral("ID")).toInt();
-    }
+    const std::optional<TStoredLayout> layout = ReadStoredLayout(FDatabase, LayoutIdAt(CBItemIndex));
+    if (layout)
+        ApplyStoredLayout(*layout);
     UpdateAll();
-    return result;
+    return layout ? layout->ID : -1;
 }
 
-// The eleven stored values, in the column order of the statements below.
-QVariantList TLayoutModule::LayoutValues() const
+TStoredLayout TLayoutModule::CurrentLayout() const
 {
-    return {FLayoutName,     EnumToOrd(FUoM),  qint64(FBackgroundColor), FIDBleed,
-            FNumOfIds,       EnumToOrd(FPrintMarkUp), FPaperBandID,      FPaperMarginsTB,
-            FPaperMarginsLR, FHorizGap,        FMaxRows};
+    TStoredLayout layout;
+    layout.Name = FLayoutName;
+    layout.UoM = FUoM;
+    layout.BgColor = FBackgroundColor;
+    layout.Bleed = FIDBleed;
+    layout.NumPhotos = FNumOfIds;
+    layout.PrintMarkUp = FPrintMarkUp;
+    layout.BandID = FPaperBandID;
+    layout.PgBordersTB = FPaperMarginsTB;
+    layout.PgBordersLR = FPaperMarginsLR;
+    layout.HorizIDSpace = FHorizGap;
+    layout.MaxRows = FMaxRows;
+    return layout;
 }
 
 void TLayoutModule::AddLayout()
 {
-    platform::Transaction transaction(FDatabase);
-    const std::optional<platform::Row> last = FDatabase.queryFirst(QStringLiteral("SELECT MAX(ID) AS Id FROM IDLayout"));
-    const int id = (last ? last->at(0).toInt() : 0) + 1;
-    FDatabase.exec(QStringLiteral("INSERT INTO IDLayout (ID, Name, UoM, BgColor, Bleed, NumPhotos, PrintMarkUp, BandID, "
-                                  "PgBordersTB, PgBordersLR, HorizIDSpace, MaxRows) "
-                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                   QVariantList{id} + LayoutValues());
-    transaction.commit();
+    InsertStoredLayout(FDatabase, CurrentLayout());
 }
 
 void TLayoutModule::EditID(int ID)
 {
-    const int id = LayoutIdAt(ID);
-    FDatabase.execOneRow(QStringLiteral("UPDATE IDLayout SET Name = ?, UoM = ?, BgColor = ?, Bleed = ?, NumPhotos = ?, "
-                                        "PrintMarkUp = ?, BandID = ?, PgBordersTB = ?, PgBordersLR = ?, "
-                                        "HorizIDSpace = ?, MaxRows = ? WHERE ID = ?"),
-                         LayoutValues() + QVariantList{id});
+    UpdateStoredLayout(FDatabase, LayoutIdAt(ID), CurrentLayout());
 }
 
 void TLayoutModule::DeleteID(int ID)
 {
-    FDatabase.execOneRow(QStringLiteral("DELETE FROM IDLayout WHERE ID = ?"), {LayoutIdAt(ID)});
+    DeleteStoredLayout(FDatabase, LayoutIdAt(ID));
 }
 
 // ---- printers and papers ----
@@ -457,7 +448,7 @@ void TLayoutModule::LoadPapers(QStringList& Papers)
 {
     Papers.clear();
     for (const QString& line : FPaperList)
-        Papers.append(line.section(QLatin1Char('='), 1));
+        Papers.append(PaperLineName(line));
 }
 
 int TLayoutModule::PrinterIndex() const
@@ -479,33 +470,16 @@ void TLayoutModule::RefreshPaperList()
 {
     platform::PrintBackend& printer = platform::Printer();
     const QString printerName = printer.printerNames().value(printer.currentIndex());
-    QStringList byName;
-    for (const platform::Paper& paper : printer.papers()) {
-        const QString name = paper.id == kAutoSizePaperId ? SAutoSize() : paper.name;
-        byName.append(QStringLiteral("%1=%2").arg(name).arg(paper.id));
-    }
-    std::stable_sort(byName.begin(), byName.end(),
-                     [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-    FPaperList.clear();
-    for (const QString& line : byName) {
-        const int split = int(line.lastIndexOf(QLatin1Char('=')));
-        FPaperList.append(line.mid(split + 1) + QLatin1Char('=') + line.left(split));
-    }
-    const int model = GetPrinterModel(printerName);
-    if (model == 1 || model == 2) {
-        for (int i = 0; i < FPaperList.size(); ++i)
-            if (lineId(FPaperList.at(i)) == kAutoSizePaperId)
-                SetPaperIndex(i);
-    }
+    FPaperList = PaperListLines(printer.papers(), SAutoSize());
+    const int preselected = PreselectedPaperIndex(FPaperList, GetPrinterModel(printerName));
+    if (preselected >= 0)
+        SetPaperIndex(preselected);
 }
 
 int TLayoutModule::PaperIndex() const
 {
     try {
-        const int id = platform::Printer().currentPaperId();
-        for (int i = 0; i < FPaperList.size(); ++i)
-            if (lineId(FPaperList.at(i)) == id)
-                return i;
+        return PaperLineIndex(FPaperList, platform::Printer().currentPaperId());
     } catch (const std::exception&) {
     }
     return -1;
@@ -525,14 +499,8 @@ void TLayoutModule::SetCustomPaperSize(double sheetWidthMM, double sheetHeightMM
 {
     platform::PrintBackend& printer = platform::Printer();
     const QString printerName = printer.printerNames().value(PrinterIndex());
-    double minimum = 0;
-    switch (GetPrinterModel(printerName)) {
-    case 1: minimum = kMinLengthSLD700; break;
-    case 2: minimum = kMinLengthSLD800; break;
-    }
-    const qint16 width = toTenths(sheetHeightMM);
-    const qint16 length = toTenths(std::max(sheetWidthMM, minimum));
-    printer.setCustomPaper(width, length);
+    const TCustomPaper paper = CustomPaperForSheet(sheetWidthMM, sheetHeightMM, GetPrinterModel(printerName));
+    printer.setCustomPaper(paper.widthTenths, paper.lengthTenths);
 }
 
 // ---- output ----
@@ -545,7 +513,7 @@ void TLayoutModule::Print()
         throw platform::IOError(tr("There is no sheet to print."));
     platform::PrintBackend& printer = platform::Printer();
     const int paper = PaperIndex();
-    if (paper >= 0 && lineId(FPaperList.at(paper)) == kAutoSizePaperId) {
+    if (paper >= 0 && PaperLineId(FPaperList.at(paper)) == kAutoSizePaperId) {
         SetCustomPaperSize(sheet.width() / double(FDpi) * 25.4, sheet.height() / double(FDpi) * 25.4);
     } else {
         const QSizeF page = printer.pageSizeMM();

@@ -135,7 +135,8 @@ void WriteJpeg(const Bitmap& picture, const QString& filePath, int dpi)
     if (picture.isEmpty())
         throw IOError(tr("Cannot write %1: the picture is empty.").arg(shownPath));
     if (dpi < 1 || dpi > 65535)
-        throw IOError(tr("Cannot write %1: the resolution %2 dpi cannot be stored in a JPEG file.").arg(shownPath).arg(dpi));
+        throw IOError(tr("Cannot write %1: the resolution %2 dpi cannot be stored in a JPEG file.")
+                          .arg(shownPath, QString::number(dpi)));
     QSaveFile file(filePath);
     if (!file.open(QIODevice::WriteOnly))
         throw IOError(tr("Cannot write %1: %2").arg(shownPath, file.errorString()));

@@ -96,6 +96,20 @@ TEST(JpegWriter, FailuresKeepTheEarlierFile)
     }
 }
 
+// A file name holding "%" and a digit is named whole in the message, and the
+// resolution keeps its own place.
+TEST(JpegWriter, MessageKeepsAFileNameWithPercentSigns)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("100%1 copy %2.jpg");
+    try {
+        platform::WriteJpeg(colourChart(60, 20), path, 0);
+        ADD_FAILURE() << "no error raised";
+    } catch (const platform::IOError& error) {
+        EXPECT_TRUE(error.message().contains("100%1 copy %2.jpg: the resolution 0 dpi")) << error.message().toStdString();
+    }
+}
+
 // A folder that does not exist is reported, not silently ignored.
 TEST(JpegWriter, MissingFolderIsAnError)
 {
