@@ -10,6 +10,7 @@
 #include "kit/SettingsTable.h"
 #include "kit/SmartButton.h"
 #include "platform/data/IniFile.h"
+#include "platform/views/LayerView.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -402,6 +403,8 @@ void TIDManagementForm::UpdatePreview()
 {
     PreviewIDFrame->IDModule()->SetIDInformation(FIDInfo);
     PreviewIDFrame->SetState(TIDFrameState::idfsPreview);
+    // The view fits by itself only when resized; the sample must show whole.
+    PreviewIDFrame->ImageEnVect1->fit();
 }
 
 void TIDManagementForm::SetEditorsEnabled(bool Enabled)

@@ -8,10 +8,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QSaveFile>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <memory>
 
 namespace {
@@ -26,12 +24,6 @@ const QString kStoreSection = QStringLiteral("Update");
 QString payloadFile(const QString& folder, size_t index)
 {
     return folder + QStringLiteral("/%1.part").arg(index);
-}
-
-void relaunchProgram()
-{
-    QProcess::startDetached(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1));
-    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
 }
 
 } // namespace
@@ -182,6 +174,4 @@ void TWebUpdate::Restart()
     log(tr("Restarting the program"));
     if (OnRelaunch)
         OnRelaunch();
-    else
-        relaunchProgram();
 }

@@ -42,7 +42,7 @@ public:
     std::function<void(const QString& Line)> OnLog;
     // Progress of the download: the file (from 0), its bytes and all bytes so far.
     std::function<void(int File, qint64 FileBytes, qint64 TotalBytes)> OnProgress;
-    // Starts the program anew and ends this one; replaceable for tests.
+    // Ends this program and starts it anew; set by the program's owner.
     std::function<void()> OnRelaunch;
 
     // Fetches and checks the control file; true when it offers a version newer
