@@ -154,6 +154,20 @@ TEST_F(ManagementForm, DeletesTheLastAndTheOnlyRow)
     EXPECT_EQ(data.ruleCount(), 2);
 }
 
+// A deletion the database refuses is reported and the window goes back to
+// choosing, with the list as the database now has it.
+TEST_F(ManagementForm, RefusedDeletionReturnsToChoosing)
+{
+    Answer(mrYes);
+    TIDManagementForm& f = Open(kGermany, 2);
+    data.db.exec("DELETE FROM ID WHERE ID = 2");
+    EXPECT_THROW(f.SetState(S::fmsDelete), platform::DatabaseError);
+    EXPECT_EQ(f.State(), S::fmsSelect);
+    EXPECT_EQ(f.IDAvailableGrid->rowCount(), 1);
+    EXPECT_EQ(f.IDInfo().ID, 1);
+    EXPECT_TRUE(f.EditIDBtn->isEnabled());
+}
+
 // A height typed into its delayed field is applied 1.5 s after typing stops,
 // and the head size follows once.
 TEST_F(ManagementForm, DelayedFieldAppliesAfterThePause)
