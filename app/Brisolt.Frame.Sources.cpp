@@ -2,7 +2,7 @@
 // filters, loading, thumbnail size, sorting, captions and selection mode.
 #include "app/Brisolt.Frame.h"
 
-#include "app/Brisolt.FrameGuard.h"
+#include "kit/ErrorBoundary.h"
 #include "app/Brisolt.PictureSources.h"
 #include "app/Brisolt.ThumbGrid.h"
 #include "engine/rules/Brisolt.ThumbnailView.h"
@@ -160,11 +160,12 @@ public:
         const QImage thumb = m_view->thumbnails()->thumbnail(index.row());
         QRect picture = area;
         if (!thumb.isNull() && area.isValid()) {
-            const bool fits = thumb.width() <= area.width() && thumb.height() <= area.height();
-            picture = QRect(QPoint(0, 0), fits ? thumb.size() : thumb.size().scaled(area.size(), Qt::KeepAspectRatio));
-            // Centred across, standing on the caption band.
+            // Fitted to the area, also while a thumbnail made for smaller cells
+            // waits to be remade; centred across, standing on the caption band.
+            picture = QRect(QPoint(0, 0), thumb.size().scaled(area.size(), Qt::KeepAspectRatio));
             picture.moveCenter(area.center());
             picture.moveBottom(area.bottom());
+            painter->setRenderHint(QPainter::SmoothPixmapTransform);
             painter->drawImage(picture, thumb);
         }
         const TThumbCaptionFrame frame = ThumbCaptionFrame(picture, m_columns);

@@ -3,6 +3,7 @@
 // scaled down to 3000 pixels, against libjpeg-turbo decoding the same file;
 // AutoDetect on that 3000-pixel portrait; the export of a 35 x 45 mm photo at
 // 600 dpi.
+#include "tests/support/TestRules.h"
 #include "engine/crop/ID.Module.h"
 #include "platform/imaging/ImageFile.h"
 #include "platform/views/LayerView.h"
@@ -44,12 +45,7 @@ void setUp(TIDModule& module, platform::LayerView& view)
     module.SetImageEnVect(&view);
     module.SetImagePixelMaxSize(3000);
     ApplyCropViewSettings(module);
-    TIDInformation rule;
-    rule.Width = 35;
-    rule.Height = 45;
-    rule.HeadSize = 34;
-    rule.TopMargin = 4;
-    rule.BottomMargin = 7;
+    TIDInformation rule = PassportRule();
     rule.DpiResolution = 600;
     module.SetIDInformation(rule);
     module.ResetImageEnVect();

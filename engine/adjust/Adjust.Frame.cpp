@@ -318,8 +318,8 @@ void TAdjustFrame::RangeSizeChange(int tag)
 
 void TAdjustFrame::UndoBtnClick()
 {
-    if (!OriginalIEVect->layers().isEmpty())
-        Module->SetIntermediateImage(OriginalIEVect->layers().layer(0).bitmap);
+    if (!Module->OriginalLayers().isEmpty())
+        Module->SetIntermediateImage(Module->OriginalLayers().layer(0).bitmap);
     Module->ApplyFilters();
 }
 
@@ -438,12 +438,12 @@ bool TAdjustFrame::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (!key->isAutoRepeat())
-            IEVectKeyDown(key->key());
+            RunGuarded([&] { IEVectKeyDown(key->key()); });
         return true;
     }
     case QEvent::KeyRelease:
         if (!static_cast<QKeyEvent*>(event)->isAutoRepeat())
-            IEVectKeyUP();
+            RunGuarded([this] { IEVectKeyUP(); });
         return true;
     case QEvent::Wheel: {
         const auto* wheel = static_cast<QWheelEvent*>(event);

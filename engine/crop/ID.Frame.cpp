@@ -20,8 +20,6 @@ namespace {
 using GL = TGuideLineType;
 using FS = TIDFrameState;
 
-// Colour of the view's surroundings ($00BBGGRR).
-constexpr TColor kViewBackground = 0xC9C9C9;
 // Crop frame and eye crosses ($00BBGGRR): red.
 constexpr TColor kFrameColor = 0x0000FF;
 
@@ -59,7 +57,7 @@ TIDFrame::TIDFrame(QWidget* AOwner)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(ImageEnVect1);
-    ImageEnVect1->setBackgroundColor(TColorToQColor(kViewBackground));
+    ImageEnVect1->setBackgroundColor(TColorToQColor(TIDModule::kCanvasColor));
     ImageEnVect1->setMouseTracking(true);
     ImageEnVect1->installEventFilter(this);
     ImageEnVect1->overlayPainter = [this](QPainter& canvas) { DrawBackBuffer(canvas); };

@@ -102,7 +102,24 @@ TLayoutModule::TLayoutModule(const platform::Database& database, QObject* owner)
     LoadLayoutSettings();
 }
 
-TLayoutModule::~TLayoutModule() = default;
+TLayoutModule::~TLayoutModule()
+{
+    SetIEnVect(nullptr);
+}
+
+platform::LayerView* TLayoutModule::IEnVect() const
+{
+    return FIEnVect;
+}
+
+void TLayoutModule::SetIEnVect(platform::LayerView* view)
+{
+    if (FIEnVect && FIEnVect != view && FIEnVect->showsLayers(&FLayers))
+        FIEnVect->setLayers(nullptr);
+    FIEnVect = view;
+    if (view)
+        view->setLayers(&FLayers);
+}
 
 void TLayoutModule::LoadLayoutSettings()
 {
@@ -113,11 +130,6 @@ void TLayoutModule::LoadLayoutSettings()
         {section, QStringLiteral("LabelBoxLogo"), &FLabelBoxLogo, QString()},
     };
     ReadSettings(platform::IniFile(GetAppDataFolder() + QStringLiteral("Vorlane.ini")), settings);
-}
-
-platform::LayerStack& TLayoutModule::Layers()
-{
-    return FIEnVect ? FIEnVect->layers() : FOwnLayers;
 }
 
 // ---- property setters ----

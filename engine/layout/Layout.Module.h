@@ -16,6 +16,7 @@
 #include "platform/imaging/LayerStack.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <vector>
 
@@ -39,10 +40,12 @@ public:
     ~TLayoutModule() override;
 
     // ---- the sheet ----
-    platform::LayerView* IEnVect() const { return FIEnVect; }
-    void SetIEnVect(platform::LayerView* view) { FIEnVect = view; }
-    // The layers of the sheet: the view's, or the module's own while it has no view.
-    platform::LayerStack& Layers();
+    // The view shows the module's sheet layers; a view given before stops showing them.
+    platform::LayerView* IEnVect() const;
+    void SetIEnVect(platform::LayerView* view);
+    // The layers of the sheet, owned by the module.
+    platform::LayerStack& Layers() { return FLayers; }
+    const platform::LayerStack& Layers() const { return FLayers; }
 
     const platform::Bitmap& IDIEBitmap() const { return FIDIEBitmap; }
     void SetIDIEBitmap(const platform::Bitmap& value) { FIDIEBitmap = value; }
@@ -163,8 +166,8 @@ private:
     TStoredLayout CurrentLayout() const;
 
     platform::Database FDatabase;
-    platform::LayerView* FIEnVect = nullptr;
-    platform::LayerStack FOwnLayers;
+    QPointer<platform::LayerView> FIEnVect;
+    platform::LayerStack FLayers;
     platform::Bitmap FIDIEBitmap;
     platform::Bitmap FMultiIDIEBitmap;
     int FDpi = 300;

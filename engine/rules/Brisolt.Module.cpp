@@ -137,7 +137,10 @@ TBrisoltModule::TBrisoltModule(QObject* owner) : QObject(owner)
     DataModuleCreate();
 }
 
-TBrisoltModule::~TBrisoltModule() = default;
+TBrisoltModule::~TBrisoltModule()
+{
+    SetIDCardIEview(nullptr);
+}
 
 void TBrisoltModule::DataModuleCreate()
 {
@@ -241,16 +244,30 @@ void TBrisoltModule::ReloadThumbs(const QRect& ThumbRect)
     }
 }
 
+platform::LayerView* TBrisoltModule::IDCardIEview() const
+{
+    return FIDCardIEview;
+}
+
+void TBrisoltModule::SetIDCardIEview(platform::LayerView* view)
+{
+    if (FIDCardIEview && FIDCardIEview != view && FIDCardIEview->showsLayers(&FIDCardLayers))
+        FIDCardIEview->setLayers(nullptr);
+    FIDCardIEview = view;
+    if (view)
+        view->setLayers(&FIDCardLayers);
+}
+
 void TBrisoltModule::PrepareIDCardBackground()
 {
-    if (!FIDCardIEview)
-        return;
     const QSize size = IDCardPixelSize(FIDInfo);
-    platform::LayerView* view = FIDCardIEview;
-    view->layers().clear();
-    platform::Bitmap& canvas = view->currentBitmap();
+    platform::Bitmap canvas;
     canvas.allocate(size.width(), size.height());
     canvas.fill(Qt::white);
-    view->fit();
-    view->refresh();
+    FIDCardLayers.clear();
+    FIDCardLayers.add(canvas);
+    if (!FIDCardIEview)
+        return;
+    FIDCardIEview->fit();
+    FIDCardIEview->refresh();
 }

@@ -2,6 +2,8 @@
 // and the change of a rule's unit of measure.
 #include "app/ID.Management.Limits.h"
 
+#include "support/TestRules.h"
+
 #include <gtest/gtest.h>
 #include <cmath>
 
@@ -15,19 +17,13 @@ using M = TFaceDetectionMethod;
 // 14, eye distances 3 to 8, facial range 70 to 80 percent, at 300 dpi.
 TIDInformation Rule(U unit = U::uomMM, M method = M::fdmTwoPoints)
 {
-    TIDInformation rule;
-    rule.Width = 35;
-    rule.Height = 45;
-    rule.TopMargin = 4;
-    rule.BottomMargin = 7;
-    rule.HeadSize = 34;
+    TIDInformation rule = PassportRule();
     rule.FacialArea = 14;
     rule.FacialAreaFrom = 70;
     rule.FacialAreaTo = 80;
     rule.EyeDistanceFrom = 3;
     rule.EyeDistanceTo = 8;
     rule.NumberOfPhotos = 4;
-    rule.DpiResolution = 300;
     rule.UnitMeasure_ID = unit;
     rule.FaceDetectionMethod = method;
     if (unit == U::uomPixel) {
