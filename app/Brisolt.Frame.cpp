@@ -3,6 +3,7 @@
 #include "kit/ErrorBoundary.h"
 #include "app/Brisolt.PictureSources.h"
 #include "app/Brisolt.ThumbGrid.h"
+#include "app/ComparePicturesList.Frame.h"
 #include "engine/adjust/Adjust.Frame.h"
 #include "engine/crop/ID.Frame.h"
 #include "engine/crop/ID.Module.h"
@@ -234,11 +235,11 @@ void TBrisoltFrame::BuildCenterPages()
     IDFrame = new TIDFrame(CroppingTS);
     cropMargin->addWidget(IDFrame);
 
-    // Until the comparison grid is built, its page holds an empty panel.
     auto* compareFill = new QVBoxLayout(ComparePictureTS);
     compareFill->setContentsMargins(0, 0, 0, 0);
-    ComparePicturesFrame = new QWidget(ComparePictureTS);
+    ComparePicturesFrame = new TComparePicturesListFrame(ComparePictureTS);
     ComparePicturesFrame->setObjectName(QStringLiteral("ComparePicturesFrame"));
+    ComparePicturesFrame->OnNextClick = Guarded([this] { ComparePicturesNextClick(); });
     compareFill->addWidget(ComparePicturesFrame);
 
     auto* adjustFill = new QVBoxLayout(IDEditTS);
