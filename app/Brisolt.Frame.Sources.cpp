@@ -2,7 +2,7 @@
 // filters, loading, thumbnail size, sorting, captions and selection mode.
 #include "app/Brisolt.Frame.h"
 
-#include "app/Brisolt.FrameGuard.h"
+#include "kit/ErrorBoundary.h"
 #include "app/Brisolt.PictureSources.h"
 #include "app/Brisolt.ThumbGrid.h"
 #include "engine/rules/Brisolt.ThumbnailView.h"
@@ -160,11 +160,12 @@ public:
         const QImage thumb = m_view->thumbnails()->thumbnail(index.row());
         QRect picture = area;
         if (!thumb.isNull() && area.isValid()) {
-            const bool fits = thumb.width() <= area.width() && thumb.height() <= area.height();
-            picture = QRect(QPoint(0, 0), fits ? thumb.size() : thumb.size().scaled(area.size(), Qt::KeepAspectRatio));
-            // Centred across, standing on the caption band.
+            // Fitted to the area, also while a thumbnail made for smaller cells
+            // waits to be remade; centred across, standing on the caption band.
+            picture = QRect(QPoint(0, 0), thumb.size().scaled(area.size(), Qt::KeepAspectRatio));
             picture.moveCenter(area.center());
             picture.moveBottom(area.bottom());
+            painter->setRenderHint(QPainter::SmoothPixmapTransform);
             painter->drawImage(picture, thumb);
         }
         const TThumbCaptionFrame frame = ThumbCaptionFrame(picture, m_columns);
@@ -252,6 +253,7 @@ void TBrisoltFrame::BuildLeftColumn()
     MView = new TThumbnailView(LeftPanel);
     MView->setObjectName(QStringLiteral("MView"));
     MView->setFrameShape(QFrame::NoFrame);
+    MView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MView->setBorders(4, 4);
     MView->setStyleSheet(QStringLiteral("QListView { background: #D7D7D7; }"
                                         "QScrollBar:vertical { width: 14px; background: #D7D7D7; margin: 0; }"
@@ -340,9 +342,9 @@ QWidget* TBrisoltFrame::BuildFolderArea()
     LoadImageBtn->setText(LoadImagesAction->text());
     SetButtonColors(LoadImageBtn, 0x70A636, 0x5A7D1B, 0x659229, 0x343A16, 0xFFFFFF, 0xC3D2B4);
     connect(LoadImageBtn, &QPushButton::clicked, LoadImagesAction, &QAction::trigger);
-    loadGrid->addWidget(SubFoldersBtn, 0, 0, Qt::AlignLeft);
+    loadGrid->addWidget(SubFoldersBtn, 0, 0, 1, 2, Qt::AlignLeft);
     loadGrid->addWidget(ClearFoldersBtn, 1, 0, Qt::AlignLeft);
-    loadGrid->addWidget(LoadImageBtn, 0, 1, 2, 1, Qt::AlignRight | Qt::AlignVCenter);
+    loadGrid->addWidget(LoadImageBtn, 1, 1, Qt::AlignRight | Qt::AlignVCenter);
     rows->addWidget(load);
     return area;
 }
@@ -551,6 +553,9 @@ void TBrisoltFrame::PathShellThreeTimerTimer()
 {
     PathShellThreeTimer->stop();
     PathShellTree->setVisible(isVisible() && FSrcType != TImgSrcType::istSmart);
+    // The last folder was chosen while the tree was hidden: bring it in sight.
+    if (PathShellTree->isVisible() && PathShellTree->currentIndex().isValid())
+        PathShellTree->scrollTo(PathShellTree->currentIndex(), QAbstractItemView::PositionAtCenter);
 }
 
 // ---- Extension filters ----
@@ -650,8 +655,14 @@ void TBrisoltFrame::ApplyThumbCells(bool scrollToSelected)
     metrics.VertBorder = MView->vertBorder();
     metrics.ImageCount = MView->imageCount();
     const QSize cell = ThumbCellSize(FThumbSize, metrics);
+    // A wrapping list keeps room for its scroll bar whenever the bar may show;
+    // the bar is therefore switched off while every picture fits, so that the
+    // cells can use the whole width.
+    const TThumbGrid grid = ThumbGridOfStep(FThumbSize);
+    MView->setVerticalScrollBarPolicy(metrics.ImageCount > grid.Columns * grid.Rows ? Qt::ScrollBarAsNeeded
+                                                                                    : Qt::ScrollBarAlwaysOff);
     if (auto* delegate = dynamic_cast<TFrameThumbnailDelegate*>(MView->itemDelegate()))
-        delegate->setColumns(ThumbGridOfStep(FThumbSize).Columns);
+        delegate->setColumns(grid.Columns);
     MView->setThumbSize(cell.width(), cell.height());
     const int selected = MView->selectedImage();
     if (scrollToSelected && selected >= 0) {

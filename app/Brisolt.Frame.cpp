@@ -1,8 +1,9 @@
 #include "app/Brisolt.Frame.h"
 
-#include "app/Brisolt.FrameGuard.h"
+#include "kit/ErrorBoundary.h"
 #include "app/Brisolt.PictureSources.h"
 #include "app/Brisolt.ThumbGrid.h"
+#include "app/ComparePicturesList.Frame.h"
 #include "engine/adjust/Adjust.Frame.h"
 #include "engine/crop/ID.Frame.h"
 #include "engine/crop/ID.Module.h"
@@ -234,11 +235,11 @@ void TBrisoltFrame::BuildCenterPages()
     IDFrame = new TIDFrame(CroppingTS);
     cropMargin->addWidget(IDFrame);
 
-    // Until the comparison grid is built, its page holds an empty panel.
     auto* compareFill = new QVBoxLayout(ComparePictureTS);
     compareFill->setContentsMargins(0, 0, 0, 0);
-    ComparePicturesFrame = new QWidget(ComparePictureTS);
+    ComparePicturesFrame = new TComparePicturesListFrame(ComparePictureTS);
     ComparePicturesFrame->setObjectName(QStringLiteral("ComparePicturesFrame"));
+    ComparePicturesFrame->OnNextClick = Guarded([this] { ComparePicturesNextClick(); });
     compareFill->addWidget(ComparePicturesFrame);
 
     auto* adjustFill = new QVBoxLayout(IDEditTS);
@@ -275,7 +276,7 @@ void TBrisoltFrame::WireModules()
         try {
             layout->SetFDDBConnection(FModule->DBConn());
         } catch (const platform::Exception& error) {
-            qCInfo(lcFrame) << "Rules database not open yet:" << error.message();
+            qCDebug(lcFrame) << "Rules database not open yet:" << error.message();
         }
     }
 }
@@ -334,6 +335,7 @@ bool TBrisoltFrame::eventFilter(QObject* watched, QEvent* event)
 
 QString TBrisoltFrame::NewTempFileName(const QString& suffix)
 {
+    ForceAppDataFolder();
     return FTempFolder.newFileName(suffix);
 }
 

@@ -56,6 +56,7 @@ class QTreeView;
 class TAdjustFrame;
 class TButton;
 class TComboBox;
+class TComparePicturesListFrame;
 class TIDFrame;
 class TLayoutFrame;
 class TNxFlipPanel;
@@ -158,7 +159,7 @@ public:
     QWidget* IDEditTS = nullptr;
     QWidget* LayoutTS = nullptr;
     TIDFrame* IDFrame = nullptr;
-    QWidget* ComparePicturesFrame = nullptr;
+    TComparePicturesListFrame* ComparePicturesFrame = nullptr;
     TAdjustFrame* AdjustFrame1 = nullptr;
     TLayoutFrame* LayoutFrame1 = nullptr;
 

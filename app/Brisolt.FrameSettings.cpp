@@ -1,125 +1,123 @@
 #include "app/Brisolt.FrameSettings.h"
 
+#include "kit/SettingsTable.h"
 #include "platform/data/IniFile.h"
 
 #include <QCoreApplication>
-#include <variant>
 
 namespace {
 
-struct FilterBit {
-    TImgFlt kind;
-};
-using Field = std::variant<int TBrisoltFrameSettings::*, bool TBrisoltFrameSettings::*, QString TBrisoltFrameSettings::*,
-                           int TAdjustPanelSettings::*, bool TAdjustPanelSettings::*, TColor TAdjustPanelSettings::*,
-                           FilterBit>;
-
 enum Direction : unsigned { Read = 1, Write = 2, Both = 3 };
 
-struct Setting {
-    const char* section;
-    const char* key;
-    Field field;
-    unsigned direction = Both;
+// The record's values that the table cannot point at directly, as the plain
+// types the file holds.
+struct FileForm {
+    bool jpg = true;
+    bool tif = true;
+    bool psd = true;
+    bool png = true;
+    int backgndColor = 0;
 };
 
-using S = TBrisoltFrameSettings;
-using A = TAdjustPanelSettings;
-
-constexpr const char* kSel = "TImgSelFrame";
-constexpr const char* kFilters = "TImgSelFrame.ImgFilters";
-constexpr const char* kPassport = "PassportFrame";
-constexpr const char* kAdjustValues = "PassportFrame.AdjustFrame";
-constexpr const char* kAdjustPanels = "PassportFrame.Adjust";
-
-// In the order the file is read and written.
-const Setting kSettings[] = {
-    {kSel, "PanelColumnLeftWidth", &S::PanelColumnLeftWidth},
-    {kSel, "PanelColumnRightWidth", &S::PanelColumnRightWidth},
-    {kSel, "SelectionMode", &S::SelectionMode},
-    {kSel, "ThumbSize", &S::ThumbSize, Write},
-    {kSel, "LastHDPath", &S::LastHDPath},
-    {kSel, "LastCardPath", &S::LastCardPath},
-    {kSel, "LastUSBPath", &S::LastUSBPath},
-    {kSel, "LastSrcType", &S::LastSrcType},
-    {kSel, "LastSrcPath", &S::LastSrcPath, Write},
-    {kSel, "ClearFolders", &S::ClearFolders},
-    {kSel, "SubFolders", &S::SubFolders},
-    {kFilters, "imfJpg", FilterBit{TImgFlt::imfJpg}},
-    {kFilters, "imfTif", FilterBit{TImgFlt::imfTif}},
-    {kFilters, "imfPsd", FilterBit{TImgFlt::imfPsd}},
-    {kFilters, "imfPng", FilterBit{TImgFlt::imfPng}},
-    {"ManagementForm", "CountriesID", &S::CountriesID, Read},
-    {"ManagementForm", "ID_Card", &S::ID_Card, Read},
-    {kPassport, "ID_Layout", &S::ID_Layout},
-    {kPassport, "ExportPathRoot", &S::ExportPathRoot},
-    {kPassport, "ExportFileName", &S::ExportFileName},
-    {kPassport, "ExportSingleEnabled", &S::ExportSingleEnabled},
-    {kPassport, "ExportMultiEnabled", &S::ExportMultiEnabled},
-    {kPassport, "SelectedPrinter", &S::SelectedPrinter},
-    {kPassport, "SelectedPaper", &S::SelectedPaper},
-    {kAdjustValues, "Cyan", &A::Cyan},
-    {kAdjustValues, "Magenta", &A::Magenta},
-    {kAdjustValues, "Yellow", &A::Yellow},
-    {kAdjustValues, "Brightness", &A::Brightness},
-    {kAdjustValues, "Contrast", &A::Contrast},
-    {kAdjustValues, "Hue", &A::Hue},
-    {kAdjustValues, "Saturation", &A::Saturation},
-    {kAdjustValues, "BackgndColor", &A::BackgndColor},
-    {kAdjustValues, "Lightness", &A::Lightness},
-    {kAdjustValues, "CompareOriginal", &A::CompareOriginal},
-    {kPassport, "SortBy", &S::SortBy},
-    {kPassport, "SortAscending", &S::SortAscending},
-    {kAdjustPanels, "LevelsPanel", &A::LevelsPanel},
-    {kAdjustPanels, "ColBalancePanel", &A::ColBalancePanel},
-    {kAdjustPanels, "BrigContrPanel", &A::BrigContrPanel},
-    {kAdjustPanels, "HslPanel", &A::HslPanel},
-    {kAdjustPanels, "ImprovePanel", &A::ImprovePanel},
-    {kAdjustPanels, "BackgndPanel", &A::BackgndPanel},
+const std::pair<TImgFlt, bool FileForm::*> kFilterFields[] = {
+    {TImgFlt::imfJpg, &FileForm::jpg},
+    {TImgFlt::imfTif, &FileForm::tif},
+    {TImgFlt::imfPsd, &FileForm::psd},
+    {TImgFlt::imfPng, &FileForm::png},
 };
 
-template <class... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
-
-void readOne(const platform::IniFile& ini, const Setting& setting, S& values)
+FileForm ToFileForm(const TBrisoltFrameSettings& settings)
 {
-    const QString section = QLatin1String(setting.section);
-    const QString key = QLatin1String(setting.key);
-    std::visit(Overloaded{
-                   [&](int S::*field) { values.*field = ini.readInteger(section, key, values.*field); },
-                   [&](bool S::*field) { values.*field = ini.readBool(section, key, values.*field); },
-                   [&](QString S::*field) { values.*field = ini.readString(section, key, values.*field); },
-                   [&](int A::*field) { values.Adjust.*field = ini.readInteger(section, key, values.Adjust.*field); },
-                   [&](bool A::*field) { values.Adjust.*field = ini.readBool(section, key, values.Adjust.*field); },
-                   [&](TColor A::*field) {
-                       values.Adjust.*field = TColor(ini.readInteger(section, key, int(values.Adjust.*field)));
-                   },
-                   [&](FilterBit bit) {
-                       if (ini.readBool(section, key, values.ImgFilters.contains(bit.kind)))
-                           values.ImgFilters.include(bit.kind);
-                       else
-                           values.ImgFilters.exclude(bit.kind);
-                   },
-               },
-               setting.field);
+    FileForm form;
+    for (const auto& [kind, field] : kFilterFields)
+        form.*field = settings.ImgFilters.contains(kind);
+    form.backgndColor = int(settings.Adjust.BackgndColor);
+    return form;
 }
 
-void writeOne(platform::IniFile& ini, const Setting& setting, const S& values)
+void FromFileForm(const FileForm& form, TBrisoltFrameSettings& settings)
 {
-    const QString section = QLatin1String(setting.section);
-    const QString key = QLatin1String(setting.key);
-    std::visit(Overloaded{
-                   [&](int S::*field) { ini.writeInteger(section, key, values.*field); },
-                   [&](bool S::*field) { ini.writeBool(section, key, values.*field); },
-                   [&](QString S::*field) { ini.writeString(section, key, values.*field); },
-                   [&](int A::*field) { ini.writeInteger(section, key, values.Adjust.*field); },
-                   [&](bool A::*field) { ini.writeBool(section, key, values.Adjust.*field); },
-                   [&](TColor A::*field) { ini.writeInteger(section, key, int(values.Adjust.*field)); },
-                   [&](FilterBit bit) { ini.writeBool(section, key, values.ImgFilters.contains(bit.kind)); },
-               },
-               setting.field);
+    for (const auto& [kind, field] : kFilterFields) {
+        if (form.*field)
+            settings.ImgFilters.include(kind);
+        else
+            settings.ImgFilters.exclude(kind);
+    }
+    settings.Adjust.BackgndColor = TColor(form.backgndColor);
+}
+
+template <typename T>
+QVariant Default(const T& value)
+{
+    return QVariant::fromValue(value);
+}
+
+// Every key in the order the file is read and written; the fields' present
+// values are the defaults a read falls back on.
+SettingsTable FrameTable(TBrisoltFrameSettings& s, FileForm& f, Direction direction)
+{
+    const QString sel = QStringLiteral("TImgSelFrame");
+    const QString filters = QStringLiteral("TImgSelFrame.ImgFilters");
+    const QString management = QStringLiteral("ManagementForm");
+    const QString passport = QStringLiteral("PassportFrame");
+    const QString values = QStringLiteral("PassportFrame.AdjustFrame");
+    const QString panels = QStringLiteral("PassportFrame.Adjust");
+    TAdjustPanelSettings& a = s.Adjust;
+    const struct {
+        Setting row;
+        Direction direction;
+    } rows[] = {
+        {{sel, "PanelColumnLeftWidth", &s.PanelColumnLeftWidth, Default(s.PanelColumnLeftWidth)}, Both},
+        {{sel, "PanelColumnRightWidth", &s.PanelColumnRightWidth, Default(s.PanelColumnRightWidth)}, Both},
+        {{sel, "SelectionMode", &s.SelectionMode, Default(s.SelectionMode)}, Both},
+        // Written for other tools; every start takes the slider's own position.
+        {{sel, "ThumbSize", &s.ThumbSize, Default(s.ThumbSize)}, Write},
+        {{sel, "LastHDPath", &s.LastHDPath, Default(s.LastHDPath)}, Both},
+        {{sel, "LastCardPath", &s.LastCardPath, Default(s.LastCardPath)}, Both},
+        {{sel, "LastUSBPath", &s.LastUSBPath, Default(s.LastUSBPath)}, Both},
+        {{sel, "LastSrcType", &s.LastSrcType, Default(s.LastSrcType)}, Both},
+        {{sel, "LastSrcPath", &s.LastSrcPath, Default(s.LastSrcPath)}, Write},
+        {{sel, "ClearFolders", &s.ClearFolders, Default(s.ClearFolders)}, Both},
+        {{sel, "SubFolders", &s.SubFolders, Default(s.SubFolders)}, Both},
+        {{filters, "imfJpg", &f.jpg, Default(f.jpg)}, Both},
+        {{filters, "imfTif", &f.tif, Default(f.tif)}, Both},
+        {{filters, "imfPsd", &f.psd, Default(f.psd)}, Both},
+        {{filters, "imfPng", &f.png, Default(f.png)}, Both},
+        // The rules editor writes these two.
+        {{management, "CountriesID", &s.CountriesID, Default(s.CountriesID)}, Read},
+        {{management, "ID_Card", &s.ID_Card, Default(s.ID_Card)}, Read},
+        {{passport, "ID_Layout", &s.ID_Layout, Default(s.ID_Layout)}, Both},
+        {{passport, "ExportPathRoot", &s.ExportPathRoot, Default(s.ExportPathRoot)}, Both},
+        {{passport, "ExportFileName", &s.ExportFileName, Default(s.ExportFileName)}, Both},
+        {{passport, "ExportSingleEnabled", &s.ExportSingleEnabled, Default(s.ExportSingleEnabled)}, Both},
+        {{passport, "ExportMultiEnabled", &s.ExportMultiEnabled, Default(s.ExportMultiEnabled)}, Both},
+        {{passport, "SelectedPrinter", &s.SelectedPrinter, Default(s.SelectedPrinter)}, Both},
+        {{passport, "SelectedPaper", &s.SelectedPaper, Default(s.SelectedPaper)}, Both},
+        {{values, "Cyan", &a.Cyan, Default(a.Cyan)}, Both},
+        {{values, "Magenta", &a.Magenta, Default(a.Magenta)}, Both},
+        {{values, "Yellow", &a.Yellow, Default(a.Yellow)}, Both},
+        {{values, "Brightness", &a.Brightness, Default(a.Brightness)}, Both},
+        {{values, "Contrast", &a.Contrast, Default(a.Contrast)}, Both},
+        {{values, "Hue", &a.Hue, Default(a.Hue)}, Both},
+        {{values, "Saturation", &a.Saturation, Default(a.Saturation)}, Both},
+        {{values, "BackgndColor", &f.backgndColor, Default(f.backgndColor)}, Both},
+        {{values, "Lightness", &a.Lightness, Default(a.Lightness)}, Both},
+        {{values, "CompareOriginal", &a.CompareOriginal, Default(a.CompareOriginal)}, Both},
+        {{passport, "SortBy", &s.SortBy, Default(s.SortBy)}, Both},
+        {{passport, "SortAscending", &s.SortAscending, Default(s.SortAscending)}, Both},
+        {{panels, "LevelsPanel", &a.LevelsPanel, Default(a.LevelsPanel)}, Both},
+        {{panels, "ColBalancePanel", &a.ColBalancePanel, Default(a.ColBalancePanel)}, Both},
+        {{panels, "BrigContrPanel", &a.BrigContrPanel, Default(a.BrigContrPanel)}, Both},
+        {{panels, "HslPanel", &a.HslPanel, Default(a.HslPanel)}, Both},
+        {{panels, "ImprovePanel", &a.ImprovePanel, Default(a.ImprovePanel)}, Both},
+        {{panels, "BackgndPanel", &a.BackgndPanel, Default(a.BackgndPanel)}, Both},
+    };
+    SettingsTable table;
+    for (const auto& entry : rows) {
+        if (entry.direction & direction)
+            table.push_back(entry.row);
+    }
+    return table;
 }
 
 } // namespace
@@ -134,18 +132,16 @@ TBrisoltFrameSettings DefaultFrameSettings()
 
 void ReadFrameSettings(const platform::IniFile& ini, TBrisoltFrameSettings& settings)
 {
-    for (const Setting& setting : kSettings) {
-        if (setting.direction & Read)
-            readOne(ini, setting, settings);
-    }
+    FileForm form = ToFileForm(settings);
+    ReadSettings(ini, FrameTable(settings, form, Read));
+    FromFileForm(form, settings);
 }
 
 void WriteFrameSettings(platform::IniFile& ini, const TBrisoltFrameSettings& settings)
 {
-    for (const Setting& setting : kSettings) {
-        if (setting.direction & Write)
-            writeOne(ini, setting, settings);
-    }
+    TBrisoltFrameSettings copy = settings;
+    FileForm form = ToFileForm(copy);
+    WriteSettings(ini, FrameTable(copy, form, Write));
 }
 
 QString FrameSettingsFileName()

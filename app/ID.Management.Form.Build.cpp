@@ -414,5 +414,6 @@ TNumberFieldPanel* TIDManagementForm::MakeField(TRuleField field, QWidget* paren
     slot.Pending = new QTimer(this);
     slot.Pending->setSingleShot(true);
     slot.Pending->setInterval(kDigitDelayMs);
+    slot.Pending->setTimerType(Qt::PreciseTimer); // a coarse timer may fire 5 % early
     return slot.Panel;
 }

@@ -96,6 +96,8 @@ public:
     void FieldKeyUp(TRuleField field);
     void FieldLeft(TRuleField field);
     bool FieldPending(TRuleField field) const;
+    // Closes the window with that result; the settings are written first.
+    void done(int result) override;
 
     TIDManagementModule* const Module;
 
@@ -139,7 +141,6 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void done(int result) override;
 
 private:
     struct TNumberField {

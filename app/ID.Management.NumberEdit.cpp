@@ -20,7 +20,8 @@ constexpr QSize kStepButtonSize{19, 15};
 
 QRegularExpression NumberPattern(bool wholeNumbers)
 {
-    return QRegularExpression(wholeNumbers ? QStringLiteral("-?\\d{0,9}")
+    // Whole numbers may still show zero decimals ("70.00" while the unit is inches).
+    return QRegularExpression(wholeNumbers ? QStringLiteral("-?\\d{0,9}([.,]0{0,6})?")
                                            : QStringLiteral("-?\\d{0,9}([.,]\\d{0,6})?"));
 }
 
@@ -88,7 +89,7 @@ double TNumberEdit::Value() const
 
 void TNumberEdit::SetValue(double value)
 {
-    setText(QLocale::c().toString(value, 'f', FWholeNumbers ? 0 : FDecimals));
+    setText(QLocale::c().toString(value, 'f', FDecimals));
 }
 
 void TNumberEdit::SetWholeNumbers(bool value)

@@ -11,7 +11,8 @@ class QLabel;
 class TSmartButton;
 
 // A number editor with centred text. Decimals sets how a value given by the
-// program is shown; the user may type decimals unless WholeNumbers is set.
+// program is shown; the user may type decimals unless WholeNumbers is set
+// (then only zero decimals, as shown).
 // A point or a comma separates the decimals. Maximum bounds Value() (none when
 // not set). Text that is no number reads as 0.
 class TNumberEdit : public QLineEdit {
