@@ -10,6 +10,7 @@ PACKAGES=(
   libopencv-dev opencv-data
   libjpeg-dev
   libmagick++-6.q16-dev
+  libsodium-dev openssl
   libgtest-dev googletest libbenchmark-dev
   fonts-noto-core fonts-open-sans fonts-liberation
   xvfb xauth poppler-utils

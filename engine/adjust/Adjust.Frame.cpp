@@ -438,12 +438,12 @@ bool TAdjustFrame::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (!key->isAutoRepeat())
-            IEVectKeyDown(key->key());
+            RunGuarded([&] { IEVectKeyDown(key->key()); });
         return true;
     }
     case QEvent::KeyRelease:
         if (!static_cast<QKeyEvent*>(event)->isAutoRepeat())
-            IEVectKeyUP();
+            RunGuarded([this] { IEVectKeyUP(); });
         return true;
     case QEvent::Wheel: {
         const auto* wheel = static_cast<QWheelEvent*>(event);
