@@ -184,6 +184,37 @@
     </message>
 </context>
 <context>
+    <name>HttpsFetchText</name>
+    <message>
+        <source>the answer is larger than %1 bytes</source>
+        <translation>die Antwort ist größer als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>the server did not answer within %1 seconds</source>
+        <translation>der Server antwortete nicht innerhalb von %1 Sekunden</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time</source>
+        <translation>der Server antwortete nicht rechtzeitig</translation>
+    </message>
+    <message>
+        <source>the server answered with status %1</source>
+        <translation>der Server antwortete mit Status %1</translation>
+    </message>
+    <message>
+        <source>Refused to fetch %1: only https addresses are allowed</source>
+        <translation>Abruf von %1 abgelehnt: Nur https-Adressen sind erlaubt</translation>
+    </message>
+    <message>
+        <source>Cannot store %1: %2</source>
+        <translation>%1 kann nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot fetch %1: %2</source>
+        <translation>%1 kann nicht abgerufen werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>IDManagementModuleText</name>
     <message>
         <source>The value of column Price in table ID is out of range.</source>
@@ -291,6 +322,17 @@
     <message>
         <source>Cannot store the database %1: %2</source>
         <translation>Die Datenbank %1 kann nicht gespeichert werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Signing</name>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The signing key must be %1 bytes long</source>
+        <translation>Der Signaturschlüssel muss %1 Bytes lang sein</translation>
     </message>
 </context>
 <context>
@@ -636,6 +678,181 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateClientText</name>
+    <message>
+        <source>Checking for updates at %1</source>
+        <translation>Suche nach Aktualisierungen auf %1</translation>
+    </message>
+    <message>
+        <source>Version %1 is available (this is %2)</source>
+        <translation>Version %1 ist verfügbar (installiert ist %2)</translation>
+    </message>
+    <message>
+        <source>No newer version on the server (this is %1)</source>
+        <translation>Keine neuere Version auf dem Server (installiert ist %1)</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>%1 wird heruntergeladen</translation>
+    </message>
+    <message>
+        <source>%1 has %2 bytes instead of %3</source>
+        <translation>%1 hat %2 Bytes statt %3</translation>
+    </message>
+    <message>
+        <source>%1 does not match its SHA-256 digest</source>
+        <translation>%1 stimmt nicht mit seinem SHA-256-Hashwert überein</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder of %1</source>
+        <translation>Der Ordner von %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Installed %1</source>
+        <translation>%1 installiert</translation>
+    </message>
+    <message>
+        <source>No checked control file</source>
+        <translation>Keine geprüfte Steuerdatei</translation>
+    </message>
+    <message>
+        <source>Cannot create a private temporary folder: %1</source>
+        <translation>Es kann kein privater temporärer Ordner angelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>Version %1 installed</source>
+        <translation>Version %1 installiert</translation>
+    </message>
+    <message>
+        <source>Restarting the program</source>
+        <translation>Das Programm wird neu gestartet</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateControlFileText</name>
+    <message>
+        <source>The update control file is refused: %1</source>
+        <translation>Die Steuerdatei der Aktualisierung wird abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>it is not signed</source>
+        <translation>es ist nicht signiert</translation>
+    </message>
+    <message>
+        <source>its signature does not match the publisher's key</source>
+        <translation>seine Signatur passt nicht zum Schlüssel des Herausgebers</translation>
+    </message>
+    <message>
+        <source>"%1" is not a version number</source>
+        <translation>„%1“ ist keine Versionsnummer</translation>
+    </message>
+    <message>
+        <source>a File line must have 6 fields</source>
+        <translation>eine File-Zeile muss 6 Felder haben</translation>
+    </message>
+    <message>
+        <source>"%1" is not a SHA-256 digest</source>
+        <translation>„%1“ ist kein SHA-256-Hashwert</translation>
+    </message>
+    <message>
+        <source>"%1" is not an allowed file size</source>
+        <translation>„%1“ ist keine zulässige Dateigröße</translation>
+    </message>
+    <message>
+        <source>"%1" is not an allowed file mode</source>
+        <translation>„%1“ ist kein zulässiger Dateimodus</translation>
+    </message>
+    <message>
+        <source>"%1" is not an allowed server path</source>
+        <translation>„%1“ ist kein zulässiger Serverpfad</translation>
+    </message>
+    <message>
+        <source>a File line has no target</source>
+        <translation>einer File-Zeile fehlt das Ziel</translation>
+    </message>
+    <message>
+        <source>"%1" holds a tab or a line break</source>
+        <translation>„%1“ enthält einen Tabulator oder Zeilenumbruch</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 bytes</source>
+        <translation>es ist größer als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>it does not begin with the format line</source>
+        <translation>es beginnt nicht mit der Formatzeile</translation>
+    </message>
+    <message>
+        <source>the line "%1" is not understood</source>
+        <translation>die Zeile „%1“ wird nicht verstanden</translation>
+    </message>
+    <message>
+        <source>it names no version</source>
+        <translation>es nennt keine Version</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateMergeText</name>
+    <message>
+        <source>The catalog's table %1 has the column %2, which the rules database's table lacks; nothing was merged</source>
+        <translation>Die Katalogtabelle %1 hat die Spalte %2, die der Tabelle der Vorgabendatenbank fehlt; nichts wurde übernommen</translation>
+    </message>
+    <message>
+        <source>Skipped %1 template: its country %2 is "%3" in the catalog but "%4" here</source>
+        <translation>Vorlage %1 übersprungen: Ihr Land %2 heißt im Katalog „%3“, hier aber „%4“</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateModuleText</name>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The update server address "%1" is refused: only https addresses are allowed</source>
+        <translation>Die Adresse des Aktualisierungsservers „%1“ wird abgelehnt: Nur https-Adressen sind erlaubt</translation>
+    </message>
+    <message>
+        <source>Cannot delete %1: %2</source>
+        <translation>%1 kann nicht gelöscht werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateTargetsText</name>
+    <message>
+        <source>The update target "%1" is refused: %2</source>
+        <translation>Das Aktualisierungsziel „%1“ wird abgelehnt: %2</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>es ist leer</translation>
+    </message>
+    <message>
+        <source>it climbs out of its folder with ".."</source>
+        <translation>es verlässt seinen Ordner mit „..“</translation>
+    </message>
+    <message>
+        <source>the program's folder or the data folder does not exist</source>
+        <translation>der Programm- oder der Datenordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>es ist eine symbolische Verknüpfung</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it lies outside the program's folder and the data folder</source>
+        <translation>es liegt außerhalb des Programm- und des Datenordners</translation>
     </message>
 </context>
 <context>

@@ -184,6 +184,37 @@
     </message>
 </context>
 <context>
+    <name>HttpsFetchText</name>
+    <message>
+        <source>the answer is larger than %1 bytes</source>
+        <translation>la respuesta ocupa más de %1 bytes</translation>
+    </message>
+    <message>
+        <source>the server did not answer within %1 seconds</source>
+        <translation>el servidor no respondió en %1 segundos</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time</source>
+        <translation>el servidor no respondió a tiempo</translation>
+    </message>
+    <message>
+        <source>the server answered with status %1</source>
+        <translation>el servidor respondió con el estado %1</translation>
+    </message>
+    <message>
+        <source>Refused to fetch %1: only https addresses are allowed</source>
+        <translation>Descarga de %1 rechazada: solo se permiten direcciones https</translation>
+    </message>
+    <message>
+        <source>Cannot store %1: %2</source>
+        <translation>No se puede guardar %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot fetch %1: %2</source>
+        <translation>No se puede descargar %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>IDManagementModuleText</name>
     <message>
         <source>The value of column Price in table ID is out of range.</source>
@@ -291,6 +322,17 @@
     <message>
         <source>Cannot store the database %1: %2</source>
         <translation>No se puede guardar la base de datos %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Signing</name>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>The signing key must be %1 bytes long</source>
+        <translation>La clave de firma debe tener %1 bytes</translation>
     </message>
 </context>
 <context>
@@ -636,6 +678,181 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateClientText</name>
+    <message>
+        <source>Checking for updates at %1</source>
+        <translation>Buscando actualizaciones en %1</translation>
+    </message>
+    <message>
+        <source>Version %1 is available (this is %2)</source>
+        <translation>La versión %1 está disponible (esta es la %2)</translation>
+    </message>
+    <message>
+        <source>No newer version on the server (this is %1)</source>
+        <translation>No hay una versión más reciente en el servidor (esta es la %1)</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>Descargando %1</translation>
+    </message>
+    <message>
+        <source>%1 has %2 bytes instead of %3</source>
+        <translation>%1 tiene %2 bytes en lugar de %3</translation>
+    </message>
+    <message>
+        <source>%1 does not match its SHA-256 digest</source>
+        <translation>%1 no coincide con su resumen SHA-256</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder of %1</source>
+        <translation>No se puede crear la carpeta de %1</translation>
+    </message>
+    <message>
+        <source>Installed %1</source>
+        <translation>%1 instalado</translation>
+    </message>
+    <message>
+        <source>No checked control file</source>
+        <translation>Ningún archivo de control comprobado</translation>
+    </message>
+    <message>
+        <source>Cannot create a private temporary folder: %1</source>
+        <translation>No se puede crear una carpeta temporal privada: %1</translation>
+    </message>
+    <message>
+        <source>Version %1 installed</source>
+        <translation>Versión %1 instalada</translation>
+    </message>
+    <message>
+        <source>Restarting the program</source>
+        <translation>Reiniciando el programa</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateControlFileText</name>
+    <message>
+        <source>The update control file is refused: %1</source>
+        <translation>Se rechaza el archivo de control de la actualización: %1</translation>
+    </message>
+    <message>
+        <source>it is not signed</source>
+        <translation>no está firmado</translation>
+    </message>
+    <message>
+        <source>its signature does not match the publisher's key</source>
+        <translation>su firma no coincide con la clave del editor</translation>
+    </message>
+    <message>
+        <source>"%1" is not a version number</source>
+        <translation>«%1» no es un número de versión</translation>
+    </message>
+    <message>
+        <source>a File line must have 6 fields</source>
+        <translation>una línea File debe tener 6 campos</translation>
+    </message>
+    <message>
+        <source>"%1" is not a SHA-256 digest</source>
+        <translation>«%1» no es un resumen SHA-256</translation>
+    </message>
+    <message>
+        <source>"%1" is not an allowed file size</source>
+        <translation>«%1» no es un tamaño de archivo permitido</translation>
+    </message>
+    <message>
+        <source>"%1" is not an allowed file mode</source>
+        <translation>«%1» no es un modo de archivo permitido</translation>
+    </message>
+    <message>
+        <source>"%1" is not an allowed server path</source>
+        <translation>«%1» no es una ruta de servidor permitida</translation>
+    </message>
+    <message>
+        <source>a File line has no target</source>
+        <translation>una línea File no tiene destino</translation>
+    </message>
+    <message>
+        <source>"%1" holds a tab or a line break</source>
+        <translation>«%1» contiene un tabulador o un salto de línea</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 bytes</source>
+        <translation>ocupa más de %1 bytes</translation>
+    </message>
+    <message>
+        <source>it does not begin with the format line</source>
+        <translation>no empieza con la línea de formato</translation>
+    </message>
+    <message>
+        <source>the line "%1" is not understood</source>
+        <translation>no se entiende la línea «%1»</translation>
+    </message>
+    <message>
+        <source>it names no version</source>
+        <translation>no indica ninguna versión</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateMergeText</name>
+    <message>
+        <source>The catalog's table %1 has the column %2, which the rules database's table lacks; nothing was merged</source>
+        <translation>La tabla %1 del catálogo tiene la columna %2, que falta en la tabla de la base de reglas; no se ha fusionado nada</translation>
+    </message>
+    <message>
+        <source>Skipped %1 template: its country %2 is "%3" in the catalog but "%4" here</source>
+        <translation>Plantilla %1 omitida: su país %2 es «%3» en el catálogo pero «%4» aquí</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateModuleText</name>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>The update server address "%1" is refused: only https addresses are allowed</source>
+        <translation>Se rechaza la dirección del servidor de actualizaciones «%1»: solo se permiten direcciones https</translation>
+    </message>
+    <message>
+        <source>Cannot delete %1: %2</source>
+        <translation>No se puede eliminar %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateTargetsText</name>
+    <message>
+        <source>The update target "%1" is refused: %2</source>
+        <translation>Se rechaza el destino de la actualización «%1»: %2</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>está vacío</translation>
+    </message>
+    <message>
+        <source>it climbs out of its folder with ".."</source>
+        <translation>sale de su carpeta con «..»</translation>
+    </message>
+    <message>
+        <source>the program's folder or the data folder does not exist</source>
+        <translation>la carpeta del programa o la de datos no existe</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>es un enlace simbólico</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>it lies outside the program's folder and the data folder</source>
+        <translation>está fuera de la carpeta del programa y de la carpeta de datos</translation>
     </message>
 </context>
 <context>

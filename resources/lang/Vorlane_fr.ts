@@ -184,6 +184,37 @@
     </message>
 </context>
 <context>
+    <name>HttpsFetchText</name>
+    <message>
+        <source>the answer is larger than %1 bytes</source>
+        <translation>la réponse dépasse %1 octets</translation>
+    </message>
+    <message>
+        <source>the server did not answer within %1 seconds</source>
+        <translation>le serveur n'a pas répondu en %1 secondes</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time</source>
+        <translation>le serveur n'a pas répondu à temps</translation>
+    </message>
+    <message>
+        <source>the server answered with status %1</source>
+        <translation>le serveur a répondu avec le statut %1</translation>
+    </message>
+    <message>
+        <source>Refused to fetch %1: only https addresses are allowed</source>
+        <translation>Récupération de %1 refusée : seules les adresses https sont autorisées</translation>
+    </message>
+    <message>
+        <source>Cannot store %1: %2</source>
+        <translation>Impossible d'enregistrer %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot fetch %1: %2</source>
+        <translation>Impossible de récupérer %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>IDManagementModuleText</name>
     <message>
         <source>The value of column Price in table ID is out of range.</source>
@@ -291,6 +322,17 @@
     <message>
         <source>Cannot store the database %1: %2</source>
         <translation>Impossible d'enregistrer la base de données %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>Signing</name>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>The signing key must be %1 bytes long</source>
+        <translation>La clé de signature doit faire %1 octets</translation>
     </message>
 </context>
 <context>
@@ -636,6 +678,181 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateClientText</name>
+    <message>
+        <source>Checking for updates at %1</source>
+        <translation>Recherche de mises à jour sur %1</translation>
+    </message>
+    <message>
+        <source>Version %1 is available (this is %2)</source>
+        <translation>La version %1 est disponible (version actuelle %2)</translation>
+    </message>
+    <message>
+        <source>No newer version on the server (this is %1)</source>
+        <translation>Aucune version plus récente sur le serveur (version actuelle %1)</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d'écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>Téléchargement de %1</translation>
+    </message>
+    <message>
+        <source>%1 has %2 bytes instead of %3</source>
+        <translation>%1 fait %2 octets au lieu de %3</translation>
+    </message>
+    <message>
+        <source>%1 does not match its SHA-256 digest</source>
+        <translation>%1 ne correspond pas à son empreinte SHA-256</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder of %1</source>
+        <translation>Impossible de créer le dossier de %1</translation>
+    </message>
+    <message>
+        <source>Installed %1</source>
+        <translation>%1 installé</translation>
+    </message>
+    <message>
+        <source>No checked control file</source>
+        <translation>Aucun fichier de contrôle vérifié</translation>
+    </message>
+    <message>
+        <source>Cannot create a private temporary folder: %1</source>
+        <translation>Impossible de créer un dossier temporaire privé : %1</translation>
+    </message>
+    <message>
+        <source>Version %1 installed</source>
+        <translation>Version %1 installée</translation>
+    </message>
+    <message>
+        <source>Restarting the program</source>
+        <translation>Redémarrage du programme</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateControlFileText</name>
+    <message>
+        <source>The update control file is refused: %1</source>
+        <translation>Le fichier de contrôle de la mise à jour est refusé : %1</translation>
+    </message>
+    <message>
+        <source>it is not signed</source>
+        <translation>il n'est pas signé</translation>
+    </message>
+    <message>
+        <source>its signature does not match the publisher's key</source>
+        <translation>sa signature ne correspond pas à la clé de l'éditeur</translation>
+    </message>
+    <message>
+        <source>"%1" is not a version number</source>
+        <translation>« %1 » n'est pas un numéro de version</translation>
+    </message>
+    <message>
+        <source>a File line must have 6 fields</source>
+        <translation>une ligne File doit avoir 6 champs</translation>
+    </message>
+    <message>
+        <source>"%1" is not a SHA-256 digest</source>
+        <translation>« %1 » n'est pas une empreinte SHA-256</translation>
+    </message>
+    <message>
+        <source>"%1" is not an allowed file size</source>
+        <translation>« %1 » n'est pas une taille de fichier autorisée</translation>
+    </message>
+    <message>
+        <source>"%1" is not an allowed file mode</source>
+        <translation>« %1 » n'est pas un mode de fichier autorisé</translation>
+    </message>
+    <message>
+        <source>"%1" is not an allowed server path</source>
+        <translation>« %1 » n'est pas un chemin de serveur autorisé</translation>
+    </message>
+    <message>
+        <source>a File line has no target</source>
+        <translation>une ligne File n'a pas de cible</translation>
+    </message>
+    <message>
+        <source>"%1" holds a tab or a line break</source>
+        <translation>« %1 » contient une tabulation ou un saut de ligne</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 bytes</source>
+        <translation>il dépasse %1 octets</translation>
+    </message>
+    <message>
+        <source>it does not begin with the format line</source>
+        <translation>il ne commence pas par la ligne de format</translation>
+    </message>
+    <message>
+        <source>the line "%1" is not understood</source>
+        <translation>la ligne « %1 » n'est pas comprise</translation>
+    </message>
+    <message>
+        <source>it names no version</source>
+        <translation>il n'indique aucune version</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateMergeText</name>
+    <message>
+        <source>The catalog's table %1 has the column %2, which the rules database's table lacks; nothing was merged</source>
+        <translation>La table %1 du catalogue a la colonne %2, absente de la table de la base des règles ; rien n'a été fusionné</translation>
+    </message>
+    <message>
+        <source>Skipped %1 template: its country %2 is "%3" in the catalog but "%4" here</source>
+        <translation>Modèle %1 ignoré : son pays %2 est « %3 » dans le catalogue mais « %4 » ici</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateModuleText</name>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d'écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>The update server address "%1" is refused: only https addresses are allowed</source>
+        <translation>L'adresse du serveur de mise à jour « %1 » est refusée : seules les adresses https sont autorisées</translation>
+    </message>
+    <message>
+        <source>Cannot delete %1: %2</source>
+        <translation>Impossible de supprimer %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateTargetsText</name>
+    <message>
+        <source>The update target "%1" is refused: %2</source>
+        <translation>La cible de mise à jour « %1 » est refusée : %2</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>il est vide</translation>
+    </message>
+    <message>
+        <source>it climbs out of its folder with ".."</source>
+        <translation>il sort de son dossier avec « .. »</translation>
+    </message>
+    <message>
+        <source>the program's folder or the data folder does not exist</source>
+        <translation>le dossier du programme ou le dossier de données n'existe pas</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>c'est un lien symbolique</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c'est un dossier</translation>
+    </message>
+    <message>
+        <source>it lies outside the program's folder and the data folder</source>
+        <translation>il se trouve hors du dossier du programme et du dossier de données</translation>
     </message>
 </context>
 <context>

@@ -184,6 +184,37 @@
     </message>
 </context>
 <context>
+    <name>HttpsFetchText</name>
+    <message>
+        <source>the answer is larger than %1 bytes</source>
+        <translation>la risposta è più grande di %1 byte</translation>
+    </message>
+    <message>
+        <source>the server did not answer within %1 seconds</source>
+        <translation>il server non ha risposto entro %1 secondi</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time</source>
+        <translation>il server non ha risposto in tempo</translation>
+    </message>
+    <message>
+        <source>the server answered with status %1</source>
+        <translation>il server ha risposto con lo stato %1</translation>
+    </message>
+    <message>
+        <source>Refused to fetch %1: only https addresses are allowed</source>
+        <translation>Download di %1 rifiutato: sono ammessi solo indirizzi https</translation>
+    </message>
+    <message>
+        <source>Cannot store %1: %2</source>
+        <translation>Impossibile salvare %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot fetch %1: %2</source>
+        <translation>Impossibile scaricare %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>IDManagementModuleText</name>
     <message>
         <source>The value of column Price in table ID is out of range.</source>
@@ -291,6 +322,17 @@
     <message>
         <source>Cannot store the database %1: %2</source>
         <translation>Impossibile salvare il database %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Signing</name>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>The signing key must be %1 bytes long</source>
+        <translation>La chiave di firma deve essere lunga %1 byte</translation>
     </message>
 </context>
 <context>
@@ -636,6 +678,181 @@
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateClientText</name>
+    <message>
+        <source>Checking for updates at %1</source>
+        <translation>Ricerca di aggiornamenti su %1</translation>
+    </message>
+    <message>
+        <source>Version %1 is available (this is %2)</source>
+        <translation>È disponibile la versione %1 (questa è la %2)</translation>
+    </message>
+    <message>
+        <source>No newer version on the server (this is %1)</source>
+        <translation>Nessuna versione più recente sul server (questa è la %1)</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>Download di %1</translation>
+    </message>
+    <message>
+        <source>%1 has %2 bytes instead of %3</source>
+        <translation>%1 ha %2 byte invece di %3</translation>
+    </message>
+    <message>
+        <source>%1 does not match its SHA-256 digest</source>
+        <translation>%1 non corrisponde alla sua impronta SHA-256</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder of %1</source>
+        <translation>Impossibile creare la cartella di %1</translation>
+    </message>
+    <message>
+        <source>Installed %1</source>
+        <translation>%1 installato</translation>
+    </message>
+    <message>
+        <source>No checked control file</source>
+        <translation>Nessun file di controllo verificato</translation>
+    </message>
+    <message>
+        <source>Cannot create a private temporary folder: %1</source>
+        <translation>Impossibile creare una cartella temporanea privata: %1</translation>
+    </message>
+    <message>
+        <source>Version %1 installed</source>
+        <translation>Versione %1 installata</translation>
+    </message>
+    <message>
+        <source>Restarting the program</source>
+        <translation>Riavvio del programma</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateControlFileText</name>
+    <message>
+        <source>The update control file is refused: %1</source>
+        <translation>Il file di controllo dell'aggiornamento è rifiutato: %1</translation>
+    </message>
+    <message>
+        <source>it is not signed</source>
+        <translation>non è firmato</translation>
+    </message>
+    <message>
+        <source>its signature does not match the publisher's key</source>
+        <translation>la sua firma non corrisponde alla chiave dell'editore</translation>
+    </message>
+    <message>
+        <source>"%1" is not a version number</source>
+        <translation>"%1" non è un numero di versione</translation>
+    </message>
+    <message>
+        <source>a File line must have 6 fields</source>
+        <translation>una riga File deve avere 6 campi</translation>
+    </message>
+    <message>
+        <source>"%1" is not a SHA-256 digest</source>
+        <translation>"%1" non è un'impronta SHA-256</translation>
+    </message>
+    <message>
+        <source>"%1" is not an allowed file size</source>
+        <translation>"%1" non è una dimensione di file ammessa</translation>
+    </message>
+    <message>
+        <source>"%1" is not an allowed file mode</source>
+        <translation>"%1" non è una modalità di file ammessa</translation>
+    </message>
+    <message>
+        <source>"%1" is not an allowed server path</source>
+        <translation>"%1" non è un percorso del server ammesso</translation>
+    </message>
+    <message>
+        <source>a File line has no target</source>
+        <translation>una riga File non ha destinazione</translation>
+    </message>
+    <message>
+        <source>"%1" holds a tab or a line break</source>
+        <translation>"%1" contiene una tabulazione o un a capo</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 bytes</source>
+        <translation>è più grande di %1 byte</translation>
+    </message>
+    <message>
+        <source>it does not begin with the format line</source>
+        <translation>non inizia con la riga del formato</translation>
+    </message>
+    <message>
+        <source>the line "%1" is not understood</source>
+        <translation>la riga "%1" non è comprensibile</translation>
+    </message>
+    <message>
+        <source>it names no version</source>
+        <translation>non indica alcuna versione</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateMergeText</name>
+    <message>
+        <source>The catalog's table %1 has the column %2, which the rules database's table lacks; nothing was merged</source>
+        <translation>La tabella %1 del catalogo ha la colonna %2, che manca alla tabella del database delle regole; non è stato unito nulla</translation>
+    </message>
+    <message>
+        <source>Skipped %1 template: its country %2 is "%3" in the catalog but "%4" here</source>
+        <translation>Modello %1 saltato: il suo paese %2 è "%3" nel catalogo ma "%4" qui</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateModuleText</name>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>The update server address "%1" is refused: only https addresses are allowed</source>
+        <translation>L'indirizzo del server di aggiornamento "%1" è rifiutato: sono ammessi solo indirizzi https</translation>
+    </message>
+    <message>
+        <source>Cannot delete %1: %2</source>
+        <translation>Impossibile eliminare %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateTargetsText</name>
+    <message>
+        <source>The update target "%1" is refused: %2</source>
+        <translation>La destinazione dell'aggiornamento "%1" è rifiutata: %2</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>è vuoto</translation>
+    </message>
+    <message>
+        <source>it climbs out of its folder with ".."</source>
+        <translation>esce dalla sua cartella con ".."</translation>
+    </message>
+    <message>
+        <source>the program's folder or the data folder does not exist</source>
+        <translation>la cartella del programma o quella dei dati non esiste</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>è un collegamento simbolico</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>è una cartella</translation>
+    </message>
+    <message>
+        <source>it lies outside the program's folder and the data folder</source>
+        <translation>si trova fuori dalla cartella del programma e da quella dei dati</translation>
     </message>
 </context>
 <context>
