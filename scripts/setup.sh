@@ -9,6 +9,7 @@ PACKAGES=(
   libgl-dev
   libopencv-dev opencv-data
   libjpeg-dev
+  libsqlite3-dev
   libmagick++-6.q16-dev
   libgtest-dev googletest libbenchmark-dev
   fonts-noto-core fonts-open-sans fonts-liberation
