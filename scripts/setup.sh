@@ -17,6 +17,11 @@ PACKAGES=(
   cups cups-bsd printer-driver-cups-pdf
 )
 
+# The fuzz targets (scripts/fuzz.sh) also need clang and its libFuzzer runtime.
+if [[ "${1:-}" == "fuzz" ]]; then
+  PACKAGES+=(clang libclang-rt-14-dev)
+fi
+
 missing=()
 for pkg in "${PACKAGES[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
