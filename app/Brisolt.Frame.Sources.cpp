@@ -253,6 +253,7 @@ void TBrisoltFrame::BuildLeftColumn()
     MView = new TThumbnailView(LeftPanel);
     MView->setObjectName(QStringLiteral("MView"));
     MView->setFrameShape(QFrame::NoFrame);
+    MView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MView->setBorders(4, 4);
     MView->setStyleSheet(QStringLiteral("QListView { background: #D7D7D7; }"
                                         "QScrollBar:vertical { width: 14px; background: #D7D7D7; margin: 0; }"
@@ -341,9 +342,9 @@ QWidget* TBrisoltFrame::BuildFolderArea()
     LoadImageBtn->setText(LoadImagesAction->text());
     SetButtonColors(LoadImageBtn, 0x70A636, 0x5A7D1B, 0x659229, 0x343A16, 0xFFFFFF, 0xC3D2B4);
     connect(LoadImageBtn, &QPushButton::clicked, LoadImagesAction, &QAction::trigger);
-    loadGrid->addWidget(SubFoldersBtn, 0, 0, Qt::AlignLeft);
+    loadGrid->addWidget(SubFoldersBtn, 0, 0, 1, 2, Qt::AlignLeft);
     loadGrid->addWidget(ClearFoldersBtn, 1, 0, Qt::AlignLeft);
-    loadGrid->addWidget(LoadImageBtn, 0, 1, 2, 1, Qt::AlignRight | Qt::AlignVCenter);
+    loadGrid->addWidget(LoadImageBtn, 1, 1, Qt::AlignRight | Qt::AlignVCenter);
     rows->addWidget(load);
     return area;
 }
@@ -552,6 +553,9 @@ void TBrisoltFrame::PathShellThreeTimerTimer()
 {
     PathShellThreeTimer->stop();
     PathShellTree->setVisible(isVisible() && FSrcType != TImgSrcType::istSmart);
+    // The last folder was chosen while the tree was hidden: bring it in sight.
+    if (PathShellTree->isVisible() && PathShellTree->currentIndex().isValid())
+        PathShellTree->scrollTo(PathShellTree->currentIndex(), QAbstractItemView::PositionAtCenter);
 }
 
 // ---- Extension filters ----
@@ -651,8 +655,14 @@ void TBrisoltFrame::ApplyThumbCells(bool scrollToSelected)
     metrics.VertBorder = MView->vertBorder();
     metrics.ImageCount = MView->imageCount();
     const QSize cell = ThumbCellSize(FThumbSize, metrics);
+    // A wrapping list keeps room for its scroll bar whenever the bar may show;
+    // the bar is therefore switched off while every picture fits, so that the
+    // cells can use the whole width.
+    const TThumbGrid grid = ThumbGridOfStep(FThumbSize);
+    MView->setVerticalScrollBarPolicy(metrics.ImageCount > grid.Columns * grid.Rows ? Qt::ScrollBarAsNeeded
+                                                                                    : Qt::ScrollBarAlwaysOff);
     if (auto* delegate = dynamic_cast<TFrameThumbnailDelegate*>(MView->itemDelegate()))
-        delegate->setColumns(ThumbGridOfStep(FThumbSize).Columns);
+        delegate->setColumns(grid.Columns);
     MView->setThumbSize(cell.width(), cell.height());
     const int selected = MView->selectedImage();
     if (scrollToSelected && selected >= 0) {

@@ -11,6 +11,7 @@ PACKAGES=(
   libjpeg-dev
   libsqlite3-dev
   libmagick++-6.q16-dev
+  libsodium-dev openssl
   libgtest-dev googletest libbenchmark-dev
   fonts-noto-core fonts-open-sans fonts-liberation
   xvfb xauth poppler-utils

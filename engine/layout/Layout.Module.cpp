@@ -251,10 +251,9 @@ bool TLayoutModule::UpdateAll()
                                       Pixels(FHorizGap), FMaxRows, FNumOfIds);
 
     platform::Bitmap& sheet = Layers().layer(0).bitmap;
-    sheet.allocate(plan.SheetWidth, band);
+    sheet = platform::Bitmap::filled(plan.SheetWidth, band, TColorToQColor(FBackgroundColor));
     if (band > 0 && sheet.isEmpty())
         throw platform::RangeError(tr("The sheet of %1 x %2 pixels is too large.").arg(plan.SheetWidth).arg(band));
-    sheet.fill(TColorToQColor(FBackgroundColor));
 
     FPaperLength = ConvertMeasure(TUnitOfMeasure::uomPixel, FUoM, plan.SheetWidth, FDpi);
     RaiseEvent(OnUpdateLayutPaperLenght, FPaperLength);
@@ -530,5 +529,5 @@ void TLayoutModule::ExportID(const QString& FileName)
 
 void TLayoutModule::ExportMultiID(const QString& FileName)
 {
-    platform::WriteJpeg(platform::ComposeLayers(Layers()), FileName, FDpi);
+    platform::WriteJpeg(FLayers, FileName, FDpi);
 }
