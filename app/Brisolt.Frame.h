@@ -48,7 +48,6 @@
 #include <memory>
 
 class QAction;
-class QDialog;
 class QLabel;
 class QStackedWidget;
 class QTimer;
@@ -58,6 +57,7 @@ class TButton;
 class TComboBox;
 class TComparePicturesListFrame;
 class TIDFrame;
+class TIDManagementForm;
 class TLayoutFrame;
 class TNxFlipPanel;
 class TOverlayForm;
@@ -319,7 +319,7 @@ private:
     bool FSortAscending = true;
 
     // Brisolt.Frame.Steps.cpp
-    QPointer<QDialog> IDManagementForm;
+    QPointer<TIDManagementForm> IDManagementForm;
     bool FInComposing = false;
     QString FCurrentFileName;
 
