@@ -175,6 +175,30 @@
         <source>Cannot commit the changes: %1</source>
         <translation>Die Änderungen können nicht übernommen werden: %1</translation>
     </message>
+    <message>
+        <source>it ran longer than the time allowed and was stopped.</source>
+        <translation>sie lief länger als erlaubt und wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The column %1 holds %2, which is not a whole number in range.</source>
+        <translation>Die Spalte %1 enthält %2, das ist keine ganze Zahl im gültigen Bereich.</translation>
+    </message>
+    <message>
+        <source>The column %1 holds "%2", which is not a number.</source>
+        <translation>Die Spalte %1 enthält „%2“, das ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>The statement ran longer than %1 s and was stopped.</source>
+        <translation>Die Anweisung lief länger als %1 s und wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The database %1 holds the view %2; its tables must be plain tables.</source>
+        <translation>Die Datenbank %1 enthält die Sicht %2; ihre Tabellen müssen einfache Tabellen sein.</translation>
+    </message>
+    <message>
+        <source>The database %1 holds the trigger %2, which this program does not use.</source>
+        <translation>Die Datenbank %1 enthält den Trigger %2, den dieses Programm nicht verwendet.</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBoundary</name>
@@ -628,6 +652,13 @@
     <message>
         <source>Fit-in preview</source>
         <translation>Ganze Vorschau</translation>
+    </message>
+</context>
+<context>
+    <name>TLayoutModule</name>
+    <message>
+        <source>The paper band %1 is %2 mm wide; a band is at most %3 mm.</source>
+        <translation>Die Papierrolle %1 ist %2 mm breit; eine Rolle ist höchstens %3 mm breit.</translation>
     </message>
 </context>
 <context>

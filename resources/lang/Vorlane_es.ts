@@ -175,6 +175,30 @@
         <source>Cannot commit the changes: %1</source>
         <translation>No se pueden confirmar los cambios: %1</translation>
     </message>
+    <message>
+        <source>it ran longer than the time allowed and was stopped.</source>
+        <translation>duró más de lo permitido y se detuvo.</translation>
+    </message>
+    <message>
+        <source>The column %1 holds %2, which is not a whole number in range.</source>
+        <translation>La columna %1 contiene %2, que no es un número entero dentro del rango.</translation>
+    </message>
+    <message>
+        <source>The column %1 holds "%2", which is not a number.</source>
+        <translation>La columna %1 contiene «%2», que no es un número.</translation>
+    </message>
+    <message>
+        <source>The statement ran longer than %1 s and was stopped.</source>
+        <translation>La instrucción duró más de %1 s y se detuvo.</translation>
+    </message>
+    <message>
+        <source>The database %1 holds the view %2; its tables must be plain tables.</source>
+        <translation>La base de datos %1 contiene la vista %2; sus tablas deben ser tablas simples.</translation>
+    </message>
+    <message>
+        <source>The database %1 holds the trigger %2, which this program does not use.</source>
+        <translation>La base de datos %1 contiene el disparador %2, que este programa no usa.</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBoundary</name>
@@ -628,6 +652,13 @@
     <message>
         <source>Fit-in preview</source>
         <translation>Vista ajustada</translation>
+    </message>
+</context>
+<context>
+    <name>TLayoutModule</name>
+    <message>
+        <source>The paper band %1 is %2 mm wide; a band is at most %3 mm.</source>
+        <translation>La banda de papel %1 mide %2 mm de ancho; una banda mide como máximo %3 mm.</translation>
     </message>
 </context>
 <context>

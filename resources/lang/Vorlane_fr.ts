@@ -175,6 +175,30 @@
         <source>Cannot commit the changes: %1</source>
         <translation>Impossible de valider les modifications : %1</translation>
     </message>
+    <message>
+        <source>it ran longer than the time allowed and was stopped.</source>
+        <translation>elle a duré plus longtemps que permis et a été arrêtée.</translation>
+    </message>
+    <message>
+        <source>The column %1 holds %2, which is not a whole number in range.</source>
+        <translation>La colonne %1 contient %2, qui n'est pas un entier dans les limites.</translation>
+    </message>
+    <message>
+        <source>The column %1 holds "%2", which is not a number.</source>
+        <translation>La colonne %1 contient « %2 », qui n'est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>The statement ran longer than %1 s and was stopped.</source>
+        <translation>L'instruction a duré plus de %1 s et a été arrêtée.</translation>
+    </message>
+    <message>
+        <source>The database %1 holds the view %2; its tables must be plain tables.</source>
+        <translation>La base de données %1 contient la vue %2 ; ses tables doivent être des tables simples.</translation>
+    </message>
+    <message>
+        <source>The database %1 holds the trigger %2, which this program does not use.</source>
+        <translation>La base de données %1 contient le déclencheur %2, que ce programme n'utilise pas.</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBoundary</name>
@@ -628,6 +652,13 @@
     <message>
         <source>Fit-in preview</source>
         <translation>Aperçu ajusté</translation>
+    </message>
+</context>
+<context>
+    <name>TLayoutModule</name>
+    <message>
+        <source>The paper band %1 is %2 mm wide; a band is at most %3 mm.</source>
+        <translation>La bande de papier %1 fait %2 mm de large ; une bande fait au plus %3 mm.</translation>
     </message>
 </context>
 <context>

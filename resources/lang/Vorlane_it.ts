@@ -175,6 +175,30 @@
         <source>Cannot commit the changes: %1</source>
         <translation>Impossibile confermare le modifiche: %1</translation>
     </message>
+    <message>
+        <source>it ran longer than the time allowed and was stopped.</source>
+        <translation>è durata più del tempo consentito ed è stata interrotta.</translation>
+    </message>
+    <message>
+        <source>The column %1 holds %2, which is not a whole number in range.</source>
+        <translation>La colonna %1 contiene %2, che non è un numero intero nell'intervallo.</translation>
+    </message>
+    <message>
+        <source>The column %1 holds "%2", which is not a number.</source>
+        <translation>La colonna %1 contiene "%2", che non è un numero.</translation>
+    </message>
+    <message>
+        <source>The statement ran longer than %1 s and was stopped.</source>
+        <translation>L'istruzione è durata più di %1 s ed è stata interrotta.</translation>
+    </message>
+    <message>
+        <source>The database %1 holds the view %2; its tables must be plain tables.</source>
+        <translation>Il database %1 contiene la vista %2; le sue tabelle devono essere tabelle semplici.</translation>
+    </message>
+    <message>
+        <source>The database %1 holds the trigger %2, which this program does not use.</source>
+        <translation>Il database %1 contiene il trigger %2, che questo programma non usa.</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBoundary</name>
@@ -628,6 +652,13 @@
     <message>
         <source>Fit-in preview</source>
         <translation>Anteprima adattata</translation>
+    </message>
+</context>
+<context>
+    <name>TLayoutModule</name>
+    <message>
+        <source>The paper band %1 is %2 mm wide; a band is at most %3 mm.</source>
+        <translation>Il rotolo di carta %1 è largo %2 mm; un rotolo è largo al massimo %3 mm.</translation>
     </message>
 </context>
 <context>
