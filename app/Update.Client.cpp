@@ -26,6 +26,17 @@ QString payloadFile(const QString& folder, size_t index)
     return folder + QStringLiteral("/%1.part").arg(index);
 }
 
+// Copies in pieces, so that a large payload is never held in memory whole.
+bool copyInto(QFile& from, QSaveFile& to)
+{
+    while (!from.atEnd()) {
+        const QByteArray piece = from.read(1 << 20);
+        if (piece.isEmpty() || to.write(piece) != piece.size())
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void TWebUpdate::log(const QString& line) const
@@ -75,7 +86,7 @@ QStringList TWebUpdate::resolveTargets() const
     return targets;
 }
 
-QString TWebUpdate::downloadAll(const QString& folder) const
+void TWebUpdate::downloadAll(const QString& folder) const
 {
     qint64 before = 0;
     for (size_t i = 0; i < m_control.Files.size(); ++i) {
@@ -99,7 +110,6 @@ QString TWebUpdate::downloadAll(const QString& folder) const
             throw EUpdateRefused(tr("%1 does not match its SHA-256 digest").arg(payload.Source));
         before += payload.Size;
     }
-    return folder;
 }
 
 void TWebUpdate::install(const QString& folder, const QStringList& targets) const
@@ -113,7 +123,7 @@ void TWebUpdate::install(const QString& folder, const QStringList& targets) cons
             throw platform::IOError(tr("Cannot create the folder of %1").arg(target));
         QFile part(payloadFile(folder, i));
         auto file = std::make_unique<QSaveFile>(target);
-        if (!part.open(QIODevice::ReadOnly) || !file->open(QIODevice::WriteOnly) || file->write(part.readAll()) != part.size())
+        if (!part.open(QIODevice::ReadOnly) || !file->open(QIODevice::WriteOnly) || !copyInto(part, *file))
             throw platform::IOError(tr("Cannot write %1: %2").arg(target, file->errorString()));
         files.push_back(std::move(file));
     }

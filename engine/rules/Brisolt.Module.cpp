@@ -50,8 +50,17 @@ public:
             throw platform::DatabaseError(tr("The table %1 has no column %2.").arg(m_table, name));
         return m_row.value(name);
     }
-    qint32 integer(const char* column) const { return value(column).toInt(); }
-    double real(const char* column) const { return value(column).toDouble(); }
+    // Text in a numeric column raises rather than reading as 0.
+    qint32 integer(const char* column) const
+    {
+        value(column);
+        return m_row.integer(QLatin1String(column));
+    }
+    double real(const char* column) const
+    {
+        value(column);
+        return m_row.real(QLatin1String(column));
+    }
     bool boolean(const char* column) const { return value(column).toBool(); }
     QString text(const char* column) const { return value(column).toString(); }
     // Money in ten-thousandths. The column's own bounds, once held as doubles,

@@ -1,6 +1,7 @@
 #include "platform/data/Database.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDriver>
@@ -10,7 +11,9 @@
 #include <QSqlQuery>
 #include <QUrl>
 #include <QUuid>
+#include <cmath>
 #include <limits>
+#include <sqlite3.h>
 
 namespace platform {
 
@@ -99,6 +102,23 @@ QStringList splitScript(const QString& script)
     return statements;
 }
 
+// Stops a statement that runs past its deadline; SQLite asks every few
+// thousand steps.
+int stopWhenLate(void* deadline)
+{
+    return static_cast<const QDeadlineTimer*>(deadline)->hasExpired() ? 1 : 0;
+}
+
+constexpr int kStepsBetweenChecks = 10'000;
+
+sqlite3* sqliteHandle(const QSqlDatabase& database)
+{
+    const QVariant handle = database.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
 QSqlQuery run(const QSqlDatabase& database, const QString& sql, const QVariantList& params)
 {
     QSqlQuery query(database);
@@ -107,8 +127,12 @@ QSqlQuery run(const QSqlDatabase& database, const QString& sql, const QVariantLi
         throw DatabaseError(tr("Cannot prepare the statement: %1").arg(query.lastError().text()));
     for (const QVariant& value : params)
         query.addBindValue(value);
-    if (!query.exec())
-        throw DatabaseError(tr("The database refused the statement: %1").arg(query.lastError().text()));
+    if (!query.exec()) {
+        const QSqlError error = query.lastError();
+        const bool stopped = error.nativeErrorCode() == QString::number(SQLITE_INTERRUPT);
+        throw DatabaseError(tr("The database refused the statement: %1")
+                                .arg(stopped ? tr("it ran longer than the time allowed and was stopped.") : error.text()));
+    }
     return query;
 }
 
@@ -172,12 +196,58 @@ QVariant Row::value(const QString& column) const
     return m_values.value(index);
 }
 
+qint32 Row::integer(const QString& column) const
+{
+    const double number = real(column);
+    if (number != std::trunc(number) || number < std::numeric_limits<qint32>::min() ||
+        number > std::numeric_limits<qint32>::max())
+        throw DatabaseError(tr("The column %1 holds %2, which is not a whole number in range.").arg(column).arg(number));
+    return qint32(number);
+}
+
+double Row::real(const QString& column) const
+{
+    const QVariant held = value(column);
+    if (held.isNull())
+        return 0;
+    bool ok = false;
+    const double number = held.toDouble(&ok);
+    if (!ok || !std::isfinite(number))
+        throw DatabaseError(tr("The column %1 holds \"%2\", which is not a number.").arg(column, held.toString().left(40)));
+    return number;
+}
+
 // ---- Database ----
 
 struct Database::Connection {
     QString name;
     QString path;
     QSqlDatabase database;
+    int timeLimitMs = kDefaultStatementTimeLimitMs;
+    QDeadlineTimer deadline = QDeadlineTimer::Forever;
+
+    // The clock of one statement, from its start until its rows are read;
+    // between statements nothing is timed (a commit is never stopped).
+    class Clock {
+    public:
+        explicit Clock(Connection& connection) : m_connection(connection)
+        {
+            m_connection.deadline = QDeadlineTimer(m_connection.timeLimitMs);
+        }
+        ~Clock() { m_connection.deadline = QDeadlineTimer(QDeadlineTimer::Forever); }
+        Clock(const Clock&) = delete;
+        Clock& operator=(const Clock&) = delete;
+
+    private:
+        Connection& m_connection;
+    };
+    // The error of a statement that failed, saying when it was stopped for time.
+    QString failure(const QSqlError& error) const
+    {
+        if (deadline.hasExpired())
+            return tr("The statement ran longer than %1 s and was stopped.").arg(timeLimitMs / 1000.0);
+        return error.text();
+    }
 
     ~Connection() { close(); }
     void close()
@@ -208,10 +278,34 @@ Database Database::Open(const QString& filePath)
         const QString reason = connection->database.lastError().text();
         throw DatabaseError(tr("Cannot open the database %1: %2").arg(QDir::toNativeSeparators(filePath), reason));
     }
+    if (sqlite3* handle = sqliteHandle(connection->database)) {
+        sqlite3_progress_handler(handle, kStepsBetweenChecks, stopWhenLate, &connection->deadline);
+        sqlite3_limit(handle, SQLITE_LIMIT_LENGTH, kMaxDatabaseValueBytes);
+    }
     Database database;
     database.m_connection = std::move(connection);
     database.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+    database.refuseViewsAndTriggers();
     return database;
+}
+
+void Database::refuseViewsAndTriggers() const
+{
+    const std::optional<Row> found = queryFirst(
+        QStringLiteral("SELECT type, name FROM sqlite_master WHERE type IN ('view', 'trigger') ORDER BY type, name"));
+    if (!found)
+        return;
+    const QString path = QDir::toNativeSeparators(filePath());
+    const QString name = found->at(1).toString();
+    const_cast<Database*>(this)->close();
+    throw DatabaseError(found->at(0).toString() == QLatin1String("view")
+                            ? tr("The database %1 holds the view %2; its tables must be plain tables.").arg(path, name)
+                            : tr("The database %1 holds the trigger %2, which this program does not use.").arg(path, name));
+}
+
+void Database::setStatementTimeLimit(int milliseconds) const
+{
+    connection().timeLimitMs = milliseconds;
 }
 
 bool Database::isOpen() const
@@ -239,7 +333,9 @@ Database::Connection& Database::connection() const
 
 Rows Database::query(const QString& sql, const QVariantList& params) const
 {
-    QSqlQuery query = run(connection().database, sql, params);
+    Connection& link = connection();
+    const Connection::Clock clock(link);
+    QSqlQuery query = run(link.database, sql, params);
     const QSqlRecord record = query.record();
     QStringList names;
     for (int i = 0; i < record.count(); ++i)
@@ -253,6 +349,9 @@ Rows Database::query(const QString& sql, const QVariantList& params) const
             values.append(query.value(i));
         rows.emplace_back(columns, std::move(values));
     }
+    // next() ends the same way on an error (a value too large, the time limit).
+    if (query.lastError().isValid())
+        throw DatabaseError(tr("The database refused the statement: %1").arg(link.failure(query.lastError())));
     return rows;
 }
 
@@ -266,7 +365,9 @@ std::optional<Row> Database::queryFirst(const QString& sql, const QVariantList& 
 
 int Database::exec(const QString& sql, const QVariantList& params) const
 {
-    return run(connection().database, sql, params).numRowsAffected();
+    Connection& link = connection();
+    const Connection::Clock clock(link);
+    return run(link.database, sql, params).numRowsAffected();
 }
 
 void Database::execOneRow(const QString& sql, const QVariantList& params) const

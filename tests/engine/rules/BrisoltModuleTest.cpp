@@ -286,3 +286,22 @@ TEST(BrisoltModuleCanvas, PrepareIDCardBackground)
     EXPECT_EQ(canvas.pixel(412, 530), QColor(Qt::white).rgb());
     EXPECT_LT(view.zoom(), 1.0); // fitted to the 200-pixel window
 }
+
+// A rules table replaced by an endless recursive view is refused when the
+// database is opened; the rule is never read and nothing hangs.
+TEST(BrisoltModuleDatabase, RulesTableReplacedByAViewIsRefused)
+{
+    ScopedDataHome home;
+    const QString path = ForceAppDataFolder() + "Vorlane.dat";
+    CreateRulesDatabaseFile(path, TRulesDatabaseContent::rdcTablesOnly);
+    {
+        const platform::Database db = platform::Database::Open(path);
+        db.exec("DROP TABLE ID");
+        db.exec("CREATE VIEW ID AS WITH RECURSIVE r(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM r) "
+                "SELECT x AS ID, 'Loop' AS NameEN FROM r");
+    }
+    TBrisoltModule module;
+    TIDInformation info;
+    EXPECT_THROW(module.LoadIDInfo(1, info), platform::DatabaseError);
+    EXPECT_EQ(info, TIDInformation());
+}
