@@ -1,6 +1,5 @@
 #include "app/Brisolt.Frame.h"
 
-#include "kit/ErrorBoundary.h"
 #include "app/Brisolt.PictureSources.h"
 #include "app/Brisolt.ThumbGrid.h"
 #include "app/ComparePicturesList.Frame.h"
@@ -12,6 +11,7 @@
 #include "engine/rules/Brisolt.ThumbnailView.h"
 #include "kit/Corvadine.Dialogs.h"
 #include "kit/Corvadine.Interceptors.h"
+#include "kit/ErrorBoundary.h"
 #include "kit/SmartButton.h"
 #include "platform/data/IniFile.h"
 #include "platform/shell/FolderTree.h"
