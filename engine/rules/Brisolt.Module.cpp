@@ -12,10 +12,11 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("TBrisoltModule", text);
-}
+// The file's texts; the context is the struct's own name, which the
+// translation tools find however a call is written.
+struct BrisoltModuleText {
+    Q_DECLARE_TR_FUNCTIONS(BrisoltModuleText)
+};
 
 // The hourglass while the database works; nothing without a screen.
 class WaitCursor {
@@ -47,7 +48,7 @@ public:
     {
         const QString name = QLatin1String(column);
         if (!m_row.contains(name))
-            throw platform::DatabaseError(tr("The table %1 has no column %2.").arg(m_table, name));
+            throw platform::DatabaseError(BrisoltModuleText::tr("The table %1 has no column %2.").arg(m_table, name));
         return m_row.value(name);
     }
     // Text in a numeric column raises rather than reading as 0.
@@ -71,7 +72,7 @@ public:
         constexpr double limit = 9223372036854775808.0; // 2^63
         if (!(scaled >= -limit && scaled < limit))
             throw platform::DatabaseError(
-                tr("The value of column %1 in table %2 is out of range.").arg(QLatin1String(column), m_table));
+                BrisoltModuleText::tr("The value of column %1 in table %2 is out of range.").arg(QLatin1String(column), m_table));
         return TCurrency(scaled);
     }
 
@@ -204,7 +205,7 @@ void TBrisoltModule::LoadImages(const QStringList& PathList, TImgFltSet ImgFilte
                                 TThumbSortBy SortBy, bool Ascending, const std::function<void()>& OnBeforeRender)
 {
     if (!FMView)
-        throw platform::Exception(tr("The picture list has no view."));
+        throw platform::Exception(BrisoltModuleText::tr("The picture list has no view."));
     TThumbnailView* view = FMView;
     view->clear();
     view->repaint();
