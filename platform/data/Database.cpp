@@ -19,10 +19,11 @@ namespace platform {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("platform::Database", text);
-}
+// The file's texts; the context is the struct's own name, which the
+// translation tools find however a call is written.
+struct DatabaseText {
+    Q_DECLARE_TR_FUNCTIONS(DatabaseText)
+};
 
 // The statements of a script, without comments, each trimmed; empty ones dropped.
 QStringList splitScript(const QString& script)
@@ -124,14 +125,14 @@ QSqlQuery run(const QSqlDatabase& database, const QString& sql, const QVariantLi
     QSqlQuery query(database);
     query.setForwardOnly(true);
     if (!query.prepare(sql))
-        throw DatabaseError(tr("Cannot prepare the statement: %1").arg(query.lastError().text()));
+        throw DatabaseError(DatabaseText::tr("Cannot prepare the statement: %1").arg(query.lastError().text()));
     for (const QVariant& value : params)
         query.addBindValue(value);
     if (!query.exec()) {
         const QSqlError error = query.lastError();
         const bool stopped = error.nativeErrorCode() == QString::number(SQLITE_INTERRUPT);
-        throw DatabaseError(tr("The database refused the statement: %1")
-                                .arg(stopped ? tr("it ran longer than the time allowed and was stopped.") : error.text()));
+        throw DatabaseError(DatabaseText::tr("The database refused the statement: %1")
+                                .arg(stopped ? DatabaseText::tr("it ran longer than the time allowed and was stopped.") : error.text()));
     }
     return query;
 }
@@ -146,7 +147,7 @@ QSqlRecord tableRecord(const QSqlDatabase& database, const QString& table, QStri
             return database.record(name);
         }
     }
-    throw DatabaseError(tr("The database has no table %1.").arg(table));
+    throw DatabaseError(DatabaseText::tr("The database has no table %1.").arg(table));
 }
 
 QString quotedTable(const QSqlDatabase& database, const QString& table)
@@ -162,7 +163,7 @@ void quotedColumns(const QSqlDatabase& database, const QSqlRecord& record, const
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
         const int index = record.indexOf(it.key());
         if (index < 0)
-            throw DatabaseError(tr("The table %1 has no column %2.").arg(table, it.key()));
+            throw DatabaseError(DatabaseText::tr("The table %1 has no column %2.").arg(table, it.key()));
         columns.append(database.driver()->escapeIdentifier(record.fieldName(index), QSqlDriver::FieldName));
         params.append(it.value());
     }
@@ -192,7 +193,7 @@ QVariant Row::value(const QString& column) const
 {
     const int index = indexOf(column);
     if (index < 0)
-        throw DatabaseError(tr("The row has no column %1.").arg(column));
+        throw DatabaseError(DatabaseText::tr("The row has no column %1.").arg(column));
     return m_values.value(index);
 }
 
@@ -201,7 +202,7 @@ qint32 Row::integer(const QString& column) const
     const double number = real(column);
     if (number != std::trunc(number) || number < std::numeric_limits<qint32>::min() ||
         number > std::numeric_limits<qint32>::max())
-        throw DatabaseError(tr("The column %1 holds %2, which is not a whole number in range.").arg(column).arg(number));
+        throw DatabaseError(DatabaseText::tr("The column %1 holds %2, which is not a whole number in range.").arg(column).arg(number));
     return qint32(number);
 }
 
@@ -213,7 +214,7 @@ double Row::real(const QString& column) const
     bool ok = false;
     const double number = held.toDouble(&ok);
     if (!ok || !std::isfinite(number))
-        throw DatabaseError(tr("The column %1 holds \"%2\", which is not a number.").arg(column, held.toString().left(40)));
+        throw DatabaseError(DatabaseText::tr("The column %1 holds \"%2\", which is not a number.").arg(column, held.toString().left(40)));
     return number;
 }
 
@@ -245,7 +246,7 @@ struct Database::Connection {
     QString failure(const QSqlError& error) const
     {
         if (deadline.hasExpired())
-            return tr("The statement ran longer than %1 s and was stopped.").arg(timeLimitMs / 1000.0);
+            return DatabaseText::tr("The statement ran longer than %1 s and was stopped.").arg(timeLimitMs / 1000.0);
         return error.text();
     }
 
@@ -264,7 +265,7 @@ struct Database::Connection {
 Database Database::Open(const QString& filePath)
 {
     if (!QFileInfo(filePath).isFile())
-        throw DatabaseError(tr("Database file not found: %1").arg(QDir::toNativeSeparators(filePath)));
+        throw DatabaseError(DatabaseText::tr("Database file not found: %1").arg(QDir::toNativeSeparators(filePath)));
     auto connection = std::make_shared<Connection>();
     connection->name = QStringLiteral("vorlane-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     connection->path = filePath;
@@ -276,7 +277,7 @@ Database Database::Open(const QString& filePath)
     connection->database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
     if (!connection->database.open()) {
         const QString reason = connection->database.lastError().text();
-        throw DatabaseError(tr("Cannot open the database %1: %2").arg(QDir::toNativeSeparators(filePath), reason));
+        throw DatabaseError(DatabaseText::tr("Cannot open the database %1: %2").arg(QDir::toNativeSeparators(filePath), reason));
     }
     if (sqlite3* handle = sqliteHandle(connection->database)) {
         sqlite3_progress_handler(handle, kStepsBetweenChecks, stopWhenLate, &connection->deadline);
@@ -299,8 +300,8 @@ void Database::refuseViewsAndTriggers() const
     const QString name = found->at(1).toString();
     const_cast<Database*>(this)->close();
     throw DatabaseError(found->at(0).toString() == QLatin1String("view")
-                            ? tr("The database %1 holds the view %2; its tables must be plain tables.").arg(path, name)
-                            : tr("The database %1 holds the trigger %2, which this program does not use.").arg(path, name));
+                            ? DatabaseText::tr("The database %1 holds the view %2; its tables must be plain tables.").arg(path, name)
+                            : DatabaseText::tr("The database %1 holds the trigger %2, which this program does not use.").arg(path, name));
 }
 
 void Database::setStatementTimeLimit(int milliseconds) const
@@ -327,7 +328,7 @@ void Database::close()
 Database::Connection& Database::connection() const
 {
     if (!isOpen())
-        throw DatabaseError(tr("The database is not open."));
+        throw DatabaseError(DatabaseText::tr("The database is not open."));
     return *m_connection;
 }
 
@@ -351,7 +352,7 @@ Rows Database::query(const QString& sql, const QVariantList& params) const
     }
     // next() ends the same way on an error (a value too large, the time limit).
     if (query.lastError().isValid())
-        throw DatabaseError(tr("The database refused the statement: %1").arg(link.failure(query.lastError())));
+        throw DatabaseError(DatabaseText::tr("The database refused the statement: %1").arg(link.failure(query.lastError())));
     return rows;
 }
 
@@ -373,7 +374,7 @@ int Database::exec(const QString& sql, const QVariantList& params) const
 void Database::execOneRow(const QString& sql, const QVariantList& params) const
 {
     if (exec(sql, params) != 1)
-        throw DatabaseError(tr("The row to change no longer exists."));
+        throw DatabaseError(DatabaseText::tr("The row to change no longer exists."));
 }
 
 void Database::execScript(const QString& script) const
@@ -406,7 +407,7 @@ qint32 Database::nextId(const QString& table) const
     const std::optional<Row> row = queryFirst(QStringLiteral("SELECT MAX(Id) AS Id FROM %1").arg(quotedTable(database, name)));
     const qint64 highest = row ? row->at(0).toLongLong() : 0;
     if (highest >= std::numeric_limits<qint32>::max())
-        throw DatabaseError(tr("The table %1 has no identifier left for a new row.").arg(name));
+        throw DatabaseError(DatabaseText::tr("The table %1 has no identifier left for a new row.").arg(name));
     return qint32(highest + 1);
 }
 
@@ -441,7 +442,7 @@ void Database::updateRow(const QString& table, qint64 id, const QVariantMap& val
     if (columns.isEmpty()) {
         // Nothing to change, but a vanished row is still reported.
         if (!queryFirst(QStringLiteral("SELECT 1 FROM %1 WHERE ID = ?").arg(quotedTable(database, name)), {id}))
-            throw DatabaseError(tr("The row to change no longer exists."));
+            throw DatabaseError(DatabaseText::tr("The row to change no longer exists."));
         return;
     }
     for (QString& column : columns)
@@ -466,7 +467,7 @@ Transaction::Transaction(const Database& database) : m_database(database)
     QSqlDatabase& connection = m_database.connection().database;
     m_open = connection.transaction();
     if (!m_open)
-        throw DatabaseError(tr("Cannot start a transaction: %1").arg(connection.lastError().text()));
+        throw DatabaseError(DatabaseText::tr("Cannot start a transaction: %1").arg(connection.lastError().text()));
 }
 
 Transaction::~Transaction()
@@ -479,7 +480,7 @@ void Transaction::commit()
 {
     QSqlDatabase& connection = m_database.connection().database;
     if (!connection.commit())
-        throw DatabaseError(tr("Cannot commit the changes: %1").arg(connection.lastError().text()));
+        throw DatabaseError(DatabaseText::tr("Cannot commit the changes: %1").arg(connection.lastError().text()));
     m_open = false;
 }
 

@@ -15,10 +15,11 @@ namespace platform {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("platform::JpegWriter", text);
-}
+// The file's texts; the context is the struct's own name, which the
+// translation tools find however a call is written.
+struct JpegWriterText {
+    Q_DECLARE_TR_FUNCTIONS(JpegWriterText)
+};
 
 constexpr size_t kBufferSize = 64 * 1024;
 
@@ -140,21 +141,21 @@ void writeRows(const QSize& size, const RowSource& rowAt, const QString& filePat
 {
     const QString shownPath = QDir::toNativeSeparators(filePath);
     if (size.isEmpty())
-        throw IOError(tr("Cannot write %1: the picture is empty.").arg(shownPath));
+        throw IOError(JpegWriterText::tr("Cannot write %1: the picture is empty.").arg(shownPath));
     if (dpi < 1 || dpi > 65535)
-        throw IOError(tr("Cannot write %1: the resolution %2 dpi cannot be stored in a JPEG file.")
+        throw IOError(JpegWriterText::tr("Cannot write %1: the resolution %2 dpi cannot be stored in a JPEG file.")
                           .arg(shownPath, QString::number(dpi)));
     QSaveFile file(filePath);
     if (!file.open(QIODevice::WriteOnly))
-        throw IOError(tr("Cannot write %1: %2").arg(shownPath, file.errorString()));
+        throw IOError(JpegWriterText::tr("Cannot write %1: %2").arg(shownPath, file.errorString()));
     auto errors = std::make_unique<ErrorManager>();
     auto destination = std::make_unique<DeviceDestination>();
     if (!encode(size, rowAt, dpi, &file, *errors, *destination)) {
         file.cancelWriting();
-        throw IOError(tr("Cannot write %1: %2").arg(shownPath, QString::fromLocal8Bit(errors->message)));
+        throw IOError(JpegWriterText::tr("Cannot write %1: %2").arg(shownPath, QString::fromLocal8Bit(errors->message)));
     }
     if (!file.commit())
-        throw IOError(tr("Cannot write %1: %2").arg(shownPath, file.errorString()));
+        throw IOError(JpegWriterText::tr("Cannot write %1: %2").arg(shownPath, file.errorString()));
 }
 
 } // namespace
