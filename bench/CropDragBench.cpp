@@ -2,6 +2,7 @@
 // picture: the pointer moves, the line follows, the crop and mask are
 // recomputed, the measures are reported and the view repaints at once. The
 // step must stay under one frame (16 ms) for the drag to feel immediate.
+#include "tests/support/TestRules.h"
 #include "engine/crop/ID.Frame.h"
 #include "engine/crop/ID.Module.h"
 #include "platform/views/LayerView.h"
@@ -46,18 +47,13 @@ void PrepareFrame(TIDFrame& frame, int clientWidth, int clientHeight)
     module.ResetImageEnVect();
     platform::Bitmap canvas(kPictureSide, kPictureSide);
     canvas.fill(view.backgroundColor());
-    view.layers().add(canvas);
-    view.layers().add(SyntheticPhoto());
+    module.Layers().add(canvas);
+    module.Layers().add(SyntheticPhoto());
     platform::Bitmap mask(kPictureSide, kPictureSide);
     mask.fillAlpha(0);
-    view.layers().add(mask);
+    module.Layers().add(mask);
 
-    TIDInformation rule;
-    rule.Width = 35;
-    rule.Height = 45;
-    rule.HeadSize = 34;
-    rule.TopMargin = 4;
-    rule.BottomMargin = 7;
+    TIDInformation rule = PassportRule();
     rule.CheckFacialArea = true;
     rule.FacialAreaFrom = 70;
     rule.FacialAreaTo = 80;

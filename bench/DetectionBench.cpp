@@ -4,6 +4,7 @@
 // AutoDetect on that 3000-pixel portrait; a person far away in a 24-megapixel
 // photo (eyes 60 pixels apart) loaded and detected; the export of a 35 x 45 mm
 // photo at 600 dpi.
+#include "tests/support/TestRules.h"
 #include "engine/crop/ID.Module.h"
 #include "platform/imaging/ImageFile.h"
 #include "platform/views/LayerView.h"
@@ -66,12 +67,7 @@ void setUp(TIDModule& module, platform::LayerView& view)
     module.SetImageEnVect(&view);
     module.SetImagePixelMaxSize(3000);
     ApplyCropViewSettings(module);
-    TIDInformation rule;
-    rule.Width = 35;
-    rule.Height = 45;
-    rule.HeadSize = 34;
-    rule.TopMargin = 4;
-    rule.BottomMargin = 7;
+    TIDInformation rule = PassportRule();
     rule.DpiResolution = 600;
     module.SetIDInformation(rule);
     module.ResetImageEnVect();
@@ -129,12 +125,14 @@ void BM_ExportPhoto600dpi(benchmark::State& state)
     setUp(module, view);
     module.LoadImageIDFromFile(bigJpeg());
     module.AutoDetect();
+    platform::LayerStack photoLayers;
     platform::LayerView destination;
+    destination.setLayers(&photoLayers);
     for (auto _ : state) {
-        destination.layers().clear();
+        photoLayers.clear();
         platform::Bitmap canvas(827, 1063); // 35 x 45 mm at 600 dpi
         canvas.fill(Qt::white);
-        destination.layers().add(canvas);
+        photoLayers.add(canvas);
         module.ExportIDForPreview(&destination);
     }
 }

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QStandardPaths>
@@ -52,7 +53,14 @@ QString GetAppDataFolder()
 QString ForceAppDataFolder()
 {
     const QString folder = GetAppDataFolder();
-    if (!QDir().mkpath(folder))
+    if (QFileInfo(folder).isDir())
+        return folder;
+    // The data home may be missing on a fresh machine; the data folder itself
+    // is made private to the user from the start.
+    const QString dataHome = QFileInfo(folder.chopped(1)).absolutePath();
+    const bool made = QDir().mkpath(dataHome) &&
+                      QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (!made && !QFileInfo(folder).isDir())
         throw platform::IOError(QCoreApplication::translate("Brisolt.Common", "Cannot create the data folder %1")
                                     .arg(QDir::toNativeSeparators(folder)));
     return folder;

@@ -52,7 +52,7 @@ int main(int argc, char** argv)
     frame.show();
     WaitExposed(frame);
     TIDModule& module = *frame.IDModule();
-    module.SetIDInformation(PassportRule());
+    module.SetIDInformation(PassportRuleWithFacialCheck());
 
     std::optional<Annotation> annotation;
     if (args.size() > 3) {
@@ -99,7 +99,7 @@ int main(int argc, char** argv)
     TIDFrame preview;
     preview.resize(300, 330);
     preview.show();
-    preview.IDModule()->SetIDInformation(PassportRule());
+    preview.IDModule()->SetIDInformation(PassportRuleWithFacialCheck());
     preview.SetState(TIDFrameState::idfsPreview);
     return SaveWidget(preview, prefix + QStringLiteral("-preview.png")) ? 0 : 1;
 }

@@ -93,7 +93,7 @@ std::optional<LoadedPicture> LoadAsCropView(const QString& photo)
     TIDFrame cropView;
     cropView.resize(900, 900);
     TIDModule& module = *cropView.IDModule();
-    module.SetIDInformation(tools::PassportRule());
+    module.SetIDInformation(tools::PassportRuleWithFacialCheck());
     try {
         cropView.InitializeAuto(photo);
     } catch (const platform::Exception& error) {

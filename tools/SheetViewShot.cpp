@@ -44,7 +44,7 @@ std::optional<platform::Bitmap> CropPortrait(const QString& photo, const std::op
     ApplyCropViewSettings(module);
     module.SetImagePixelMaxSize(TIDFrame::kMaxPictureSide);
     module.SetEyesGLMinPixDistance(TIDFrame::kMinLineDistance);
-    module.SetIDInformation(PassportRule());
+    module.SetIDInformation(PassportRuleWithFacialCheck());
     try {
         module.LoadImageIDFromFile(photo);
         module.CheckIEVisionDLL();

@@ -1,6 +1,7 @@
 #pragma once
 // What the picture tools share: the annotated eyes and chin of a photograph,
 // the passport rule they crop to, and placing the guide lines from an annotation.
+#include "tests/support/TestRules.h"
 #include "engine/crop/ID.Module.h"
 
 #include <QApplication>
@@ -37,15 +38,11 @@ inline std::optional<Annotation> ReadAnnotation(const QString& csvPath, const QS
     return std::nullopt;
 }
 
-inline TIDInformation PassportRule()
+// The passport rule with a facial-area check of 50 to 80 %, so that the
+// screens show their measures.
+inline TIDInformation PassportRuleWithFacialCheck()
 {
-    TIDInformation rule;
-    rule.Width = 35;
-    rule.Height = 45;
-    rule.DpiResolution = 300;
-    rule.HeadSize = 34;
-    rule.TopMargin = 4;
-    rule.BottomMargin = 7;
+    TIDInformation rule = PassportRule();
     rule.CheckFacialArea = true;
     rule.FacialAreaFrom = 50;
     rule.FacialAreaTo = 80;

@@ -60,11 +60,43 @@ TAdjustModule::TAdjustModule(QObject* owner) : QObject(owner)
     FBackgndModule = new TBackgroundModule(this);
 }
 
-TAdjustModule::~TAdjustModule() = default;
+TAdjustModule::~TAdjustModule()
+{
+    FBackgndModule->Disconnect();
+    SetIEVEct(nullptr);
+    SetOriginalIEVEct(nullptr);
+}
+
+namespace {
+
+// The view shows the layers from now on; the old view stops showing them.
+void showIn(QPointer<platform::LayerView>& current, platform::LayerView* view, platform::LayerStack& layers)
+{
+    if (current && current != view && current->showsLayers(&layers))
+        current->setLayers(nullptr);
+    current = view;
+    if (view)
+        view->setLayers(&layers);
+}
+
+} // namespace
+
+platform::Bitmap& TAdjustModule::workingPicture()
+{
+    if (FLayers.isEmpty())
+        FLayers.add(platform::Bitmap());
+    return FLayers.layer(kPictureLayer).bitmap;
+}
+
+void TAdjustModule::refreshPicture()
+{
+    if (FIEVEct)
+        FIEVEct->refreshLayer(kPictureLayer);
+}
 
 void TAdjustModule::addCursorLayer()
 {
-    platform::LayerStack& layers = FIEVEct->layers();
+    platform::LayerStack& layers = FLayers;
     if (layers.count() >= 2)
         return;
     FIEVEct->enableAlphaChannel = true;
@@ -92,7 +124,7 @@ platform::LayerView* TAdjustModule::OriginalIEVEct() const
 
 void TAdjustModule::SetIEVEct(platform::LayerView* view)
 {
-    FIEVEct = view;
+    showIn(FIEVEct, view, FLayers);
     if (view)
         addCursorLayer();
     if (FHistogramBox)
@@ -144,7 +176,7 @@ void TAdjustModule::repaintLevelBoxes()
 
 void TAdjustModule::SetOriginalIEVEct(platform::LayerView* view)
 {
-    FOriginalIEVEct = view;
+    showIn(FOriginalIEVEct, view, FOriginalLayers);
     if (view)
         view->setEnabled(false);
 }
@@ -229,12 +261,8 @@ void TAdjustModule::SetOutputLevelUpValue(int value)
 
 void TAdjustModule::ApplyFilters()
 {
-    if (!FIEVEct)
-        return;
-    platform::LayerStack& layers = FIEVEct->layers();
-    if (layers.isEmpty())
-        layers.add(platform::Bitmap());
-    layers.setCurrent(kPictureLayer);
+    platform::Bitmap& picture = workingPicture();
+    FLayers.setCurrent(kPictureLayer);
     // Every point operation of the chain is folded into one table per channel,
     // in the chain's order, so the picture is walked once.
     platform::RgbLuts luts = sameForAll(platform::identityLut());
@@ -252,36 +280,27 @@ void TAdjustModule::ApplyFilters()
                                             platform::addLut(FBrightness - FCyan - FMagenta)});
     if (FContrast != 0)
         luts = platform::composeLuts(luts, sameForAll(platform::contrastLut(FContrast)));
-    platform::Bitmap& picture = layers.layer(kPictureLayer).bitmap;
     platform::applyLuts(FIntermediateImage, picture, luts);
     platform::hslVar(picture, FHue, FSaturation, FLightness);
     repaintLevelBoxes();
-    FIEVEct->refreshLayer(kPictureLayer);
+    refreshPicture();
     FUpdateNecessary = true;
 }
 
 void TAdjustModule::showPicture(const platform::Bitmap& bitmap)
 {
-    if (!FIEVEct)
-        return;
-    platform::LayerStack& layers = FIEVEct->layers();
-    if (layers.isEmpty())
-        layers.add(platform::Bitmap());
-    layers.layer(kPictureLayer).bitmap = bitmap;
-    FIEVEct->refreshLayer(kPictureLayer);
+    workingPicture() = bitmap;
+    refreshPicture();
 }
 
 void TAdjustModule::AddImage(const platform::Bitmap& Image, const platform::Bitmap& OriginalImage)
 {
-    if (FIEVEct) {
-        FIEVEct->layers().clear();
-        FIEVEct->layers().add(Image);
-    }
-    if (FOriginalIEVEct) {
-        FOriginalIEVEct->layers().clear();
-        FOriginalIEVEct->layers().add(OriginalImage);
+    FLayers.clear();
+    FLayers.add(Image);
+    FOriginalLayers.clear();
+    FOriginalLayers.add(OriginalImage);
+    if (FOriginalIEVEct)
         FOriginalIEVEct->refresh();
-    }
     if (isEmptyImage(FIntermediateImage))
         FIntermediateImage = Image;
     if (isEmptyImage(FPreIntermedImage))
@@ -336,8 +355,8 @@ void TAdjustModule::ApplyUnsharpMask(TUnsharpMask Level, bool PerfectTouch)
 
 void TAdjustModule::RestoreImage()
 {
-    if (FOriginalIEVEct && !FOriginalIEVEct->layers().isEmpty())
-        FPreIntermedImage = FOriginalIEVEct->layers().layer(0).bitmap;
+    if (!FOriginalLayers.isEmpty())
+        FPreIntermedImage = FOriginalLayers.layer(0).bitmap;
     runUnsharpAndTone();
 }
 
@@ -362,7 +381,7 @@ void TAdjustModule::InPaintBrush(int X, int Y)
 
 void TAdjustModule::healDab(int X, int Y)
 {
-    FIEVEct->layers().setCurrent(kPictureLayer);
+    FLayers.setCurrent(kPictureLayer);
     const int x = FIEVEct->xScr2Bmp(X);
     const int y = FIEVEct->yScr2Bmp(Y);
     // The healed spot is brush-sized; the range around it is where the healing
@@ -406,8 +425,8 @@ void TAdjustModule::BackgndBeginTrace()
     if (!FIEVEct)
         return;
     FBackgndModule->DeSelect();
-    if (FOriginalIEVEct && !FOriginalIEVEct->layers().isEmpty())
-        FPreIntermedImage = FOriginalIEVEct->layers().layer(0).bitmap;
+    if (!FOriginalLayers.isEmpty())
+        FPreIntermedImage = FOriginalLayers.layer(0).bitmap;
     showPicture(FPreIntermedImage);
     FBackgndModule->Connect(FIEVEct);
     FBackgndModule->SetBrush(kTraceBrushColor);
@@ -490,7 +509,7 @@ void TAdjustModule::BackgndApply()
     if (!FIEVEct || !FBackgndModule->WorkImgView())
         return;
     FBackgndModule->Apply();
-    FPreIntermedImage = FIEVEct->layers().layer(kPictureLayer).bitmap;
+    FPreIntermedImage = FLayers.layer(kPictureLayer).bitmap;
 }
 
 void TAdjustModule::BackgndFinalize()

@@ -4,12 +4,15 @@
 //   strokes and an applied background;
 // - the intermediate image: the base after the unsharp level and the tone
 //   correction (plus healing strokes);
-// - layer 0 of the working view: the intermediate image after the colour
-//   chain (levels, colour balance, brightness, contrast, hue/saturation/lightness).
-// The compare view holds the loaded picture, which is never changed here.
+// - layer 0 of the module's working layers: the intermediate image after the
+//   colour chain (levels, colour balance, brightness, contrast,
+//   hue/saturation/lightness); the working view shows these layers;
+// - the compare layers: the loaded picture, which is never changed here; the
+//   compare view shows them.
 // Every change of a colour value re-runs the chain from the intermediate image.
 #include "kit/Brisolt.Common.h"
 #include "platform/imaging/Bitmap.h"
+#include "platform/imaging/LayerStack.h"
 
 #include <QObject>
 #include <QPointer>
@@ -34,10 +37,16 @@ public:
     explicit TAdjustModule(QObject* owner = nullptr);
     ~TAdjustModule() override;
 
+    // The views show the module's layers; a view given before stops showing them.
     platform::LayerView* IEVEct() const;
     void SetIEVEct(platform::LayerView* view);
     platform::LayerView* OriginalIEVEct() const;
     void SetOriginalIEVEct(platform::LayerView* view);
+    // The working layers (0 the adjusted picture, 1 the brush cursor while a
+    // view is given) and the compare layers (0 the loaded picture).
+    const platform::LayerStack& Layers() const { return FLayers; }
+    platform::LayerStack& Layers() { return FLayers; }
+    const platform::LayerStack& OriginalLayers() const { return FOriginalLayers; }
 
     // Colour values; each setter records the value and runs the chain.
     qint16 Cyan() const { return FCyan; }
@@ -125,6 +134,8 @@ public:
 
 private:
     void addCursorLayer();
+    platform::Bitmap& workingPicture();
+    void refreshPicture();
     void showPicture(const platform::Bitmap& bitmap);
     void runUnsharpAndTone();
     void healDab(int x, int y);
@@ -132,6 +143,8 @@ private:
     void repaintLevelBoxes();
 
     QPointer<platform::LayerView> FIEVEct;
+    platform::LayerStack FLayers;
+    platform::LayerStack FOriginalLayers;
     qint16 FContrast = 0;
     TAdjAutoMode FAutoAdjMode = TAdjAutoMode::aamNone;
     qint16 FSaturation = 0;

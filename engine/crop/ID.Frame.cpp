@@ -20,8 +20,6 @@ namespace {
 using GL = TGuideLineType;
 using FS = TIDFrameState;
 
-// Colour of the view's surroundings ($00BBGGRR).
-constexpr TColor kViewBackground = 0xC9C9C9;
 // Crop frame and eye crosses ($00BBGGRR): red.
 constexpr TColor kFrameColor = 0x0000FF;
 
@@ -59,7 +57,7 @@ TIDFrame::TIDFrame(QWidget* AOwner)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(ImageEnVect1);
-    ImageEnVect1->setBackgroundColor(TColorToQColor(kViewBackground));
+    ImageEnVect1->setBackgroundColor(TColorToQColor(TIDModule::kCanvasColor));
     ImageEnVect1->setMouseTracking(true);
     ImageEnVect1->installEventFilter(this);
     ImageEnVect1->overlayPainter = [this](QPainter& canvas) { DrawBackBuffer(canvas); };
@@ -167,7 +165,7 @@ void TIDFrame::SetFaceDetectionMethod(TFaceDetectionMethod Value)
 
 double TIDFrame::ImgRotationAngle() const
 {
-    const platform::LayerStack& layers = std::as_const(*ImageEnVect1).layers();
+    const platform::LayerStack& layers = std::as_const(*FIDModule).Layers();
     if (layers.count() <= TIDModule::kPictureLayer)
         return 0;
     return layers.layer(TIDModule::kPictureLayer).rotate;
@@ -176,7 +174,7 @@ double TIDFrame::ImgRotationAngle() const
 void TIDFrame::SetImgRotationAngle(double Value)
 {
     FImgRotationAngle = Value;
-    platform::LayerStack& layers = ImageEnVect1->layers();
+    platform::LayerStack& layers = FIDModule->Layers();
     if (layers.count() > TIDModule::kPictureLayer)
         layers.layer(TIDModule::kPictureLayer).rotate = Value;
     ImageEnVect1->update();
@@ -397,6 +395,9 @@ void TIDFrame::DragGuideLine(const QPoint& pointer)
             m.EyesGL.PosY = m.HeadBottomGL.PosY - d;
         else
             m.EyesGL.PosY = y > m.HeadTopGL.PosY + d ? y : m.HeadTopGL.PosY + d;
+        // A three-point rule takes its scale from the eye line, so the photo's
+        // width and with it the facial area move too.
+        facialArea = m.IDInformation().FaceDetectionMethod == TFaceDetectionMethod::fdmTrheePoint;
         headSize = true;
         break;
     case GL::glHorizHeadTop:

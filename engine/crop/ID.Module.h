@@ -32,7 +32,7 @@ public:
     static constexpr int kMaskLayer = 2;
     // Half the side of the magnified square, in screen pixels.
     static constexpr int kMagnifyRadius = 25;
-    // The canvas colour when no view gives one: the crop view's background.
+    // The canvas colour when no view gives one, and the crop view's background ($00BBGGRR).
     static constexpr TColor kCanvasColor = 0xC9C9C9;
 
     explicit TIDModule(QObject* owner = nullptr);

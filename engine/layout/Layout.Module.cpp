@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr const char* kContext = "Layout.Module";
 constexpr const char* kSettingsSection = "LayoutModule";
 // Height of the label strip and the inset of its text, in millimetres.
 constexpr double kLabelStripHeightMM = 10;
@@ -31,14 +30,12 @@ constexpr double kLabelTextInsetMM = 1;
 constexpr double kOutlineWidthMM = 0.3;
 constexpr TColor kOutlineColor = 0x808080;
 constexpr TColor kLabelTextColor = 0x808080;
-// Shortest paper the roll printers feed, in millimetres.
-constexpr double kMinLengthSLD700 = 89;
-constexpr double kMinLengthSLD800 = 60;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate(kContext, text);
-}
+// The file's texts; the context is the struct's own name, which the
+// translation tools find however a call is written.
+struct LayoutModuleText {
+    Q_DECLARE_TR_FUNCTIONS(LayoutModuleText)
+};
 
 // Text of a band width as the list shows it: "152", "101.6".
 QString sizeText(double size)
@@ -55,7 +52,7 @@ int lineId(const QString& line)
 int lineAt(const QStringList& list, int index)
 {
     if (index < 0 || index >= list.size())
-        throw platform::RangeError(tr("List index out of bounds (%1)").arg(index));
+        throw platform::RangeError(LayoutModuleText::tr("List index out of bounds (%1)").arg(index));
     return lineId(list.at(index));
 }
 
@@ -82,28 +79,20 @@ int orientationSign(double width, double height)
 int pixelCount(double pixels)
 {
     if (!(pixels >= std::numeric_limits<int>::min() && pixels <= std::numeric_limits<int>::max()))
-        throw platform::RangeError(tr("Range check error: a length of %1 pixels is out of range.").arg(pixels));
+        throw platform::RangeError(LayoutModuleText::tr("Range check error: a length of %1 pixels is out of range.").arg(pixels));
     return int(pixels);
-}
-
-qint16 toTenths(double millimetres)
-{
-    const double tenths = RoundHalfEven(millimetres * 10);
-    if (!(tenths >= std::numeric_limits<qint16>::min() && tenths <= std::numeric_limits<qint16>::max()))
-        throw platform::RangeError(tr("Range check error: a paper side of %1 mm is too long.").arg(millimetres));
-    return qint16(tenths);
 }
 
 } // namespace
 
 QString SAutoSize()
 {
-    return QCoreApplication::translate(kContext, "Auto size");
+    return LayoutModuleText::tr("Auto size");
 }
 
 QString SPrintingAreaTooSmall()
 {
-    return QCoreApplication::translate(kContext, "The printing area is too small. Please change layout settings.");
+    return LayoutModuleText::tr("The printing area is too small. Please change layout settings.");
 }
 
 TLayoutModule::TLayoutModule(const platform::Database& database, QObject* owner) : QObject(owner), FDatabase(database)
@@ -113,7 +102,24 @@ TLayoutModule::TLayoutModule(const platform::Database& database, QObject* owner)
     LoadLayoutSettings();
 }
 
-TLayoutModule::~TLayoutModule() = default;
+TLayoutModule::~TLayoutModule()
+{
+    SetIEnVect(nullptr);
+}
+
+platform::LayerView* TLayoutModule::IEnVect() const
+{
+    return FIEnVect;
+}
+
+void TLayoutModule::SetIEnVect(platform::LayerView* view)
+{
+    if (FIEnVect && FIEnVect != view && FIEnVect->showsLayers(&FLayers))
+        FIEnVect->setLayers(nullptr);
+    FIEnVect = view;
+    if (view)
+        view->setLayers(&FLayers);
+}
 
 void TLayoutModule::LoadLayoutSettings()
 {
@@ -124,11 +130,6 @@ void TLayoutModule::LoadLayoutSettings()
         {section, QStringLiteral("LabelBoxLogo"), &FLabelBoxLogo, QString()},
     };
     ReadSettings(platform::IniFile(GetAppDataFolder() + QStringLiteral("Vorlane.ini")), settings);
-}
-
-platform::LayerStack& TLayoutModule::Layers()
-{
-    return FIEnVect ? FIEnVect->layers() : FOwnLayers;
 }
 
 // ---- property setters ----
@@ -195,9 +196,7 @@ void TLayoutModule::SetBackgroundColor(TColor value)
 void TLayoutModule::SetPaperBandID(int value)
 {
     FPaperBandID = value;
-    const std::optional<platform::Row> row =
-        FDatabase.queryFirst(QStringLiteral("SELECT [Size] FROM PaperBand WHERE (ID = ?)"), {value});
-    FPaperBandSize = row ? row->at(0).toDouble() : 0;
+    FPaperBandSize = ReadPaperBandSize(FDatabase, value);
 }
 
 void TLayoutModule::SetUoM(TUnitOfMeasure value)
@@ -252,10 +251,9 @@ bool TLayoutModule::UpdateAll()
                                       Pixels(FHorizGap), FMaxRows, FNumOfIds);
 
     platform::Bitmap& sheet = Layers().layer(0).bitmap;
-    sheet.allocate(plan.SheetWidth, band);
+    sheet = platform::Bitmap::filled(plan.SheetWidth, band, TColorToQColor(FBackgroundColor));
     if (band > 0 && sheet.isEmpty())
-        throw platform::RangeError(tr("The sheet of %1 x %2 pixels is too large.").arg(plan.SheetWidth).arg(band));
-    sheet.fill(TColorToQColor(FBackgroundColor));
+        throw platform::RangeError(LayoutModuleText::tr("The sheet of %1 x %2 pixels is too large.").arg(plan.SheetWidth).arg(band));
 
     FPaperLength = ConvertMeasure(TUnitOfMeasure::uomPixel, FUoM, plan.SheetWidth, FDpi);
     RaiseEvent(OnUpdateLayutPaperLenght, FPaperLength);
@@ -306,7 +304,7 @@ void TLayoutModule::DrawLabelStrip(const platform::Bitmap& photo, const QString&
     if (!logoFile.isEmpty() && QFileInfo(logoFile).isFile()) {
         const QImage logo(logoFile);
         if (logo.isNull())
-            throw platform::IOError(tr("Cannot read the logo picture %1.").arg(QDir::toNativeSeparators(logoFile)));
+            throw platform::IOError(LayoutModuleText::tr("Cannot read the logo picture %1.").arg(QDir::toNativeSeparators(logoFile)));
         const QImage scaled = logo.scaledToHeight(stripHeight, Qt::SmoothTransformation);
         painter.drawImage(QPoint(x0, 0), scaled);
         x0 += scaled.width();
@@ -357,9 +355,9 @@ void TLayoutModule::GetBands(QStringList& Items)
 {
     FBandsList.clear();
     Items.clear();
-    for (const platform::Row& row : FDatabase.query(QStringLiteral("SELECT ID, [Size] FROM PaperBand ORDER BY ID"))) {
-        const QString size = sizeText(row.at(1).toDouble());
-        FBandsList.append(QStringLiteral("%1=%2").arg(QString::number(row.at(0).toInt()), size));
+    for (const TPaperBand& band : ReadPaperBands(FDatabase)) {
+        const QString size = sizeText(band.Size);
+        FBandsList.append(QString::number(band.ID) + QLatin1Char('=') + size);
         Items.append(size);
     }
 }
@@ -368,10 +366,9 @@ void TLayoutModule::GetLayouts(QStringList& Items)
 {
     FLayoutList.clear();
     Items.clear();
-    for (const platform::Row& row : FDatabase.query(QStringLiteral("SELECT ID, Name FROM IDLayout ORDER BY ID"))) {
-        const QString name = row.at(1).toString();
-        FLayoutList.append(QStringLiteral("%1=%2").arg(QString::number(row.at(0).toInt()), name));
-        Items.append(name);
+    for (const TStoredLayout& layout : ReadStoredLayoutNames(FDatabase)) {
+        FLayoutList.append(QString::number(layout.ID) + QLatin1Char('=') + layout.Name);
+        Items.append(layout.Name);
     }
     Items.append(SNewLayout());
 }
@@ -381,69 +378,62 @@ int TLayoutModule::LayoutIdAt(int index) const
     return lineAt(FLayoutList, index);
 }
 
-void TLayoutModule::ApplyLayoutRow(const platform::Row& row)
+void TLayoutModule::ApplyStoredLayout(const TStoredLayout& layout)
 {
-    FLayoutName = row.value(QStringLiteral("Name")).toString();
-    FUoM = OrdToEnum<TUnitOfMeasure>(row.value(QStringLiteral("UoM")).toInt());
-    FBackgroundColor = TColor(row.value(QStringLiteral("BgColor")).toLongLong());
-    FIDBleed = row.value(QStringLiteral("Bleed")).toDouble();
-    FNumOfIds = row.value(QStringLiteral("NumPhotos")).toInt();
-    FPrintMarkUp = OrdToEnum<TPrintMarkUp>(row.value(QStringLiteral("PrintMarkUp")).toInt());
-    SetPaperBandID(row.value(QStringLiteral("BandID")).toInt());
-    FPaperMarginsTB = row.value(QStringLiteral("PgBordersTB")).toDouble();
-    FPaperMarginsLR = row.value(QStringLiteral("PgBordersLR")).toDouble();
-    FHorizGap = row.value(QStringLiteral("HorizIDSpace")).toDouble();
-    FMaxRows = row.value(QStringLiteral("MaxRows")).toInt();
+    FLayoutName = layout.Name;
+    FUoM = layout.UoM;
+    FBackgroundColor = layout.BgColor;
+    FIDBleed = layout.Bleed;
+    FNumOfIds = layout.NumPhotos;
+    FPrintMarkUp = layout.PrintMarkUp;
+    SetPaperBandID(layout.BandID);
+    FPaperMarginsTB = layout.PgBordersTB;
+    FPaperMarginsLR = layout.PgBordersLR;
+    FHorizGap = layout.HorizIDSpace;
+    FMaxRows = layout.MaxRows;
 }
 
 int TLayoutModule::ChangeLayout(int CBItemIndex)
 {
     if (CBItemIndex < 0)
         return -1;
-    const int id = LayoutIdAt(CBItemIndex);
-    const std::optional<platform::Row> row =
-        FDatabase.queryFirst(QStringLiteral("SELECT * FROM IDLayout WHERE (ID = ?)"), {id});
-    int result = -1;
-    if (row) {
-        ApplyLayoutRow(*row);
-        result = row->value(QStringLiteral("ID")).toInt();
-    }
+    const std::optional<TStoredLayout> layout = ReadStoredLayout(FDatabase, LayoutIdAt(CBItemIndex));
+    if (layout)
+        ApplyStoredLayout(*layout);
     UpdateAll();
-    return result;
+    return layout ? layout->ID : -1;
 }
 
-// The eleven stored values, in the column order of the statements below.
-QVariantList TLayoutModule::LayoutValues() const
+TStoredLayout TLayoutModule::CurrentLayout() const
 {
-    return {FLayoutName,     EnumToOrd(FUoM),  qint64(FBackgroundColor), FIDBleed,
-            FNumOfIds,       EnumToOrd(FPrintMarkUp), FPaperBandID,      FPaperMarginsTB,
-            FPaperMarginsLR, FHorizGap,        FMaxRows};
+    TStoredLayout layout;
+    layout.Name = FLayoutName;
+    layout.UoM = FUoM;
+    layout.BgColor = FBackgroundColor;
+    layout.Bleed = FIDBleed;
+    layout.NumPhotos = FNumOfIds;
+    layout.PrintMarkUp = FPrintMarkUp;
+    layout.BandID = FPaperBandID;
+    layout.PgBordersTB = FPaperMarginsTB;
+    layout.PgBordersLR = FPaperMarginsLR;
+    layout.HorizIDSpace = FHorizGap;
+    layout.MaxRows = FMaxRows;
+    return layout;
 }
 
 void TLayoutModule::AddLayout()
 {
-    platform::Transaction transaction(FDatabase);
-    const std::optional<platform::Row> last = FDatabase.queryFirst(QStringLiteral("SELECT MAX(ID) AS Id FROM IDLayout"));
-    const int id = (last ? last->at(0).toInt() : 0) + 1;
-    FDatabase.exec(QStringLiteral("INSERT INTO IDLayout (ID, Name, UoM, BgColor, Bleed, NumPhotos, PrintMarkUp, BandID, "
-                                  "PgBordersTB, PgBordersLR, HorizIDSpace, MaxRows) "
-                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                   QVariantList{id} + LayoutValues());
-    transaction.commit();
+    InsertStoredLayout(FDatabase, CurrentLayout());
 }
 
 void TLayoutModule::EditID(int ID)
 {
-    const int id = LayoutIdAt(ID);
-    FDatabase.execOneRow(QStringLiteral("UPDATE IDLayout SET Name = ?, UoM = ?, BgColor = ?, Bleed = ?, NumPhotos = ?, "
-                                        "PrintMarkUp = ?, BandID = ?, PgBordersTB = ?, PgBordersLR = ?, "
-                                        "HorizIDSpace = ?, MaxRows = ? WHERE ID = ?"),
-                         LayoutValues() + QVariantList{id});
+    UpdateStoredLayout(FDatabase, LayoutIdAt(ID), CurrentLayout());
 }
 
 void TLayoutModule::DeleteID(int ID)
 {
-    FDatabase.execOneRow(QStringLiteral("DELETE FROM IDLayout WHERE ID = ?"), {LayoutIdAt(ID)});
+    DeleteStoredLayout(FDatabase, LayoutIdAt(ID));
 }
 
 // ---- printers and papers ----
@@ -457,7 +447,7 @@ void TLayoutModule::LoadPapers(QStringList& Papers)
 {
     Papers.clear();
     for (const QString& line : FPaperList)
-        Papers.append(line.section(QLatin1Char('='), 1));
+        Papers.append(PaperLineName(line));
 }
 
 int TLayoutModule::PrinterIndex() const
@@ -479,33 +469,16 @@ void TLayoutModule::RefreshPaperList()
 {
     platform::PrintBackend& printer = platform::Printer();
     const QString printerName = printer.printerNames().value(printer.currentIndex());
-    QStringList byName;
-    for (const platform::Paper& paper : printer.papers()) {
-        const QString name = paper.id == kAutoSizePaperId ? SAutoSize() : paper.name;
-        byName.append(QStringLiteral("%1=%2").arg(name).arg(paper.id));
-    }
-    std::stable_sort(byName.begin(), byName.end(),
-                     [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-    FPaperList.clear();
-    for (const QString& line : byName) {
-        const int split = int(line.lastIndexOf(QLatin1Char('=')));
-        FPaperList.append(line.mid(split + 1) + QLatin1Char('=') + line.left(split));
-    }
-    const int model = GetPrinterModel(printerName);
-    if (model == 1 || model == 2) {
-        for (int i = 0; i < FPaperList.size(); ++i)
-            if (lineId(FPaperList.at(i)) == kAutoSizePaperId)
-                SetPaperIndex(i);
-    }
+    FPaperList = PaperListLines(printer.papers(), SAutoSize());
+    const int preselected = PreselectedPaperIndex(FPaperList, GetPrinterModel(printerName));
+    if (preselected >= 0)
+        SetPaperIndex(preselected);
 }
 
 int TLayoutModule::PaperIndex() const
 {
     try {
-        const int id = platform::Printer().currentPaperId();
-        for (int i = 0; i < FPaperList.size(); ++i)
-            if (lineId(FPaperList.at(i)) == id)
-                return i;
+        return PaperLineIndex(FPaperList, platform::Printer().currentPaperId());
     } catch (const std::exception&) {
     }
     return -1;
@@ -525,14 +498,8 @@ void TLayoutModule::SetCustomPaperSize(double sheetWidthMM, double sheetHeightMM
 {
     platform::PrintBackend& printer = platform::Printer();
     const QString printerName = printer.printerNames().value(PrinterIndex());
-    double minimum = 0;
-    switch (GetPrinterModel(printerName)) {
-    case 1: minimum = kMinLengthSLD700; break;
-    case 2: minimum = kMinLengthSLD800; break;
-    }
-    const qint16 width = toTenths(sheetHeightMM);
-    const qint16 length = toTenths(std::max(sheetWidthMM, minimum));
-    printer.setCustomPaper(width, length);
+    const TCustomPaper paper = CustomPaperForSheet(sheetWidthMM, sheetHeightMM, GetPrinterModel(printerName));
+    printer.setCustomPaper(paper.widthTenths, paper.lengthTenths);
 }
 
 // ---- output ----
@@ -542,10 +509,10 @@ void TLayoutModule::Print()
     const QString title = QGuiApplication::applicationDisplayName();
     QImage sheet = platform::ComposeLayers(Layers()).toImage();
     if (sheet.isNull())
-        throw platform::IOError(tr("There is no sheet to print."));
+        throw platform::IOError(LayoutModuleText::tr("There is no sheet to print."));
     platform::PrintBackend& printer = platform::Printer();
     const int paper = PaperIndex();
-    if (paper >= 0 && lineId(FPaperList.at(paper)) == kAutoSizePaperId) {
+    if (paper >= 0 && PaperLineId(FPaperList.at(paper)) == kAutoSizePaperId) {
         SetCustomPaperSize(sheet.width() / double(FDpi) * 25.4, sheet.height() / double(FDpi) * 25.4);
     } else {
         const QSizeF page = printer.pageSizeMM();
@@ -562,5 +529,5 @@ void TLayoutModule::ExportID(const QString& FileName)
 
 void TLayoutModule::ExportMultiID(const QString& FileName)
 {
-    platform::WriteJpeg(platform::ComposeLayers(Layers()), FileName, FDpi);
+    platform::WriteJpeg(FLayers, FileName, FDpi);
 }

@@ -8,24 +8,22 @@
 //
 // Lengths are in the unit UoM except PaperBandSize (always millimetres); the
 // arrangement itself is computed in pixels at Dpi.
+#include "engine/layout/Layout.Papers.h"
+#include "engine/layout/Layout.StoredLayouts.h"
 #include "kit/Brisolt.Common.h"
 #include "platform/data/Database.h"
 #include "platform/imaging/Bitmap.h"
 #include "platform/imaging/LayerStack.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
-#include <QVariantList>
 #include <vector>
 
 namespace platform {
 class LayerView;
 }
 class QWidget;
-
-// Mark-up drawn on each copy; only pmuLine draws anything. Stored with the
-// layout as its position.
-enum class TPrintMarkUp : std::uint8_t { pmuNone = 0, pmuLine = 1, pmuStandard = 2, pmuCross = 3 };
 
 // Translatable texts of this unit.
 QString SAutoSize();
@@ -35,17 +33,19 @@ class TLayoutModule : public QObject {
     Q_OBJECT
 public:
     // The user-defined paper of the printer, shown as "Auto size".
-    static constexpr int kAutoSizePaperId = 256;
+    static constexpr int kAutoSizePaperId = ::kAutoSizePaperId;
 
     // database: the rules database connection (tables PaperBand and IDLayout).
     explicit TLayoutModule(const platform::Database& database = {}, QObject* owner = nullptr);
     ~TLayoutModule() override;
 
     // ---- the sheet ----
-    platform::LayerView* IEnVect() const { return FIEnVect; }
-    void SetIEnVect(platform::LayerView* view) { FIEnVect = view; }
-    // The layers of the sheet: the view's, or the module's own while it has no view.
-    platform::LayerStack& Layers();
+    // The view shows the module's sheet layers; a view given before stops showing them.
+    platform::LayerView* IEnVect() const;
+    void SetIEnVect(platform::LayerView* view);
+    // The layers of the sheet, owned by the module.
+    platform::LayerStack& Layers() { return FLayers; }
+    const platform::LayerStack& Layers() const { return FLayers; }
 
     const platform::Bitmap& IDIEBitmap() const { return FIDIEBitmap; }
     void SetIDIEBitmap(const platform::Bitmap& value) { FIDIEBitmap = value; }
@@ -162,12 +162,12 @@ private:
     void FinishView();
     void RefreshPaperList();
     int LayoutIdAt(int index) const;
-    void ApplyLayoutRow(const platform::Row& row);
-    QVariantList LayoutValues() const;
+    void ApplyStoredLayout(const TStoredLayout& layout);
+    TStoredLayout CurrentLayout() const;
 
     platform::Database FDatabase;
-    platform::LayerView* FIEnVect = nullptr;
-    platform::LayerStack FOwnLayers;
+    QPointer<platform::LayerView> FIEnVect;
+    platform::LayerStack FLayers;
     platform::Bitmap FIDIEBitmap;
     platform::Bitmap FMultiIDIEBitmap;
     int FDpi = 300;

@@ -5,7 +5,10 @@
 #include "kit/Brisolt.Common.h"
 #include "platform/data/Database.h"
 
+#include "platform/imaging/LayerStack.h"
+
 #include <QObject>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QStringList>
@@ -49,7 +52,7 @@ enum class TBackgndStep : std::uint8_t { bsIdle = 0, bsTrace = 1, bsEdit = 2 };
 // Size in pixels of a document photo of the rule at its own resolution:
 // millimetres and inches converted at DpiResolution, pixels rounded (halves
 // to even); 0 x 0 for any other unit value. Raises platform::RangeError when
-// a side does not fit an int.
+// a side does not fit an int, or is negative (the message names the rule).
 QSize IDCardPixelSize(const TIDInformation& info);
 
 // The work area's module for the rules database and the picture list: it owns
@@ -72,8 +75,11 @@ public:
     // Stored only; not owned.
     TThumbnailView* MView() const { return FMView; }
     void SetMView(TThumbnailView* view) { FMView = view; }
-    platform::LayerView* IDCardIEview() const { return FIDCardIEview; }
-    void SetIDCardIEview(platform::LayerView* view) { FIDCardIEview = view; }
+    // The view shows the module's photo canvas; a view given before stops showing it.
+    platform::LayerView* IDCardIEview() const;
+    void SetIDCardIEview(platform::LayerView* view);
+    // The photo canvas's layers, owned by the module.
+    const platform::LayerStack& IDCardLayers() const { return FIDCardLayers; }
     const TIDInformation& IDInfo() const { return FIDInfo; }
     void SetIDInfo(const TIDInformation& value) { FIDInfo = value; }
 
@@ -96,7 +102,7 @@ public:
     // Remakes at the current size each thumbnail made smaller than the width
     // of ThumbRect (QRect::width(), the right edge excluded).
     void ReloadThumbs(const QRect& ThumbRect);
-    // Clears IDCardIEview to one white layer of the size of IDInfo's photo.
+    // Clears the photo canvas to one white layer of the size of IDInfo's photo.
     void PrepareIDCardBackground();
 
 protected:
@@ -106,6 +112,7 @@ private:
     QString FDatabaseName;
     mutable platform::Database FDBConn;
     TThumbnailView* FMView = nullptr;
-    platform::LayerView* FIDCardIEview = nullptr;
+    QPointer<platform::LayerView> FIDCardIEview;
+    platform::LayerStack FIDCardLayers;
     TIDInformation FIDInfo;
 };

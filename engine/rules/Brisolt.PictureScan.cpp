@@ -1,8 +1,11 @@
 #include "engine/rules/Brisolt.PictureScan.h"
 
-#include <QDirIterator>
-#include <QFileInfo>
-#include <QSet>
+#include "platform/shell/FolderListing.h"
+
+#include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -11,20 +14,36 @@ QString withSlash(const QString& folder)
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }
 
-void collect(const QString& folder, QStringList& folders, QSet<QString>& visited)
-{
-    QDirIterator it(folder, QDir::Dirs | QDir::NoDotAndDotDot);
-    while (it.hasNext()) {
-        it.next();
-        const QString canonical = it.fileInfo().canonicalFilePath();
-        if (canonical.isEmpty() || visited.contains(canonical))
-            continue;
-        visited.insert(canonical);
-        const QString path = withSlash(folder) + it.fileName();
-        folders.append(path);
-        collect(path, folders, visited);
+using FolderId = std::pair<std::uint64_t, std::uint64_t>;
+
+struct FolderScan {
+    QStringList& folders;
+    std::set<FolderId> visited;
+    const TScanCancelled& cancelled;
+
+    // Depth-first with an explicit stack of pending folders, so that a deep
+    // tree cannot exhaust the thread's stack.
+    void run(const QString& root)
+    {
+        std::vector<QString> pending{root};
+        while (!pending.empty() && !(cancelled && cancelled())) {
+            const QString folder = pending.back();
+            pending.pop_back();
+            const qsizetype firstChild = qsizetype(pending.size());
+            for (const platform::FolderEntry& entry : platform::ListFolder(folder)) {
+                if (entry.kind != platform::EntryKind::Folder || entry.link || entry.name.startsWith(QLatin1Char('.')))
+                    continue;
+                if (!visited.insert({entry.device, entry.inode}).second)
+                    continue;
+                pending.push_back(withSlash(folder) + entry.name);
+            }
+            // The stack pops the last first: reverse to keep the listing order.
+            std::reverse(pending.begin() + firstChild, pending.end());
+            if (folder != root)
+                folders.append(folder);
+        }
     }
-}
+};
 
 } // namespace
 
@@ -52,23 +71,29 @@ void AddPictureFiles(const QString& folder, TImgFltSet filter, QStringList& file
     if (folder.isEmpty())
         return;
     const QString prefix = withSlash(folder);
-    QDirIterator it(folder, QDir::Files | QDir::Hidden);
-    while (it.hasNext()) {
-        it.next();
-        const QString name = it.fileName();
-        if (PictureExtensionPasses(name, filter))
-            files.append(prefix + name);
+    for (const platform::FolderEntry& entry : platform::ListFolder(folder)) {
+        if (entry.kind == platform::EntryKind::File && PictureExtensionPasses(entry.name, filter))
+            files.append(prefix + entry.name);
     }
 }
 
-void CollectSubFolders(const QString& folder, QStringList& folders)
+void CollectSubFolders(const QString& folder, QStringList& folders, const TScanCancelled& cancelled)
 {
     if (folder.isEmpty())
         return;
-    QSet<QString> visited;
-    const QString root = QFileInfo(folder).canonicalFilePath();
-    if (root.isEmpty())
+    std::uint64_t device = 0, inode = 0;
+    if (!platform::FolderIdentity(folder, device, inode))
         return;
-    visited.insert(root);
-    collect(folder, folders, visited);
+    FolderScan scan{folders, {{device, inode}}, cancelled};
+    scan.run(folder);
+}
+
+QFuture<QStringList> CollectSubFoldersInBackground(const QString& folder)
+{
+    return QtConcurrent::run([folder](QPromise<QStringList>& promise) {
+        QStringList folders;
+        CollectSubFolders(folder, folders, [&promise] { return promise.isCanceled(); });
+        if (!promise.isCanceled())
+            promise.addResult(folders);
+    });
 }

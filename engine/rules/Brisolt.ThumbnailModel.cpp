@@ -1,13 +1,11 @@
 #include "engine/rules/Brisolt.ThumbnailModel.h"
 
-#include "engine/rules/Brisolt.PictureScan.h"
 #include "platform/Exception.h"
 #include "platform/imaging/ImageFile.h"
+#include "platform/shell/FolderListing.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QFileInfo>
-#include <QImageReader>
 #include <QThread>
 #include <algorithm>
 
@@ -16,11 +14,6 @@ namespace {
 QString nameWithoutFolder(const QString& path)
 {
     return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-}
-
-bool exceeds(const QSize& size, const QSize& bounds)
-{
-    return size.width() > bounds.width() || size.height() > bounds.height();
 }
 
 } // namespace
@@ -41,34 +34,11 @@ std::optional<TThumbSortBy> ThumbSortByFromName(const QString& name)
 
 QImage LoadThumbnailImage(const QString& filePath, const QSize& boundingSize)
 {
-    QImageReader reader(filePath);
-    reader.setAutoTransform(true);
-    reader.setDecideFormatFromContent(true);
-    const QSize stored = reader.size();
-    if (stored.isValid() && !boundingSize.isEmpty()) {
-        // The reduced size applies before the EXIF turn: fit the turned picture.
-        const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
-        const QSize shown = turned ? stored.transposed() : stored;
-        if (exceeds(shown, boundingSize)) {
-            const QSize fitted = shown.scaled(boundingSize, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
-            reader.setScaledSize(turned ? fitted.transposed() : fitted);
-        }
+    try {
+        return platform::LoadPictureScaled(filePath, boundingSize);
+    } catch (const platform::Exception&) {
+        return {};
     }
-    QImage image = reader.read();
-    if (image.isNull()) {
-        // Qt has no Photoshop reader: those pictures come from the platform's
-        // reader, which also refuses files declaring more pixels than allowed.
-        if (!PictureExtensionPasses(filePath, TImgFltSet{TImgFlt::imfPsd}))
-            return {};
-        try {
-            image = platform::LoadPicture(filePath);
-        } catch (const platform::Exception&) {
-            return {};
-        }
-    }
-    if (!boundingSize.isEmpty() && exceeds(image.size(), boundingSize))
-        image = image.scaled(boundingSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    return image;
 }
 
 TThumbnailModel::TThumbnailModel(QObject* parent) : QAbstractListModel(parent)
@@ -137,7 +107,7 @@ QString TThumbnailModel::imageFileName(int row) const
 const QDateTime& TThumbnailModel::modified(Entry& entry)
 {
     if (!entry.modified)
-        entry.modified = QFileInfo(entry.path).lastModified();
+        entry.modified = platform::LastModified(entry.path);
     return *entry.modified;
 }
 

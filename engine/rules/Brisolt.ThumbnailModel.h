@@ -26,9 +26,8 @@ std::optional<TThumbSortBy> ThumbSortByFromName(const QString& name);
 // a null image when the file cannot be read. Called on worker threads.
 using TThumbnailLoader = std::function<QImage(const QString& filePath, const QSize& boundingSize)>;
 
-// The default loader: Qt's image readers, with the EXIF orientation applied
-// and the picture decoded straight at the reduced size where the format allows;
-// Photoshop files through the platform's picture reader.
+// The default loader: the platform's guarded picture reader, with the EXIF
+// orientation applied and JPEG files decoded straight at a reduced size.
 QImage LoadThumbnailImage(const QString& filePath, const QSize& boundingSize);
 
 class TThumbnailModel : public QAbstractListModel {

@@ -2,18 +2,27 @@
 
 #include "platform/Exception.h"
 #include "platform/imaging/ImageOps.h"
+#include "platform/imaging/JpegReader.h"
 
 #include <Magick++.h>
+#include <QBuffer>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
+#include <QTransform>
+#include <QtEndian>
 #include <cmath>
 #include <mutex>
 
 namespace platform {
 
 namespace {
+
+// Set while the program starts, before any thread can read it: Qt keeps the
+// limit in a plain process-wide variable.
+const bool qtAllocationLimitSet = [] {
+    QImageReader::setAllocationLimit(kQtAllocationLimitMegabytes);
+    return true;
+}();
 
 QString shown(const QString& path)
 {
@@ -25,43 +34,40 @@ QString shown(const QString& path)
     throw IOError(QStringLiteral("The picture \"%1\" cannot be loaded: %2").arg(shown(path), reason));
 }
 
-void checkDeclaredSize(const QString& path, const QSize& size)
+enum class Format { Jpeg, Png, Psd, Bmp, Gif, Tiff, Unknown };
+
+// Judged by the content alone; only the formats the program takes are read.
+Format formatOf(const QByteArray& data)
 {
-    if (size.width() <= 0 || size.height() <= 0)
-        fail(path, QStringLiteral("the file declares no picture size."));
-    if (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide ||
-        qint64(size.width()) * size.height() > kMaxPicturePixels)
-        fail(path, QStringLiteral("the picture declares %1 x %2 pixels, more than the %3 megapixels allowed.")
-                       .arg(size.width())
-                       .arg(size.height())
-                       .arg(kMaxPicturePixels / 1'000'000));
+    if (data.startsWith("\xFF\xD8\xFF"))
+        return Format::Jpeg;
+    if (IsPng(data))
+        return Format::Png;
+    if (data.startsWith("8BPS"))
+        return Format::Psd;
+    if (data.startsWith("BM"))
+        return Format::Bmp;
+    if (data.startsWith("GIF87a") || data.startsWith("GIF89a"))
+        return Format::Gif;
+    if (data.startsWith(QByteArray("II*\0", 4)) || data.startsWith(QByteArray("MM\0*", 4)))
+        return Format::Tiff;
+    return Format::Unknown;
 }
 
-bool isPsd(const QString& path)
+const char* qtFormatName(Format format)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.read(4) == "8BPS";
-}
-
-void ensureReadable(const QString& path)
-{
-    const QFileInfo info(path);
-    if (!info.exists())
-        fail(path, QStringLiteral("the file does not exist."));
-    if (!info.isFile() || !info.isReadable())
-        fail(path, QStringLiteral("the file cannot be read."));
-}
-
-// Qt refuses to allocate images above a limit of its own (256 MB by default);
-// ours is the declared-size check, so Qt's must not be lower.
-void raiseQtAllocationLimit()
-{
-    static std::once_flag once;
-    std::call_once(once, [] {
-        const qint64 megabytes = kMaxPicturePixels * 4 / (1024 * 1024) + 64;
-        if (QImageReader::allocationLimit() < megabytes)
-            QImageReader::setAllocationLimit(int(megabytes));
-    });
+    switch (format) {
+    case Format::Png:
+        return "png";
+    case Format::Bmp:
+        return "bmp";
+    case Format::Gif:
+        return "gif";
+    case Format::Tiff:
+        return "tiff";
+    default:
+        return nullptr;
+    }
 }
 
 void initMagick()
@@ -74,71 +80,205 @@ void initMagick()
         Magick::ResourceLimits::width(kMaxPictureSide);
         Magick::ResourceLimits::height(kMaxPictureSide);
         Magick::ResourceLimits::area(MagickCore::MagickSizeType(kMaxPicturePixels));
+        Magick::ResourceLimits::memory(MagickCore::MagickSizeType(1) << 30);
+        Magick::ResourceLimits::map(MagickCore::MagickSizeType(1) << 30);
+        Magick::ResourceLimits::disk(MagickCore::MagickSizeType(1) << 30);
     });
 }
 
-// The merged composite of a Photoshop file. The coder is named explicitly, so
-// the file's content cannot select another ImageMagick coder.
-QImage loadPsd(const QString& path)
+// Turns a picture stored with an EXIF orientation upright, as Qt's readers do.
+QImage upright(QImage image, int orientation)
 {
-    initMagick();
-    const std::string spec = "PSD:" + QFile::encodeName(path).toStdString();
-    try {
-        Magick::Image image;
-        image.ping(spec);
-        checkDeclaredSize(path, QSize(int(image.columns()), int(image.rows())));
-        image.subImage(0);
-        image.subRange(1);
-        image.read(spec);
-        image.autoOrient();
-        image.type(Magick::TrueColorType);
-        const int width = int(image.columns());
-        const int height = int(image.rows());
-        QImage result(width, height, QImage::Format_RGB888);
-        if (result.isNull())
-            fail(path, QStringLiteral("not enough memory."));
-        for (int y = 0; y < height; ++y)
-            image.write(0, y, size_t(width), 1, "RGB", Magick::CharPixel, result.scanLine(y));
-        return result;
-    } catch (const Magick::Warning&) {
-        fail(path, QStringLiteral("the Photoshop file is damaged."));
-    } catch (const Magick::Exception& error) {
-        fail(path, QString::fromLocal8Bit(error.what()));
-    }
-}
-
-QImageReader& openReader(QImageReader& reader, const QString& path)
-{
-    raiseQtAllocationLimit();
-    reader.setFileName(path);
-    reader.setDecideFormatFromContent(true);
-    reader.setAutoTransform(true);
-    return reader;
-}
-
-QImage readWith(QImageReader& reader, const QString& path)
-{
-    QImage image = reader.read();
-    if (image.isNull())
-        fail(path, reader.errorString() + QLatin1Char('.'));
+    const bool mirror = orientation == 2 || orientation == 3 || orientation == 7;
+    const bool flip = orientation == 3 || orientation == 4 || orientation == 5;
+    if (orientation == 8)
+        return image.transformed(QTransform().rotate(270));
+    if (mirror || flip)
+        image = std::move(image).mirrored(mirror, flip);
+    if (orientation >= 5 && orientation <= 7)
+        image = image.transformed(QTransform().rotate(90));
     return image;
 }
 
-// libjpeg decodes at 1/2, 1/4 or 1/8 of the size at a fraction of the cost.
-// The largest reduction whose result still covers the target is taken, so
-// that the final resampling only ever shrinks.
-QSize jpegReducedSize(const QSize& stored, const QSize& target)
+bool turnsSideways(int orientation)
 {
-    QSize reduced = stored;
+    return orientation >= 5;
+}
+
+// libjpeg decodes at 1/2, 1/4 or 1/8 of the size at a fraction of the cost.
+// The largest reduction whose result still covers the target (in the stored
+// orientation) is taken, so that the final resampling only ever shrinks.
+int jpegDenominator(const QSize& stored, const QSize& target)
+{
+    int chosen = 1;
+    if (target.isEmpty())
+        return chosen;
     for (int denominator : {2, 4, 8}) {
         const QSize candidate((stored.width() + denominator - 1) / denominator,
                               (stored.height() + denominator - 1) / denominator);
         if (candidate.width() < target.width() || candidate.height() < target.height())
             break;
-        reduced = candidate;
+        chosen = denominator;
     }
-    return reduced;
+    return chosen;
 }
+
+// One picture file read and checked, ready to decode.
+class Picture {
+public:
+    explicit Picture(const QString& path) : m_path(path)
+    {
+        try {
+            m_data = ReadPictureFile(path);
+            m_format = formatOf(m_data);
+            if (m_format == Format::Unknown)
+                fail(path, QStringLiteral("the file is not a picture in a known format."));
+            readHeader();
+            CheckDeclaredPictureSize(m_stored, m_data.size());
+        } catch (const IOError& error) {
+            rethrow(error);
+        }
+    }
+
+    QSize uprightSize() const { return turnsSideways(m_orientation) ? m_stored.transposed() : m_stored; }
+
+    // Decodes upright; target is the upright size the caller will shrink the
+    // result to (empty for the full size): a JPEG is decoded no larger than needed.
+    QImage decode(const QSize& target) const
+    {
+        try {
+            switch (m_format) {
+            case Format::Jpeg:
+                return decodeJpeg(target);
+            case Format::Psd:
+                return decodePsd();
+            default:
+                return decodeWithQt();
+            }
+        } catch (const IOError& error) {
+            rethrow(error);
+        } catch (const std::bad_alloc&) {
+            fail(m_path, QStringLiteral("not enough memory."));
+        }
+    }
+
+private:
+    // Reasons from the readers below name no file; ours already do.
+    [[noreturn]] void rethrow(const IOError& error) const
+    {
+        if (error.message().startsWith(QStringLiteral("The picture \"")))
+            throw error;
+        fail(m_path, error.message());
+    }
+
+    void readHeader()
+    {
+        switch (m_format) {
+        case Format::Jpeg: {
+            const JpegHeader header = ReadJpegHeader(m_data);
+            m_stored = header.stored;
+            m_orientation = header.orientation;
+            return;
+        }
+        case Format::Psd:
+            m_stored = psdSize();
+            return;
+        case Format::Png:
+            m_data = CheckedPng(m_data);
+            [[fallthrough]];
+        default: {
+            QBuffer buffer(&m_data);
+            buffer.open(QIODevice::ReadOnly);
+            QImageReader reader(&buffer, qtFormatName(m_format));
+            reader.setAutoTransform(true);
+            m_stored = reader.size();
+            if (!m_stored.isValid())
+                throw IOError(reader.errorString() + QLatin1Char('.'));
+            // Qt's GIF reader paints the frames on a canvas of the file's
+            // screen size, whatever size it reports: that is what it costs.
+            if (m_format == Format::Gif)
+                m_stored = m_stored.expandedTo(QSize(qFromLittleEndian<quint16>(m_data.constData() + 6),
+                                                     qFromLittleEndian<quint16>(m_data.constData() + 8)));
+            if (reader.transformation() & QImageIOHandler::TransformationRotate90)
+                m_orientation = 6; // only sideways matters for the size; Qt turns it
+        }
+        }
+    }
+
+    QImage decodeJpeg(const QSize& target) const
+    {
+        const QSize storedTarget = turnsSideways(m_orientation) ? target.transposed() : target;
+        return upright(DecodeJpeg(m_data, jpegDenominator(m_stored, storedTarget)), m_orientation);
+    }
+
+    QImage decodeWithQt() const
+    {
+        QByteArray data = m_data;
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, qtFormatName(m_format));
+        reader.setAutoTransform(true);
+        QImage image = reader.read();
+        if (image.isNull())
+            throw IOError(reader.errorString() + QLatin1Char('.'));
+        const QSize declared = uprightSize();
+        if (image.size() != declared)
+            throw IOError(QStringLiteral("the file is damaged: it declares %1 x %2 pixels but holds %3 x %4.")
+                              .arg(declared.width())
+                              .arg(declared.height())
+                              .arg(image.width())
+                              .arg(image.height()));
+        return image;
+    }
+
+    Magick::Blob blob() const { return Magick::Blob(m_data.constData(), size_t(m_data.size())); }
+
+    QSize psdSize() const
+    {
+        initMagick();
+        try {
+            Magick::Image image;
+            image.magick("PSD");
+            image.ping(blob());
+            return QSize(int(image.columns()), int(image.rows()));
+        } catch (const Magick::Exception& error) {
+            throw IOError(QString::fromLocal8Bit(error.what()));
+        }
+    }
+
+    // The merged composite of a Photoshop file. The coder is named explicitly,
+    // so the file's content cannot select another ImageMagick coder.
+    QImage decodePsd() const
+    {
+        try {
+            Magick::Image image;
+            image.subImage(0);
+            image.subRange(1);
+            image.read(blob(), Magick::Geometry(), "PSD");
+            image.autoOrient();
+            image.type(Magick::TrueColorType);
+            const int width = int(image.columns());
+            const int height = int(image.rows());
+            CheckDeclaredPictureSize(QSize(width, height), m_data.size());
+            QImage result(width, height, QImage::Format_RGB888);
+            if (result.isNull())
+                throw IOError(QStringLiteral("not enough memory."));
+            for (int y = 0; y < height; ++y)
+                image.write(0, y, size_t(width), 1, "RGB", Magick::CharPixel, result.scanLine(y));
+            return result;
+        } catch (const Magick::Warning&) {
+            throw IOError(QStringLiteral("the Photoshop file is damaged."));
+        } catch (const Magick::Exception& error) {
+            throw IOError(QString::fromLocal8Bit(error.what()));
+        }
+    }
+
+    QString m_path;
+    QByteArray m_data;
+    Format m_format = Format::Unknown;
+    QSize m_stored;
+    int m_orientation = 1;
+};
 
 } // namespace
 
@@ -156,73 +296,37 @@ QSize FittedSize(const QSize& size, int maxSide)
 
 QSize ReadPictureSize(const QString& path)
 {
-    ensureReadable(path);
-    QImageReader reader;
-    openReader(reader, path);
-    if (reader.canRead()) {
-        QSize size = reader.size();
-        if (!size.isValid())
-            fail(path, reader.errorString() + QLatin1Char('.'));
-        if (reader.transformation() & QImageIOHandler::TransformationRotate90)
-            size.transpose();
-        return size;
-    }
-    if (isPsd(path)) {
-        initMagick();
-        try {
-            Magick::Image image;
-            image.ping("PSD:" + QFile::encodeName(path).toStdString());
-            return QSize(int(image.columns()), int(image.rows()));
-        } catch (const Magick::Exception& error) {
-            fail(path, QString::fromLocal8Bit(error.what()));
-        }
-    }
-    fail(path, QStringLiteral("the file is not a picture in a known format."));
+    return Picture(path).uprightSize();
 }
 
 QImage LoadPicture(const QString& path)
 {
-    ensureReadable(path);
-    QImageReader reader;
-    openReader(reader, path);
-    if (!reader.canRead()) {
-        if (isPsd(path))
-            return loadPsd(path);
-        fail(path, QStringLiteral("the file is not a picture in a known format."));
-    }
-    checkDeclaredSize(path, reader.size());
-    return readWith(reader, path);
+    return Picture(path).decode(QSize());
 }
 
 Bitmap LoadPictureFitted(const QString& path, int maxSide, Resample filter)
 {
-    ensureReadable(path);
-    QImageReader reader;
-    openReader(reader, path);
-    QImage image;
-    QSize fitted;
-    if (!reader.canRead()) {
-        if (!isPsd(path))
-            fail(path, QStringLiteral("the file is not a picture in a known format."));
-        image = loadPsd(path);
-        fitted = FittedSize(image.size(), maxSide);
-    } else {
-        const QSize stored = reader.size();
-        checkDeclaredSize(path, stored);
-        QSize upright = stored;
-        if (reader.transformation() & QImageIOHandler::TransformationRotate90)
-            upright.transpose();
-        fitted = FittedSize(upright, maxSide);
-        // The reduction is asked for in the file's stored orientation.
-        if (reader.format() == "jpeg" && fitted != upright)
-            reader.setScaledSize(jpegReducedSize(stored, FittedSize(stored, maxSide)));
-        image = readWith(reader, path);
-    }
-    Bitmap bitmap = Bitmap::fromImage(image);
+    const Picture picture(path);
+    const QSize fitted = FittedSize(picture.uprightSize(), maxSide);
+    Bitmap bitmap = Bitmap::fromImage(picture.decode(fitted == picture.uprightSize() ? QSize() : fitted));
     bitmap.setAlphaEnabled(false);
     if (fitted != bitmap.size())
         bitmap = Resampled(bitmap, fitted.width(), fitted.height(), filter);
     return bitmap;
+}
+
+QImage LoadPictureScaled(const QString& path, const QSize& bounds)
+{
+    const Picture picture(path);
+    const QSize full = picture.uprightSize();
+    const bool shrink = !bounds.isEmpty() && (full.width() > bounds.width() || full.height() > bounds.height());
+    if (!shrink)
+        return picture.decode(QSize());
+    const QSize target = full.scaled(bounds, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    const QImage image = picture.decode(target);
+    if (image.size() == target)
+        return image;
+    return image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 } // namespace platform

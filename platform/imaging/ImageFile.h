@@ -1,20 +1,23 @@
 #pragma once
-// Reading picture files: JPEG, PNG, BMP, GIF and TIFF through Qt's readers,
-// PSD (the merged composite) through ImageMagick. The EXIF orientation is
-// applied, so the picture comes back upright. Every failure is an IOError that
-// names the file and the reason; an empty picture is never returned.
+// Reading picture files: JPEG through libjpeg-turbo, PNG, BMP, GIF and TIFF
+// through Qt's readers, PSD (the merged composite) through ImageMagick. Every
+// read takes the same guarded path: the file is read only when it is a regular
+// file, and its declared size is checked against the limits and its file size
+// before anything is decoded. The EXIF orientation is applied, so the picture
+// comes back upright. Every failure is an IOError that names the file and the
+// reason; an empty picture is never returned.
 #include "platform/imaging/Bitmap.h"
+#include "platform/imaging/PictureSource.h"
 
 #include <QSize>
 #include <QString>
 
 namespace platform {
 
-// Pictures declaring more pixels than this are refused before they are decoded
-// (a few hundred bytes of a crafted file can declare gigapixels). 120 megapixels
-// covers the largest camera sensors; a side is limited to what a JPEG can hold.
-inline constexpr qint64 kMaxPicturePixels = 120'000'000;
-inline constexpr int kMaxPictureSide = 65'500;
+// Qt refuses to allocate pictures above a process-wide limit of its own (256 MB
+// by default); ours is the declared-size check, so Qt's is raised to this once
+// while the program starts, before any thread reads it.
+inline constexpr int kQtAllocationLimitMegabytes = int(kMaxPicturePixels * 4 / (1024 * 1024)) + 64;
 
 // The file's upright size in pixels as its header declares it, without decoding.
 // Raises IOError when the file cannot be read or is not a picture.
@@ -30,6 +33,11 @@ inline constexpr int kMaxPictureSide = 65'500;
 // the result, which saves most of the decoding time of a large photograph.
 // Raises IOError.
 [[nodiscard]] Bitmap LoadPictureFitted(const QString& path, int maxSide, Resample filter);
+
+// Decodes the picture upright, shrunk to fit within bounds with its proportions
+// kept (smooth scaling); a picture already inside keeps its size. JPEG files are
+// decoded at a reduced scale where that still covers the result. Raises IOError.
+[[nodiscard]] QImage LoadPictureScaled(const QString& path, const QSize& bounds);
 
 // The size fitting inside a square of maxSide with the proportions of size kept;
 // size itself when it already fits or maxSide <= 0.

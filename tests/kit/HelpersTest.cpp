@@ -49,6 +49,21 @@ TEST(DataFolder, ForceCreatesTheFolder)
     EXPECT_TRUE(folder.endsWith('/'));
 }
 
+// On a fresh machine the data home itself is missing: both are made, and the
+// data folder is private to the user.
+TEST(DataFolder, ForceMakesAMissingDataHomeAndAPrivateFolder)
+{
+    ScopedDataHome home;
+    const QString dataHome = home.path() + "/fresh/.local/share";
+    qputenv("XDG_DATA_HOME", dataHome.toLocal8Bit());
+    const QString folder = ForceAppDataFolder();
+    EXPECT_EQ(folder, dataHome + "/Corvadine/");
+    EXPECT_TRUE(QDir(folder).exists());
+    // User, group and other bits: rwx------.
+    EXPECT_EQ(QFile::permissions(folder) & 0x0777, QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+    EXPECT_EQ(ForceAppDataFolder(), folder);
+}
+
 TEST(PicturesFolder, EndsWithSlash)
 {
     EXPECT_TRUE(GetPicturesFolder().endsWith('/'));

@@ -106,6 +106,38 @@ INSTANTIATE_TEST_SUITE_P(
                       m.SetOutputLevelUpValue(200);
                   },
                   qRgb(0, 128, 255), qRgb(50, 125, 200)},
+        // Hue, saturation and lightness, worked by hand in the HSL model (and
+        // checked against Python's colorsys): (200, 100, 50) is hue 20 degrees,
+        // saturation 0.6, lightness 0.49.
+        ChainCase{"hue +120 turns red into green", [](TAdjustModule& m) { m.SetHue(120); }, qRgb(200, 100, 50),
+                  qRgb(50, 200, 100)},
+        ChainCase{"hue -180 gives the opposite colour", [](TAdjustModule& m) { m.SetHue(-180); },
+                  qRgb(200, 100, 50), qRgb(50, 150, 200)},
+        ChainCase{"saturation -100 leaves the lightness as grey", [](TAdjustModule& m) { m.SetSaturation(-100); },
+                  qRgb(200, 100, 50), qRgb(125, 125, 125)},
+        ChainCase{"saturation +50 spreads the channels half as far again",
+                  [](TAdjustModule& m) { m.SetSaturation(50); }, qRgb(150, 120, 90), qRgb(165, 120, 75)},
+        ChainCase{"saturation +100 stops at full saturation", [](TAdjustModule& m) { m.SetSaturation(100); },
+                  qRgb(200, 100, 50), qRgb(250, 83, 0)},
+        ChainCase{"lightness -50 halves a dark colour", [](TAdjustModule& m) { m.SetLightness(-50); },
+                  qRgb(200, 100, 50), qRgb(100, 50, 25)},
+        ChainCase{"lightness +50 goes half way to white in lightness", [](TAdjustModule& m) { m.SetLightness(50); },
+                  qRgb(200, 100, 50), qRgb(229, 177, 151)},
+        ChainCase{"lightness +100 is white", [](TAdjustModule& m) { m.SetLightness(100); }, qRgb(200, 100, 50),
+                  qRgb(255, 255, 255)},
+        ChainCase{"hue and saturation leave grey grey",
+                  [](TAdjustModule& m) {
+                      m.SetHue(45);
+                      m.SetSaturation(80);
+                      m.SetLightness(20);
+                  },
+                  qRgb(90, 90, 90), qRgb(123, 123, 123)},
+        ChainCase{"hue, saturation and lightness come after the colour balance",
+                  [](TAdjustModule& m) {
+                      m.SetMagenta(30);
+                      m.SetSaturation(-100);
+                  },
+                  qRgb(150, 120, 90), qRgb(90, 90, 90)},
         ChainCase{"auto mode changes nothing", [](TAdjustModule& m) { m.SetAutoAdjMode(TAdjAutoMode::aamLevel3); },
                   qRgb(201, 99, 3), qRgb(201, 99, 3)}));
 

@@ -48,7 +48,7 @@ TEST(CroppedIDPhoto, IsTheViewExportAtTheRulesSize)
     EXPECT_EQ(photo.size(), IDCardPixelSize(PassportRule()));
 
     platform::LayerView cropView, destination;
-    cropView.setBackgroundColor(QColor::fromRgb(TIDModule::kCanvasColor));
+    cropView.setBackgroundColor(TColorToQColor(TIDModule::kCanvasColor));
     TIDModule viewed;
     viewed.SetImageEnVect(&cropView);
     LoadRamp(viewed, dir.filePath("ramp.png"));

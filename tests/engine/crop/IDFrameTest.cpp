@@ -70,7 +70,7 @@ protected:
         bitmap.fill(color);
         if (transparent)
             bitmap.fillAlpha(0);
-        view()->layers().add(bitmap);
+        frame.IDModule()->Layers().add(bitmap);
     }
 
     void placeLines(int top, int eyes, int chin, int middle, int left, int right)
@@ -281,6 +281,28 @@ TEST_F(IDFrameTest, DragEventsPerLine)
     }
 }
 
+// With a three-point rule the eye line sets the scale: dragging it changes the
+// photo's width and so the facial area, which is reported with the new crop.
+// Lines 100/300/440, face sides 150/420, facial area 14 mm: the eye line moved
+// from 300 to 370 halves the scale and doubles the face's share.
+TEST_F(IDFrameTest, EyeDragReportsFacialAreaWithThreePointRule)
+{
+    TIDInformation rule = passportRule();
+    rule.FaceDetectionMethod = TFaceDetectionMethod::fdmTrheePoint;
+    rule.FacialArea = 14;
+    module().SetIDInformation(rule);
+    placeLines(100, 300, 440, 300, 150, 420);
+    module().UpdateMask();
+    frame.UpdateFacialArea();
+    ASSERT_EQ(log, (std::vector<std::string>{"facial 77 ok"}));
+    log.clear();
+
+    drag({50, 300}, {50, 370});
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front(), "facial 154 bad");
+    EXPECT_EQ(module().FacialArea(), 154);
+}
+
 // Any mouse button starts a drag.
 TEST_F(IDFrameTest, RightButtonDrags)
 {
@@ -480,7 +502,7 @@ TEST_F(IDFrameTest, RotationAngleReadsThePictureLayer)
 {
     frame.SetImgRotationAngle(12.5);
     EXPECT_DOUBLE_EQ(frame.ImgRotationAngle(), 12.5);
-    view()->layers().layer(TIDModule::kPictureLayer).rotate = -3;
+    frame.IDModule()->Layers().layer(TIDModule::kPictureLayer).rotate = -3;
     EXPECT_DOUBLE_EQ(frame.ImgRotationAngle(), -3);
 }
 

@@ -53,31 +53,33 @@ protected:
 
     void loadPicture(const platform::Bitmap& picture, int middle = 300)
     {
-        view.layers().clear();
-        view.layers().add(filled(picture.width(), picture.height(), view.backgroundColor()));
-        view.layers().add(picture);
+        module.Layers().clear();
+        module.Layers().add(filled(picture.width(), picture.height(), view.backgroundColor()));
+        module.Layers().add(picture);
         platform::Bitmap mask = filled(picture.width(), picture.height(), Qt::black);
         mask.fillAlpha(0);
-        view.layers().add(mask);
+        module.Layers().add(mask);
         module.HeadTopGL.PosY = 100;
         module.HeadBottomGL.PosY = 440;
         module.MiddleVertGL.PosX = middle;
         module.UpdateMask();
     }
 
-    platform::Layer& pictureLayer() { return view.layers().layer(TIDModule::kPictureLayer); }
+    platform::Layer& pictureLayer() { return module.Layers().layer(TIDModule::kPictureLayer); }
 
     // The export's destination: one white canvas.
     platform::Bitmap exportInto(int width, int height)
     {
-        destination.layers().clear();
-        destination.layers().add(filled(width, height, Qt::white));
+        photoLayers.clear();
+        photoLayers.add(filled(width, height, Qt::white));
+        destination.setLayers(&photoLayers);
         module.ExportIDForPreview(&destination);
         EXPECT_EQ(destination.layers().count(), 1);
         return destination.layers().layer(0).bitmap;
     }
 
     platform::LayerView view;
+    platform::LayerStack photoLayers;
     platform::LayerView destination;
     TIDModule module;
 };
@@ -128,10 +130,14 @@ TEST(StraightenMath, EyeLevelTurn)
         {{400, 300}, {200, 320}, -a, {400, 300}, 300}, // right eye higher: clockwise
         {{200, 300}, {400, 300}, 0, {400, 300}, 300},  // level: pivot Eye2
         {{400, 320}, {201, 300}, std::asin(0.1) * 180 / M_PI, {201, 300}, 300}, // d 200; middle 300.5 truncated
+        {{400, 300}, {200, 300}, 0, {200, 300}, 300},  // level, pivot left of the other eye
+        {{300, 300}, {300, 300}, 0, {300, 300}, 300},  // one point
     };
     for (const Case& c : cases) {
         const TEyeLevelTurn turn = EyeLevelTurn(c.eye1, c.eye2);
         EXPECT_NEAR(turn.Angle, c.angle, 1e-9);
+        // A level turn is a plain zero, which shows as "0.0", never "-0.0".
+        EXPECT_FALSE(turn.Angle == 0 && std::signbit(turn.Angle)) << "negative zero";
         EXPECT_EQ(turn.Pivot, c.pivot);
         EXPECT_EQ(turn.MiddleX, c.middle);
     }

@@ -76,6 +76,27 @@ TEST_F(LayoutPrinting, PaperListAndAutoSizeOnRollPrinters)
     }
 }
 
+// A paper whose name holds "%" and a digit is listed as the printer names it
+// and can be chosen.
+TEST(LayoutPaperNames, PercentSignsInPaperNames)
+{
+    auto backend = std::make_unique<FakePrintBackend>(std::vector<FakePrintBackend::FakePrinter>{
+        {"Photo printer", {{{42, "Borderless %1 photo"}, {89, 102}}, {{7, "100% %2"}, {100, 150}}}, 7}});
+    FakePrintBackend* fake = backend.get();
+    auto previous = platform::SetPrinter(std::move(backend));
+    LayoutTestDatabase db;
+    TLayoutModule module(db.database());
+    module.SetPrinterIndex(0);
+    EXPECT_EQ(module.PaperList(), (QStringList{"7=100% %2", "42=Borderless %1 photo"}));
+    QStringList papers;
+    module.LoadPapers(papers);
+    EXPECT_EQ(papers, (QStringList{"100% %2", "Borderless %1 photo"}));
+    EXPECT_NO_THROW(module.SetPaperIndex(1));
+    EXPECT_EQ(fake->currentPaperId(), 42);
+    EXPECT_EQ(module.PaperIndex(), 1);
+    platform::SetPrinter(std::move(previous));
+}
+
 // The custom paper is landscape, as wide as the sheet is high and as long as
 // the sheet, at least 89 mm on the SL-D700 and 60 mm on the SL-D800.
 TEST_F(LayoutPrinting, CustomPaperHasTheRollPrintersShortestLength)

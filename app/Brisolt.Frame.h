@@ -1,0 +1,348 @@
+#pragma once
+// The work area: one frame that fills the main window and holds everything the
+// user works with: picture sources, folder tree and thumbnails on the left;
+// the crop, comparison, adjust and sheet views in the centre; the step pages
+// (document type, crop wizard, adjust panels, layout settings) on the right.
+//
+// How the frame is split
+// ----------------------
+// TBrisoltFrame is one class. Each concern has its own source file, which
+// builds that concern's widgets (a Build... function called by the
+// constructor) and holds its handlers:
+//
+//   Brisolt.Frame.cpp          construction: top bar, the three columns, the
+//                              centre pages with the engine views, timers; the
+//                              settings; Initialize, LoadIDTimer, Hide, the end.
+//   Brisolt.Frame.Sources.cpp  the left column: picture sources, folder tree,
+//                              extension filters, loading, thumbnail size,
+//                              sorting, single or comparison mode; its widgets
+//                              are built in Brisolt.Frame.SourcesForm.cpp and
+//                              its thumbnails drawn by Brisolt.ThumbDelegate.
+//   Brisolt.Frame.Steps.cpp    the step buttons and pages of the right column,
+//                              the current step, the document type, the busy
+//                              state, the comparison screen's hand-over.
+//   Brisolt.Frame.Crop.cpp     the crop wizard page and the crop view's events.
+//   Brisolt.Frame.Adjust.cpp   the adjust panels, the background wizard and the
+//                              adjust values kept in the settings.
+//   Brisolt.Frame.Layout.cpp   the layout settings page, print and export.
+//
+// Decisions that need no widget live in pure units beside the frame, each
+// tested by tables: Brisolt.FrameSettings (the settings table),
+// Brisolt.ThumbGrid (slider steps, cell sizes, caption frame),
+// Brisolt.PictureSources (what each source's tree admits). Volume types and
+// the folder tree are platform layers (platform/shell).
+//
+// Members shared between the files are few: the engine modules and views,
+// the two page controls, the current step and document rule, the busy state.
+// Everything else belongs to one file; its members are grouped below under
+// that file's name.
+#include "app/Brisolt.FrameSettings.h"
+#include "engine/rules/Brisolt.Module.h"
+#include "kit/Brisolt.Common.h"
+#include "kit/KitShared.h"
+#include "platform/shell/PrivateFolder.h"
+#include "platform/shell/VolumeInfo.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QStackedWidget;
+class QTimer;
+class QTreeView;
+class TAdjustFrame;
+class TButton;
+class TComboBox;
+class TComparePicturesListFrame;
+class TIDFrame;
+class TIDManagementForm;
+class TLayoutFrame;
+class TNxFlipPanel;
+class TOverlayForm;
+class TSmartButton;
+class TSplitter;
+class TThumbnailView;
+class TTrackBar;
+
+namespace platform {
+class FolderTree;
+class LayerView;
+} // namespace platform
+
+class TBrisoltFrame : public QWidget {
+    Q_OBJECT
+public:
+    // Where the frame finds the system's mounted volumes; replaced by tests.
+    using TVolumeSource = std::function<platform::VolumeInfo()>;
+
+    explicit TBrisoltFrame(QWidget* AOwner = nullptr, TVolumeSource volumes = {});
+    // Frees the modules, removes the straightened copies this run made and
+    // saves the settings.
+    ~TBrisoltFrame() override;
+
+    // Roots the folder tree at the source's place, selects its last folder and
+    // starts the timer that shows the tree. Called by the constructor.
+    void BeforeShow();
+    // The second half of the start, run once by the main window after the
+    // update check: thumbnail size, crop legend, adjust panels, paper bands;
+    // ends by starting LoadIDTimer.
+    void Initialize();
+    bool Initialized() const { return FInitialized; }
+    // Hides the frame and its trees, then saves the settings.
+    void Hide();
+
+    // ---- Sources (Brisolt.Frame.Sources.cpp) ----
+    TImgSrcType SrcType() const { return FSrcType; }
+    void SetSrcType(TImgSrcType Value);
+    int ThumbSize() const { return FThumbSize; }
+    void SetThumbSize(int Value) { SetThumbSize(Value, false); }
+    void SetThumbSize(int Value, bool Force);
+    bool FilterMenuVis() const { return FFilterMenuVis; }
+    void SetFilterMenuVis(bool Value);
+    TImgFltSet ImageFilter() const;
+    void SetImageFilter(TImgFltSet Value);
+    TSelectionMode SelectionMode() const { return FSelectionMode; }
+    TThumbSortBy SortBy() const { return FSortBy; }
+    bool SortAscending() const { return FSortAscending; }
+    const QStringList& PathList() const { return FPathList; }
+
+    // ---- Steps (Brisolt.Frame.Steps.cpp) ----
+    const TIDInformation& IDInfo() const { return FIDInfo; }
+    void SetIDInfo(const TIDInformation& Value);
+    TPassportModuleState State() const { return FState; }
+    void SetModuleState(TPassportModuleState Value);
+    // Opens the rules selector.
+    void SelectIDType();
+
+    // ---- Adjust (Brisolt.Frame.Adjust.cpp) ----
+    TUnsharpMask UnsharpMask() const { return FUnsharpMask; }
+    void SetUnsharpMask(TUnsharpMask Value);
+    bool PerfectTouch() const { return FPerfectTouch; }
+    void SetPerfectTouch(bool Value);
+
+    // The main window's handler; the work area itself never raises it.
+    TNotifyEvent OnClose;
+
+    // The modules and views the frame wires together.
+    TBrisoltModule* Module() const { return FModule.get(); }
+    // The folder of straightened copies.
+    QString PathTemp() const { return FPathTemp; }
+    // Makes the folder of straightened copies (private to the user) when it is
+    // missing, and a new file name in it that close will remove.
+    QString NewTempFileName(const QString& suffix);
+
+    // ---- Form: top bar and columns (Brisolt.Frame.cpp) ----
+    QWidget* TopPanel = nullptr;
+    TSmartButton* MenuBtn = nullptr;
+    QLabel* OrderIdCaption = nullptr;
+    QLabel* OrderIdLabel = nullptr;
+    QLabel* CustomerNameLabel = nullptr;
+    TSmartButton* MinimizeBtn = nullptr;
+    TSmartButton* XBtn = nullptr;
+    TSplitter* ColumnLeftSplitter = nullptr;
+    QWidget* LeftPanel = nullptr;
+    QWidget* CenterPanel = nullptr;
+    QWidget* RightPanel = nullptr;
+    QWidget* HeaderPageControlPanel = nullptr;
+    // Pages: IDTypeTS 0, CropTS 1, EditTS 2, LayoutsTS 3.
+    QStackedWidget* StatePageControl = nullptr;
+    QWidget* IDTypeTS = nullptr;
+    QWidget* CropTS = nullptr;
+    QWidget* EditTS = nullptr;
+    QWidget* LayoutsTS = nullptr;
+    // Pages: CroppingTS 0, ComparePictureTS 1 (the TSelectionMode positions), IDEditTS 2, LayoutTS 3.
+    QStackedWidget* CenterPageControl = nullptr;
+    QWidget* CroppingTS = nullptr;
+    QWidget* ComparePictureTS = nullptr;
+    QWidget* IDEditTS = nullptr;
+    QWidget* LayoutTS = nullptr;
+    TIDFrame* IDFrame = nullptr;
+    TComparePicturesListFrame* ComparePicturesFrame = nullptr;
+    TAdjustFrame* AdjustFrame1 = nullptr;
+    TLayoutFrame* LayoutFrame1 = nullptr;
+
+    QAction* LoadImagesAction = nullptr;
+    QTimer* ReloadTimer = nullptr;
+    QTimer* PathShellThreeTimer = nullptr;
+    QTimer* LoadIDTimer = nullptr;
+    QTimer* OpenLayoutTimer = nullptr;
+    QTimer* RepeatTimer = nullptr;
+
+    // ---- Form: left column (Brisolt.Frame.Sources.cpp) ----
+    TNxFlipPanel* SelectSrcFlipPanel = nullptr;
+    TSmartButton* HDDSrcBtn = nullptr;
+    TSmartButton* DVDSrcBtn = nullptr;
+    TSmartButton* CardSrcBtn = nullptr;
+    TSmartButton* USBSrcBtn = nullptr;
+    TSmartButton* SmartSrcBtn = nullptr;
+    TSmartButton* FilterBtn = nullptr;
+    QWidget* FolderPanel = nullptr;
+    platform::FolderTree* PathShellTree = nullptr;
+    QTreeView* SmartTreeView = nullptr;
+    TSmartButton* SubFoldersBtn = nullptr;
+    TSmartButton* ClearFoldersBtn = nullptr;
+    TButton* LoadImageBtn = nullptr;
+    QWidget* FilterMenuPanel = nullptr;
+    TSmartButton* JpgBtn = nullptr;
+    TSmartButton* TifBtn = nullptr;
+    TSmartButton* PsdBtn = nullptr;
+    TSmartButton* PngBtn = nullptr;
+    TButton* CloseFilterBtn = nullptr;
+    TTrackBar* ThumbSizeTrackBar = nullptr;
+    TSmartButton* SinglePictBtn = nullptr;
+    TSmartButton* ComparePictBtn = nullptr;
+    TComboBox* OrderByCB = nullptr;
+    TSmartButton* OrderByDirBtn = nullptr;
+    TThumbnailView* MView = nullptr;
+
+    // ---- Form: crop page (Brisolt.Frame.Crop.cpp) ----
+    platform::LayerView* MagnifyIEView = nullptr;
+
+    // ---- Form: layout page (Brisolt.Frame.Layout.cpp) ----
+    platform::LayerView* LayoutIDPrevieEnView = nullptr;
+    TComboBox* BandSizeCB = nullptr;
+
+    // Handlers of this frame's controls, public so that tests and the main
+    // window can drive them.
+    void LoadIDTimerTimer();
+    void ExitBtnClick();
+    // Sources.
+    void SrcBtnClick(QObject* Sender);
+    void PathShellThreeTimerTimer();
+    void FilterBtnClick();
+    void CloseFilterBtnClick();
+    void FiltersBtnClick(QObject* Sender);
+    void LoadImagesActionExecute();
+    void ThumbSizeTrackBarChange();
+    void MViewResize();
+    void ReloadTimerTimer();
+    void OnOrderByChange();
+    void OrderByDirBtnClick();
+    void ChangeSelMode(QObject* Sender);
+    // Steps.
+    void MViewDblClick();
+    void ComparePicturesNextClick();
+    // Crop.
+    void SetCropStep(TCropState Value);
+    // Adjust.
+    void SetPanelOpen(int Panel, bool Open);
+    void SetCompareOriginal(bool Value);
+    bool GetCompareOriginal() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Brisolt.Frame.cpp
+    void BuildTopPanel();
+    void BuildColumns();
+    void BuildCenterPages();
+    void BuildTimers();
+    void WireModules();
+    void LoadSettings();
+    void SaveSettings();
+    TBrisoltFrameSettings CurrentSettings() const;
+    void ApplySettings(const TBrisoltFrameSettings& settings);
+
+    // Brisolt.Frame.SourcesForm.cpp
+    void BuildLeftColumn();
+    QWidget* BuildSourceBar();
+    QWidget* BuildFolderArea();
+    QWidget* BuildFilterMenu();
+    QWidget* BuildZoomBar();
+    QWidget* BuildSortBar();
+    // Brisolt.Frame.Sources.cpp
+    void RootFolderTree();
+    void SelectLastFolder();
+    bool IsDrivePresent(const QString& Path) const;
+    QString* LastFolderOf(TImgSrcType source);
+    void SetSortBy(TThumbSortBy Value);
+    void SetSortAscending(bool Value);
+    void SetSelectionMode(TSelectionMode Value);
+    void ApplyThumbCells(bool scrollToSelected);
+
+    // Brisolt.Frame.Steps.cpp
+    void BuildStepPages();
+    void SetBusy(bool Value);
+
+    // Brisolt.Frame.Crop.cpp
+    void BuildCropPage();
+    void ColourCropLegend();
+    void OnFacialAreaChange(qint32 FacialArea, bool CheckFacialOK);
+    void OnHeadSizeChange(double HeadSize, qint32 HeadSizePerc);
+    void OnEyesDistanceChange(double EyesDistance);
+    void OnCropStateChange(TIDFrameState CropState);
+
+    // Brisolt.Frame.Adjust.cpp
+    void BuildAdjustPage();
+    void ApplyAdjustSettings(const TAdjustPanelSettings& settings);
+    TAdjustPanelSettings AdjustSettings() const;
+    void OpenSavedAdjustPanels();
+    void AdjustFrame1HealingBrushBtnClick();
+
+    // Brisolt.Frame.Layout.cpp
+    void BuildLayoutPage();
+    void FillBands();
+    void OnUpdateLayutPaperLenght(double NewValue);
+    void OpenLayoutTimerTimer();
+
+    // Shared.
+    std::unique_ptr<TBrisoltModule> FModule;
+    TPassportModuleState FState = TPassportModuleState::pmsNone;
+    TIDInformation FIDInfo;
+    bool FInitialized = false;
+    int FBusyCount = 0;
+
+    // Brisolt.Frame.cpp
+    int FLeftWidth = 275;
+    QString FPathTemp;
+    platform::PrivateFolder FTempFolder;
+    int FMenuHeaderHeight = 36;
+    int FRightMenuWidth = 335;
+    std::unique_ptr<TOverlayForm> FLeftOverlay;
+    std::unique_ptr<TOverlayForm> FTopOverlay;
+    std::unique_ptr<TOverlayForm> FRightOverlay;
+
+    // Brisolt.Frame.Sources.cpp
+    TVolumeSource FVolumeSource;
+    platform::VolumeInfo FVolumes;
+    QStringList FPathList;
+    TImgSrcType FSrcType = TImgSrcType::istNone;
+    QString FLastHDPath;
+    QString FLastCardPath;
+    QString FLastUSBPath;
+    int FThumbSize = 0;
+    bool FFilterMenuVis = false;
+    TSelectionMode FSelectionMode = TSelectionMode::smSinglePict;
+    TThumbSortBy FSortBy = TThumbSortBy::iesbFilename;
+    bool FSortAscending = true;
+
+    // Brisolt.Frame.Steps.cpp
+    QPointer<TIDManagementForm> IDManagementForm;
+    bool FInComposing = false;
+    QString FCurrentFileName;
+
+    // Brisolt.Frame.Crop.cpp
+    TCropState FCropState = TCropState::csCropped;
+    std::function<void(float)> FRepeatProc;
+    float FRepeatValue = 0;
+
+    // Brisolt.Frame.Adjust.cpp
+    TUnsharpMask FUnsharpMask = TUnsharpMask::umNone;
+    bool FPerfectTouch = false;
+    TBackgndStep FBackgndState = TBackgndStep::bsIdle;
+    TAdjustPanelSettings FAdjustSettings;
+
+    // Brisolt.Frame.Layout.cpp
+    int FLayoutID = -1;
+    QString FExportRootPath;
+    QString FExportFileName;
+    bool FExportSingleEnabled = true;
+    bool FExportMultiEnabled = true;
+    QString FSelectedPrinter;
+    QString FSelectedPaper;
+};

@@ -1,0 +1,62 @@
+#pragma once
+// The program's main module: the deferred start-up work (update check and
+// catalog merge), the language commands and the help and assistance commands.
+// Also the start-up's language setting and the program's restart.
+#include "kit/Brisolt.Common.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+// The settings file in the data folder, and its language key.
+inline constexpr char kSettingsFileName[] = "Vorlane.ini";
+// The product's home page, unless the settings name another ("Main"/"HomePage").
+inline constexpr char kDefaultHomePage[] = "https://www.vorlane.com/";
+// The remote-assistance program, started from the program's folder when it is there.
+inline constexpr char kAssistanceProgram[] = "TeamViewerQS.exe";
+
+// The settings file's full name.
+QString SettingsFilePath();
+// "Main"/"Language" of the settings file; 0 without the file or the key.
+int ReadLanguageSetting();
+
+// The start-up steps of the update module. A step left empty is skipped.
+struct TUpdateSteps {
+    std::function<void()> CheckUpdates;
+    // True when the update check is about to restart the program.
+    std::function<bool()> Restarting;
+    std::function<void()> CheckDB;
+};
+
+// Asks for the program to be started again once this one has ended: main()
+// starts it after the window is gone, the settings are saved and the
+// single-instance lock is free, so exactly one program runs afterwards.
+void RequestRestart();
+bool RestartRequested();
+
+class TMainModule : public QObject {
+    Q_OBJECT
+public:
+    explicit TMainModule(QObject* owner = nullptr);
+
+    void SetUpdateSteps(TUpdateSteps steps) { FUpdateSteps = std::move(steps); }
+    // The program's file; the language files and the assistance program lie beside it.
+    QString ProgramFilePath() const { return FProgramFilePath; }
+    void SetProgramFilePath(const QString& value) { FProgramFilePath = value; }
+
+    // The update check, then the catalog merge. A failing step is shown and the
+    // next one still runs; when the update check is restarting the program,
+    // raises platform::SilentAbort so that the rest of the start-up work is skipped.
+    void Initialize();
+    TAvlbLang GetAvailableLanguages() const;
+    // Saves the language, shows the restart notice, ends the program and starts it again.
+    void SelectLanguage(unsigned Id);
+    void OpenAssistance();
+    void OpenHelp();
+    // The home page address: the setting, else the default.
+    QString HomePage() const;
+
+private:
+    TUpdateSteps FUpdateSteps;
+    QString FProgramFilePath;
+};

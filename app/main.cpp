@@ -1,0 +1,170 @@
+// The program's entry: one running program per user, the language chosen
+// before any window exists, the splash while the main window is built, and a
+// restart (after a language change or an update) only once this process has
+// let go of everything.
+#include "app/Main.Application.h"
+#include "app/Main.Form.h"
+#include "app/Main.Language.h"
+#include "app/Main.Module.h"
+#include "app/Splash.Form.h"
+#include "app/Update.Module.h"
+#include "engine/rules/Brisolt.RulesDatabase.h"
+#include "kit/Corvadine.Dialogs.h"
+#include "kit/ErrorBoundary.h"
+#include "platform/desktop/Localizer.h"
+#include "platform/desktop/SingleInstance.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QProcess>
+#include <QTimer>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcStart, "vorlane.start")
+
+const QString kProgramName = QStringLiteral("Vorlane");
+
+// Test hooks, read once and removed from the environment so that a restarted
+// program does not inherit them (see README, "Test hooks"):
+// VORLANE_QUIT_AFTER_MS=n   prints "Vorlane: main window shown" when the main
+//                           window is shown and ends the program n ms later;
+// VORLANE_SELECT_LANGUAGE=id runs the language command for id once the
+//                           start-up work is done, the notice answered with OK.
+struct TTestHooks {
+    int QuitAfterMs = -1;
+    int SelectLanguage = 0;
+};
+
+TTestHooks takeTestHooks()
+{
+    TTestHooks hooks;
+    bool ok = false;
+    const int quitAfter = qEnvironmentVariableIntValue("VORLANE_QUIT_AFTER_MS", &ok);
+    if (ok)
+        hooks.QuitAfterMs = qMax(0, quitAfter);
+    hooks.SelectLanguage = qEnvironmentVariableIntValue("VORLANE_SELECT_LANGUAGE");
+    qunsetenv("VORLANE_SELECT_LANGUAGE");
+    return hooks;
+}
+
+void installTestHooks(const TTestHooks& hooks, TMainForm& form, TMainModule& module)
+{
+    if (hooks.QuitAfterMs >= 0) {
+        QTimer::singleShot(0, &form, [&form, hooks] {
+            std::fputs(form.isVisible() ? "Vorlane: main window shown\n" : "Vorlane: main window not shown\n", stdout);
+            std::fflush(stdout);
+            QTimer::singleShot(hooks.QuitAfterMs, &form, [] { QCoreApplication::quit(); });
+        });
+    }
+    if (hooks.SelectLanguage != 0) {
+        SetMessageDialogRunner([](TMessageDialog&) { return mrOk; });
+        QTimer::singleShot(form.StartTimer()->interval() + 200, &module,
+                           [&module, id = hooks.SelectLanguage] { RunGuarded([&] { module.SelectLanguage(unsigned(id)); }); });
+    }
+}
+
+// Steps 6 to 8 of the start: the saved language, else the system's, with its
+// fallbacks; loaded from the program's folder.
+void switchLanguage(platform::Localizer& localizer, int savedLanguage)
+{
+    const QString program = QCoreApplication::applicationFilePath();
+    const TResolvedLanguage language = ResolveLanguage(savedLanguage, SystemLanguageID(), program);
+    localizer.setFolder(QFileInfo(program).absolutePath());
+    if (language.Code.isEmpty()) {
+        localizer.backToProgram();
+        return;
+    }
+    try {
+        localizer.loadLanguage(QFileInfo(program).completeBaseName(), language.Code);
+    } catch (const platform::Exception& error) {
+        // A damaged language file leaves the built-in English texts.
+        qCWarning(lcStart) << error.message();
+        localizer.backToProgram();
+    }
+}
+
+void startAgain()
+{
+    if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), {}))
+        qCWarning(lcStart) << "The program could not be started again.";
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    TVorlaneApplication application(argc, argv);
+    QCoreApplication::setApplicationName(kProgramName);
+    const TTestHooks hooks = takeTestHooks();
+
+    // Before anything is built or any file is touched: a second start hands
+    // its command line to the running program and ends.
+    platform::SingleInstance guard(kProgramName);
+    try {
+        if (!guard.acquire()) {
+            if (!guard.sendToFirst(QCoreApplication::arguments()))
+                qCWarning(lcStart) << "The running program did not answer.";
+            return 0;
+        }
+    } catch (const platform::Exception& error) {
+        qCWarning(lcStart) << "Running without the single-instance guard:" << error.message();
+    }
+
+    // The data folder exists (private to the user) before anything writes there.
+    if (!RunGuarded([] { ForceAppDataFolder(); }))
+        return 1;
+    const int savedLanguage = ReadLanguageSetting();
+    QGuiApplication::setApplicationDisplayName(kProgramName);
+
+    // The update module prepares its files; its wizard follows the saved
+    // language. A restart it asks for happens once this program has ended.
+    std::unique_ptr<TUpdateModule> updateModule;
+    RunGuarded([&updateModule] { updateModule = std::make_unique<TUpdateModule>(); });
+    TUpdateSteps updateSteps;
+    if (updateModule) {
+        TUpdateModule* update = updateModule.get();
+        update->SetLangID(unsigned(savedLanguage));
+        update->WebUpdate().OnRelaunch = [] {
+            RequestRestart();
+            QCoreApplication::quit();
+        };
+        updateSteps.CheckUpdates = [update] { update->CheckUpdates(); };
+        updateSteps.Restarting = [update] { return update->Restarting(); };
+        updateSteps.CheckDB = [update] { update->CheckDB(); };
+    }
+
+    platform::Localizer localizer;
+    switchLanguage(localizer, savedLanguage);
+
+    // A fresh installation gets the bundled rules database.
+    RunGuarded([] { InstallDefaultRulesDatabase(); });
+
+    ShowSplash();
+    auto form = std::make_unique<TMainForm>();
+    QObject::connect(&guard, &platform::SingleInstance::commandLineReceived, form.get(),
+                     Guarded([form = form.get()](const QStringList& arguments) {
+                         form->JvAppInstancesCmdLineReceived(arguments);
+                     }));
+    auto module = std::make_unique<TMainModule>();
+    module->SetUpdateSteps(std::move(updateSteps));
+    form->SetMainModule(module.get());
+    CloseSplash(form.get());
+    form->show();
+    installTestHooks(hooks, *form, *module);
+
+    const int result = QCoreApplication::exec();
+
+    // The work area saves its settings as it goes; only then may a new program
+    // start, and only once this one no longer holds the guard.
+    form.reset();
+    module.reset();
+    updateModule.reset();
+    guard.release();
+    if (RestartRequested())
+        startAgain();
+    return result;
+}

@@ -1,0 +1,144 @@
+#include "platform/imaging/PictureSource.h"
+
+#include "platform/Exception.h"
+#include "platform/shell/FolderListing.h"
+
+#include <QtEndian>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+[[noreturn]] void refuse(const QString& reason)
+{
+    throw IOError(reason);
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int fd() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+[[noreturn]] void refuseOpen(int error)
+{
+    if (error == ENOENT || error == ENOTDIR)
+        refuse(QStringLiteral("the file does not exist."));
+    if (error == EACCES || error == EPERM)
+        refuse(QStringLiteral("the file cannot be read."));
+    refuse(QString::fromLocal8Bit(std::strerror(error)) + QLatin1Char('.'));
+}
+
+bool isTextChunk(const char* type)
+{
+    return std::memcmp(type, "tEXt", 4) == 0 || std::memcmp(type, "zTXt", 4) == 0 || std::memcmp(type, "iTXt", 4) == 0;
+}
+
+} // namespace
+
+QByteArray ReadPictureFile(const QString& path)
+{
+    // Non-blocking, so that opening a FIFO returns at once; only a regular
+    // file is read from.
+    const Descriptor file(::open(NativeFileName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (file.fd() < 0)
+        refuseOpen(errno);
+    struct stat info {};
+    if (::fstat(file.fd(), &info) != 0)
+        refuseOpen(errno);
+    if (!S_ISREG(info.st_mode))
+        refuse(QStringLiteral("it is not a file but a folder, device or pipe."));
+    if (info.st_size > kMaxPictureFileBytes)
+        refuse(QStringLiteral("the file is larger than %1 MB.").arg(kMaxPictureFileBytes >> 20));
+    QByteArray data(qsizetype(info.st_size), Qt::Uninitialized);
+    qsizetype done = 0;
+    while (done < data.size()) {
+        const ssize_t read = ::read(file.fd(), data.data() + done, size_t(data.size() - done));
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read < 0)
+            refuseOpen(errno);
+        if (read == 0)
+            break; // the file shrank meanwhile
+        done += read;
+    }
+    data.truncate(done);
+    return data;
+}
+
+void CheckDeclaredPictureSize(const QSize& size, qint64 fileBytes)
+{
+    if (size.width() <= 0 || size.height() <= 0)
+        refuse(QStringLiteral("the file declares no picture size."));
+    const qint64 pixels = qint64(size.width()) * size.height();
+    if (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide || pixels > kMaxPicturePixels)
+        refuse(QStringLiteral("the picture declares %1 x %2 pixels, more than the %3 megapixels allowed.")
+                   .arg(size.width())
+                   .arg(size.height())
+                   .arg(kMaxPicturePixels / 1'000'000));
+    if (pixels > kPixelsFreeOfFileSize && pixels > fileBytes * kMaxPixelsPerFileByte)
+        refuse(QStringLiteral("the file is damaged: %1 bytes cannot hold a picture of %2 x %3 pixels.")
+                   .arg(fileBytes)
+                   .arg(size.width())
+                   .arg(size.height()));
+}
+
+bool IsPng(const QByteArray& data)
+{
+    return data.startsWith("\x89PNG\r\n\x1a\n");
+}
+
+QByteArray CheckedPng(const QByteArray& data)
+{
+    constexpr qsizetype kSignature = 8;
+    QByteArray withoutText;
+    bool textFound = false;
+    for (int pass = 0; pass < 2; ++pass) {
+        qsizetype at = kSignature;
+        bool ended = false;
+        while (at + 8 <= data.size()) {
+            const quint32 length = qFromBigEndian<quint32>(data.constData() + at);
+            const char* type = data.constData() + at + 4;
+            const qint64 end = qint64(at) + 12 + length;
+            if (length > 0x7fffffffU || end > data.size())
+                refuse(QStringLiteral("the file is damaged: a part of it declares more bytes than the file holds."));
+            if ((type[0] & 0x20) != 0 && length > kMaxPngAncillaryChunkBytes)
+                refuse(QStringLiteral("the file holds %1 bytes of extra data, more than the %2 allowed.")
+                           .arg(length)
+                           .arg(kMaxPngAncillaryChunkBytes));
+            if (isTextChunk(type))
+                textFound = true;
+            else if (pass == 1)
+                withoutText.append(data.constData() + at, qsizetype(end - at));
+            at = qsizetype(end);
+            if (std::memcmp(type, "IEND", 4) == 0) {
+                ended = true;
+                break;
+            }
+        }
+        if (!ended)
+            refuse(QStringLiteral("the file is damaged: it ends before the picture does."));
+        if (!textFound)
+            return data;
+        if (pass == 0)
+            withoutText = data.left(kSignature);
+    }
+    return withoutText;
+}
+
+} // namespace platform

@@ -1,0 +1,43 @@
+#pragma once
+// Reading a picture file's bytes so that no file can make the program wait or
+// balloon, and the checks every picture decoder shares. Failures raise IOError
+// with the reason only, for the caller to name the file.
+#include <QByteArray>
+#include <QSize>
+#include <QString>
+
+namespace platform {
+
+// Pictures declaring more pixels than this are refused before they are decoded
+// (a few hundred bytes of a crafted file can declare gigapixels). 120 megapixels
+// covers the largest camera sensors; a side is limited to what a JPEG can hold.
+inline constexpr qint64 kMaxPicturePixels = 120'000'000;
+inline constexpr int kMaxPictureSide = 65'500;
+// A picture may declare up to 4096 x 4096 pixels whatever its file size; beyond
+// that, each byte of the file may stand for at most this many pixels. Photos
+// take 2 to 200 pixels a byte; a picture that small in its file is a crafted
+// decompression bomb.
+inline constexpr qint64 kPixelsFreeOfFileSize = 4096LL * 4096;
+inline constexpr qint64 kMaxPixelsPerFileByte = 1024;
+// Picture files are read whole; none bigger than this.
+inline constexpr qint64 kMaxPictureFileBytes = 1LL << 30;
+// PNG chunks other than the picture data (colour profiles, metadata) beyond
+// this are refused; it is libpng's own limit for what such a chunk may unpack to.
+inline constexpr qint64 kMaxPngAncillaryChunkBytes = 8'000'000;
+
+// The bytes of the file. Only regular files are read: a link counts as what it
+// points to, and a FIFO, device or socket is refused without waiting on it.
+[[nodiscard]] QByteArray ReadPictureFile(const QString& path);
+
+// Refuses a declared size that is empty, beyond the limits above, or more than
+// a file of fileBytes can hold.
+void CheckDeclaredPictureSize(const QSize& size, qint64 fileBytes);
+
+// Whether the data starts like a PNG file.
+[[nodiscard]] bool IsPng(const QByteArray& data);
+// The PNG data with its text chunks left out (nothing here reads them, and a
+// thousand compressed ones unpack to gigabytes). Refuses data whose chunks
+// declare more bytes than the data holds, or an ancillary chunk beyond the limit.
+[[nodiscard]] QByteArray CheckedPng(const QByteArray& data);
+
+} // namespace platform

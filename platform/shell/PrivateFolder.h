@@ -1,0 +1,40 @@
+#pragma once
+// A folder of working files private to the user: made with mode 0700, never
+// through a link, and at the end only the files this run registered are
+// removed from it.
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+class PrivateFolder {
+public:
+    PrivateFolder() = default;
+    explicit PrivateFolder(const QString& path) : m_path(path) {}
+
+    QString path() const { return m_path; }
+
+    // Makes the folder when it is missing and makes sure it is a real folder
+    // (not a link) owned by the user with mode 0700. Raises platform::IOError,
+    // naming the folder and the reason, when it cannot.
+    void ensure() const;
+
+    // A new file name in the folder, "<unique><suffix>", registered for
+    // removal. The folder is ensured first; the file is not created.
+    QString newFileName(const QString& suffix);
+    // Registers a file this run made in the folder; names outside it are refused.
+    bool track(const QString& filePath);
+    QStringList trackedFiles() const { return m_tracked; }
+
+    // Removes every registered file that exists, each on its own: one that
+    // cannot be removed does not stop the others. Links are removed, never
+    // followed. Returns the files that could not be removed.
+    QStringList removeTracked();
+
+private:
+    QString m_path;
+    QStringList m_tracked;
+    quint64 m_counter = 0;
+};
+
+} // namespace platform
