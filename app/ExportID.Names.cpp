@@ -11,6 +11,12 @@ namespace {
 
 constexpr int kCounterDigits = 4;
 
+// The file's texts; the context is the struct's own name, which the
+// translation tools find however a call is written.
+struct ExportNamesText {
+    Q_DECLARE_TR_FUNCTIONS(ExportNamesText)
+};
+
 bool isAsciiDigit(QChar c)
 {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
@@ -102,14 +108,13 @@ QString ExportBaseNameError(const QString& fileName)
     case NameFault::none:
         return {};
     case NameFault::blank:
-        return QCoreApplication::translate("TExportIDForm", "Please enter a file name.");
+        return ExportNamesText::tr("Please enter a file name.");
     case NameFault::dots:
-        return QCoreApplication::translate("TExportIDForm", "The file name must not be \".\" or \"..\".");
+        return ExportNamesText::tr("The file name must not be \".\" or \"..\".");
     case NameFault::separator:
         break;
     }
-    return QCoreApplication::translate("TExportIDForm",
-                                       "The file name \"%1\" must not hold \"/\", \"\\\" or a NUL character.")
+    return ExportNamesText::tr("The file name \"%1\" must not hold \"/\", \"\\\" or a NUL character.")
         .arg(fileName);
 }
 
@@ -121,14 +126,13 @@ QString ExportSuffixError(const QString& suffix)
     case NameFault::none:
         return {};
     case NameFault::blank:
-        return QCoreApplication::translate("TExportIDForm", "A suffix must be empty or hold more than blanks.");
+        return ExportNamesText::tr("A suffix must be empty or hold more than blanks.");
     case NameFault::dots:
-        return QCoreApplication::translate("TExportIDForm", "A suffix must not be \".\" or \"..\".");
+        return ExportNamesText::tr("A suffix must not be \".\" or \"..\".");
     case NameFault::separator:
         break;
     }
-    return QCoreApplication::translate("TExportIDForm",
-                                       "The suffix \"%1\" must not hold \"/\", \"\\\" or a NUL character.")
+    return ExportNamesText::tr("The suffix \"%1\" must not hold \"/\", \"\\\" or a NUL character.")
         .arg(suffix);
 }
 
@@ -161,12 +165,10 @@ QString ExportChoiceError(const TExportChoice& choice)
     const TExportPaths paths = BuildExportPaths(choice.Root, choice.FileName, choice.SingleSuffix, choice.MultiSuffix);
     for (const auto& [chosen, path] : {std::pair{choice.Single, paths.Single}, std::pair{choice.Multi, paths.Multi}}) {
         if (chosen && !ExportPathStaysInFolder(path, choice.Root))
-            return QCoreApplication::translate("TExportIDForm", "The file %1 would not be in the folder %2.")
-                .arg(path, choice.Root);
+            return ExportNamesText::tr("The file %1 would not be in the folder %2.").arg(path, choice.Root);
     }
     if (choice.Single && choice.Multi && paths.Single == paths.Multi)
-        return QCoreApplication::translate(
-                   "TExportIDForm",
+        return ExportNamesText::tr(
                    "The photo and the sheet would both be written to %1. Please give them different suffixes.")
             .arg(paths.Single);
     return {};
