@@ -20,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -33,6 +34,7 @@ using BS = TBackgndStep;
 
 constexpr TColor kPanelColor = 0xC9C9C9;
 constexpr TColor kHeaderColor = 0x5B4E7A;
+constexpr TColor kHeaderHoverColor = 0x6B5E8A;
 constexpr TColor kTextColor = 0x303030;
 constexpr TColor kCoverColor = 0x000000;
 constexpr int kCoverAlpha = 150;
@@ -86,6 +88,13 @@ TButton* WizardButton(const QString& caption, QWidget* parent, const char* name)
     return button;
 }
 
+QPixmap FlatTile(const QSize& size, TColor colour)
+{
+    QPixmap tile(size);
+    tile.fill(TColorToQColor(colour));
+    return tile;
+}
+
 // Moves a bar by a step within its range; a changed position runs its change handler.
 void StepBar(QSlider* bar, int step)
 {
@@ -105,6 +114,26 @@ protected:
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick)
             RunGuarded(onClick);
         QLabel::mouseReleaseEvent(event);
+    }
+};
+
+// Paints a cover translucent black: a child widget's own background fill
+// would be drawn opaque.
+class CoverPainter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return QObject::eventFilter(watched, event);
+        auto* cover = static_cast<QWidget*>(watched);
+        QPainter painter(cover);
+        QColor shade = TColorToQColor(kCoverColor);
+        shade.setAlpha(kCoverAlpha);
+        painter.fillRect(cover->rect(), shade);
+        return true;
     }
 };
 
@@ -235,19 +264,26 @@ QWidget* TBrisoltFrame::BuildFoldingPanel(QWidget* menu, const TFoldingPanel& sp
     header->setFixedHeight(FMenuHeaderHeight);
     Fill(header, kHeaderColor);
     auto* headerRow = new QHBoxLayout(header);
-    headerRow->setContentsMargins(12, 0, 8, 0);
+    headerRow->setContentsMargins(0, 0, 8, 0);
     TSmartButton*& button = this->*spec.Button;
     button = new TSmartButton(header);
     button->setObjectName(QLatin1String(spec.ButtonName));
     button->SetStyle(TButtonStyle::bsCheck);
+    const QSize size(FRightMenuWidth - 100, FMenuHeaderHeight);
+    button->SetPictureIdle(FlatTile(size, kHeaderColor));
+    button->SetPictureUp(FlatTile(size, kHeaderHoverColor));
+    button->SetPictureDown(FlatTile(size, kHeaderColor));
+    button->SetPictureUpUsedDown(FlatTile(size, kHeaderHoverColor));
     button->SetCaption(tr(spec.Caption));
-    button->setFixedHeight(FMenuHeaderHeight);
+    button->setFixedSize(size);
     button->LabelInner()->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
     button->SetLabelEnabledFont({KitFontPx(TKitFace::kfSemibold, 15), Qt::white});
     button->SetLabelDownFont({KitFontPx(TKitFace::kfSemibold, 15), QColor(0xFF, 0xE4, 0x00)});
     button->setCursor(Qt::PointingHandCursor);
     button->OnClick = [this](QObject* sender) { RunGuarded([this, sender] { PanelOpenCloseChange(sender); }); };
-    headerRow->addWidget(button, 1);
+    button->SetPadding({12, 0, 0, 0});
+    headerRow->addWidget(button);
+    headerRow->addStretch(1);
     rows->addWidget(header);
 
     auto* body = new QWidget(panel);
@@ -299,6 +335,7 @@ void TBrisoltFrame::BuildBarsBody(QWidget* body, int first, int last, TButton*& 
         connect(dec, &QPushButton::clicked, this, Guarded([bar] { StepBar(bar, -1); }));
         connect(inc, &QPushButton::clicked, this, Guarded([bar] { StepBar(bar, 1); }));
     }
+    grid->setColumnStretch(1, 1);
     grid->setRowStretch((last - first) * 2, 1);
     reset = AddHeaderReset(body, resetName);
     connect(reset, &QPushButton::clicked, this, Guarded([this, first, last] { ResetBars(first, last); }));
@@ -751,7 +788,8 @@ void TBrisoltFrame::PlaceCovers(bool Visible)
         if (overlay->parentWidget() != parent) {
             overlay->setParent(parent, Qt::Widget);
             overlay->setAttribute(Qt::WA_TransparentForMouseEvents, false);
-            Fill(overlay, kCoverColor, kCoverAlpha);
+            overlay->setAutoFillBackground(false);
+            overlay->installEventFilter(new CoverPainter(overlay));
         }
         overlay->setGeometry(area);
         overlay->setVisible(visible);

@@ -164,6 +164,7 @@ void TBrisoltFrame::BuildCropPage()
     MagnifyIEView->setFixedSize(kMagnifierSize);
     MagnifyIEView->setBackgroundColor(TColorToQColor(kSilver));
     MagnifyIEView->overlayPainter = [this](QPainter& canvas) { MagnifyIEViewDrawBackBuffer(canvas); };
+    MagnifyIEView->hide();
 
     BuildCroppedPage();
     for (int page = EnumToOrd(CS::csRotation); page <= EnumToOrd(CS::csRighFace); ++page)
@@ -379,6 +380,7 @@ void TBrisoltFrame::SetCropStep(TCropState Value)
         CroppedPreviewIDFrame->IDModule()->SetIDInformation(FIDInfo);
         CroppedPreviewIDFrame->SetState(FS::idfsPreview);
         CroppedPreviewIDFrame->IDModule()->UpdateMask();
+        CroppedPreviewIDFrame->ImageEnVect1->fit();
         RefreshAngleEdit();
         break;
     case CS::csRotation:
