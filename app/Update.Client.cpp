@@ -14,16 +14,28 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Update.Client", text);
-}
+// The file's texts; the context is the struct's own name, which the
+// translation tools find however a call is written.
+struct UpdateClientText {
+    Q_DECLARE_TR_FUNCTIONS(UpdateClientText)
+};
 
 const QString kStoreSection = QStringLiteral("Update");
 
 QString payloadFile(const QString& folder, size_t index)
 {
     return folder + QStringLiteral("/%1.part").arg(index);
+}
+
+// Copies in pieces, so that a large payload is never held in memory whole.
+bool copyInto(QFile& from, QSaveFile& to)
+{
+    while (!from.atEnd()) {
+        const QByteArray piece = from.read(1 << 20);
+        if (piece.isEmpty() || to.write(piece) != piece.size())
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -37,7 +49,7 @@ void TWebUpdate::log(const QString& line) const
 bool TWebUpdate::NewVersionAvailable()
 {
     m_checked = false;
-    log(tr("Checking for updates at %1").arg(URL.toDisplayString()));
+    log(UpdateClientText::tr("Checking for updates at %1").arg(URL.toDisplayString()));
     platform::FetchOptions options;
     options.totalTimeoutMs = CheckTimeoutMs;
     options.idleTimeoutMs = CheckTimeoutMs;
@@ -50,8 +62,8 @@ bool TWebUpdate::NewVersionAvailable()
     }
     m_checked = true;
     const bool newer = CompareVersions(m_control.Version, CurrentVersion) > 0;
-    log(newer ? tr("Version %1 is available (this is %2)").arg(m_control.Version, CurrentVersion)
-              : tr("No newer version on the server (this is %1)").arg(CurrentVersion));
+    log(newer ? UpdateClientText::tr("Version %1 is available (this is %2)").arg(m_control.Version, CurrentVersion)
+              : UpdateClientText::tr("No newer version on the server (this is %1)").arg(CurrentVersion));
     return newer;
 }
 
@@ -75,14 +87,14 @@ QStringList TWebUpdate::resolveTargets() const
     return targets;
 }
 
-QString TWebUpdate::downloadAll(const QString& folder) const
+void TWebUpdate::downloadAll(const QString& folder) const
 {
     qint64 before = 0;
     for (size_t i = 0; i < m_control.Files.size(); ++i) {
         const TUpdatePayload& payload = m_control.Files[i];
         QFile part(payloadFile(folder, i));
         if (!part.open(QIODevice::WriteOnly))
-            throw platform::IOError(tr("Cannot write %1: %2").arg(part.fileName(), part.errorString()));
+            throw platform::IOError(UpdateClientText::tr("Cannot write %1: %2").arg(part.fileName(), part.errorString()));
         platform::FetchOptions options;
         options.idleTimeoutMs = DownloadIdleTimeoutMs;
         options.maxBytes = payload.Size;
@@ -90,16 +102,15 @@ QString TWebUpdate::downloadAll(const QString& folder) const
             if (OnProgress)
                 OnProgress(int(i), received, before + received);
         };
-        log(tr("Downloading %1").arg(payload.Source));
+        log(UpdateClientText::tr("Downloading %1").arg(payload.Source));
         platform::FetchHttps(URL.resolved(QUrl(payload.Source)), part, options);
         part.close();
         if (part.size() != payload.Size)
-            throw EUpdateRefused(tr("%1 has %2 bytes instead of %3").arg(payload.Source).arg(part.size()).arg(payload.Size));
+            throw EUpdateRefused(UpdateClientText::tr("%1 has %2 bytes instead of %3").arg(payload.Source).arg(part.size()).arg(payload.Size));
         if (platform::Sha256OfFile(part.fileName()) != payload.Sha256)
-            throw EUpdateRefused(tr("%1 does not match its SHA-256 digest").arg(payload.Source));
+            throw EUpdateRefused(UpdateClientText::tr("%1 does not match its SHA-256 digest").arg(payload.Source));
         before += payload.Size;
     }
-    return folder;
 }
 
 void TWebUpdate::install(const QString& folder, const QStringList& targets) const
@@ -110,21 +121,21 @@ void TWebUpdate::install(const QString& folder, const QStringList& targets) cons
     for (size_t i = 0; i < m_control.Files.size(); ++i) {
         const QString& target = targets[int(i)];
         if (!QDir().mkpath(QFileInfo(target).path()))
-            throw platform::IOError(tr("Cannot create the folder of %1").arg(target));
+            throw platform::IOError(UpdateClientText::tr("Cannot create the folder of %1").arg(target));
         QFile part(payloadFile(folder, i));
         auto file = std::make_unique<QSaveFile>(target);
-        if (!part.open(QIODevice::ReadOnly) || !file->open(QIODevice::WriteOnly) || file->write(part.readAll()) != part.size())
-            throw platform::IOError(tr("Cannot write %1: %2").arg(target, file->errorString()));
+        if (!part.open(QIODevice::ReadOnly) || !file->open(QIODevice::WriteOnly) || !copyInto(part, *file))
+            throw platform::IOError(UpdateClientText::tr("Cannot write %1: %2").arg(target, file->errorString()));
         files.push_back(std::move(file));
     }
     for (size_t i = 0; i < files.size(); ++i) {
         if (!files[i]->commit())
-            throw platform::IOError(tr("Cannot write %1: %2").arg(targets[int(i)], files[i]->errorString()));
+            throw platform::IOError(UpdateClientText::tr("Cannot write %1: %2").arg(targets[int(i)], files[i]->errorString()));
         QFile::Permissions mode = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
         if (m_control.Files[i].Executable)
             mode |= QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
         QFile::setPermissions(targets[int(i)], mode);
-        log(tr("Installed %1").arg(targets[int(i)]));
+        log(UpdateClientText::tr("Installed %1").arg(targets[int(i)]));
     }
 }
 
@@ -149,15 +160,15 @@ void TWebUpdate::DownloadAndInstall()
 {
     try {
         if (!m_checked)
-            throw EUpdateRefused(tr("No checked control file"));
+            throw EUpdateRefused(UpdateClientText::tr("No checked control file"));
         const QStringList targets = resolveTargets();
         QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/VorlaneUpdate-XXXXXX"));
         if (!folder.isValid() || !QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
-            throw platform::IOError(tr("Cannot create a private temporary folder: %1").arg(folder.errorString()));
+            throw platform::IOError(UpdateClientText::tr("Cannot create a private temporary folder: %1").arg(folder.errorString()));
         downloadAll(folder.path());
         install(folder.path(), targets);
         recordInstallation();
-        log(tr("Version %1 installed").arg(m_control.Version));
+        log(UpdateClientText::tr("Version %1 installed").arg(m_control.Version));
     } catch (const platform::Exception& error) {
         log(error.message());
         throw;
@@ -171,7 +182,7 @@ void TWebUpdate::Restart()
         OnAppRestart(allow);
     if (!allow)
         return;
-    log(tr("Restarting the program"));
+    log(UpdateClientText::tr("Restarting the program"));
     if (OnRelaunch)
         OnRelaunch();
 }

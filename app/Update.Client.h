@@ -69,7 +69,7 @@ public:
 private:
     void log(const QString& line) const;
     QStringList resolveTargets() const;
-    QString downloadAll(const QString& folder) const;
+    void downloadAll(const QString& folder) const;
     void install(const QString& folder, const QStringList& targets) const;
     void recordInstallation() const;
 

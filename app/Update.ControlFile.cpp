@@ -7,16 +7,17 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Update.ControlFile", text);
-}
+// The file's texts; the context is the struct's own name, which the
+// translation tools find however a call is written.
+struct UpdateControlFileText {
+    Q_DECLARE_TR_FUNCTIONS(UpdateControlFileText)
+};
 
 const QLatin1String kSignatureKey("Signature");
 
 [[noreturn]] void refuse(const QString& why)
 {
-    throw EUpdateRefused(tr("The update control file is refused: %1").arg(why));
+    throw EUpdateRefused(UpdateControlFileText::tr("The update control file is refused: %1").arg(why));
 }
 
 // Splits off the last line, which must be the signature, and checks it.
@@ -29,11 +30,11 @@ QByteArray verifiedBody(const QByteArray& data, const QByteArray& publicKey)
     const QByteArray lastLine = text.mid(lastBreak + 1);
     const QByteArray prefix = QByteArray(kSignatureKey.data()) + '\t';
     if (lastBreak < 0 || !lastLine.startsWith(prefix))
-        refuse(tr("it is not signed"));
+        refuse(UpdateControlFileText::tr("it is not signed"));
     const auto decoded = QByteArray::fromBase64Encoding(lastLine.mid(prefix.size()), QByteArray::AbortOnBase64DecodingErrors);
     const QByteArray body = data.left(lastBreak + 1);
     if (!decoded || !platform::VerifySignature(body, *decoded, publicKey))
-        refuse(tr("its signature does not match the publisher's key"));
+        refuse(UpdateControlFileText::tr("its signature does not match the publisher's key"));
     return body;
 }
 
@@ -47,7 +48,7 @@ QVector<int> versionParts(const QString& version)
         bool ok = false;
         const int value = part.toInt(&ok);
         if (!ok || value < 0 || part.startsWith(QLatin1Char('+')))
-            throw EUpdateRefused(tr("\"%1\" is not a version number").arg(version));
+            throw EUpdateRefused(UpdateControlFileText::tr("\"%1\" is not a version number").arg(version));
         parts.append(value);
     }
     return parts;
@@ -57,23 +58,23 @@ TUpdatePayload parsePayload(const QStringList& fields)
 {
     static const QRegularExpression hex(QStringLiteral("^[0-9a-f]{64}$"));
     if (fields.size() != 6)
-        refuse(tr("a File line must have 6 fields"));
+        refuse(UpdateControlFileText::tr("a File line must have 6 fields"));
     TUpdatePayload payload;
     if (!hex.match(fields[1]).hasMatch())
-        refuse(tr("\"%1\" is not a SHA-256 digest").arg(fields[1]));
+        refuse(UpdateControlFileText::tr("\"%1\" is not a SHA-256 digest").arg(fields[1]));
     payload.Sha256 = QByteArray::fromHex(fields[1].toLatin1());
     bool ok = false;
     payload.Size = fields[2].toLongLong(&ok);
     if (!ok || payload.Size < 0 || payload.Size > kMaxPayloadBytes)
-        refuse(tr("\"%1\" is not an allowed file size").arg(fields[2]));
+        refuse(UpdateControlFileText::tr("\"%1\" is not an allowed file size").arg(fields[2]));
     if (fields[3] != QLatin1String("644") && fields[3] != QLatin1String("755"))
-        refuse(tr("\"%1\" is not an allowed file mode").arg(fields[3]));
+        refuse(UpdateControlFileText::tr("\"%1\" is not an allowed file mode").arg(fields[3]));
     payload.Executable = fields[3] == QLatin1String("755");
     if (!IsValidSourcePath(fields[4]))
-        refuse(tr("\"%1\" is not an allowed server path").arg(fields[4]));
+        refuse(UpdateControlFileText::tr("\"%1\" is not an allowed server path").arg(fields[4]));
     payload.Source = fields[4];
     if (fields[5].trimmed().isEmpty())
-        refuse(tr("a File line has no target"));
+        refuse(UpdateControlFileText::tr("a File line has no target"));
     payload.Target = fields[5];
     return payload;
 }
@@ -81,7 +82,7 @@ TUpdatePayload parsePayload(const QStringList& fields)
 void checkField(const QString& field)
 {
     if (field.contains(QLatin1Char('\t')) || field.contains(QLatin1Char('\n')) || field.contains(QLatin1Char('\r')))
-        throw platform::Exception(tr("\"%1\" holds a tab or a line break").arg(field));
+        throw platform::Exception(UpdateControlFileText::tr("\"%1\" holds a tab or a line break").arg(field));
 }
 
 } // namespace
@@ -100,12 +101,12 @@ bool IsValidSourcePath(const QString& source)
 TUpdateControl ParseControlFile(const QByteArray& data, const QByteArray& publicKey)
 {
     if (data.size() > kMaxControlFileBytes)
-        refuse(tr("it is larger than %1 bytes").arg(kMaxControlFileBytes));
+        refuse(UpdateControlFileText::tr("it is larger than %1 bytes").arg(kMaxControlFileBytes));
     const QByteArray body = verifiedBody(data, publicKey);
     QStringList lines = QString::fromUtf8(body).split(QLatin1Char('\n'));
     lines.removeLast(); // the body ends with a line break
     if (lines.isEmpty() || lines.first() != QStringLiteral("%1\t%2").arg(QLatin1String(kControlFileMagic)).arg(kControlFileRevision))
-        refuse(tr("it does not begin with the format line"));
+        refuse(UpdateControlFileText::tr("it does not begin with the format line"));
     TUpdateControl control;
     for (const QString& line : lines.mid(1)) {
         const QStringList fields = line.split(QLatin1Char('\t'));
@@ -118,11 +119,11 @@ TUpdateControl ParseControlFile(const QByteArray& data, const QByteArray& public
         } else if (key == QLatin1String("File")) {
             control.Files.push_back(parsePayload(fields));
         } else {
-            refuse(tr("the line \"%1\" is not understood").arg(line.left(80)));
+            refuse(UpdateControlFileText::tr("the line \"%1\" is not understood").arg(line.left(80)));
         }
     }
     if (control.Version.isEmpty())
-        refuse(tr("it names no version"));
+        refuse(UpdateControlFileText::tr("it names no version"));
     return control;
 }
 
@@ -139,7 +140,7 @@ QByteArray BuildControlFile(const TUpdateControl& control, const QByteArray& sec
     for (const TUpdatePayload& file : control.Files) {
         checkField(file.Target);
         if (!IsValidSourcePath(file.Source))
-            throw platform::Exception(tr("\"%1\" is not an allowed server path").arg(file.Source));
+            throw platform::Exception(UpdateControlFileText::tr("\"%1\" is not an allowed server path").arg(file.Source));
         text += QStringLiteral("File\t%1\t%2\t%3\t%4\t%5\n")
                     .arg(QString::fromLatin1(file.Sha256.toHex()))
                     .arg(file.Size)

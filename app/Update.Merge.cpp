@@ -12,10 +12,11 @@ using platform::Row;
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Update.Merge", text);
-}
+// The file's texts; the context is the struct's own name, which the
+// translation tools find however a call is written.
+struct UpdateMergeText {
+    Q_DECLARE_TR_FUNCTIONS(UpdateMergeText)
+};
 
 // One merge step: which columns make a row the same, whether the new row
 // keeps the catalog's ID, and the log texts.
@@ -43,7 +44,7 @@ void checkColumns(const QStringList& catalogColumns, const Database& rules, cons
     const QStringList known = rules.columns(table);
     for (const QString& column : catalogColumns)
         if (!known.contains(column, Qt::CaseInsensitive))
-            throw DatabaseError(tr("The catalog's table %1 has the column %2, which the rules database's table lacks; "
+            throw DatabaseError(UpdateMergeText::tr("The catalog's table %1 has the column %2, which the rules database's table lacks; "
                                    "nothing was merged")
                                     .arg(table, column));
 }
@@ -75,7 +76,7 @@ void mergeStep(const Database& catalog, const Database& rules, const MergeStep& 
                const TMergeLog& log)
 {
     const platform::Rows rows = catalog.query(QStringLiteral("SELECT * FROM \"%1\"").arg(step.table));
-    log(tr(step.foundText).arg(rows.size()));
+    log(UpdateMergeText::tr(step.foundText).arg(rows.size()));
     const bool isCountries = step.table == QLatin1String("Countries");
     const bool isRules = step.table == QLatin1String("ID");
     for (const Row& row : rows) {
@@ -88,7 +89,7 @@ void mergeStep(const Database& catalog, const Database& rules, const MergeStep& 
         if (isRules && row.value(QStringLiteral("CountryID")).isValid() && !row.value(QStringLiteral("CountryID")).isNull()) {
             const auto conflict = conflicts.constFind(row.value(QStringLiteral("CountryID")).toLongLong());
             if (conflict != conflicts.cend()) {
-                log(tr("Skipped %1 template: its country %2 is \"%3\" in the catalog but \"%4\" here")
+                log(UpdateMergeText::tr("Skipped %1 template: its country %2 is \"%3\" in the catalog but \"%4\" here")
                         .arg(name)
                         .arg(conflict.key())
                         .arg(conflict->first, conflict->second));
@@ -104,7 +105,7 @@ void mergeStep(const Database& catalog, const Database& rules, const MergeStep& 
             values.insert(QStringLiteral("ID"), rules.nextId(step.table));
         }
         rules.appendRow(step.table, values);
-        log(tr(step.addedText).arg(name));
+        log(UpdateMergeText::tr(step.addedText).arg(name));
     }
 }
 

@@ -14,10 +14,11 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Update.Module", text);
-}
+// The file's texts; the context is the struct's own name, which the
+// translation tools find however a call is written.
+struct UpdateModuleText {
+    Q_DECLARE_TR_FUNCTIONS(UpdateModuleText)
+};
 
 // The publisher's Ed25519 public key, as "MakeUpdate keygen" prints it. Its
 // secret key stays with the publisher, who signs each update with it; a
@@ -68,7 +69,7 @@ void TUpdateModule::writeStartUpFiles() const
     QFile flag(FDataFolder + QLatin1String(kDBFlagFileName));
     if (!flag.exists()) {
         if (!flag.open(QIODevice::WriteOnly) || flag.write("|", 1) != 1)
-            throw platform::IOError(tr("Cannot write %1: %2").arg(flag.fileName(), flag.errorString()));
+            throw platform::IOError(UpdateModuleText::tr("Cannot write %1: %2").arg(flag.fileName(), flag.errorString()));
     }
 }
 
@@ -84,7 +85,7 @@ void TUpdateModule::CheckUpdates()
     FWebUpdate.PublicKey = configuredPublicKey(settings);
     FWebUpdate.URL = server.resolved(QUrl(QLatin1String(kUpdateControlPath)));
     if (server.scheme() != QLatin1String("https") || server.host().isEmpty()) {
-        const QString why = tr("The update server address \"%1\" is refused: only https addresses are allowed")
+        const QString why = UpdateModuleText::tr("The update server address \"%1\" is refused: only https addresses are allowed")
                                 .arg(server.toDisplayString());
         WriteLog(why);
         throw EUpdateRefused(why);
@@ -115,7 +116,7 @@ void TUpdateModule::OpenLog()
 {
     auto log = std::make_unique<QFile>(FDataFolder + QLatin1String(kUpdateLogFileName));
     if (!log->open(QIODevice::WriteOnly | QIODevice::Append))
-        throw platform::IOError(tr("Cannot write %1: %2").arg(log->fileName(), log->errorString()));
+        throw platform::IOError(UpdateModuleText::tr("Cannot write %1: %2").arg(log->fileName(), log->errorString()));
     FLog = std::move(log);
 }
 
@@ -156,5 +157,5 @@ void TUpdateModule::CheckDB()
     CloseLog();
     QFile file(catalog);
     if (!file.remove())
-        throw platform::IOError(tr("Cannot delete %1: %2").arg(catalog, file.errorString()));
+        throw platform::IOError(UpdateModuleText::tr("Cannot delete %1: %2").arg(catalog, file.errorString()));
 }

@@ -35,7 +35,9 @@
 #include <QString>
 #include <memory>
 
-inline constexpr char kDefaultUpdateServer[] = "https://www.vorlane.com";
+// The publisher's server goes here; ".example" names never resolve, so until
+// then the check ends at once as "cannot connect".
+inline constexpr char kDefaultUpdateServer[] = "https://updates.vorlane.example";
 inline constexpr char kUpdateControlPath[] = "/updates/Vorlane.inf";
 inline constexpr char kUpdateStoreFileName[] = "VorlaneUpdate.ini";
 inline constexpr char kUpdateLogFileName[] = "VorlaneUpdate.log";

@@ -8,14 +8,15 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Update.Targets", text);
-}
+// The file's texts; the context is the struct's own name, which the
+// translation tools find however a call is written.
+struct UpdateTargetsText {
+    Q_DECLARE_TR_FUNCTIONS(UpdateTargetsText)
+};
 
 [[noreturn]] void refuse(const QString& path, const QString& why)
 {
-    throw EUpdateRefused(tr("The update target \"%1\" is refused: %2").arg(path, why));
+    throw EUpdateRefused(UpdateTargetsText::tr("The update target \"%1\" is refused: %2").arg(path, why));
 }
 
 bool isInside(const QString& path, const QString& folder)
@@ -46,9 +47,9 @@ QString ResolveUpdateTarget(const QString& expandedPath, const TUpdateFolders& f
     QString path = expandedPath;
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (path.trimmed().isEmpty())
-        refuse(expandedPath, tr("it is empty"));
+        refuse(expandedPath, UpdateTargetsText::tr("it is empty"));
     if (path.split(QLatin1Char('/')).contains(QStringLiteral("..")))
-        refuse(expandedPath, tr("it climbs out of its folder with \"..\""));
+        refuse(expandedPath, UpdateTargetsText::tr("it climbs out of its folder with \"..\""));
     if (QDir::isRelativePath(path))
         path = folders.Program + QLatin1Char('/') + path;
     path = QDir::cleanPath(path);
@@ -56,14 +57,14 @@ QString ResolveUpdateTarget(const QString& expandedPath, const TUpdateFolders& f
     const QString program = QFileInfo(folders.Program).canonicalFilePath();
     const QString data = QFileInfo(folders.Data).canonicalFilePath();
     if (program.isEmpty() || data.isEmpty())
-        refuse(expandedPath, tr("the program's folder or the data folder does not exist"));
+        refuse(expandedPath, UpdateTargetsText::tr("the program's folder or the data folder does not exist"));
     const QFileInfo target(path);
     if (target.isSymLink())
-        refuse(expandedPath, tr("it is a symbolic link"));
+        refuse(expandedPath, UpdateTargetsText::tr("it is a symbolic link"));
     if (target.isDir())
-        refuse(expandedPath, tr("it is a folder"));
+        refuse(expandedPath, UpdateTargetsText::tr("it is a folder"));
     const QString canonical = canonicalForm(path);
     if (canonical.isEmpty() || (!isInside(canonical, program) && !isInside(canonical, data)))
-        refuse(expandedPath, tr("it lies outside the program's folder and the data folder"));
+        refuse(expandedPath, UpdateTargetsText::tr("it lies outside the program's folder and the data folder"));
     return canonical;
 }

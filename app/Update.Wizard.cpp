@@ -264,7 +264,8 @@ TWebUpdateWizard::TWebUpdateWizard(TWebUpdate& update, TWebUpdateWizardLanguage 
     : QWizard(parent), m_update(update), m_texts(WebUpdateWizardTexts(language))
 {
     setWizardStyle(QWizard::ClassicStyle);
-    setOptions(QWizard::NoBackButtonOnStartPage | QWizard::NoBackButtonOnLastPage | QWizard::NoDefaultButton);
+    setOptions(QWizard::NoBackButtonOnStartPage | QWizard::NoBackButtonOnLastPage | QWizard::NoCancelButtonOnLastPage |
+               QWizard::NoDefaultButton);
     setWindowTitle(QStringLiteral("Vorlane"));
     setFont(labelFont());
     setStyleSheet(wizardStyleSheet());

@@ -6,9 +6,6 @@
 
 #include <QWizard>
 
-class QLabel;
-class QPlainTextEdit;
-class QProgressBar;
 class TWebUpdate;
 
 class TWebUpdateWizard : public QWizard {

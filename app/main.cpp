@@ -162,6 +162,7 @@ int main(int argc, char** argv)
     // start, and only once this one no longer holds the guard.
     form.reset();
     module.reset();
+    updateModule.reset();
     guard.release();
     if (RestartRequested())
         startAgain();

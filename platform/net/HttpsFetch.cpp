@@ -12,10 +12,11 @@
 namespace platform {
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("HttpsFetch", text);
-}
+// The file's texts; the context is the struct's own name, which the
+// translation tools find however a call is written.
+struct HttpsFetchText {
+    Q_DECLARE_TR_FUNCTIONS(HttpsFetchText)
+};
 
 // Follows one reply: copies its body into the sink, counts it and notes why it
 // was cut short. The reply is aborted by whichever check fails first.
@@ -30,7 +31,7 @@ public:
     {
         const qint64 announced = m_reply.header(QNetworkRequest::ContentLengthHeader).toLongLong();
         if (announced > m_options.maxBytes)
-            cut(tr("the answer is larger than %1 bytes").arg(m_options.maxBytes));
+            cut(HttpsFetchText::tr("the answer is larger than %1 bytes").arg(m_options.maxBytes));
     }
 
     void onReadyRead()
@@ -42,7 +43,7 @@ public:
         const QByteArray piece = m_reply.readAll();
         m_received += piece.size();
         if (m_received > m_options.maxBytes)
-            return cut(tr("the answer is larger than %1 bytes").arg(m_options.maxBytes));
+            return cut(HttpsFetchText::tr("the answer is larger than %1 bytes").arg(m_options.maxBytes));
         if (m_sink.write(piece) != piece.size()) {
             m_writeFailed = true;
             return cut(m_sink.errorString());
@@ -53,7 +54,7 @@ public:
         }
     }
 
-    void onTimeout() { cut(tr("the server did not answer within %1 seconds").arg(m_options.totalTimeoutMs / 1000.0)); }
+    void onTimeout() { cut(HttpsFetchText::tr("the server did not answer within %1 seconds").arg(m_options.totalTimeoutMs / 1000.0)); }
 
     int statusCode() const { return m_reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(); }
     QString failure() const { return m_failure; }
@@ -80,11 +81,11 @@ QString failureOf(const QNetworkReply& reply, const Transfer& transfer)
     if (!transfer.failure().isEmpty())
         return transfer.failure();
     if (reply.error() == QNetworkReply::OperationCanceledError || reply.error() == QNetworkReply::TimeoutError)
-        return tr("the server did not answer in time");
+        return HttpsFetchText::tr("the server did not answer in time");
     if (reply.error() != QNetworkReply::NoError)
         return reply.errorString();
     if (transfer.statusCode() != 200)
-        return tr("the server answered with status %1").arg(transfer.statusCode());
+        return HttpsFetchText::tr("the server answered with status %1").arg(transfer.statusCode());
     return {};
 }
 
@@ -94,7 +95,7 @@ void FetchHttps(const QUrl& url, QIODevice& sink, const FetchOptions& options)
 {
     const QString address = url.toDisplayString();
     if (url.scheme() != QLatin1String("https") || url.host().isEmpty())
-        throw NetworkError(tr("Refused to fetch %1: only https addresses are allowed").arg(address));
+        throw NetworkError(HttpsFetchText::tr("Refused to fetch %1: only https addresses are allowed").arg(address));
 
     QNetworkAccessManager manager;
     QNetworkRequest request(url);
@@ -121,8 +122,8 @@ void FetchHttps(const QUrl& url, QIODevice& sink, const FetchOptions& options)
     if (why.isEmpty())
         return;
     if (transfer.writeFailed())
-        throw IOError(tr("Cannot store %1: %2").arg(address, why));
-    throw NetworkError(tr("Cannot fetch %1: %2").arg(address, why));
+        throw IOError(HttpsFetchText::tr("Cannot store %1: %2").arg(address, why));
+    throw NetworkError(HttpsFetchText::tr("Cannot fetch %1: %2").arg(address, why));
 }
 
 QByteArray FetchHttps(const QUrl& url, const FetchOptions& options)

@@ -243,6 +243,45 @@ TEST_F(UpdateCheckTest, PlainHttpIsRefusedWithoutConnecting)
     EXPECT_FALSE(module.Restarting());
 }
 
+// A server whose certificate this process does not trust is refused.
+TEST_F(UpdateCheckTest, UntrustedCertificateIsRefused)
+{
+    publish();
+    const QSslConfiguration trusting = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration untrusting = trusting;
+    untrusting.setCaCertificates(QSslConfiguration::systemCaCertificates());
+    QSslConfiguration::setDefaultConfiguration(untrusting);
+    const auto before = written();
+
+    TWebUpdate update = client();
+    EXPECT_THROW(update.NewVersionAvailable(), platform::NetworkError);
+    QSslConfiguration::setDefaultConfiguration(trusting);
+
+    EXPECT_EQ(written(), before);
+    EXPECT_TRUE(logText().contains(QLatin1String("certificate"), Qt::CaseInsensitive)) << qPrintable(logText());
+}
+
+// At start-up a control file that fails its check is not shown as an offer:
+// the user is told why (the error reaches the caller) and nothing is written.
+TEST_F(UpdateCheckTest, StartUpReportsAControlFileThatFailsItsCheck)
+{
+    const QByteArray signedFile = BuildControlFile(m_published.control, platform::GenerateSigningKeyPair().secretKey);
+    publish(signedFile);
+    configure(s_server->address().toString());
+    TUpdateModule module;
+    const auto before = written();
+
+    try {
+        module.CheckUpdates();
+        FAIL() << "the control file was accepted";
+    } catch (const EUpdateRefused& error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral("signature"))) << qPrintable(error.message());
+    }
+    EXPECT_EQ(written(), before);
+    EXPECT_FALSE(module.Restarting());
+    EXPECT_TRUE(ReadAll(m_dataFolder + QStringLiteral("/VorlaneUpdate.log")).contains("signature does not match"));
+}
+
 // A server that accepts the connection but never answers: start-up goes on
 // after the check's timeout, with no error for the user, only a log line.
 TEST_F(UpdateCheckTest, SilentServerLetsStartUpGoOn)
