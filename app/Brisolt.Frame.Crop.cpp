@@ -463,8 +463,13 @@ void TBrisoltFrame::OnCropStateChange(TIDFrameState CropState)
 
 // ---- The wizard's buttons ----
 
+// Also the "Rotate" button of the background wizard's trace page. The turn is
+// the crop picture's and belongs to the wizard's rotation page: anywhere else
+// it would turn the finished crop out from under its guide lines unseen.
 void TBrisoltFrame::RotateWCMBtnClick()
 {
+    if (IDFrame->State() != FS::idfsRotation)
+        return;
     IDFrame->IDModule()->RotateAll90();
 }
 

@@ -4,6 +4,8 @@
 
 #include "engine/adjust/Adjust.Frame.h"
 #include "engine/adjust/Adjust.Module.h"
+#include "engine/crop/ID.Frame.h"
+#include "engine/crop/ID.Module.h"
 #include "kit/Corvadine.Dialogs.h"
 #include "kit/Corvadine.Interceptors.h"
 #include "kit/SmartButton.h"
@@ -241,6 +243,22 @@ TEST_F(FrameAdjustPanel, BackgroundWizardInvalidTrace)
     EXPECT_FALSE(covers.front()->isVisible());
     frame.BackgndBackBtnClick(); // nothing happens in the idle state
     EXPECT_EQ(frame.BackgndState(), TBackgndStep::bsIdle);
+}
+
+// The trace page's "Rotate" leaves a finished crop alone: the quarter turn
+// belongs to the crop wizard's rotation page.
+TEST_F(FrameAdjustPanel, TracePageRotateLeavesTheCropAlone)
+{
+    frame.IDFrame->IDModule()->LoadImageIDFromFile(QStringLiteral(VORLANE_FIXTURES_DIR "/faces/london_002.jpg"));
+    frame.IDFrame->SetState(TIDFrameState::idfsNormal);
+    loadPicture();
+    frame.BackgndStartBtn->click();
+    frame.Button1->click();
+    EXPECT_EQ(frame.IDFrame->ImgRotationAngle(), 0);
+
+    frame.SetCropStep(TCropState::csRotation);
+    frame.RotateWCMBtnClick();
+    EXPECT_EQ(frame.IDFrame->ImgRotationAngle(), -90);
 }
 
 // The adjust values and open panels are kept in the settings.
