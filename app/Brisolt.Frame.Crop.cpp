@@ -4,6 +4,7 @@
 #include "app/Brisolt.Frame.h"
 
 #include "app/Brisolt.CropWizard.h"
+#include "engine/crop/ID.Frame.Portrait.h"
 #include "engine/crop/ID.Frame.h"
 #include "engine/crop/ID.Module.h"
 #include "engine/layout/Layout.Frame.h"
@@ -129,6 +130,37 @@ const TWizardPageText kWizardTexts[] = {
      QT_TRANSLATE_NOOP("TBrisoltFrame",
                        "Move the mouse on the right side of the head and then click on left button of the mouse.")},
 };
+
+// The example of a wizard page: the sample portrait upright, with the point
+// or line that the page asks for marked in the legend's colour.
+QPixmap WizardExample(TCropState page)
+{
+    QImage example = DrawSamplePortrait().convertToFormat(QImage::Format_RGB32);
+    QPainter painter(&example);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const auto line = [&](TColor colour, QLineF at) {
+        painter.setPen(QPen(TColorToQColor(colour), 2, Qt::DashLine));
+        painter.drawLine(at);
+    };
+    const auto cross = [&](QPointF at) {
+        painter.setPen(QPen(TColorToQColor(kHeadAndChinColor), 1.5));
+        painter.drawLine(at - QPointF(14, 0), at + QPointF(14, 0));
+        painter.drawLine(at - QPointF(0, 14), at + QPointF(0, 14));
+    };
+    const int width = example.width();
+    const int height = example.height();
+    switch (page) {
+    case TCropState::csLeftEye: cross({106, 140}); break;
+    case TCropState::csRightEye: cross({150, 140}); break;
+    case TCropState::csHeadTop: line(kHeadAndChinColor, QLineF(0, 52, width, 52)); break;
+    case TCropState::csHeadBottom: line(kHeadAndChinColor, QLineF(0, 215, width, 215)); break;
+    case TCropState::csLeftFace: line(kFaceSidesColor, QLineF(75, 0, 75, height)); break;
+    case TCropState::csRighFace: line(kFaceSidesColor, QLineF(180, 0, 180, height)); break;
+    default: break;
+    }
+    painter.end();
+    return QPixmap::fromImage(example);
+}
 
 // Writes the picture as a JPEG file under a name that must not exist yet: the
 // name is taken with an exclusive creation, which also refuses a link put in
@@ -317,6 +349,10 @@ void TBrisoltFrame::BuildWizardPage(TCropState page)
     instruction->setWordWrap(true);
     body->addWidget(instruction);
 
+    auto* example = new QLabel(sheet);
+    example->setObjectName(QStringLiteral("Example%1").arg(index));
+    example->setPixmap(WizardExample(page));
+    body->addWidget(example, 0, Qt::AlignHCenter);
     if (page == CS::csRotation) {
         RotateWCMBtn = WizardButton(tr("Rotate"), sheet);
         RotateWCMBtn->setObjectName(QStringLiteral("RotateWCMBtn"));
