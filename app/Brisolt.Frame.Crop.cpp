@@ -14,11 +14,9 @@
 #include "kit/Corvadine.Interceptors.h"
 #include "kit/ErrorBoundary.h"
 #include "kit/SmartButton.h"
-#include "platform/imaging/JpegWriter.h"
 #include "platform/views/LayerView.h"
 
 #include <QEvent>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -160,23 +158,6 @@ QPixmap WizardExample(TCropState page)
     }
     painter.end();
     return QPixmap::fromImage(example);
-}
-
-// Writes the picture as a JPEG file under a name that must not exist yet: the
-// name is taken with an exclusive creation, which also refuses a link put in
-// its place, before the picture is written over that empty file of ours.
-void WriteNewJpeg(const platform::Bitmap& picture, const QString& path, int dpi)
-{
-    QFile reserved(path);
-    if (!reserved.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        throw platform::IOError(QStringLiteral("%1: %2").arg(path, reserved.errorString()));
-    reserved.close();
-    try {
-        platform::WriteJpeg(picture, path, dpi);
-    } catch (...) {
-        QFile::remove(path);
-        throw;
-    }
 }
 
 } // namespace
@@ -519,7 +500,7 @@ void TBrisoltFrame::GoNextClick()
         crop->SetIDInformation(FIDInfo);
         const QString copy = NewTempFileName(QLatin1Char('-') + StraightenedCopyName(FCurrentFileName));
         const int dpi = FIDInfo.DpiResolution > 0 && FIDInfo.DpiResolution <= 65535 ? FIDInfo.DpiResolution : kCopyDpi;
-        WriteNewJpeg(crop->Layers().layer(0).bitmap, copy, dpi);
+        WriteStraightenedCopy(crop->Layers().layer(0).bitmap, copy, dpi);
         FCurrentFileName = copy;
         LayoutFrame1->Module->SetIDPath(copy);
         IDFrame->InitializeAuto(FCurrentFileName);
