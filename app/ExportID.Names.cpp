@@ -9,13 +9,13 @@
 
 namespace {
 
-constexpr const char* kContext = "ExportID.Names";
 constexpr int kCounterDigits = 4;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate(kContext, text);
-}
+// The file's texts; the context is the struct's own name, which the
+// translation tools find however a call is written.
+struct ExportNamesText {
+    Q_DECLARE_TR_FUNCTIONS(ExportNamesText)
+};
 
 bool isAsciiDigit(QChar c)
 {
@@ -49,16 +49,17 @@ QString withSeparator(const QString& folder)
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }
 
-// Why a part of a file name cannot be used; empty when it can.
-QString namePartError(const QString& part, const QString& what)
+enum class NameFault { none, blank, dots, separator };
+
+NameFault nameFault(const QString& part)
 {
     if (part.trimmed().isEmpty())
-        return tr("The %1 must hold more than blanks.").arg(what);
+        return NameFault::blank;
     if (part == QLatin1String(".") || part == QLatin1String(".."))
-        return tr("The %1 must not be \".\" or \"..\".").arg(what);
+        return NameFault::dots;
     if (part.contains(QLatin1Char('/')) || part.contains(QLatin1Char('\\')) || part.contains(QChar(0)))
-        return tr("The %1 \"%2\" must not hold \"/\", \"\\\" or a NUL character.").arg(what, part);
-    return {};
+        return NameFault::separator;
+    return NameFault::none;
 }
 
 } // namespace
@@ -103,12 +104,36 @@ TExportPaths BuildExportPaths(const QString& root, const QString& fileName, cons
 
 QString ExportBaseNameError(const QString& fileName)
 {
-    return namePartError(fileName, tr("file name"));
+    switch (nameFault(fileName)) {
+    case NameFault::none:
+        return {};
+    case NameFault::blank:
+        return ExportNamesText::tr("Please enter a file name.");
+    case NameFault::dots:
+        return ExportNamesText::tr("The file name must not be \".\" or \"..\".");
+    case NameFault::separator:
+        break;
+    }
+    return ExportNamesText::tr("The file name \"%1\" must not hold \"/\", \"\\\" or a NUL character.")
+        .arg(fileName);
 }
 
 QString ExportSuffixError(const QString& suffix)
 {
-    return suffix.isEmpty() ? QString() : namePartError(suffix, tr("suffix"));
+    if (suffix.isEmpty())
+        return {};
+    switch (nameFault(suffix)) {
+    case NameFault::none:
+        return {};
+    case NameFault::blank:
+        return ExportNamesText::tr("A suffix must be empty or hold more than blanks.");
+    case NameFault::dots:
+        return ExportNamesText::tr("A suffix must not be \".\" or \"..\".");
+    case NameFault::separator:
+        break;
+    }
+    return ExportNamesText::tr("The suffix \"%1\" must not hold \"/\", \"\\\" or a NUL character.")
+        .arg(suffix);
 }
 
 bool ExportPathStaysInFolder(const QString& path, const QString& folder)
@@ -140,10 +165,11 @@ QString ExportChoiceError(const TExportChoice& choice)
     const TExportPaths paths = BuildExportPaths(choice.Root, choice.FileName, choice.SingleSuffix, choice.MultiSuffix);
     for (const auto& [chosen, path] : {std::pair{choice.Single, paths.Single}, std::pair{choice.Multi, paths.Multi}}) {
         if (chosen && !ExportPathStaysInFolder(path, choice.Root))
-            return tr("The file %1 would not be in the folder %2.").arg(path, choice.Root);
+            return ExportNamesText::tr("The file %1 would not be in the folder %2.").arg(path, choice.Root);
     }
     if (choice.Single && choice.Multi && paths.Single == paths.Multi)
-        return tr("The photo and the sheet would both be written to %1. Please give them different suffixes.")
+        return ExportNamesText::tr(
+                   "The photo and the sheet would both be written to %1. Please give them different suffixes.")
             .arg(paths.Single);
     return {};
 }
