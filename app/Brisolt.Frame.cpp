@@ -120,6 +120,8 @@ TBrisoltFrame::~TBrisoltFrame()
         // Nothing is left to show a message at this point; the old file stays whole.
         qCWarning(lcFrame) << "The settings could not be saved:" << error.message();
     }
+    // The tree's filter reads this frame's members, which go before the tree does.
+    PathShellTree->setRootPath(QString());
 }
 
 void TBrisoltFrame::BuildTimers()

@@ -132,14 +132,25 @@ QSize IDCardPixelSize(const TIDInformation& info)
     const auto toPixels = [&info](double length) {
         return ConvertMeasure(info.UnitMeasure_ID, TUnitOfMeasure::uomPixel, length, info.DpiResolution);
     };
+    QSize size(0, 0);
     switch (info.UnitMeasure_ID) {
     case TUnitOfMeasure::uomMM:
     case TUnitOfMeasure::uomInch:
-        return QSize(pixelCount(toPixels(info.Width)), pixelCount(toPixels(info.Height)));
+        size = QSize(pixelCount(toPixels(info.Width)), pixelCount(toPixels(info.Height)));
+        break;
     case TUnitOfMeasure::uomPixel:
-        return QSize(pixelCount(RoundHalfEven(info.Width)), pixelCount(RoundHalfEven(info.Height)));
+        size = QSize(pixelCount(RoundHalfEven(info.Width)), pixelCount(RoundHalfEven(info.Height)));
+        break;
     }
-    return QSize(0, 0);
+    // A negative side would pass unnoticed as an empty canvas and fail much
+    // later, far from the rule that caused it.
+    if (size.width() < 0 || size.height() < 0)
+        throw platform::RangeError(
+            QCoreApplication::translate("Brisolt.Module",
+                                        "The document rule \"%1\" gives a photo of %2 x %3 pixels; its width, "
+                                        "height and resolution must not be negative.")
+                .arg(info.Name, QString::number(size.width()), QString::number(size.height())));
+    return size;
 }
 
 TBrisoltModule::TBrisoltModule(QObject* owner) : QObject(owner)

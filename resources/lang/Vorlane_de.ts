@@ -430,7 +430,7 @@
     </message>
     <message>
         <source>HDD</source>
-        <translation>Festplatte</translation>
+        <translation>HDD</translation>
     </message>
     <message>
         <source>DVD</source>

@@ -263,6 +263,37 @@ TEST(BrisoltModuleCanvas, SizeBeyondTheIntegerRangeRaises)
     }
 }
 
+// A stored rule with a negative side or resolution gives no photo size at
+// all: a range error that names the rule, instead of a negative size that
+// later empties the canvas.
+TEST(BrisoltModuleCanvas, NegativeRuleSizeRaisesNamingTheRule)
+{
+    const struct {
+        TUnitOfMeasure unit;
+        double width, height;
+        int dpi;
+    } cases[] = {
+        {TUnitOfMeasure::uomMM, -35, 45, 300},
+        {TUnitOfMeasure::uomMM, 35, -45, 300},
+        {TUnitOfMeasure::uomInch, 2, 2, -300},
+        {TUnitOfMeasure::uomPixel, -413, 531, 300},
+    };
+    for (const auto& c : cases) {
+        TIDInformation info;
+        info.Name = "Passport %1";
+        info.UnitMeasure_ID = c.unit;
+        info.Width = c.width;
+        info.Height = c.height;
+        info.DpiResolution = c.dpi;
+        try {
+            const QSize size = IDCardPixelSize(info);
+            ADD_FAILURE() << "no error but " << size.width() << " x " << size.height();
+        } catch (const platform::RangeError& error) {
+            EXPECT_TRUE(error.message().contains("Passport %1")) << error.message().toStdString();
+        }
+    }
+}
+
 // The photo view is emptied to one white layer of the photo's size.
 TEST(BrisoltModuleCanvas, PrepareIDCardBackground)
 {

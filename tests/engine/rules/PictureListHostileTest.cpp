@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QDateTime>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -116,6 +117,16 @@ TEST(HostileFolder, NamesThatAreNotUtf8AreListed)
     ASSERT_EQ(files.size(), 1);
     EXPECT_EQ(platform::NativeFileName(files[0]), native);
     EXPECT_EQ(thumbnailsMade(files).size(), 1);
+    // Sorting by change time reads its time too: newer than a picture from 2001.
+    WriteBytes(dir.filePath("older.jpg"), jpeg);
+    QFile older(dir.filePath("older.jpg"));
+    ASSERT_TRUE(older.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(older.setFileTime(QDateTime(QDate(2001, 1, 1), QTime(12, 0)), QFileDevice::FileModificationTime));
+    older.close();
+    TThumbnailModel model;
+    model.appendImages({files[0], dir.filePath("older.jpg")});
+    model.sortImages(TThumbSortBy::iesbEditDate, true);
+    EXPECT_EQ(model.imageFileName(0), dir.filePath("older.jpg"));
     ::unlink(native.constData()); // Qt cannot see it to remove it
 }
 
@@ -145,4 +156,16 @@ TEST(HostileFolder, DeepTreeScanIsProportionalAndStaysInside)
     int asked = 0;
     CollectSubFolders(dir.path(), partial, [&asked] { return ++asked > 10; });
     EXPECT_EQ(partial.size(), 9); // the first question comes before the given folder's own listing
+}
+
+// Found by fuzzing: a GIF whose canvas (64272 x 11) is far wider than the size
+// Qt's reader reports for it came back as a thumbnail wider than the bounds.
+TEST(HostileFolder, ThumbnailStaysWithinTheBoundsWhateverTheFileReports)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("wide.png");
+    WriteBytes(path, testsupport::TinyGif(QSize(64272, 11), QSize(16, 12)));
+    const QImage thumbnail = LoadThumbnailImage(path, QSize(94, 79));
+    EXPECT_LE(thumbnail.width(), 94);
+    EXPECT_LE(thumbnail.height(), 79);
 }
