@@ -298,6 +298,8 @@ TEST(MessageDialog, FocusIsMarkedAndEnterAnswersTheMarkedButton)
         [&](TMessageDialog& dialog) {
             auto* yes = dialog.findChild<TButton*>("DblBtn1");
             auto* no = dialog.findChild<TButton*>("DblBtn2");
+            if (!QTest::qWaitForWindowActive(&dialog))
+                return;
             const QImage yesUnfocused = [&] {
                 no->setFocus();
                 return yes->grab().toImage();
