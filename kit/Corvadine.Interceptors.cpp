@@ -255,9 +255,18 @@ void TComboBox::showPopup()
     FDroppedDown = true;
     FOver = true;
     if (QAbstractItemView* list = view()) {
-        QPalette palette = list->palette();
-        palette.setColor(QPalette::Base, TColorToQColor(FDDbkColor));
-        list->setPalette(palette);
+        // The list and the frame around it in the list's background colour.
+        for (QWidget* widget : {static_cast<QWidget*>(list), list->parentWidget()}) {
+            if (!widget)
+                continue;
+            QPalette palette = widget->palette();
+            palette.setColor(QPalette::Base, TColorToQColor(FDDbkColor));
+            palette.setColor(QPalette::Window, TColorToQColor(FDDbkColor));
+            widget->setPalette(palette);
+        }
+        // The items take the box's height; laid out before the list measures
+        // them, it is tall enough for all of them at the first opening too.
+        list->doItemsLayout();
     }
     QComboBox::showPopup();
     update();
