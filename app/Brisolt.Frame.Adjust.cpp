@@ -44,3 +44,5 @@ void TBrisoltFrame::SetPerfectTouch(bool Value)
 }
 
 void TBrisoltFrame::AdjustFrame1HealingBrushBtnClick() {}
+
+void TBrisoltFrame::ConnectAdjustDisplays() {}

@@ -6,6 +6,7 @@
 #include "kit/Corvadine.Interceptors.h"
 #include "platform/views/LayerView.h"
 
+#include <QStackedWidget>
 #include <QTimer>
 
 void TBrisoltFrame::BuildLayoutPage()
@@ -29,4 +30,11 @@ void TBrisoltFrame::OnUpdateLayutPaperLenght(double) {}
 void TBrisoltFrame::OpenLayoutTimerTimer()
 {
     OpenLayoutTimer->stop();
+}
+
+void TBrisoltFrame::EnterLayoutStep()
+{
+    BusyScope busy(*this);
+    StatePageControl->setCurrentIndex(3);
+    CenterPageControl->setCurrentIndex(3);
 }

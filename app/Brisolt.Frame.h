@@ -45,11 +45,14 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <exception>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QDialog;
 class QLabel;
+class QPlainTextEdit;
 class QStackedWidget;
 class QTimer;
 class QTreeView;
@@ -110,11 +113,34 @@ public:
 
     // ---- Steps (Brisolt.Frame.Steps.cpp) ----
     const TIDInformation& IDInfo() const { return FIDInfo; }
+    // Copies the rule; nothing changes on screen.
     void SetIDInfo(const TIDInformation& Value);
     TPassportModuleState State() const { return FState; }
     void SetModuleState(TPassportModuleState Value);
-    // Opens the rules selector.
+    // Opens the rules selector; a rule chosen there applies to the current
+    // composition at once, without changing the step.
     void SelectIDType();
+    // A picture has been taken into the crop step.
+    bool InComposing() const { return FInComposing; }
+    const QString& CurrentFileName() const { return FCurrentFileName; }
+    TCropState CropState() const { return FCropState; }
+    // The busy state nests: the frame is disabled from the first guard to the
+    // end of the last, and an exception can never leave it disabled.
+    bool Busy() const { return FBusyCount > 0; }
+    class BusyScope {
+    public:
+        explicit BusyScope(TBrisoltFrame& frame) : FFrame(frame) { FFrame.SetBusy(true); }
+        ~BusyScope() { FFrame.SetBusy(false); }
+        BusyScope(const BusyScope&) = delete;
+        BusyScope& operator=(const BusyScope&) = delete;
+
+    private:
+        TBrisoltFrame& FFrame;
+    };
+    // How the rules selector is shown; replaced by tests. Returns the chosen
+    // rule, or nothing when the user closed the selector otherwise.
+    using TRuleChooser = std::function<std::optional<TIDInformation>(QWidget* owner, const platform::Database& rules)>;
+    void SetRuleChooser(TRuleChooser Chooser) { FRuleChooser = std::move(Chooser); }
 
     // ---- Adjust (Brisolt.Frame.Adjust.cpp) ----
     TUnsharpMask UnsharpMask() const { return FUnsharpMask; }
@@ -197,7 +223,38 @@ public:
     TSmartButton* OrderByDirBtn = nullptr;
     TThumbnailView* MView = nullptr;
 
+    // ---- Form: step buttons and ID Type page (Brisolt.Frame.Steps.cpp) ----
+    QWidget* IDTypePanel = nullptr;
+    QWidget* CropPanel = nullptr;
+    QWidget* AdjustPanel = nullptr;
+    QWidget* LayoutPanel = nullptr;
+    TSmartButton* IDTypeBtn = nullptr;
+    TSmartButton* CropBtn = nullptr;
+    TSmartButton* EditBtn = nullptr;
+    TSmartButton* LayoutBtn = nullptr;
+    QLabel* IDTypeImage = nullptr;
+    QLabel* CropImage = nullptr;
+    QLabel* EditImage = nullptr;
+    QLabel* LayoutImage = nullptr;
+    TButton* SelectIDBtn = nullptr;
+    QWidget* IDTypeStepPanel = nullptr;
+    QLabel* CountryLabel = nullptr;
+    QLabel* IDTypeLabel = nullptr;
+    TIDFrame* IDFramePreview = nullptr;
+    QLabel* WidthLabel = nullptr;
+    QLabel* HeightLabel = nullptr;
+    QLabel* TopMarginLabel = nullptr;
+    QLabel* BottomMarginLabel = nullptr;
+    QLabel* FacialAreaHeadSizeLabel = nullptr;
+    QLabel* FacialAreaHeadSizeValueLabel = nullptr;
+    TSmartButton* UoMmmBtn = nullptr;
+    TSmartButton* UoMinchBtn = nullptr;
+    TSmartButton* UoMpixelBtn = nullptr;
+    QPlainTextEdit* RequirementsMemo = nullptr;
+
     // ---- Form: crop page (Brisolt.Frame.Crop.cpp) ----
+    QWidget* FacialAreaLegendPanel = nullptr;
+    TIDFrame* CroppedPreviewIDFrame = nullptr;
     platform::LayerView* MagnifyIEView = nullptr;
 
     // ---- Form: layout page (Brisolt.Frame.Layout.cpp) ----
@@ -222,6 +279,7 @@ public:
     void OrderByDirBtnClick();
     void ChangeSelMode(QObject* Sender);
     // Steps.
+    void TabChange(QObject* Sender);
     void MViewDblClick();
     void ComparePicturesNextClick();
     // Crop.
@@ -264,7 +322,22 @@ private:
 
     // Brisolt.Frame.Steps.cpp
     void BuildStepPages();
+    void BuildStepButtons();
+    void BuildIDTypePage();
     void SetBusy(bool Value);
+    void MarkStep(TPassportModuleState Step);
+    void ShowStatePages(int RightPage, int CenterPage);
+    void AutomaticCrop();
+    void CropFailed(const std::exception_ptr& Failure);
+    void OfferManualCrop();
+    void ReturnFromAdjust();
+    void EnterAdjustStep();
+    void ApplyRuleToComposition();
+    void ShowIDTypeInfo();
+    // The file of the thumbnail selected now; empty when none is.
+    QString SelectedPictureFile() const;
+    // Starts the automatic crop of FileName as a new composition.
+    void ComposeFrom(const QString& FileName);
 
     // Brisolt.Frame.Crop.cpp
     void BuildCropPage();
@@ -276,6 +349,9 @@ private:
 
     // Brisolt.Frame.Adjust.cpp
     void BuildAdjustPage();
+    // Entering the adjust step: the adjust module draws its histogram and
+    // level rulers on the panel's displays.
+    void ConnectAdjustDisplays();
     void ApplyAdjustSettings(const TAdjustPanelSettings& settings);
     TAdjustPanelSettings AdjustSettings() const;
     void OpenSavedAdjustPanels();
@@ -283,6 +359,8 @@ private:
 
     // Brisolt.Frame.Layout.cpp
     void BuildLayoutPage();
+    // Entering the layout step: the stored or a new layout, then the sheet.
+    void EnterLayoutStep();
     void FillBands();
     void OnUpdateLayutPaperLenght(double NewValue);
     void OpenLayoutTimerTimer();
@@ -319,7 +397,7 @@ private:
     bool FSortAscending = true;
 
     // Brisolt.Frame.Steps.cpp
-    QPointer<QDialog> IDManagementForm;
+    TRuleChooser FRuleChooser;
     bool FInComposing = false;
     QString FCurrentFileName;
 
