@@ -1,6 +1,5 @@
 #include "app/Brisolt.Frame.h"
 
-#include "kit/ErrorBoundary.h"
 #include "app/Brisolt.PictureSources.h"
 #include "app/Brisolt.ThumbGrid.h"
 #include "app/ComparePicturesList.Frame.h"
@@ -12,6 +11,7 @@
 #include "engine/rules/Brisolt.ThumbnailView.h"
 #include "kit/Corvadine.Dialogs.h"
 #include "kit/Corvadine.Interceptors.h"
+#include "kit/ErrorBoundary.h"
 #include "kit/SmartButton.h"
 #include "platform/data/IniFile.h"
 #include "platform/shell/FolderTree.h"
@@ -120,6 +120,8 @@ TBrisoltFrame::~TBrisoltFrame()
         // Nothing is left to show a message at this point; the old file stays whole.
         qCWarning(lcFrame) << "The settings could not be saved:" << error.message();
     }
+    // The tree's filter reads this frame's members, which go before the tree does.
+    PathShellTree->setRootPath(QString());
 }
 
 void TBrisoltFrame::BuildTimers()

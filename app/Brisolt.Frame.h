@@ -15,7 +15,9 @@
 //                              settings; Initialize, LoadIDTimer, Hide, the end.
 //   Brisolt.Frame.Sources.cpp  the left column: picture sources, folder tree,
 //                              extension filters, loading, thumbnail size,
-//                              sorting, captions, single or comparison mode.
+//                              sorting, single or comparison mode; its widgets
+//                              are built in Brisolt.Frame.SourcesForm.cpp and
+//                              its thumbnails drawn by Brisolt.ThumbDelegate.
 //   Brisolt.Frame.Steps.cpp    the step buttons and pages of the right column,
 //                              the current step, the document type, the busy
 //                              state, the comparison screen's hand-over.
@@ -50,7 +52,6 @@
 #include <optional>
 
 class QAction;
-class QDialog;
 class QLabel;
 class QPlainTextEdit;
 class QStackedWidget;
@@ -61,6 +62,7 @@ class TButton;
 class TComboBox;
 class TComparePicturesListFrame;
 class TIDFrame;
+class TIDManagementForm;
 class TLayoutFrame;
 class TNxFlipPanel;
 class TOverlayForm;
@@ -304,13 +306,14 @@ private:
     TBrisoltFrameSettings CurrentSettings() const;
     void ApplySettings(const TBrisoltFrameSettings& settings);
 
-    // Brisolt.Frame.Sources.cpp
+    // Brisolt.Frame.SourcesForm.cpp
     void BuildLeftColumn();
     QWidget* BuildSourceBar();
     QWidget* BuildFolderArea();
     QWidget* BuildFilterMenu();
     QWidget* BuildZoomBar();
     QWidget* BuildSortBar();
+    // Brisolt.Frame.Sources.cpp
     void RootFolderTree();
     void SelectLastFolder();
     bool IsDrivePresent(const QString& Path) const;

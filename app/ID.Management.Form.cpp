@@ -321,9 +321,11 @@ void TIDManagementForm::EnterSelect(TFormManagementState previous)
         break;
     }
     }
+    if (rows > 0 && IDAvailableGrid->currentRow() < 0)
+        SelectGridRow(0);
     // The shown rule follows the selected row, also when its identifier did
-    // not change (a rule edited or deleted and added again).
-    FCurrentID = rows > 0 ? GridRowID(std::max(IDAvailableGrid->currentRow(), 0)) : 0;
+    // not change (a rule edited, or deleted and added again).
+    FCurrentID = rows > 0 ? GridRowID(IDAvailableGrid->currentRow()) : 0;
     CountriesCB->setEnabled(true);
     IDAvailableGrid->setEnabled(true);
     ShowIDInfo();
@@ -350,8 +352,16 @@ void TIDManagementForm::ConfirmDelete()
     FLastSelectedRow = IDAvailableGrid->currentRow();
     const QString message =
         FormatMessage(SConfirmDeleteID(), {CountriesCB->currentText(), GridRowName(FLastSelectedRow)});
-    if (ShowMessageDialog(message, TMsgDlgType::mtError, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, true) == mrYes)
-        Module->DeleteID(FIDInfo.ID);
+    const bool confirmed =
+        ShowMessageDialog(message, TMsgDlgType::mtError, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, true) == mrYes;
+    try {
+        if (confirmed)
+            Module->DeleteID(FIDInfo.ID);
+    } catch (...) {
+        // Deleting is never a state to stay in: the window goes back to choosing.
+        SetState(S::fmsSelect);
+        throw;
+    }
     SetState(S::fmsSelect);
 }
 

@@ -5,10 +5,11 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("TIDManagementModule", text);
-}
+// The file's texts; the context is the struct's own name, which the
+// translation tools find however a call is written.
+struct IDManagementModuleText {
+    Q_DECLARE_TR_FUNCTIONS(IDManagementModuleText)
+};
 
 const QString kTable = QStringLiteral("ID");
 
@@ -65,7 +66,7 @@ void SetPrice(TIDInformation& rule, const QVariant& value)
     const double scaled = RoundHalfEven(value.toDouble() * 10000.0);
     constexpr double limit = 9223372036854775808.0; // 2^63
     if (!(scaled >= -limit && scaled < limit))
-        throw platform::DatabaseError(tr("The value of column Price in table ID is out of range."));
+        throw platform::DatabaseError(IDManagementModuleText::tr("The value of column Price in table ID is out of range."));
     rule.Price = TCurrency(scaled);
 }
 

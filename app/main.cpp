@@ -7,6 +7,7 @@
 #include "app/Main.Language.h"
 #include "app/Main.Module.h"
 #include "app/Splash.Form.h"
+#include "app/Update.Module.h"
 #include "engine/rules/Brisolt.RulesDatabase.h"
 #include "kit/Corvadine.Dialogs.h"
 #include "kit/ErrorBoundary.h"
@@ -119,9 +120,22 @@ int main(int argc, char** argv)
     const int savedLanguage = ReadLanguageSetting();
     QGuiApplication::setApplicationDisplayName(kProgramName);
 
-    // UPDATE MODULE: TUpdateModule is created here, owned by the application,
-    // and its wizard follows the saved language (SetLangID(savedLanguage)).
+    // The update module prepares its files; its wizard follows the saved
+    // language. A restart it asks for happens once this program has ended.
+    std::unique_ptr<TUpdateModule> updateModule;
+    RunGuarded([&updateModule] { updateModule = std::make_unique<TUpdateModule>(); });
     TUpdateSteps updateSteps;
+    if (updateModule) {
+        TUpdateModule* update = updateModule.get();
+        update->SetLangID(unsigned(savedLanguage));
+        update->WebUpdate().OnRelaunch = [] {
+            RequestRestart();
+            QCoreApplication::quit();
+        };
+        updateSteps.CheckUpdates = [update] { update->CheckUpdates(); };
+        updateSteps.Restarting = [update] { return update->Restarting(); };
+        updateSteps.CheckDB = [update] { update->CheckDB(); };
+    }
 
     platform::Localizer localizer;
     switchLanguage(localizer, savedLanguage);
@@ -148,6 +162,7 @@ int main(int argc, char** argv)
     // start, and only once this one no longer holds the guard.
     form.reset();
     module.reset();
+    updateModule.reset();
     guard.release();
     if (RestartRequested())
         startAgain();

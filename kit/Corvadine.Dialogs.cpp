@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr const char* kContext = "Corvadine.Dialogs";
 
 constexpr int kDialogWidth = 500;
 constexpr int kDialogHeight = 280;
@@ -96,15 +95,15 @@ QRect centringArea()
 
 } // namespace
 
-QString SDlgWarning() { return QCoreApplication::translate(kContext, "Warning"); }
-QString SDlgError() { return QCoreApplication::translate(kContext, "Error"); }
-QString SDlgInformation() { return QCoreApplication::translate(kContext, "Information"); }
-QString SDlgConfirm() { return QCoreApplication::translate(kContext, "Confirm"); }
-QString SDlgYes() { return QCoreApplication::translate(kContext, "&Yes"); }
-QString SDlgNo() { return QCoreApplication::translate(kContext, "&No"); }
-QString SDlgOK() { return QCoreApplication::translate(kContext, "OK"); }
-QString SDlgCancel() { return QCoreApplication::translate(kContext, "Cancel"); }
-QString SDlgClose() { return QCoreApplication::translate(kContext, "&Close"); }
+QString SDlgWarning() { return QCoreApplication::translate("Corvadine.Dialogs", "Warning"); }
+QString SDlgError() { return QCoreApplication::translate("Corvadine.Dialogs", "Error"); }
+QString SDlgInformation() { return QCoreApplication::translate("Corvadine.Dialogs", "Information"); }
+QString SDlgConfirm() { return QCoreApplication::translate("Corvadine.Dialogs", "Confirm"); }
+QString SDlgYes() { return QCoreApplication::translate("Corvadine.Dialogs", "&Yes"); }
+QString SDlgNo() { return QCoreApplication::translate("Corvadine.Dialogs", "&No"); }
+QString SDlgOK() { return QCoreApplication::translate("Corvadine.Dialogs", "OK"); }
+QString SDlgCancel() { return QCoreApplication::translate("Corvadine.Dialogs", "Cancel"); }
+QString SDlgClose() { return QCoreApplication::translate("Corvadine.Dialogs", "&Close"); }
 
 void SetButtonColors(TButton* button, TColor defaultColor, TColor hoverColor, TColor downColor,
                      TColor defaultTextColor, TColor hoverTextColor, TColor downTextColor)

@@ -9,12 +9,19 @@ PACKAGES=(
   libgl-dev
   libopencv-dev opencv-data
   libjpeg-dev
+  libsqlite3-dev
   libmagick++-6.q16-dev
+  libsodium-dev openssl
   libgtest-dev googletest libbenchmark-dev
   fonts-noto-core fonts-open-sans fonts-liberation
   xvfb xauth poppler-utils
   cups cups-bsd printer-driver-cups-pdf
 )
+
+# The fuzz targets (scripts/fuzz.sh) also need clang and its libFuzzer runtime.
+if [[ "${1:-}" == "fuzz" ]]; then
+  PACKAGES+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for pkg in "${PACKAGES[@]}"; do

@@ -8,8 +8,10 @@
 //   rules-select.png     choosing: Germany's passport rule with its preview
 //   rules-edit.png       editing that rule, the Main page
 //   rules-advanced.png   editing, the Advanced page
+//   rules-inches.png     editing, the unit changed to inches, facial check on
 //   rules-empty.png      a country without rules
 #include "app/ID.Management.Form.h"
+#include "kit/Corvadine.Interceptors.h"
 #include "engine/rules/Brisolt.RulesDatabase.h"
 #include "platform/data/IniFile.h"
 
@@ -66,6 +68,10 @@ int main(int argc, char** argv)
         Save(form, folder, "rules-edit.png");
         form.SettingsTabChange(2);
         Save(form, folder, "rules-advanced.png");
+        form.UoMCB->setCurrentIndex(1);
+        form.UoMCBChange();
+        form.SetCheckFacialArea(true);
+        Save(form, folder, "rules-inches.png");
         form.done(0);
     }
     db.exec("DELETE FROM ID WHERE CountryID = 9");

@@ -175,9 +175,9 @@ QWidget* TAdjustFrame::buildTopPanel()
     bar->setContentsMargins(kGroupGap, 0, 0, 0);
 
     CompareCB = checkButton(TopPanel);
-    Label17 = caption(QStringLiteral("Compare original"), TopPanel);
+    Label17 = caption(tr("Compare original"), TopPanel);
     FitInBtn = pictureButton(QStringLiteral("fit"), QSize(30, 33), false, TopPanel);
-    auto* fitCaption = caption(QStringLiteral("Fit-in preview"), TopPanel);
+    auto* fitCaption = caption(tr("Fit-in preview"), TopPanel);
     HealingBrushBtn = pictureButton(QStringLiteral("heal"), QSize(32, 30), true, TopPanel);
     for (QWidget* w : {static_cast<QWidget*>(CompareCB), static_cast<QWidget*>(Label17)})
         bar->addWidget(w);
@@ -192,13 +192,13 @@ QWidget* TAdjustFrame::buildTopPanel()
     auto* healing = new QHBoxLayout(HealingBrushPanel);
     healing->setContentsMargins(0, 0, 0, 0);
     healing->addWidget(buildSizeControl(BrushSizeLabel, BrushSizeUpBtn, BrushSizeDwnBtn));
-    healing->addWidget(caption(QStringLiteral("Brush size"), HealingBrushPanel));
+    healing->addWidget(caption(tr("Brush size"), HealingBrushPanel));
     healing->addSpacing(kGroupGap);
     healing->addWidget(buildSizeControl(RangeSizeLabel, RangeSizeUpBtn, RangeSizeDwnBtn));
-    healing->addWidget(caption(QStringLiteral("Range size"), HealingBrushPanel));
+    healing->addWidget(caption(tr("Range size"), HealingBrushPanel));
     healing->addSpacing(kGroupGap);
-    UndoBtn = toolButton(QStringLiteral("Undo"), false, HealingBrushPanel);
-    RedoBtn = toolButton(QStringLiteral("Redo"), false, HealingBrushPanel);
+    UndoBtn = toolButton(tr("Undo"), false, HealingBrushPanel);
+    RedoBtn = toolButton(tr("Redo"), false, HealingBrushPanel);
     for (QToolButton* button : {UndoBtn, RedoBtn}) {
         button->setFont(KitFontPx(kCaptionFace, 13));
         button->setStyleSheet(QString::fromLatin1(kDarkButtonStyle) + QString::fromLatin1(kUndoButtonStyle));
@@ -216,10 +216,10 @@ QWidget* TAdjustFrame::buildTopPanel()
     UnsharpPanel->setFixedWidth(406);
     auto* unsharp = new QHBoxLayout(UnsharpPanel);
     unsharp->setContentsMargins(kGroupGap, 0, 0, 0);
-    unsharp->addWidget(caption(QStringLiteral("Unsharp mask"), UnsharpPanel));
+    unsharp->addWidget(caption(tr("Unsharp mask"), UnsharpPanel));
     UnsharpComboBox = new QComboBox(UnsharpPanel);
-    UnsharpComboBox->addItems({QStringLiteral("None"), QStringLiteral("Unsharp L1"), QStringLiteral("Unsharp L2"),
-                               QStringLiteral("Unsharp L3")});
+    UnsharpComboBox->addItems({tr("None"), tr("Unsharp L1"), tr("Unsharp L2"),
+                               tr("Unsharp L3")});
     UnsharpComboBox->setFont(KitFontPx(TKitFace::kfRegular, 13));
     UnsharpComboBox->setStyleSheet(QString::fromLatin1(kUnsharpListStyle));
     UnsharpComboBox->setMinimumContentsLength(10);
@@ -227,7 +227,7 @@ QWidget* TAdjustFrame::buildTopPanel()
     unsharp->addSpacing(kGroupGap);
     PerfTouchCB = checkButton(UnsharpPanel);
     unsharp->addWidget(PerfTouchCB);
-    unsharp->addWidget(caption(QStringLiteral("PerfectTouch"), UnsharpPanel));
+    unsharp->addWidget(caption(tr("PerfectTouch"), UnsharpPanel));
     unsharp->addStretch(1);
     bar->addWidget(UnsharpPanel);
     bar->addStretch(1);
@@ -438,12 +438,12 @@ bool TAdjustFrame::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (!key->isAutoRepeat())
-            IEVectKeyDown(key->key());
+            RunGuarded([&] { IEVectKeyDown(key->key()); });
         return true;
     }
     case QEvent::KeyRelease:
         if (!static_cast<QKeyEvent*>(event)->isAutoRepeat())
-            IEVectKeyUP();
+            RunGuarded([this] { IEVectKeyUP(); });
         return true;
     case QEvent::Wheel: {
         const auto* wheel = static_cast<QWheelEvent*>(event);

@@ -1,5 +1,6 @@
 #include "engine/adjust/Background.Module.h"
 
+#include "kit/ErrorBoundary.h"
 #include "platform/imaging/Filters.h"
 #include "platform/imaging/ImageFile.h"
 #include "platform/views/LayerView.h"
@@ -453,12 +454,12 @@ bool TBackgroundModule::eventFilter(QObject* watched, QEvent* event)
         return false;
     if (event->type() == QEvent::MouseButtonPress) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        WorkImgViewMouseDown(mouse->buttons(), mouse->modifiers(), mouse->position().toPoint());
+        RunGuarded([&] { WorkImgViewMouseDown(mouse->buttons(), mouse->modifiers(), mouse->position().toPoint()); });
         return true;
     }
     if (event->type() == QEvent::MouseMove) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        WorkImgViewMouseMove(mouse->buttons(), mouse->position().toPoint());
+        RunGuarded([&] { WorkImgViewMouseMove(mouse->buttons(), mouse->position().toPoint()); });
         return true;
     }
     return false;

@@ -395,6 +395,9 @@ void TIDFrame::DragGuideLine(const QPoint& pointer)
             m.EyesGL.PosY = m.HeadBottomGL.PosY - d;
         else
             m.EyesGL.PosY = y > m.HeadTopGL.PosY + d ? y : m.HeadTopGL.PosY + d;
+        // A three-point rule takes its scale from the eye line, so the photo's
+        // width and with it the facial area move too.
+        facialArea = m.IDInformation().FaceDetectionMethod == TFaceDetectionMethod::fdmTrheePoint;
         headSize = true;
         break;
     case GL::glHorizHeadTop:

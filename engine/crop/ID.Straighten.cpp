@@ -50,8 +50,9 @@ TEyeLevelTurn EyeLevelTurn(const QPoint& Eye1, const QPoint& Eye2)
     const QPoint& other = Eye1.y() < Eye2.y() ? Eye2 : Eye1;
     if (turn.Pivot.x() >= other.x())
         turn.Angle = -turn.Angle;
-    if (!std::isfinite(turn.Angle))
-        turn.Angle = 0;
+    // Negating a level turn gives -0, which would show as "-0.0".
+    if (!std::isfinite(turn.Angle) || turn.Angle == 0)
+        turn.Angle = 0.0;
     turn.MiddleX = qint32(std::trunc((double(Eye2.x()) - Eye1.x()) / 2 + Eye1.x()));
     return turn;
 }

@@ -113,10 +113,10 @@ QWidget* TLayoutFrame::buildTopPanel()
     ArrangeManuallyCB->SetStyle(TButtonStyle::bsCheck);
     setPictures(ArrangeManuallyCB, QStringLiteral("check"), QSize(22, 30));
     ArrangeManuallyCB->SetPictureUpUsedDown(KitPicture(QStringLiteral("check-up-down"), QSize(22, 30)));
-    Label17 = caption(QStringLiteral("Arrange manually"), TopPanel);
+    Label17 = caption(tr("Arrange manually"), TopPanel);
     FitInBtn = new TSmartButton(TopPanel);
     setPictures(FitInBtn, QStringLiteral("fit"), QSize(30, 33));
-    Label1 = caption(QStringLiteral("Fit-in preview"), TopPanel);
+    Label1 = caption(tr("Fit-in preview"), TopPanel);
 
     bar->addWidget(ArrangeManuallyCB);
     bar->addWidget(Label17);

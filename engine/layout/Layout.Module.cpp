@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr const char* kContext = "Layout.Module";
 constexpr const char* kSettingsSection = "LayoutModule";
 // Height of the label strip and the inset of its text, in millimetres.
 constexpr double kLabelStripHeightMM = 10;
@@ -32,10 +31,11 @@ constexpr double kOutlineWidthMM = 0.3;
 constexpr TColor kOutlineColor = 0x808080;
 constexpr TColor kLabelTextColor = 0x808080;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate(kContext, text);
-}
+// The file's texts; the context is the struct's own name, which the
+// translation tools find however a call is written.
+struct LayoutModuleText {
+    Q_DECLARE_TR_FUNCTIONS(LayoutModuleText)
+};
 
 // Text of a band width as the list shows it: "152", "101.6".
 QString sizeText(double size)
@@ -52,7 +52,7 @@ int lineId(const QString& line)
 int lineAt(const QStringList& list, int index)
 {
     if (index < 0 || index >= list.size())
-        throw platform::RangeError(tr("List index out of bounds (%1)").arg(index));
+        throw platform::RangeError(LayoutModuleText::tr("List index out of bounds (%1)").arg(index));
     return lineId(list.at(index));
 }
 
@@ -79,7 +79,7 @@ int orientationSign(double width, double height)
 int pixelCount(double pixels)
 {
     if (!(pixels >= std::numeric_limits<int>::min() && pixels <= std::numeric_limits<int>::max()))
-        throw platform::RangeError(tr("Range check error: a length of %1 pixels is out of range.").arg(pixels));
+        throw platform::RangeError(LayoutModuleText::tr("Range check error: a length of %1 pixels is out of range.").arg(pixels));
     return int(pixels);
 }
 
@@ -87,12 +87,12 @@ int pixelCount(double pixels)
 
 QString SAutoSize()
 {
-    return QCoreApplication::translate(kContext, "Auto size");
+    return LayoutModuleText::tr("Auto size");
 }
 
 QString SPrintingAreaTooSmall()
 {
-    return QCoreApplication::translate(kContext, "The printing area is too small. Please change layout settings.");
+    return LayoutModuleText::tr("The printing area is too small. Please change layout settings.");
 }
 
 TLayoutModule::TLayoutModule(const platform::Database& database, QObject* owner) : QObject(owner), FDatabase(database)
@@ -251,10 +251,9 @@ bool TLayoutModule::UpdateAll()
                                       Pixels(FHorizGap), FMaxRows, FNumOfIds);
 
     platform::Bitmap& sheet = Layers().layer(0).bitmap;
-    sheet.allocate(plan.SheetWidth, band);
+    sheet = platform::Bitmap::filled(plan.SheetWidth, band, TColorToQColor(FBackgroundColor));
     if (band > 0 && sheet.isEmpty())
-        throw platform::RangeError(tr("The sheet of %1 x %2 pixels is too large.").arg(plan.SheetWidth).arg(band));
-    sheet.fill(TColorToQColor(FBackgroundColor));
+        throw platform::RangeError(LayoutModuleText::tr("The sheet of %1 x %2 pixels is too large.").arg(plan.SheetWidth).arg(band));
 
     FPaperLength = ConvertMeasure(TUnitOfMeasure::uomPixel, FUoM, plan.SheetWidth, FDpi);
     RaiseEvent(OnUpdateLayutPaperLenght, FPaperLength);
@@ -305,7 +304,7 @@ void TLayoutModule::DrawLabelStrip(const platform::Bitmap& photo, const QString&
     if (!logoFile.isEmpty() && QFileInfo(logoFile).isFile()) {
         const QImage logo(logoFile);
         if (logo.isNull())
-            throw platform::IOError(tr("Cannot read the logo picture %1.").arg(QDir::toNativeSeparators(logoFile)));
+            throw platform::IOError(LayoutModuleText::tr("Cannot read the logo picture %1.").arg(QDir::toNativeSeparators(logoFile)));
         const QImage scaled = logo.scaledToHeight(stripHeight, Qt::SmoothTransformation);
         painter.drawImage(QPoint(x0, 0), scaled);
         x0 += scaled.width();
@@ -510,7 +509,7 @@ void TLayoutModule::Print()
     const QString title = QGuiApplication::applicationDisplayName();
     QImage sheet = platform::ComposeLayers(Layers()).toImage();
     if (sheet.isNull())
-        throw platform::IOError(tr("There is no sheet to print."));
+        throw platform::IOError(LayoutModuleText::tr("There is no sheet to print."));
     platform::PrintBackend& printer = platform::Printer();
     const int paper = PaperIndex();
     if (paper >= 0 && PaperLineId(FPaperList.at(paper)) == kAutoSizePaperId) {
@@ -530,5 +529,5 @@ void TLayoutModule::ExportID(const QString& FileName)
 
 void TLayoutModule::ExportMultiID(const QString& FileName)
 {
-    platform::WriteJpeg(platform::ComposeLayers(Layers()), FileName, FDpi);
+    platform::WriteJpeg(FLayers, FileName, FDpi);
 }

@@ -124,7 +124,7 @@ QWidget* TPrintDialog::buildTopPanel()
     auto* bar = new QHBoxLayout(TopPanel);
     bar->setContentsMargins(36, 0, 0, 0); // as wide as the close button, so the title stays centred
     bar->setSpacing(0);
-    Label3 = new QLabel(QStringLiteral("Select printer"), TopPanel);
+    Label3 = new QLabel(tr("Select printer"), TopPanel);
     Label3->setFont(KitFontPx(TKitFace::kfLight, 17));
     Label3->setAlignment(Qt::AlignCenter);
     colour(Label3, QPalette::WindowText, Qt::white);
@@ -143,9 +143,9 @@ QWidget* TPrintDialog::buildPrinterRow()
     Panel8 = new QWidget(this);
     const QSize settingsSize(118, 31);
     auto* row = rowLayout(Panel8, kListRightMargin - kListGap - settingsSize.width());
-    Label1 = rowLabel(QStringLiteral("Printer"), Panel8);
+    Label1 = rowLabel(tr("Printer"), Panel8);
     PrinterComboBox = dropDownList(Panel8);
-    SettingsBtn = pushButton(QStringLiteral("Settings..."), settingsSize, Panel8);
+    SettingsBtn = pushButton(tr("Settings..."), settingsSize, Panel8);
     row->addWidget(Label1);
     row->addWidget(PrinterComboBox, 1);
     row->addSpacing(kListGap);
@@ -157,7 +157,7 @@ QWidget* TPrintDialog::buildPaperRow()
 {
     Panel5 = new QWidget(this);
     auto* row = rowLayout(Panel5, kListRightMargin);
-    Label5 = rowLabel(QStringLiteral("Paper"), Panel5);
+    Label5 = rowLabel(tr("Paper"), Panel5);
     PaperComboBox = dropDownList(Panel5);
     row->addWidget(Label5);
     row->addWidget(PaperComboBox, 1);
@@ -171,8 +171,8 @@ QWidget* TPrintDialog::buildBottomPanel()
     auto* row = new QHBoxLayout(BottomPanel);
     row->setContentsMargins(0, 0, 30, 0);
     row->setSpacing(12);
-    ConfirmBtn = pushButton(QStringLiteral("Confirm"), QSize(118, 41), BottomPanel);
-    CancelBtn = pushButton(QStringLiteral("Cancel"), QSize(118, 41), BottomPanel);
+    ConfirmBtn = pushButton(tr("Confirm"), QSize(118, 41), BottomPanel);
+    CancelBtn = pushButton(tr("Cancel"), QSize(118, 41), BottomPanel);
     row->addStretch(1);
     row->addWidget(ConfirmBtn);
     row->addWidget(CancelBtn);

@@ -2,6 +2,7 @@
 
 #include "platform/data/Database.h"
 
+#include <QCoreApplication>
 #include <QVariantList>
 
 namespace {
@@ -14,22 +15,37 @@ QVariantList layoutValues(const TStoredLayout& layout)
             layout.PgBordersLR, layout.HorizIDSpace,   layout.MaxRows};
 }
 
+// Every column is read strictly, as the rules are: a missing column or text
+// in a numeric column raises instead of reading as 0.
 TStoredLayout layoutFromRow(const platform::Row& row)
 {
     TStoredLayout layout;
-    layout.ID = row.value(QStringLiteral("ID")).toInt();
+    layout.ID = row.integer(QStringLiteral("ID"));
     layout.Name = row.value(QStringLiteral("Name")).toString();
-    layout.UoM = OrdToEnum<TUnitOfMeasure>(row.value(QStringLiteral("UoM")).toInt());
-    layout.BgColor = TColor(row.value(QStringLiteral("BgColor")).toLongLong());
-    layout.Bleed = row.value(QStringLiteral("Bleed")).toDouble();
-    layout.NumPhotos = row.value(QStringLiteral("NumPhotos")).toInt();
-    layout.PrintMarkUp = OrdToEnum<TPrintMarkUp>(row.value(QStringLiteral("PrintMarkUp")).toInt());
-    layout.BandID = row.value(QStringLiteral("BandID")).toInt();
-    layout.PgBordersTB = row.value(QStringLiteral("PgBordersTB")).toDouble();
-    layout.PgBordersLR = row.value(QStringLiteral("PgBordersLR")).toDouble();
-    layout.HorizIDSpace = row.value(QStringLiteral("HorizIDSpace")).toDouble();
-    layout.MaxRows = row.value(QStringLiteral("MaxRows")).toInt();
+    layout.UoM = OrdToEnum<TUnitOfMeasure>(row.integer(QStringLiteral("UoM")));
+    layout.BgColor = TColor(row.integer(QStringLiteral("BgColor")));
+    layout.Bleed = row.real(QStringLiteral("Bleed"));
+    layout.NumPhotos = row.integer(QStringLiteral("NumPhotos"));
+    layout.PrintMarkUp = OrdToEnum<TPrintMarkUp>(row.integer(QStringLiteral("PrintMarkUp")));
+    layout.BandID = row.integer(QStringLiteral("BandID"));
+    layout.PgBordersTB = row.real(QStringLiteral("PgBordersTB"));
+    layout.PgBordersLR = row.real(QStringLiteral("PgBordersLR"));
+    layout.HorizIDSpace = row.real(QStringLiteral("HorizIDSpace"));
+    layout.MaxRows = row.integer(QStringLiteral("MaxRows"));
     return layout;
+}
+
+// A band's width in millimetres: empty (0) or within what a printer can take.
+// The sheet is as tall as the band, so a crafted size would cost gigabytes.
+double bandSize(const platform::Row& row, int bandId)
+{
+    const double size = row.real(QStringLiteral("Size"));
+    if (size < 0 || size > kMaxPaperBandSizeMM)
+        throw platform::DatabaseError(QCoreApplication::translate("TLayoutModule", "The paper band %1 is %2 mm wide; a band is at most %3 mm.")
+                                          .arg(bandId)
+                                          .arg(size)
+                                          .arg(kMaxPaperBandSizeMM));
+    return size;
 }
 
 } // namespace
@@ -37,8 +53,10 @@ TStoredLayout layoutFromRow(const platform::Row& row)
 std::vector<TPaperBand> ReadPaperBands(const platform::Database& database)
 {
     std::vector<TPaperBand> bands;
-    for (const platform::Row& row : database.query(QStringLiteral("SELECT ID, [Size] FROM PaperBand ORDER BY ID")))
-        bands.push_back({row.at(0).toInt(), row.at(1).toDouble()});
+    for (const platform::Row& row : database.query(QStringLiteral("SELECT ID, [Size] FROM PaperBand ORDER BY ID"))) {
+        const int id = row.integer(QStringLiteral("ID"));
+        bands.push_back({id, bandSize(row, id)});
+    }
     return bands;
 }
 
@@ -46,7 +64,7 @@ double ReadPaperBandSize(const platform::Database& database, int bandId)
 {
     const std::optional<platform::Row> row =
         database.queryFirst(QStringLiteral("SELECT [Size] FROM PaperBand WHERE (ID = ?)"), {bandId});
-    return row ? row->at(0).toDouble() : 0;
+    return row ? bandSize(*row, bandId) : 0;
 }
 
 std::vector<TStoredLayout> ReadStoredLayoutNames(const platform::Database& database)

@@ -16,6 +16,10 @@ class Database;
 // layout as its position.
 enum class TPrintMarkUp : std::uint8_t { pmuNone = 0, pmuLine = 1, pmuStandard = 2, pmuCross = 3 };
 
+// The widest band taken, in millimetres: a 36-inch roll. The sheet is as tall
+// as its band, and wider bands are refused when read.
+inline constexpr double kMaxPaperBandSizeMM = 914.4;
+
 // One band of roll paper: its width in millimetres.
 struct TPaperBand {
     int ID = 0;

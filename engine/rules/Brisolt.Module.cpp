@@ -12,10 +12,11 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("TBrisoltModule", text);
-}
+// The file's texts; the context is the struct's own name, which the
+// translation tools find however a call is written.
+struct BrisoltModuleText {
+    Q_DECLARE_TR_FUNCTIONS(BrisoltModuleText)
+};
 
 // The hourglass while the database works; nothing without a screen.
 class WaitCursor {
@@ -47,11 +48,20 @@ public:
     {
         const QString name = QLatin1String(column);
         if (!m_row.contains(name))
-            throw platform::DatabaseError(tr("The table %1 has no column %2.").arg(m_table, name));
+            throw platform::DatabaseError(BrisoltModuleText::tr("The table %1 has no column %2.").arg(m_table, name));
         return m_row.value(name);
     }
-    qint32 integer(const char* column) const { return value(column).toInt(); }
-    double real(const char* column) const { return value(column).toDouble(); }
+    // Text in a numeric column raises rather than reading as 0.
+    qint32 integer(const char* column) const
+    {
+        value(column);
+        return m_row.integer(QLatin1String(column));
+    }
+    double real(const char* column) const
+    {
+        value(column);
+        return m_row.real(QLatin1String(column));
+    }
     bool boolean(const char* column) const { return value(column).toBool(); }
     QString text(const char* column) const { return value(column).toString(); }
     // Money in ten-thousandths. The column's own bounds, once held as doubles,
@@ -62,7 +72,7 @@ public:
         constexpr double limit = 9223372036854775808.0; // 2^63
         if (!(scaled >= -limit && scaled < limit))
             throw platform::DatabaseError(
-                tr("The value of column %1 in table %2 is out of range.").arg(QLatin1String(column), m_table));
+                BrisoltModuleText::tr("The value of column %1 in table %2 is out of range.").arg(QLatin1String(column), m_table));
         return TCurrency(scaled);
     }
 
@@ -122,14 +132,25 @@ QSize IDCardPixelSize(const TIDInformation& info)
     const auto toPixels = [&info](double length) {
         return ConvertMeasure(info.UnitMeasure_ID, TUnitOfMeasure::uomPixel, length, info.DpiResolution);
     };
+    QSize size(0, 0);
     switch (info.UnitMeasure_ID) {
     case TUnitOfMeasure::uomMM:
     case TUnitOfMeasure::uomInch:
-        return QSize(pixelCount(toPixels(info.Width)), pixelCount(toPixels(info.Height)));
+        size = QSize(pixelCount(toPixels(info.Width)), pixelCount(toPixels(info.Height)));
+        break;
     case TUnitOfMeasure::uomPixel:
-        return QSize(pixelCount(RoundHalfEven(info.Width)), pixelCount(RoundHalfEven(info.Height)));
+        size = QSize(pixelCount(RoundHalfEven(info.Width)), pixelCount(RoundHalfEven(info.Height)));
+        break;
     }
-    return QSize(0, 0);
+    // A negative side would pass unnoticed as an empty canvas and fail much
+    // later, far from the rule that caused it.
+    if (size.width() < 0 || size.height() < 0)
+        throw platform::RangeError(
+            QCoreApplication::translate("Brisolt.Module",
+                                        "The document rule \"%1\" gives a photo of %2 x %3 pixels; its width, "
+                                        "height and resolution must not be negative.")
+                .arg(info.Name, QString::number(size.width()), QString::number(size.height())));
+    return size;
 }
 
 TBrisoltModule::TBrisoltModule(QObject* owner) : QObject(owner)
@@ -184,7 +205,7 @@ void TBrisoltModule::LoadImages(const QStringList& PathList, TImgFltSet ImgFilte
                                 TThumbSortBy SortBy, bool Ascending, const std::function<void()>& OnBeforeRender)
 {
     if (!FMView)
-        throw platform::Exception(tr("The picture list has no view."));
+        throw platform::Exception(BrisoltModuleText::tr("The picture list has no view."));
     TThumbnailView* view = FMView;
     view->clear();
     view->repaint();

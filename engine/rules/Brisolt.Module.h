@@ -52,7 +52,7 @@ enum class TBackgndStep : std::uint8_t { bsIdle = 0, bsTrace = 1, bsEdit = 2 };
 // Size in pixels of a document photo of the rule at its own resolution:
 // millimetres and inches converted at DpiResolution, pixels rounded (halves
 // to even); 0 x 0 for any other unit value. Raises platform::RangeError when
-// a side does not fit an int.
+// a side does not fit an int, or is negative (the message names the rule).
 QSize IDCardPixelSize(const TIDInformation& info);
 
 // The work area's module for the rules database and the picture list: it owns

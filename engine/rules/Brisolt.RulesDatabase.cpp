@@ -11,16 +11,17 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Brisolt.RulesDatabase", text);
-}
+// The file's texts; the context is the struct's own name, which the
+// translation tools find however a call is written.
+struct RulesDatabaseText {
+    Q_DECLARE_TR_FUNCTIONS(RulesDatabaseText)
+};
 
 QString readResource(const QString& name)
 {
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly))
-        throw platform::IOError(tr("The built-in database script %1 is missing.").arg(name));
+        throw platform::IOError(RulesDatabaseText::tr("The built-in database script %1 is missing.").arg(name));
     return QString::fromUtf8(file.readAll());
 }
 
@@ -50,18 +51,18 @@ void CreateRulesDatabaseFile(const QString& filePath, TRulesDatabaseContent cont
 {
     const QFileInfo target(filePath);
     if (target.exists())
-        throw platform::DatabaseError(tr("The database %1 exists already.").arg(QDir::toNativeSeparators(filePath)));
+        throw platform::DatabaseError(RulesDatabaseText::tr("The database %1 exists already.").arg(QDir::toNativeSeparators(filePath)));
     // An empty file is a valid, empty SQLite database; the temporary one lies in
     // the target's folder so that the final rename does not cross file systems.
     QTemporaryFile building(target.absoluteFilePath() + QStringLiteral(".XXXXXX"));
     if (!building.open())
-        throw platform::IOError(tr("Cannot create a file in %1: %2")
+        throw platform::IOError(RulesDatabaseText::tr("Cannot create a file in %1: %2")
                                     .arg(QDir::toNativeSeparators(target.absolutePath()), building.errorString()));
     building.close();
     fillDatabase(building.fileName(), content);
     // rename() refuses to replace a file that appeared in the meantime.
     if (!building.rename(target.absoluteFilePath()))
-        throw platform::IOError(tr("Cannot store the database %1: %2")
+        throw platform::IOError(RulesDatabaseText::tr("Cannot store the database %1: %2")
                                     .arg(QDir::toNativeSeparators(filePath), building.errorString()));
     building.setAutoRemove(false);
 }

@@ -1,6 +1,7 @@
 #include "platform/data/Database.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDriver>
@@ -10,16 +11,19 @@
 #include <QSqlQuery>
 #include <QUrl>
 #include <QUuid>
+#include <cmath>
 #include <limits>
+#include <sqlite3.h>
 
 namespace platform {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("platform::Database", text);
-}
+// The file's texts; the context is the struct's own name, which the
+// translation tools find however a call is written.
+struct DatabaseText {
+    Q_DECLARE_TR_FUNCTIONS(DatabaseText)
+};
 
 // The statements of a script, without comments, each trimmed; empty ones dropped.
 QStringList splitScript(const QString& script)
@@ -99,16 +103,37 @@ QStringList splitScript(const QString& script)
     return statements;
 }
 
+// Stops a statement that runs past its deadline; SQLite asks every few
+// thousand steps.
+int stopWhenLate(void* deadline)
+{
+    return static_cast<const QDeadlineTimer*>(deadline)->hasExpired() ? 1 : 0;
+}
+
+constexpr int kStepsBetweenChecks = 10'000;
+
+sqlite3* sqliteHandle(const QSqlDatabase& database)
+{
+    const QVariant handle = database.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
 QSqlQuery run(const QSqlDatabase& database, const QString& sql, const QVariantList& params)
 {
     QSqlQuery query(database);
     query.setForwardOnly(true);
     if (!query.prepare(sql))
-        throw DatabaseError(tr("Cannot prepare the statement: %1").arg(query.lastError().text()));
+        throw DatabaseError(DatabaseText::tr("Cannot prepare the statement: %1").arg(query.lastError().text()));
     for (const QVariant& value : params)
         query.addBindValue(value);
-    if (!query.exec())
-        throw DatabaseError(tr("The database refused the statement: %1").arg(query.lastError().text()));
+    if (!query.exec()) {
+        const QSqlError error = query.lastError();
+        const bool stopped = error.nativeErrorCode() == QString::number(SQLITE_INTERRUPT);
+        throw DatabaseError(DatabaseText::tr("The database refused the statement: %1")
+                                .arg(stopped ? DatabaseText::tr("it ran longer than the time allowed and was stopped.") : error.text()));
+    }
     return query;
 }
 
@@ -122,7 +147,7 @@ QSqlRecord tableRecord(const QSqlDatabase& database, const QString& table, QStri
             return database.record(name);
         }
     }
-    throw DatabaseError(tr("The database has no table %1.").arg(table));
+    throw DatabaseError(DatabaseText::tr("The database has no table %1.").arg(table));
 }
 
 QString quotedTable(const QSqlDatabase& database, const QString& table)
@@ -138,7 +163,7 @@ void quotedColumns(const QSqlDatabase& database, const QSqlRecord& record, const
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
         const int index = record.indexOf(it.key());
         if (index < 0)
-            throw DatabaseError(tr("The table %1 has no column %2.").arg(table, it.key()));
+            throw DatabaseError(DatabaseText::tr("The table %1 has no column %2.").arg(table, it.key()));
         columns.append(database.driver()->escapeIdentifier(record.fieldName(index), QSqlDriver::FieldName));
         params.append(it.value());
     }
@@ -168,8 +193,29 @@ QVariant Row::value(const QString& column) const
 {
     const int index = indexOf(column);
     if (index < 0)
-        throw DatabaseError(tr("The row has no column %1.").arg(column));
+        throw DatabaseError(DatabaseText::tr("The row has no column %1.").arg(column));
     return m_values.value(index);
+}
+
+qint32 Row::integer(const QString& column) const
+{
+    const double number = real(column);
+    if (number != std::trunc(number) || number < std::numeric_limits<qint32>::min() ||
+        number > std::numeric_limits<qint32>::max())
+        throw DatabaseError(DatabaseText::tr("The column %1 holds %2, which is not a whole number in range.").arg(column).arg(number));
+    return qint32(number);
+}
+
+double Row::real(const QString& column) const
+{
+    const QVariant held = value(column);
+    if (held.isNull())
+        return 0;
+    bool ok = false;
+    const double number = held.toDouble(&ok);
+    if (!ok || !std::isfinite(number))
+        throw DatabaseError(DatabaseText::tr("The column %1 holds \"%2\", which is not a number.").arg(column, held.toString().left(40)));
+    return number;
 }
 
 // ---- Database ----
@@ -178,6 +224,31 @@ struct Database::Connection {
     QString name;
     QString path;
     QSqlDatabase database;
+    int timeLimitMs = kDefaultStatementTimeLimitMs;
+    QDeadlineTimer deadline = QDeadlineTimer::Forever;
+
+    // The clock of one statement, from its start until its rows are read;
+    // between statements nothing is timed (a commit is never stopped).
+    class Clock {
+    public:
+        explicit Clock(Connection& connection) : m_connection(connection)
+        {
+            m_connection.deadline = QDeadlineTimer(m_connection.timeLimitMs);
+        }
+        ~Clock() { m_connection.deadline = QDeadlineTimer(QDeadlineTimer::Forever); }
+        Clock(const Clock&) = delete;
+        Clock& operator=(const Clock&) = delete;
+
+    private:
+        Connection& m_connection;
+    };
+    // The error of a statement that failed, saying when it was stopped for time.
+    QString failure(const QSqlError& error) const
+    {
+        if (deadline.hasExpired())
+            return DatabaseText::tr("The statement ran longer than %1 s and was stopped.").arg(timeLimitMs / 1000.0);
+        return error.text();
+    }
 
     ~Connection() { close(); }
     void close()
@@ -194,7 +265,7 @@ struct Database::Connection {
 Database Database::Open(const QString& filePath)
 {
     if (!QFileInfo(filePath).isFile())
-        throw DatabaseError(tr("Database file not found: %1").arg(QDir::toNativeSeparators(filePath)));
+        throw DatabaseError(DatabaseText::tr("Database file not found: %1").arg(QDir::toNativeSeparators(filePath)));
     auto connection = std::make_shared<Connection>();
     connection->name = QStringLiteral("vorlane-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     connection->path = filePath;
@@ -206,12 +277,36 @@ Database Database::Open(const QString& filePath)
     connection->database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
     if (!connection->database.open()) {
         const QString reason = connection->database.lastError().text();
-        throw DatabaseError(tr("Cannot open the database %1: %2").arg(QDir::toNativeSeparators(filePath), reason));
+        throw DatabaseError(DatabaseText::tr("Cannot open the database %1: %2").arg(QDir::toNativeSeparators(filePath), reason));
+    }
+    if (sqlite3* handle = sqliteHandle(connection->database)) {
+        sqlite3_progress_handler(handle, kStepsBetweenChecks, stopWhenLate, &connection->deadline);
+        sqlite3_limit(handle, SQLITE_LIMIT_LENGTH, kMaxDatabaseValueBytes);
     }
     Database database;
     database.m_connection = std::move(connection);
     database.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+    database.refuseViewsAndTriggers();
     return database;
+}
+
+void Database::refuseViewsAndTriggers() const
+{
+    const std::optional<Row> found = queryFirst(
+        QStringLiteral("SELECT type, name FROM sqlite_master WHERE type IN ('view', 'trigger') ORDER BY type, name"));
+    if (!found)
+        return;
+    const QString path = QDir::toNativeSeparators(filePath());
+    const QString name = found->at(1).toString();
+    const_cast<Database*>(this)->close();
+    throw DatabaseError(found->at(0).toString() == QLatin1String("view")
+                            ? DatabaseText::tr("The database %1 holds the view %2; its tables must be plain tables.").arg(path, name)
+                            : DatabaseText::tr("The database %1 holds the trigger %2, which this program does not use.").arg(path, name));
+}
+
+void Database::setStatementTimeLimit(int milliseconds) const
+{
+    connection().timeLimitMs = milliseconds;
 }
 
 bool Database::isOpen() const
@@ -233,13 +328,15 @@ void Database::close()
 Database::Connection& Database::connection() const
 {
     if (!isOpen())
-        throw DatabaseError(tr("The database is not open."));
+        throw DatabaseError(DatabaseText::tr("The database is not open."));
     return *m_connection;
 }
 
 Rows Database::query(const QString& sql, const QVariantList& params) const
 {
-    QSqlQuery query = run(connection().database, sql, params);
+    Connection& link = connection();
+    const Connection::Clock clock(link);
+    QSqlQuery query = run(link.database, sql, params);
     const QSqlRecord record = query.record();
     QStringList names;
     for (int i = 0; i < record.count(); ++i)
@@ -253,6 +350,9 @@ Rows Database::query(const QString& sql, const QVariantList& params) const
             values.append(query.value(i));
         rows.emplace_back(columns, std::move(values));
     }
+    // next() ends the same way on an error (a value too large, the time limit).
+    if (query.lastError().isValid())
+        throw DatabaseError(DatabaseText::tr("The database refused the statement: %1").arg(link.failure(query.lastError())));
     return rows;
 }
 
@@ -266,13 +366,15 @@ std::optional<Row> Database::queryFirst(const QString& sql, const QVariantList& 
 
 int Database::exec(const QString& sql, const QVariantList& params) const
 {
-    return run(connection().database, sql, params).numRowsAffected();
+    Connection& link = connection();
+    const Connection::Clock clock(link);
+    return run(link.database, sql, params).numRowsAffected();
 }
 
 void Database::execOneRow(const QString& sql, const QVariantList& params) const
 {
     if (exec(sql, params) != 1)
-        throw DatabaseError(tr("The row to change no longer exists."));
+        throw DatabaseError(DatabaseText::tr("The row to change no longer exists."));
 }
 
 void Database::execScript(const QString& script) const
@@ -305,7 +407,7 @@ qint32 Database::nextId(const QString& table) const
     const std::optional<Row> row = queryFirst(QStringLiteral("SELECT MAX(Id) AS Id FROM %1").arg(quotedTable(database, name)));
     const qint64 highest = row ? row->at(0).toLongLong() : 0;
     if (highest >= std::numeric_limits<qint32>::max())
-        throw DatabaseError(tr("The table %1 has no identifier left for a new row.").arg(name));
+        throw DatabaseError(DatabaseText::tr("The table %1 has no identifier left for a new row.").arg(name));
     return qint32(highest + 1);
 }
 
@@ -340,7 +442,7 @@ void Database::updateRow(const QString& table, qint64 id, const QVariantMap& val
     if (columns.isEmpty()) {
         // Nothing to change, but a vanished row is still reported.
         if (!queryFirst(QStringLiteral("SELECT 1 FROM %1 WHERE ID = ?").arg(quotedTable(database, name)), {id}))
-            throw DatabaseError(tr("The row to change no longer exists."));
+            throw DatabaseError(DatabaseText::tr("The row to change no longer exists."));
         return;
     }
     for (QString& column : columns)
@@ -365,7 +467,7 @@ Transaction::Transaction(const Database& database) : m_database(database)
     QSqlDatabase& connection = m_database.connection().database;
     m_open = connection.transaction();
     if (!m_open)
-        throw DatabaseError(tr("Cannot start a transaction: %1").arg(connection.lastError().text()));
+        throw DatabaseError(DatabaseText::tr("Cannot start a transaction: %1").arg(connection.lastError().text()));
 }
 
 Transaction::~Transaction()
@@ -378,7 +480,7 @@ void Transaction::commit()
 {
     QSqlDatabase& connection = m_database.connection().database;
     if (!connection.commit())
-        throw DatabaseError(tr("Cannot commit the changes: %1").arg(connection.lastError().text()));
+        throw DatabaseError(DatabaseText::tr("Cannot commit the changes: %1").arg(connection.lastError().text()));
     m_open = false;
 }
 

@@ -11,6 +11,9 @@
 //   helpers nextId/appendRow/updateRow/deleteRow take table and column names
 //   only when the database has them, and quote them as identifiers.
 // - Transaction rolls back unless committed. Every failure is a DatabaseError.
+// - A file holding views or triggers is refused when opened (ours hold tables
+//   only, and a view can run for ever); no statement runs longer than the time
+//   limit, and no text or blob value is larger than kMaxDatabaseValueBytes.
 #include "platform/Exception.h"
 
 #include <QString>
@@ -29,6 +32,12 @@ public:
     using Exception::Exception;
 };
 
+// A text or blob longer than this cannot be read or written: the longest rule
+// text is a few kilobytes, and each value is copied several times on reading.
+inline constexpr int kMaxDatabaseValueBytes = 16 * 1024 * 1024;
+// Statements running longer than this are stopped with a DatabaseError.
+inline constexpr int kDefaultStatementTimeLimitMs = 20'000;
+
 // One row of a result, copied out of the statement.
 class Row {
 public:
@@ -43,6 +52,10 @@ public:
     // The value of a column named without regard to case; raises DatabaseError
     // naming the column when the row has none. An empty column is a null value.
     QVariant value(const QString& column) const;
+    // The column as a number: an empty column is 0; a missing column, text that
+    // is no number, or a number beyond the type's range raises DatabaseError.
+    qint32 integer(const QString& column) const;
+    double real(const QString& column) const;
 
 private:
     int indexOf(const QString& column) const;
@@ -66,6 +79,9 @@ public:
     QString filePath() const;
     // Closes the connection for this value and every copy of it.
     void close();
+    // The longest a statement may run (reading its rows included) before it is
+    // stopped; kDefaultStatementTimeLimitMs unless set.
+    void setStatementTimeLimit(int milliseconds) const;
     // True when both share one connection.
     friend bool operator==(const Database& a, const Database& b) { return a.m_connection == b.m_connection; }
 
@@ -101,6 +117,7 @@ private:
     friend class Transaction;
     struct Connection;
     Connection& connection() const;
+    void refuseViewsAndTriggers() const;
 
     std::shared_ptr<Connection> m_connection;
 };

@@ -3,6 +3,16 @@
 // "Key=Value" lines; section and key names compare case-insensitively (their
 // first spelling is kept); values are raw text to the end of the line;
 // Booleans are written 1/0. Saving replaces the file atomically.
+//
+// Whatever is written reads back the same, for any section, key and value.
+// Plain text is written as it is; only what a plain line cannot hold is
+// quoted, as Windows does for values ("..." around the text, which Windows
+// strips): names and values with line breaks or other control characters
+// (inside the quotes as \xHH), keys holding "=" or starting with ";", "[" or a
+// quote, names with spaces at their ends, values that start and end with a
+// quote. Lines that are not changed keep their bytes: a file in Latin-1 (read
+// as such where a line is not valid UTF-8), its comments, line ends and order
+// survive a save; changed and new lines are written in UTF-8.
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -42,20 +52,29 @@ public:
     void save() const;
 
 private:
-    struct Entry {
+    // One line of the file: an entry, or anything else (comment, blank line,
+    // text that is no entry), kept as its bytes.
+    struct Line {
+        QByteArray raw; // as in the file, line end included
+        bool entry = false;
         QString key;
         QString value;
     };
     struct Section {
         QString name;
-        std::vector<Entry> entries;
+        QByteArray header; // the header line's bytes; empty before the first header
+        std::vector<Line> lines;
     };
     const Section* findSection(const QString& name) const;
     Section& sectionForWrite(const QString& name);
-    const Entry* findEntry(const QString& section, const QString& key) const;
+    const Line* findEntry(const QString& section, const QString& key) const;
+    Line* findEntry(const QString& section, const QString& key);
     void load();
 
     QString m_path;
+    QByteArray m_lineEnd = "\n";
+    // Lines before the first header, then the sections in file order; the
+    // same name may head several (the first entry of a key wins).
     std::vector<Section> m_sections;
 };
 

@@ -57,8 +57,25 @@ void Bitmap::allocate(int width, int height)
         setAlphaEnabled(true);
 }
 
+Bitmap Bitmap::filled(int width, int height, const QColor& color)
+{
+    Bitmap result;
+    result.m_rgb = QImage(std::max(0, width), std::max(0, height), QImage::Format_RGB888);
+    result.fill(color);
+    return result;
+}
+
 void Bitmap::fill(const QColor& color)
 {
+    if (m_rgb.isNull())
+        return;
+    // Grey levels (white and black among them) are the same byte in every
+    // channel: one pass of memset instead of three-byte pixels.
+    const QRgb rgb = color.rgb();
+    if (qRed(rgb) == qGreen(rgb) && qGreen(rgb) == qBlue(rgb)) {
+        std::memset(m_rgb.bits(), qRed(rgb), size_t(m_rgb.sizeInBytes()));
+        return;
+    }
     m_rgb.fill(color);
 }
 

@@ -29,6 +29,9 @@ public:
 
     // New content of the given size: black pixels, alpha (when enabled) opaque.
     void allocate(int width, int height);
+    // A bitmap of the given size in one colour, without alpha, written once;
+    // empty when that size cannot be allocated.
+    static Bitmap filled(int width, int height, const QColor& color);
     void fill(const QColor& color);
     void fillRect(const QRect& area, const QColor& color);
     QRgb pixel(int x, int y) const { return m_rgb.pixel(x, y); }

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QImageReader>
 #include <QTransform>
+#include <QtEndian>
 #include <cmath>
 #include <mutex>
 
@@ -193,6 +194,11 @@ private:
             m_stored = reader.size();
             if (!m_stored.isValid())
                 throw IOError(reader.errorString() + QLatin1Char('.'));
+            // Qt's GIF reader paints the frames on a canvas of the file's
+            // screen size, whatever size it reports: that is what it costs.
+            if (m_format == Format::Gif)
+                m_stored = m_stored.expandedTo(QSize(qFromLittleEndian<quint16>(m_data.constData() + 6),
+                                                     qFromLittleEndian<quint16>(m_data.constData() + 8)));
             if (reader.transformation() & QImageIOHandler::TransformationRotate90)
                 m_orientation = 6; // only sideways matters for the size; Qt turns it
         }
@@ -215,6 +221,13 @@ private:
         QImage image = reader.read();
         if (image.isNull())
             throw IOError(reader.errorString() + QLatin1Char('.'));
+        const QSize declared = uprightSize();
+        if (image.size() != declared)
+            throw IOError(QStringLiteral("the file is damaged: it declares %1 x %2 pixels but holds %3 x %4.")
+                              .arg(declared.width())
+                              .arg(declared.height())
+                              .arg(image.width())
+                              .arg(image.height()));
         return image;
     }
 

@@ -4,8 +4,10 @@
 #include <QDir>
 #include <QSaveFile>
 #include <csetjmp>
-#include <memory>
 #include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include <jpeglib.h>
 
@@ -13,10 +15,11 @@ namespace platform {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("platform::JpegWriter", text);
-}
+// The file's texts; the context is the struct's own name, which the
+// translation tools find however a call is written.
+struct JpegWriterText {
+    Q_DECLARE_TR_FUNCTIONS(JpegWriterText)
+};
 
 constexpr size_t kBufferSize = 64 * 1024;
 
@@ -78,10 +81,13 @@ void termDestination(j_compress_ptr info)
     }
 }
 
-void configure(jpeg_compress_struct& info, const Bitmap& picture, int dpi)
+// Gives the encoder row y of the picture: RGB888, three bytes per pixel, red first.
+using RowSource = std::function<const uchar*(int y)>;
+
+void configure(jpeg_compress_struct& info, const QSize& size, int dpi)
 {
-    info.image_width = JDIMENSION(picture.width());
-    info.image_height = JDIMENSION(picture.height());
+    info.image_width = JDIMENSION(size.width());
+    info.image_height = JDIMENSION(size.height());
     info.input_components = 3;
     info.in_color_space = JCS_RGB;
     jpeg_set_defaults(&info); // stores YCbCr, the colour space every JFIF reader expects
@@ -99,7 +105,8 @@ void configure(jpeg_compress_struct& info, const Bitmap& picture, int dpi)
 
 // Plain C-style body: only trivially destructible objects live between the
 // setjmp and a possible longjmp. Returns false with errors.message filled.
-bool encode(const Bitmap& picture, int dpi, QIODevice* device, ErrorManager& errors, DeviceDestination& destination)
+bool encode(const QSize& size, const RowSource& rowAt, int dpi, QIODevice* device, ErrorManager& errors,
+            DeviceDestination& destination)
 {
     jpeg_compress_struct info;
     info.err = jpeg_std_error(&errors.base);
@@ -115,11 +122,10 @@ bool encode(const Bitmap& picture, int dpi, QIODevice* device, ErrorManager& err
     destination.base.empty_output_buffer = emptyOutputBuffer;
     destination.base.term_destination = termDestination;
     info.dest = &destination.base;
-    configure(info, picture, dpi);
+    configure(info, size, dpi);
     jpeg_start_compress(&info, TRUE);
-    const QImage& rgb = picture.rgb(); // RGB888: three bytes per pixel, red first
     while (info.next_scanline < info.image_height) {
-        JSAMPROW row = const_cast<JSAMPROW>(rgb.constScanLine(int(info.next_scanline)));
+        JSAMPROW row = const_cast<JSAMPROW>(rowAt(int(info.next_scanline)));
         jpeg_write_scanlines(&info, &row, 1);
     }
     jpeg_finish_compress(&info);
@@ -129,25 +135,53 @@ bool encode(const Bitmap& picture, int dpi, QIODevice* device, ErrorManager& err
 
 } // namespace
 
-void WriteJpeg(const Bitmap& picture, const QString& filePath, int dpi)
+namespace {
+
+void writeRows(const QSize& size, const RowSource& rowAt, const QString& filePath, int dpi)
 {
     const QString shownPath = QDir::toNativeSeparators(filePath);
-    if (picture.isEmpty())
-        throw IOError(tr("Cannot write %1: the picture is empty.").arg(shownPath));
+    if (size.isEmpty())
+        throw IOError(JpegWriterText::tr("Cannot write %1: the picture is empty.").arg(shownPath));
     if (dpi < 1 || dpi > 65535)
-        throw IOError(tr("Cannot write %1: the resolution %2 dpi cannot be stored in a JPEG file.")
+        throw IOError(JpegWriterText::tr("Cannot write %1: the resolution %2 dpi cannot be stored in a JPEG file.")
                           .arg(shownPath, QString::number(dpi)));
     QSaveFile file(filePath);
     if (!file.open(QIODevice::WriteOnly))
-        throw IOError(tr("Cannot write %1: %2").arg(shownPath, file.errorString()));
+        throw IOError(JpegWriterText::tr("Cannot write %1: %2").arg(shownPath, file.errorString()));
     auto errors = std::make_unique<ErrorManager>();
     auto destination = std::make_unique<DeviceDestination>();
-    if (!encode(picture, dpi, &file, *errors, *destination)) {
+    if (!encode(size, rowAt, dpi, &file, *errors, *destination)) {
         file.cancelWriting();
-        throw IOError(tr("Cannot write %1: %2").arg(shownPath, QString::fromLocal8Bit(errors->message)));
+        throw IOError(JpegWriterText::tr("Cannot write %1: %2").arg(shownPath, QString::fromLocal8Bit(errors->message)));
     }
     if (!file.commit())
-        throw IOError(tr("Cannot write %1: %2").arg(shownPath, file.errorString()));
+        throw IOError(JpegWriterText::tr("Cannot write %1: %2").arg(shownPath, file.errorString()));
+}
+
+} // namespace
+
+void WriteJpeg(const Bitmap& picture, const QString& filePath, int dpi)
+{
+    const QImage& rgb = picture.rgb();
+    const QSize size = picture.isEmpty() ? QSize() : picture.size();
+    writeRows(size, [&rgb](int y) { return rgb.constScanLine(y); }, filePath, dpi);
+}
+
+void WriteJpeg(const LayerStack& layers, const QString& filePath, int dpi)
+{
+    if (!ComposesByRows(layers)) {
+        WriteJpeg(ComposeLayers(layers), filePath, dpi);
+        return;
+    }
+    const QSize size = layers.isEmpty() || layers.layer(0).bitmap.isEmpty() ? QSize() : layers.layer(0).bitmap.size();
+    std::vector<uchar> row(size_t(3 * std::max(0, size.width())));
+    writeRows(
+        size,
+        [&](int y) {
+            ComposeRow(layers, y, row.data());
+            return row.data();
+        },
+        filePath, dpi);
 }
 
 } // namespace platform

@@ -4,6 +4,7 @@
 // density set to the picture's resolution in dots per inch. The file appears
 // under its final name only once it is complete.
 #include "platform/imaging/Bitmap.h"
+#include "platform/imaging/LayerStack.h"
 #include "platform/Exception.h"
 
 #include <QString>
@@ -14,5 +15,8 @@ namespace platform {
 // the resolution does not fit the JFIF density field (1..65535) or the file
 // cannot be written; an earlier file of that name is then left as it was.
 void WriteJpeg(const Bitmap& picture, const QString& filePath, int dpi);
+// The same for ComposeLayers(layers); layers that compose by rows are encoded
+// row by row as they are composed, never made into a whole second picture.
+void WriteJpeg(const LayerStack& layers, const QString& filePath, int dpi);
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cstring>
 
 namespace platform {
 
@@ -45,6 +46,11 @@ bool isPlainCopy(const Layer& layer)
     return layer.rotate == 0 && layer.opacity >= 1.0 && !layer.bitmap.hasAlpha();
 }
 
+bool isDrawnOver(const Layer& layer)
+{
+    return layer.visible && !layer.bitmap.isEmpty();
+}
+
 // Same placement as the view's painting: move to the position, then turn about
 // the centre (positive angles counter-clockwise, hence Qt's negative).
 void paintLayer(QPainter& painter, const Layer& layer)
@@ -74,7 +80,7 @@ Bitmap ComposeLayers(const LayerStack& layers)
         return canvas;
     for (int i = 1; i < layers.count(); ++i) {
         const Layer& layer = layers.layer(i);
-        if (!layer.visible || layer.bitmap.isEmpty())
+        if (!isDrawnOver(layer))
             continue;
         if (isPlainCopy(layer)) {
             layer.bitmap.copyRectTo(canvas, layer.bitmap.rect(), layer.pos);
@@ -85,6 +91,34 @@ Bitmap ComposeLayers(const LayerStack& layers)
         paintLayer(painter, layer);
     }
     return canvas;
+}
+
+bool ComposesByRows(const LayerStack& layers)
+{
+    for (int i = 1; i < layers.count(); ++i) {
+        const Layer& layer = layers.layer(i);
+        if (isDrawnOver(layer) && !isPlainCopy(layer))
+            return false;
+    }
+    return true;
+}
+
+void ComposeRow(const LayerStack& layers, int y, uchar* row)
+{
+    const QImage& canvas = layers.layer(0).bitmap.rgb();
+    const int width = canvas.width();
+    std::memcpy(row, canvas.constScanLine(y), size_t(3 * width));
+    for (int i = 1; i < layers.count(); ++i) {
+        const Layer& layer = layers.layer(i);
+        const QImage& rgb = layer.bitmap.rgb();
+        const int sourceY = y - layer.pos.y();
+        if (!isDrawnOver(layer) || sourceY < 0 || sourceY >= rgb.height())
+            continue;
+        const int from = std::max(0, layer.pos.x());
+        const int to = std::min(width, layer.pos.x() + rgb.width());
+        if (from < to)
+            std::memcpy(row + 3 * from, rgb.constScanLine(sourceY) + 3 * (from - layer.pos.x()), size_t(3 * (to - from)));
+    }
 }
 
 } // namespace platform

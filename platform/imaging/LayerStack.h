@@ -51,4 +51,12 @@ private:
 // The result has no alpha channel; empty when there are no layers.
 Bitmap ComposeLayers(const LayerStack& layers);
 
+// True when ComposeLayers draws every layer above the canvas as a plain copy of
+// its pixels (no turn, full opacity, no alpha), so that each row of the
+// composition can be made on its own, without the whole picture.
+bool ComposesByRows(const LayerStack& layers);
+// Writes row y of ComposeLayers(layers) into row: RGB888, the canvas's width.
+// Only for layers that compose by rows.
+void ComposeRow(const LayerStack& layers, int y, uchar* row);
+
 } // namespace platform

@@ -10,10 +10,11 @@ namespace platform {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("platform::PrintBackend", text);
-}
+// The file's texts; the context is the struct's own name, which the
+// translation tools find however a call is written.
+struct PrintBackendText {
+    Q_DECLARE_TR_FUNCTIONS(PrintBackendText)
+};
 
 // Sizes without a Windows paper number get identifiers above every Windows one.
 constexpr int kFirstOwnPaperId = 0x10000;
@@ -141,7 +142,7 @@ void QtPrintBackend::setCurrentIndex(int index)
 {
     const QStringList names = printerNames();
     if (index < 0 || index >= names.size())
-        throw RangeError(tr("There is no printer number %1.").arg(index));
+        throw RangeError(PrintBackendText::tr("There is no printer number %1.").arg(index));
     // A fresh printer object: one that started without any printer writes PDF
     // and would stay in that mode when merely renamed.
     if (!isPdf())
@@ -179,11 +180,11 @@ void QtPrintBackend::setPaperId(int id)
             continue;
         // The custom paper keeps the current size until it is given one.
         if (entry.size.isValid() && !m_printer->setPageSize(entry.size))
-            throw PrintError(tr("The printer does not accept the paper %1.").arg(entry.paper.name));
+            throw PrintError(PrintBackendText::tr("The printer does not accept the paper %1.").arg(entry.paper.name));
         m_paperId = id;
         return;
     }
-    throw RangeError(tr("The printer has no paper number %1.").arg(id));
+    throw RangeError(PrintBackendText::tr("The printer has no paper number %1.").arg(id));
 }
 
 void QtPrintBackend::setCustomPaper(int widthTenths, int lengthTenths)
@@ -191,7 +192,7 @@ void QtPrintBackend::setCustomPaper(int widthTenths, int lengthTenths)
     const QPageSize size(QSizeF(widthTenths / 10.0, lengthTenths / 10.0), QPageSize::Millimeter, QString(),
                          QPageSize::ExactMatch);
     if (!size.isValid() || !m_printer->setPageSize(size))
-        throw PrintError(tr("The printer does not accept a paper of %1 x %2 mm.")
+        throw PrintError(PrintBackendText::tr("The printer does not accept a paper of %1 x %2 mm.")
                              .arg(widthTenths / 10.0)
                              .arg(lengthTenths / 10.0));
     m_printer->setPageOrientation(QPageLayout::Landscape);
@@ -213,13 +214,13 @@ void QtPrintBackend::showProperties(QWidget* parent)
 void QtPrintBackend::printImage(const QImage& picture, int dpi, const QString& title)
 {
     if (picture.isNull() || dpi <= 0)
-        throw PrintError(tr("There is nothing to print."));
+        throw PrintError(PrintBackendText::tr("There is nothing to print."));
     m_printer->setDocName(title);
     m_printer->setFullPage(true);
     m_printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     QPainter painter;
     if (!painter.begin(m_printer.get()))
-        throw PrintError(tr("Cannot start printing on %1.").arg(isPdf() ? m_pdfPath : m_printer->printerName()));
+        throw PrintError(PrintBackendText::tr("Cannot start printing on %1.").arg(isPdf() ? m_pdfPath : m_printer->printerName()));
     try {
         // Natural size: the picture's pixels at its own resolution, in printer pixels.
         const double scale = m_printer->resolution() / double(dpi);
@@ -232,7 +233,7 @@ void QtPrintBackend::printImage(const QImage& picture, int dpi, const QString& t
         throw;
     }
     if (!painter.end() || m_printer->printerState() == QPrinter::Error)
-        throw PrintError(tr("Printing on %1 failed.").arg(isPdf() ? m_pdfPath : m_printer->printerName()));
+        throw PrintError(PrintBackendText::tr("Printing on %1 failed.").arg(isPdf() ? m_pdfPath : m_printer->printerName()));
 }
 
 // ---- Fake backend ----

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QSortFilterProxyModel>
+#include <QTimer>
 
 namespace platform {
 
@@ -60,7 +61,10 @@ private:
 };
 
 FolderTree::FolderTree(QWidget* parent)
-    : QTreeView(parent), m_fileSystem(new QFileSystemModel(this)), m_filter(new FolderTreeFilter(this))
+    : QTreeView(parent),
+      m_fileSystem(new QFileSystemModel(this)),
+      m_filter(new FolderTreeFilter(this)),
+      m_scrollLater(new QTimer(this))
 {
     m_fileSystem->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
     m_fileSystem->setReadOnly(true);
@@ -77,6 +81,19 @@ FolderTree::FolderTree(QWidget* parent)
     setAcceptDrops(false);
     setAnimated(false);
     setRootIndex(QModelIndex());
+    // Folders on the way to a selected one are read in the background; once
+    // one has been read the selected folder is brought back in sight.
+    connect(m_fileSystem, &QFileSystemModel::directoryLoaded, this, [this](const QString& path) {
+        const QString selected = selectedFolder();
+        if (!selected.isEmpty() && selected.startsWith(path))
+            m_scrollLater->start(); // once the view has laid out the rows just read
+    });
+    m_scrollLater->setSingleShot(true);
+    m_scrollLater->setInterval(50);
+    connect(m_scrollLater, &QTimer::timeout, this, [this] {
+        if (currentIndex().isValid())
+            scrollTo(currentIndex(), QAbstractItemView::PositionAtCenter);
+    });
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {
                 emit selectedFolderChanged(current.isValid() ? m_fileSystem->filePath(m_filter->mapToSource(current))

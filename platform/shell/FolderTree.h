@@ -7,6 +7,7 @@
 #include <functional>
 
 class QFileSystemModel;
+class QTimer;
 
 namespace platform {
 
@@ -47,6 +48,7 @@ signals:
 private:
     QFileSystemModel* m_fileSystem;
     FolderTreeFilter* m_filter;
+    QTimer* m_scrollLater;
     QString m_rootPath;
 };
 

@@ -86,9 +86,30 @@ VolumeInfo::VolumeInfo(QList<MountEntry> mounts, const QString& sysBlockFolder) 
     }
 }
 
-VolumeInfo VolumeInfo::fromSystem()
+// The kernel's own file systems (proc, sysfs, ...) as the mount table lists
+// them; QStorageInfo leaves them out, but their folders must not count as
+// the root disk's.
+static QList<MountEntry> SystemFileSystemMounts(const QString& mountsFile)
 {
     QList<MountEntry> mounts;
+    QFile file(mountsFile);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return mounts;
+    // Fields: device, mount point, type, ...; blanks in names are written \040.
+    const auto unescape = [](QByteArray field) {
+        return QString::fromLocal8Bit(field.replace("\\040", " ").replace("\\011", "\t").replace("\\134", "\\"));
+    };
+    for (QByteArray line = file.readLine(); !line.isEmpty(); line = file.readLine()) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() >= 3 && isSystemFileSystem(QString::fromLatin1(fields[2])))
+            mounts.append({unescape(fields[1]), unescape(fields[0]), QString::fromLatin1(fields[2])});
+    }
+    return mounts;
+}
+
+VolumeInfo VolumeInfo::fromSystem()
+{
+    QList<MountEntry> mounts = SystemFileSystemMounts(QStringLiteral("/proc/self/mounts"));
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
         mounts.append({volume.rootPath(), QString::fromLocal8Bit(volume.device()),
                        QString::fromLatin1(volume.fileSystemType())});

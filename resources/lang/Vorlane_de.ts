@@ -1,4 +1,915 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
+<context>
+    <name>Brisolt.Common</name>
+    <message>
+        <source>Cannot create the data folder %1</source>
+        <translation>Der Datenordner %1 kann nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
+    <name>Brisolt.Lang</name>
+    <message>
+        <source>Impossibile ottenere il percorso di sistema &lt;%s&gt;</source>
+        <translation>Der Systempfad &lt;%s&gt; kann nicht ermittelt werden</translation>
+    </message>
+    <message>
+        <source>Source change will erase the image list, continue?</source>
+        <translation>Beim Wechsel der Quelle wird die Bildliste geleert. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Path not found</source>
+        <translation>Pfad nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Do you want to cancel current composition?</source>
+        <translation>Möchten Sie die aktuelle Bearbeitung abbrechen?</translation>
+    </message>
+    <message>
+        <source>Impossible to recongize the face. Do you want to proceed manually?</source>
+        <translation>Das Gesicht wurde nicht erkannt. Möchten Sie manuell fortfahren?</translation>
+    </message>
+    <message>
+        <source>File not found: IEVision.dll</source>
+        <translation>Datei nicht gefunden: IEVision.dll</translation>
+    </message>
+    <message>
+        <source>Load image: File not found</source>
+        <translation>Bild laden: Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>New ID name</source>
+        <translation>Name des neuen Dokuments</translation>
+    </message>
+    <message>
+        <source>Are you sure to delte ID: "%S - %S "?</source>
+        <translation>Möchten Sie das Dokument „%S - %S“ wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Are you sure to modify ID: "%S - %S "?</source>
+        <translation>Möchten Sie das Dokument „%S - %S“ wirklich ändern?</translation>
+    </message>
+    <message>
+        <source>Facial area</source>
+        <translation>Gesichtsbereich</translation>
+    </message>
+    <message>
+        <source>Head size</source>
+        <translation>Kopfgröße</translation>
+    </message>
+    <message>
+        <source>Step %D of %D</source>
+        <translation>Schritt %D von %D</translation>
+    </message>
+    <message>
+        <source>[New Layout]</source>
+        <translation>[Neues Layout]</translation>
+    </message>
+    <message>
+        <source>Are you sure to delte layout: "%S"?</source>
+        <translation>Möchten Sie das Layout „%S“ wirklich löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>BrisoltModuleText</name>
+    <message>
+        <source>The table %1 has no column %2.</source>
+        <translation>Die Tabelle %1 hat keine Spalte %2.</translation>
+    </message>
+    <message>
+        <source>The value of column %1 in table %2 is out of range.</source>
+        <translation>Der Wert der Spalte %1 in der Tabelle %2 liegt außerhalb des zulässigen Bereichs.</translation>
+    </message>
+    <message>
+        <source>The picture list has no view.</source>
+        <translation>Die Bildliste hat keine Ansicht.</translation>
+    </message>
+</context>
+<context>
+    <name>Corvadine.Dialogs</name>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseText</name>
+    <message>
+        <source>Cannot prepare the statement: %1</source>
+        <translation>Die Anweisung kann nicht vorbereitet werden: %1</translation>
+    </message>
+    <message>
+        <source>The database refused the statement: %1</source>
+        <translation>Die Datenbank hat die Anweisung abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>The database has no table %1.</source>
+        <translation>Die Datenbank hat keine Tabelle %1.</translation>
+    </message>
+    <message>
+        <source>The table %1 has no column %2.</source>
+        <translation>Die Tabelle %1 hat keine Spalte %2.</translation>
+    </message>
+    <message>
+        <source>The row has no column %1.</source>
+        <translation>Die Zeile hat keine Spalte %1.</translation>
+    </message>
+    <message>
+        <source>Database file not found: %1</source>
+        <translation>Datenbankdatei nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open the database %1: %2</source>
+        <translation>Die Datenbank %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>The database is not open.</source>
+        <translation>Die Datenbank ist nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>The row to change no longer exists.</source>
+        <translation>Die zu ändernde Zeile existiert nicht mehr.</translation>
+    </message>
+    <message>
+        <source>The table %1 has no identifier left for a new row.</source>
+        <translation>Die Tabelle %1 hat keine freie Kennung für eine neue Zeile.</translation>
+    </message>
+    <message>
+        <source>Cannot start a transaction: %1</source>
+        <translation>Eine Transaktion kann nicht begonnen werden: %1</translation>
+    </message>
+    <message>
+        <source>Cannot commit the changes: %1</source>
+        <translation>Die Änderungen können nicht übernommen werden: %1</translation>
+    </message>
+    <message>
+        <source>it ran longer than the time allowed and was stopped.</source>
+        <translation>sie lief länger als erlaubt und wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The column %1 holds %2, which is not a whole number in range.</source>
+        <translation>Die Spalte %1 enthält %2, das ist keine ganze Zahl im gültigen Bereich.</translation>
+    </message>
+    <message>
+        <source>The column %1 holds "%2", which is not a number.</source>
+        <translation>Die Spalte %1 enthält „%2“, das ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>The statement ran longer than %1 s and was stopped.</source>
+        <translation>Die Anweisung lief länger als %1 s und wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The database %1 holds the view %2; its tables must be plain tables.</source>
+        <translation>Die Datenbank %1 enthält die Sicht %2; ihre Tabellen müssen einfache Tabellen sein.</translation>
+    </message>
+    <message>
+        <source>The database %1 holds the trigger %2, which this program does not use.</source>
+        <translation>Die Datenbank %1 enthält den Trigger %2, den dieses Programm nicht verwendet.</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBoundary</name>
+    <message>
+        <source>An unknown error occurred.</source>
+        <translation>Ein unbekannter Fehler ist aufgetreten.</translation>
+    </message>
+</context>
+<context>
+    <name>HttpsFetchText</name>
+    <message>
+        <source>the answer is larger than %1 bytes</source>
+        <translation>die Antwort ist größer als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>the server did not answer within %1 seconds</source>
+        <translation>der Server antwortete nicht innerhalb von %1 Sekunden</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time</source>
+        <translation>der Server antwortete nicht rechtzeitig</translation>
+    </message>
+    <message>
+        <source>the server answered with status %1</source>
+        <translation>der Server antwortete mit Status %1</translation>
+    </message>
+    <message>
+        <source>Refused to fetch %1: only https addresses are allowed</source>
+        <translation>Abruf von %1 abgelehnt: Nur https-Adressen sind erlaubt</translation>
+    </message>
+    <message>
+        <source>Cannot store %1: %2</source>
+        <translation>%1 kann nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot fetch %1: %2</source>
+        <translation>%1 kann nicht abgerufen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>IDManagementModuleText</name>
+    <message>
+        <source>The value of column Price in table ID is out of range.</source>
+        <translation>Der Wert der Spalte Price in der Tabelle ID liegt außerhalb des zulässigen Bereichs.</translation>
+    </message>
+</context>
+<context>
+    <name>JpegWriterText</name>
+    <message>
+        <source>Cannot write %1: the picture is empty.</source>
+        <translation>%1 kann nicht geschrieben werden: Das Bild ist leer.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the resolution %2 dpi cannot be stored in a JPEG file.</source>
+        <translation>%1 kann nicht geschrieben werden: Die Auflösung von %2 dpi lässt sich in einer JPEG-Datei nicht speichern.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Layout.Module</name>
+    <message>
+        <source>Range check error: a paper side of %1 mm is too long.</source>
+        <translation>Bereichsfehler: Eine Papierseite von %1 mm ist zu lang.</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutModuleText</name>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Listenindex außerhalb des gültigen Bereichs (%1)</translation>
+    </message>
+    <message>
+        <source>Range check error: a length of %1 pixels is out of range.</source>
+        <translation>Bereichsfehler: Eine Länge von %1 Pixeln liegt außerhalb des gültigen Bereichs.</translation>
+    </message>
+    <message>
+        <source>Auto size</source>
+        <translation>Automatische Größe</translation>
+    </message>
+    <message>
+        <source>The printing area is too small. Please change layout settings.</source>
+        <translation>Der Druckbereich ist zu klein. Bitte ändern Sie die Layout-Einstellungen.</translation>
+    </message>
+    <message>
+        <source>The sheet of %1 x %2 pixels is too large.</source>
+        <translation>Das Blatt von %1 x %2 Pixeln ist zu groß.</translation>
+    </message>
+    <message>
+        <source>Cannot read the logo picture %1.</source>
+        <translation>Das Logobild %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>There is no sheet to print.</source>
+        <translation>Es gibt kein Blatt zum Drucken.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintBackendText</name>
+    <message>
+        <source>There is no printer number %1.</source>
+        <translation>Es gibt keinen Drucker Nummer %1.</translation>
+    </message>
+    <message>
+        <source>The printer does not accept the paper %1.</source>
+        <translation>Der Drucker nimmt das Papier %1 nicht an.</translation>
+    </message>
+    <message>
+        <source>The printer has no paper number %1.</source>
+        <translation>Der Drucker hat kein Papier Nummer %1.</translation>
+    </message>
+    <message>
+        <source>The printer does not accept a paper of %1 x %2 mm.</source>
+        <translation>Der Drucker nimmt kein Papier von %1 x %2 mm an.</translation>
+    </message>
+    <message>
+        <source>There is nothing to print.</source>
+        <translation>Es gibt nichts zu drucken.</translation>
+    </message>
+    <message>
+        <source>Cannot start printing on %1.</source>
+        <translation>Der Druck auf %1 kann nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Printing on %1 failed.</source>
+        <translation>Der Druck auf %1 ist fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>RulesDatabaseText</name>
+    <message>
+        <source>The built-in database script %1 is missing.</source>
+        <translation>Das eingebaute Datenbankskript %1 fehlt.</translation>
+    </message>
+    <message>
+        <source>The database %1 exists already.</source>
+        <translation>Die Datenbank %1 existiert bereits.</translation>
+    </message>
+    <message>
+        <source>Cannot create a file in %1: %2</source>
+        <translation>In %1 kann keine Datei angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot store the database %1: %2</source>
+        <translation>Die Datenbank %1 kann nicht gespeichert werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Signing</name>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The signing key must be %1 bytes long</source>
+        <translation>Der Signaturschlüssel muss %1 Bytes lang sein</translation>
+    </message>
+</context>
+<context>
+    <name>TAdjustFrame</name>
+    <message>
+        <source>Compare original</source>
+        <translation>Mit Original vergleichen</translation>
+    </message>
+    <message>
+        <source>Fit-in preview</source>
+        <translation>Ganze Vorschau</translation>
+    </message>
+    <message>
+        <source>Brush size</source>
+        <translation>Pinselgröße</translation>
+    </message>
+    <message>
+        <source>Range size</source>
+        <translation>Bereichsgröße</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Unsharp mask</source>
+        <translation>Unscharf maskieren</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Unsharp L1</source>
+        <translation>Schärfe S1</translation>
+    </message>
+    <message>
+        <source>Unsharp L2</source>
+        <translation>Schärfe S2</translation>
+    </message>
+    <message>
+        <source>Unsharp L3</source>
+        <translation>Schärfe S3</translation>
+    </message>
+    <message>
+        <source>PerfectTouch</source>
+        <translation>PerfectTouch</translation>
+    </message>
+</context>
+<context>
+    <name>TBrisoltFrame</name>
+    <message>
+        <source>Load images</source>
+        <translation>Bilder laden</translation>
+    </message>
+    <message>
+        <source>ORDER ID:</source>
+        <translation>AUFTRAG:</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Select folder and press load</source>
+        <translation>Ordner wählen und laden</translation>
+    </message>
+    <message>
+        <source>HDD</source>
+        <translation>Festplatte</translation>
+    </message>
+    <message>
+        <source>DVD</source>
+        <translation>DVD</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Include sub folders</source>
+        <translation>Mit Unterordnern</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Available extensions filter</source>
+        <translation>Filter nach Dateityp</translation>
+    </message>
+    <message>
+        <source>Close Filter</source>
+        <translation>Filter schließen</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Sortieren</translation>
+    </message>
+    <message>
+        <source>Edit date</source>
+        <translation>Änderungsdatum</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>Source change will erase the image list, continue?</source>
+        <translation>Beim Wechsel der Quelle wird die Bildliste geleert. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Order#0000</source>
+        <translation>Auftrag#0000</translation>
+    </message>
+</context>
+<context>
+    <name>TComparePicturesListFrame</name>
+    <message>
+        <source>Max columns</source>
+        <translation>Max. Spalten</translation>
+    </message>
+    <message>
+        <source>Max rows</source>
+        <translation>Max. Zeilen</translation>
+    </message>
+    <message>
+        <source>Max photos:</source>
+        <translation>Max. Fotos:</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+</context>
+<context>
+    <name>TIDManagementForm</name>
+    <message>
+        <source>No IDs available for this country</source>
+        <translation>Für dieses Land sind keine Dokumente vorhanden</translation>
+    </message>
+    <message>
+        <source>Available Countries / Area</source>
+        <translation>Verfügbare Länder / Gebiete</translation>
+    </message>
+    <message>
+        <source>Available IDs for the Country</source>
+        <translation>Verfügbare Dokumente des Landes</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source> Name</source>
+        <translation> Name</translation>
+    </message>
+    <message>
+        <source>- ID Information</source>
+        <translation>- Dokumentangaben</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Background info</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>ID Type</source>
+        <translation>Dokumenttyp</translation>
+    </message>
+    <message>
+        <source>Unit of measure</source>
+        <translation>Maßeinheit</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>Pixel</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Corners</source>
+        <translation>Ecken</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Erweitert</translation>
+    </message>
+    <message>
+        <source>Prices</source>
+        <translation>Preise</translation>
+    </message>
+    <message>
+        <source>Face detection method</source>
+        <translation>Methode der Gesichtserkennung</translation>
+    </message>
+    <message>
+        <source>Two points - based</source>
+        <translation>Zwei Punkte</translation>
+    </message>
+    <message>
+        <source>Trhee points - based</source>
+        <translation>Drei Punkte</translation>
+    </message>
+    <message>
+        <source>Paper finishing</source>
+        <translation>Papieroberfläche</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source>Check facial area</source>
+        <translation>Gesichtsbereich prüfen</translation>
+    </message>
+    <message>
+        <source>Check eyes distance</source>
+        <translation>Augenabstand prüfen</translation>
+    </message>
+    <message>
+        <source>Important requirements</source>
+        <translation>Wichtige Anforderungen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Choose the ID type of the rule before saving it.</source>
+        <translation>Wählen Sie vor dem Speichern den Dokumenttyp der Vorgabe.</translation>
+    </message>
+    <message>
+        <source>Choose the country of the rule before saving it.</source>
+        <translation>Wählen Sie vor dem Speichern das Land der Vorgabe.</translation>
+    </message>
+</context>
+<context>
+    <name>TLayoutFrame</name>
+    <message>
+        <source>Arrange manually</source>
+        <translation>Von Hand anordnen</translation>
+    </message>
+    <message>
+        <source>Fit-in preview</source>
+        <translation>Ganze Vorschau</translation>
+    </message>
+</context>
+<context>
+    <name>TLayoutModule</name>
+    <message>
+        <source>The paper band %1 is %2 mm wide; a band is at most %3 mm.</source>
+        <translation>Die Papierrolle %1 ist %2 mm breit; eine Rolle ist höchstens %3 mm breit.</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Assistance</source>
+        <translation>Fernhilfe</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+</context>
+<context>
+    <name>TPrintDialog</name>
+    <message>
+        <source>No printer installed</source>
+        <translation>Kein Drucker installiert</translation>
+    </message>
+    <message>
+        <source>Select printer</source>
+        <translation>Drucker wählen</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Drucker</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Einstellungen...</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateClientText</name>
+    <message>
+        <source>Checking for updates at %1</source>
+        <translation>Suche nach Aktualisierungen auf %1</translation>
+    </message>
+    <message>
+        <source>Version %1 is available (this is %2)</source>
+        <translation>Version %1 ist verfügbar (installiert ist %2)</translation>
+    </message>
+    <message>
+        <source>No newer version on the server (this is %1)</source>
+        <translation>Keine neuere Version auf dem Server (installiert ist %1)</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>%1 wird heruntergeladen</translation>
+    </message>
+    <message>
+        <source>%1 has %2 bytes instead of %3</source>
+        <translation>%1 hat %2 Bytes statt %3</translation>
+    </message>
+    <message>
+        <source>%1 does not match its SHA-256 digest</source>
+        <translation>%1 stimmt nicht mit seinem SHA-256-Hashwert überein</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder of %1</source>
+        <translation>Der Ordner von %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Installed %1</source>
+        <translation>%1 installiert</translation>
+    </message>
+    <message>
+        <source>No checked control file</source>
+        <translation>Keine geprüfte Steuerdatei</translation>
+    </message>
+    <message>
+        <source>Cannot create a private temporary folder: %1</source>
+        <translation>Es kann kein privater temporärer Ordner angelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>Version %1 installed</source>
+        <translation>Version %1 installiert</translation>
+    </message>
+    <message>
+        <source>Restarting the program</source>
+        <translation>Das Programm wird neu gestartet</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateControlFileText</name>
+    <message>
+        <source>The update control file is refused: %1</source>
+        <translation>Die Steuerdatei der Aktualisierung wird abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>it is not signed</source>
+        <translation>es ist nicht signiert</translation>
+    </message>
+    <message>
+        <source>its signature does not match the publisher's key</source>
+        <translation>seine Signatur passt nicht zum Schlüssel des Herausgebers</translation>
+    </message>
+    <message>
+        <source>"%1" is not a version number</source>
+        <translation>„%1“ ist keine Versionsnummer</translation>
+    </message>
+    <message>
+        <source>a File line must have 6 fields</source>
+        <translation>eine File-Zeile muss 6 Felder haben</translation>
+    </message>
+    <message>
+        <source>"%1" is not a SHA-256 digest</source>
+        <translation>„%1“ ist kein SHA-256-Hashwert</translation>
+    </message>
+    <message>
+        <source>"%1" is not an allowed file size</source>
+        <translation>„%1“ ist keine zulässige Dateigröße</translation>
+    </message>
+    <message>
+        <source>"%1" is not an allowed file mode</source>
+        <translation>„%1“ ist kein zulässiger Dateimodus</translation>
+    </message>
+    <message>
+        <source>"%1" is not an allowed server path</source>
+        <translation>„%1“ ist kein zulässiger Serverpfad</translation>
+    </message>
+    <message>
+        <source>a File line has no target</source>
+        <translation>einer File-Zeile fehlt das Ziel</translation>
+    </message>
+    <message>
+        <source>"%1" holds a tab or a line break</source>
+        <translation>„%1“ enthält einen Tabulator oder Zeilenumbruch</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 bytes</source>
+        <translation>es ist größer als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>it does not begin with the format line</source>
+        <translation>es beginnt nicht mit der Formatzeile</translation>
+    </message>
+    <message>
+        <source>the line "%1" is not understood</source>
+        <translation>die Zeile „%1“ wird nicht verstanden</translation>
+    </message>
+    <message>
+        <source>it names no version</source>
+        <translation>es nennt keine Version</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateMergeText</name>
+    <message>
+        <source>The catalog's table %1 has the column %2, which the rules database's table lacks; nothing was merged</source>
+        <translation>Die Katalogtabelle %1 hat die Spalte %2, die der Tabelle der Vorgabendatenbank fehlt; nichts wurde übernommen</translation>
+    </message>
+    <message>
+        <source>Skipped %1 template: its country %2 is "%3" in the catalog but "%4" here</source>
+        <translation>Vorlage %1 übersprungen: Ihr Land %2 heißt im Katalog „%3“, hier aber „%4“</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateModuleText</name>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The update server address "%1" is refused: only https addresses are allowed</source>
+        <translation>Die Adresse des Aktualisierungsservers „%1“ wird abgelehnt: Nur https-Adressen sind erlaubt</translation>
+    </message>
+    <message>
+        <source>Cannot delete %1: %2</source>
+        <translation>%1 kann nicht gelöscht werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateTargetsText</name>
+    <message>
+        <source>The update target "%1" is refused: %2</source>
+        <translation>Das Aktualisierungsziel „%1“ wird abgelehnt: %2</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>es ist leer</translation>
+    </message>
+    <message>
+        <source>it climbs out of its folder with ".."</source>
+        <translation>es verlässt seinen Ordner mit „..“</translation>
+    </message>
+    <message>
+        <source>the program's folder or the data folder does not exist</source>
+        <translation>der Programm- oder der Datenordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>es ist eine symbolische Verknüpfung</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it lies outside the program's folder and the data folder</source>
+        <translation>es liegt außerhalb des Programm- und des Datenordners</translation>
+    </message>
+</context>
+<context>
+    <name>platform</name>
+    <message>
+        <source>The working folder "%1" cannot be used: %2</source>
+        <translation>Der Arbeitsordner „%1“ kann nicht verwendet werden: %2</translation>
+    </message>
+    <message>
+        <source>no folder was given</source>
+        <translation>es wurde kein Ordner angegeben</translation>
+    </message>
+    <message>
+        <source>it is a link or not a folder</source>
+        <translation>es ist eine Verknüpfung oder kein Ordner</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>er gehört einem anderen Benutzer</translation>
+    </message>
+</context>
+<context>
+    <name>platform::IniFile</name>
+    <message>
+        <source>Cannot write the settings file %1: %2</source>
+        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
 </TS>

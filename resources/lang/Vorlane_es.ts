@@ -1,4 +1,915 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
+<context>
+    <name>Brisolt.Common</name>
+    <message>
+        <source>Cannot create the data folder %1</source>
+        <translation>No se puede crear la carpeta de datos %1</translation>
+    </message>
+</context>
+<context>
+    <name>Brisolt.Lang</name>
+    <message>
+        <source>Impossibile ottenere il percorso di sistema &lt;%s&gt;</source>
+        <translation>No se puede obtener la ruta del sistema &lt;%s&gt;</translation>
+    </message>
+    <message>
+        <source>Source change will erase the image list, continue?</source>
+        <translation>Cambiar el origen borrará la lista de imágenes. ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Path not found</source>
+        <translation>Ruta no encontrada</translation>
+    </message>
+    <message>
+        <source>Do you want to cancel current composition?</source>
+        <translation>¿Desea cancelar la composición actual?</translation>
+    </message>
+    <message>
+        <source>Impossible to recongize the face. Do you want to proceed manually?</source>
+        <translation>No se puede reconocer la cara. ¿Desea continuar manualmente?</translation>
+    </message>
+    <message>
+        <source>File not found: IEVision.dll</source>
+        <translation>Archivo no encontrado: IEVision.dll</translation>
+    </message>
+    <message>
+        <source>Load image: File not found</source>
+        <translation>Cargar imagen: archivo no encontrado</translation>
+    </message>
+    <message>
+        <source>New ID name</source>
+        <translation>Nombre del nuevo documento</translation>
+    </message>
+    <message>
+        <source>Are you sure to delte ID: "%S - %S "?</source>
+        <translation>¿Seguro que desea eliminar el documento «%S - %S»?</translation>
+    </message>
+    <message>
+        <source>Are you sure to modify ID: "%S - %S "?</source>
+        <translation>¿Seguro que desea modificar el documento «%S - %S»?</translation>
+    </message>
+    <message>
+        <source>Facial area</source>
+        <translation>Área facial</translation>
+    </message>
+    <message>
+        <source>Head size</source>
+        <translation>Tamaño de la cabeza</translation>
+    </message>
+    <message>
+        <source>Step %D of %D</source>
+        <translation>Paso %D de %D</translation>
+    </message>
+    <message>
+        <source>[New Layout]</source>
+        <translation>[Nuevo diseño]</translation>
+    </message>
+    <message>
+        <source>Are you sure to delte layout: "%S"?</source>
+        <translation>¿Seguro que desea eliminar el diseño «%S»?</translation>
+    </message>
+</context>
+<context>
+    <name>BrisoltModuleText</name>
+    <message>
+        <source>The table %1 has no column %2.</source>
+        <translation>La tabla %1 no tiene la columna %2.</translation>
+    </message>
+    <message>
+        <source>The value of column %1 in table %2 is out of range.</source>
+        <translation>El valor de la columna %1 de la tabla %2 está fuera de rango.</translation>
+    </message>
+    <message>
+        <source>The picture list has no view.</source>
+        <translation>La lista de imágenes no tiene vista.</translation>
+    </message>
+</context>
+<context>
+    <name>Corvadine.Dialogs</name>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseText</name>
+    <message>
+        <source>Cannot prepare the statement: %1</source>
+        <translation>No se puede preparar la instrucción: %1</translation>
+    </message>
+    <message>
+        <source>The database refused the statement: %1</source>
+        <translation>La base de datos rechazó la instrucción: %1</translation>
+    </message>
+    <message>
+        <source>The database has no table %1.</source>
+        <translation>La base de datos no tiene la tabla %1.</translation>
+    </message>
+    <message>
+        <source>The table %1 has no column %2.</source>
+        <translation>La tabla %1 no tiene la columna %2.</translation>
+    </message>
+    <message>
+        <source>The row has no column %1.</source>
+        <translation>La fila no tiene la columna %1.</translation>
+    </message>
+    <message>
+        <source>Database file not found: %1</source>
+        <translation>Archivo de base de datos no encontrado: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open the database %1: %2</source>
+        <translation>No se puede abrir la base de datos %1: %2</translation>
+    </message>
+    <message>
+        <source>The database is not open.</source>
+        <translation>La base de datos no está abierta.</translation>
+    </message>
+    <message>
+        <source>The row to change no longer exists.</source>
+        <translation>La fila que se iba a cambiar ya no existe.</translation>
+    </message>
+    <message>
+        <source>The table %1 has no identifier left for a new row.</source>
+        <translation>La tabla %1 no tiene identificadores libres para una fila nueva.</translation>
+    </message>
+    <message>
+        <source>Cannot start a transaction: %1</source>
+        <translation>No se puede iniciar una transacción: %1</translation>
+    </message>
+    <message>
+        <source>Cannot commit the changes: %1</source>
+        <translation>No se pueden confirmar los cambios: %1</translation>
+    </message>
+    <message>
+        <source>it ran longer than the time allowed and was stopped.</source>
+        <translation>duró más de lo permitido y se detuvo.</translation>
+    </message>
+    <message>
+        <source>The column %1 holds %2, which is not a whole number in range.</source>
+        <translation>La columna %1 contiene %2, que no es un número entero dentro del rango.</translation>
+    </message>
+    <message>
+        <source>The column %1 holds "%2", which is not a number.</source>
+        <translation>La columna %1 contiene «%2», que no es un número.</translation>
+    </message>
+    <message>
+        <source>The statement ran longer than %1 s and was stopped.</source>
+        <translation>La instrucción duró más de %1 s y se detuvo.</translation>
+    </message>
+    <message>
+        <source>The database %1 holds the view %2; its tables must be plain tables.</source>
+        <translation>La base de datos %1 contiene la vista %2; sus tablas deben ser tablas simples.</translation>
+    </message>
+    <message>
+        <source>The database %1 holds the trigger %2, which this program does not use.</source>
+        <translation>La base de datos %1 contiene el disparador %2, que este programa no usa.</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBoundary</name>
+    <message>
+        <source>An unknown error occurred.</source>
+        <translation>Se ha producido un error desconocido.</translation>
+    </message>
+</context>
+<context>
+    <name>HttpsFetchText</name>
+    <message>
+        <source>the answer is larger than %1 bytes</source>
+        <translation>la respuesta ocupa más de %1 bytes</translation>
+    </message>
+    <message>
+        <source>the server did not answer within %1 seconds</source>
+        <translation>el servidor no respondió en %1 segundos</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time</source>
+        <translation>el servidor no respondió a tiempo</translation>
+    </message>
+    <message>
+        <source>the server answered with status %1</source>
+        <translation>el servidor respondió con el estado %1</translation>
+    </message>
+    <message>
+        <source>Refused to fetch %1: only https addresses are allowed</source>
+        <translation>Descarga de %1 rechazada: solo se permiten direcciones https</translation>
+    </message>
+    <message>
+        <source>Cannot store %1: %2</source>
+        <translation>No se puede guardar %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot fetch %1: %2</source>
+        <translation>No se puede descargar %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>IDManagementModuleText</name>
+    <message>
+        <source>The value of column Price in table ID is out of range.</source>
+        <translation>El valor de la columna Price de la tabla ID está fuera de rango.</translation>
+    </message>
+</context>
+<context>
+    <name>JpegWriterText</name>
+    <message>
+        <source>Cannot write %1: the picture is empty.</source>
+        <translation>No se puede escribir %1: la imagen está vacía.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the resolution %2 dpi cannot be stored in a JPEG file.</source>
+        <translation>No se puede escribir %1: la resolución de %2 ppp no se puede guardar en un archivo JPEG.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Layout.Module</name>
+    <message>
+        <source>Range check error: a paper side of %1 mm is too long.</source>
+        <translation>Error de rango: un lado de papel de %1 mm es demasiado largo.</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutModuleText</name>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Índice de lista fuera de los límites (%1)</translation>
+    </message>
+    <message>
+        <source>Range check error: a length of %1 pixels is out of range.</source>
+        <translation>Error de rango: una longitud de %1 píxeles está fuera de rango.</translation>
+    </message>
+    <message>
+        <source>Auto size</source>
+        <translation>Tamaño automático</translation>
+    </message>
+    <message>
+        <source>The printing area is too small. Please change layout settings.</source>
+        <translation>El área de impresión es demasiado pequeña. Cambie los ajustes del diseño.</translation>
+    </message>
+    <message>
+        <source>The sheet of %1 x %2 pixels is too large.</source>
+        <translation>La hoja de %1 x %2 píxeles es demasiado grande.</translation>
+    </message>
+    <message>
+        <source>Cannot read the logo picture %1.</source>
+        <translation>No se puede leer la imagen del logotipo %1.</translation>
+    </message>
+    <message>
+        <source>There is no sheet to print.</source>
+        <translation>No hay ninguna hoja que imprimir.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintBackendText</name>
+    <message>
+        <source>There is no printer number %1.</source>
+        <translation>No existe la impresora número %1.</translation>
+    </message>
+    <message>
+        <source>The printer does not accept the paper %1.</source>
+        <translation>La impresora no acepta el papel %1.</translation>
+    </message>
+    <message>
+        <source>The printer has no paper number %1.</source>
+        <translation>La impresora no tiene el papel número %1.</translation>
+    </message>
+    <message>
+        <source>The printer does not accept a paper of %1 x %2 mm.</source>
+        <translation>La impresora no acepta papel de %1 x %2 mm.</translation>
+    </message>
+    <message>
+        <source>There is nothing to print.</source>
+        <translation>No hay nada que imprimir.</translation>
+    </message>
+    <message>
+        <source>Cannot start printing on %1.</source>
+        <translation>No se puede iniciar la impresión en %1.</translation>
+    </message>
+    <message>
+        <source>Printing on %1 failed.</source>
+        <translation>La impresión en %1 ha fallado.</translation>
+    </message>
+</context>
+<context>
+    <name>RulesDatabaseText</name>
+    <message>
+        <source>The built-in database script %1 is missing.</source>
+        <translation>Falta el script de base de datos integrado %1.</translation>
+    </message>
+    <message>
+        <source>The database %1 exists already.</source>
+        <translation>La base de datos %1 ya existe.</translation>
+    </message>
+    <message>
+        <source>Cannot create a file in %1: %2</source>
+        <translation>No se puede crear un archivo en %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot store the database %1: %2</source>
+        <translation>No se puede guardar la base de datos %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Signing</name>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>The signing key must be %1 bytes long</source>
+        <translation>La clave de firma debe tener %1 bytes</translation>
+    </message>
+</context>
+<context>
+    <name>TAdjustFrame</name>
+    <message>
+        <source>Compare original</source>
+        <translation>Comparar con el original</translation>
+    </message>
+    <message>
+        <source>Fit-in preview</source>
+        <translation>Vista ajustada</translation>
+    </message>
+    <message>
+        <source>Brush size</source>
+        <translation>Tamaño del pincel</translation>
+    </message>
+    <message>
+        <source>Range size</source>
+        <translation>Tamaño del área</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Unsharp mask</source>
+        <translation>Máscara de enfoque</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Unsharp L1</source>
+        <translation>Enfoque N1</translation>
+    </message>
+    <message>
+        <source>Unsharp L2</source>
+        <translation>Enfoque N2</translation>
+    </message>
+    <message>
+        <source>Unsharp L3</source>
+        <translation>Enfoque N3</translation>
+    </message>
+    <message>
+        <source>PerfectTouch</source>
+        <translation>PerfectTouch</translation>
+    </message>
+</context>
+<context>
+    <name>TBrisoltFrame</name>
+    <message>
+        <source>Load images</source>
+        <translation>Cargar imágenes</translation>
+    </message>
+    <message>
+        <source>ORDER ID:</source>
+        <translation>PEDIDO:</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Select folder and press load</source>
+        <translation>Elija carpeta y cargue</translation>
+    </message>
+    <message>
+        <source>HDD</source>
+        <translation>Disco</translation>
+    </message>
+    <message>
+        <source>DVD</source>
+        <translation>DVD</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Tarjeta</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Include sub folders</source>
+        <translation>Incluir subcarpetas</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vaciar</translation>
+    </message>
+    <message>
+        <source>Available extensions filter</source>
+        <translation>Filtro de extensiones</translation>
+    </message>
+    <message>
+        <source>Close Filter</source>
+        <translation>Cerrar filtro</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Ordenar por</translation>
+    </message>
+    <message>
+        <source>Edit date</source>
+        <translation>Fecha de modificación</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Nombre de archivo</translation>
+    </message>
+    <message>
+        <source>Source change will erase the image list, continue?</source>
+        <translation>Cambiar el origen borrará la lista de imágenes. ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Order#0000</source>
+        <translation>Pedido#0000</translation>
+    </message>
+</context>
+<context>
+    <name>TComparePicturesListFrame</name>
+    <message>
+        <source>Max columns</source>
+        <translation>Columnas máx.</translation>
+    </message>
+    <message>
+        <source>Max rows</source>
+        <translation>Filas máx.</translation>
+    </message>
+    <message>
+        <source>Max photos:</source>
+        <translation>Fotos máx.:</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+</context>
+<context>
+    <name>TIDManagementForm</name>
+    <message>
+        <source>No IDs available for this country</source>
+        <translation>No hay documentos disponibles para este país</translation>
+    </message>
+    <message>
+        <source>Available Countries / Area</source>
+        <translation>Países / zonas disponibles</translation>
+    </message>
+    <message>
+        <source>Available IDs for the Country</source>
+        <translation>Documentos disponibles para el país</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source> Name</source>
+        <translation> Nombre</translation>
+    </message>
+    <message>
+        <source>- ID Information</source>
+        <translation>- Información del documento</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Background info</source>
+        <translation>Fondo</translation>
+    </message>
+    <message>
+        <source>ID Type</source>
+        <translation>Tipo de documento</translation>
+    </message>
+    <message>
+        <source>Unit of measure</source>
+        <translation>Unidad de medida</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>pulgadas</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>píxeles</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ancho</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Corners</source>
+        <translation>Esquinas</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avanzado</translation>
+    </message>
+    <message>
+        <source>Prices</source>
+        <translation>Precios</translation>
+    </message>
+    <message>
+        <source>Face detection method</source>
+        <translation>Método de detección facial</translation>
+    </message>
+    <message>
+        <source>Two points - based</source>
+        <translation>Basado en dos puntos</translation>
+    </message>
+    <message>
+        <source>Trhee points - based</source>
+        <translation>Basado en tres puntos</translation>
+    </message>
+    <message>
+        <source>Paper finishing</source>
+        <translation>Acabado del papel</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <source>Check facial area</source>
+        <translation>Comprobar área facial</translation>
+    </message>
+    <message>
+        <source>Check eyes distance</source>
+        <translation>Comprobar distancia de ojos</translation>
+    </message>
+    <message>
+        <source>Important requirements</source>
+        <translation>Requisitos importantes</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Choose the ID type of the rule before saving it.</source>
+        <translation>Elija el tipo de documento de la regla antes de guardarla.</translation>
+    </message>
+    <message>
+        <source>Choose the country of the rule before saving it.</source>
+        <translation>Elija el país de la regla antes de guardarla.</translation>
+    </message>
+</context>
+<context>
+    <name>TLayoutFrame</name>
+    <message>
+        <source>Arrange manually</source>
+        <translation>Colocar a mano</translation>
+    </message>
+    <message>
+        <source>Fit-in preview</source>
+        <translation>Vista ajustada</translation>
+    </message>
+</context>
+<context>
+    <name>TLayoutModule</name>
+    <message>
+        <source>The paper band %1 is %2 mm wide; a band is at most %3 mm.</source>
+        <translation>La banda de papel %1 mide %2 mm de ancho; una banda mide como máximo %3 mm.</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Assistance</source>
+        <translation>Asistencia</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+</context>
+<context>
+    <name>TPrintDialog</name>
+    <message>
+        <source>No printer installed</source>
+        <translation>No hay ninguna impresora instalada</translation>
+    </message>
+    <message>
+        <source>Select printer</source>
+        <translation>Elegir impresora</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Impresora</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Ajustes...</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papel</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateClientText</name>
+    <message>
+        <source>Checking for updates at %1</source>
+        <translation>Buscando actualizaciones en %1</translation>
+    </message>
+    <message>
+        <source>Version %1 is available (this is %2)</source>
+        <translation>La versión %1 está disponible (esta es la %2)</translation>
+    </message>
+    <message>
+        <source>No newer version on the server (this is %1)</source>
+        <translation>No hay una versión más reciente en el servidor (esta es la %1)</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>Descargando %1</translation>
+    </message>
+    <message>
+        <source>%1 has %2 bytes instead of %3</source>
+        <translation>%1 tiene %2 bytes en lugar de %3</translation>
+    </message>
+    <message>
+        <source>%1 does not match its SHA-256 digest</source>
+        <translation>%1 no coincide con su resumen SHA-256</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder of %1</source>
+        <translation>No se puede crear la carpeta de %1</translation>
+    </message>
+    <message>
+        <source>Installed %1</source>
+        <translation>%1 instalado</translation>
+    </message>
+    <message>
+        <source>No checked control file</source>
+        <translation>Ningún archivo de control comprobado</translation>
+    </message>
+    <message>
+        <source>Cannot create a private temporary folder: %1</source>
+        <translation>No se puede crear una carpeta temporal privada: %1</translation>
+    </message>
+    <message>
+        <source>Version %1 installed</source>
+        <translation>Versión %1 instalada</translation>
+    </message>
+    <message>
+        <source>Restarting the program</source>
+        <translation>Reiniciando el programa</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateControlFileText</name>
+    <message>
+        <source>The update control file is refused: %1</source>
+        <translation>Se rechaza el archivo de control de la actualización: %1</translation>
+    </message>
+    <message>
+        <source>it is not signed</source>
+        <translation>no está firmado</translation>
+    </message>
+    <message>
+        <source>its signature does not match the publisher's key</source>
+        <translation>su firma no coincide con la clave del editor</translation>
+    </message>
+    <message>
+        <source>"%1" is not a version number</source>
+        <translation>«%1» no es un número de versión</translation>
+    </message>
+    <message>
+        <source>a File line must have 6 fields</source>
+        <translation>una línea File debe tener 6 campos</translation>
+    </message>
+    <message>
+        <source>"%1" is not a SHA-256 digest</source>
+        <translation>«%1» no es un resumen SHA-256</translation>
+    </message>
+    <message>
+        <source>"%1" is not an allowed file size</source>
+        <translation>«%1» no es un tamaño de archivo permitido</translation>
+    </message>
+    <message>
+        <source>"%1" is not an allowed file mode</source>
+        <translation>«%1» no es un modo de archivo permitido</translation>
+    </message>
+    <message>
+        <source>"%1" is not an allowed server path</source>
+        <translation>«%1» no es una ruta de servidor permitida</translation>
+    </message>
+    <message>
+        <source>a File line has no target</source>
+        <translation>una línea File no tiene destino</translation>
+    </message>
+    <message>
+        <source>"%1" holds a tab or a line break</source>
+        <translation>«%1» contiene un tabulador o un salto de línea</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 bytes</source>
+        <translation>ocupa más de %1 bytes</translation>
+    </message>
+    <message>
+        <source>it does not begin with the format line</source>
+        <translation>no empieza con la línea de formato</translation>
+    </message>
+    <message>
+        <source>the line "%1" is not understood</source>
+        <translation>no se entiende la línea «%1»</translation>
+    </message>
+    <message>
+        <source>it names no version</source>
+        <translation>no indica ninguna versión</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateMergeText</name>
+    <message>
+        <source>The catalog's table %1 has the column %2, which the rules database's table lacks; nothing was merged</source>
+        <translation>La tabla %1 del catálogo tiene la columna %2, que falta en la tabla de la base de reglas; no se ha fusionado nada</translation>
+    </message>
+    <message>
+        <source>Skipped %1 template: its country %2 is "%3" in the catalog but "%4" here</source>
+        <translation>Plantilla %1 omitida: su país %2 es «%3» en el catálogo pero «%4» aquí</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateModuleText</name>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>The update server address "%1" is refused: only https addresses are allowed</source>
+        <translation>Se rechaza la dirección del servidor de actualizaciones «%1»: solo se permiten direcciones https</translation>
+    </message>
+    <message>
+        <source>Cannot delete %1: %2</source>
+        <translation>No se puede eliminar %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateTargetsText</name>
+    <message>
+        <source>The update target "%1" is refused: %2</source>
+        <translation>Se rechaza el destino de la actualización «%1»: %2</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>está vacío</translation>
+    </message>
+    <message>
+        <source>it climbs out of its folder with ".."</source>
+        <translation>sale de su carpeta con «..»</translation>
+    </message>
+    <message>
+        <source>the program's folder or the data folder does not exist</source>
+        <translation>la carpeta del programa o la de datos no existe</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>es un enlace simbólico</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>it lies outside the program's folder and the data folder</source>
+        <translation>está fuera de la carpeta del programa y de la carpeta de datos</translation>
+    </message>
+</context>
+<context>
+    <name>platform</name>
+    <message>
+        <source>The working folder "%1" cannot be used: %2</source>
+        <translation>No se puede usar la carpeta de trabajo «%1»: %2</translation>
+    </message>
+    <message>
+        <source>no folder was given</source>
+        <translation>no se indicó ninguna carpeta</translation>
+    </message>
+    <message>
+        <source>it is a link or not a folder</source>
+        <translation>es un enlace o no es una carpeta</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>pertenece a otro usuario</translation>
+    </message>
+</context>
+<context>
+    <name>platform::IniFile</name>
+    <message>
+        <source>Cannot write the settings file %1: %2</source>
+        <translation>No se puede escribir el archivo de ajustes %1: %2</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,915 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
+<context>
+    <name>Brisolt.Common</name>
+    <message>
+        <source>Cannot create the data folder %1</source>
+        <translation>Impossible de créer le dossier de données %1</translation>
+    </message>
+</context>
+<context>
+    <name>Brisolt.Lang</name>
+    <message>
+        <source>Impossibile ottenere il percorso di sistema &lt;%s&gt;</source>
+        <translation>Impossible d'obtenir le chemin système &lt;%s&gt;</translation>
+    </message>
+    <message>
+        <source>Source change will erase the image list, continue?</source>
+        <translation>Changer de source effacera la liste des images. Continuer ?</translation>
+    </message>
+    <message>
+        <source>Path not found</source>
+        <translation>Chemin introuvable</translation>
+    </message>
+    <message>
+        <source>Do you want to cancel current composition?</source>
+        <translation>Voulez-vous annuler la composition en cours ?</translation>
+    </message>
+    <message>
+        <source>Impossible to recongize the face. Do you want to proceed manually?</source>
+        <translation>Impossible de reconnaître le visage. Voulez-vous continuer manuellement ?</translation>
+    </message>
+    <message>
+        <source>File not found: IEVision.dll</source>
+        <translation>Fichier introuvable : IEVision.dll</translation>
+    </message>
+    <message>
+        <source>Load image: File not found</source>
+        <translation>Chargement de l'image : fichier introuvable</translation>
+    </message>
+    <message>
+        <source>New ID name</source>
+        <translation>Nom du nouveau document</translation>
+    </message>
+    <message>
+        <source>Are you sure to delte ID: "%S - %S "?</source>
+        <translation>Voulez-vous vraiment supprimer le document « %S - %S » ?</translation>
+    </message>
+    <message>
+        <source>Are you sure to modify ID: "%S - %S "?</source>
+        <translation>Voulez-vous vraiment modifier le document « %S - %S » ?</translation>
+    </message>
+    <message>
+        <source>Facial area</source>
+        <translation>Zone du visage</translation>
+    </message>
+    <message>
+        <source>Head size</source>
+        <translation>Taille de la tête</translation>
+    </message>
+    <message>
+        <source>Step %D of %D</source>
+        <translation>Étape %D sur %D</translation>
+    </message>
+    <message>
+        <source>[New Layout]</source>
+        <translation>[Nouvelle mise en page]</translation>
+    </message>
+    <message>
+        <source>Are you sure to delte layout: "%S"?</source>
+        <translation>Voulez-vous vraiment supprimer la mise en page « %S » ?</translation>
+    </message>
+</context>
+<context>
+    <name>BrisoltModuleText</name>
+    <message>
+        <source>The table %1 has no column %2.</source>
+        <translation>La table %1 n'a pas de colonne %2.</translation>
+    </message>
+    <message>
+        <source>The value of column %1 in table %2 is out of range.</source>
+        <translation>La valeur de la colonne %1 de la table %2 est hors limites.</translation>
+    </message>
+    <message>
+        <source>The picture list has no view.</source>
+        <translation>La liste des images n'a pas de vue.</translation>
+    </message>
+</context>
+<context>
+    <name>Corvadine.Dialogs</name>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseText</name>
+    <message>
+        <source>Cannot prepare the statement: %1</source>
+        <translation>Impossible de préparer l'instruction : %1</translation>
+    </message>
+    <message>
+        <source>The database refused the statement: %1</source>
+        <translation>La base de données a refusé l'instruction : %1</translation>
+    </message>
+    <message>
+        <source>The database has no table %1.</source>
+        <translation>La base de données n'a pas de table %1.</translation>
+    </message>
+    <message>
+        <source>The table %1 has no column %2.</source>
+        <translation>La table %1 n'a pas de colonne %2.</translation>
+    </message>
+    <message>
+        <source>The row has no column %1.</source>
+        <translation>La ligne n'a pas de colonne %1.</translation>
+    </message>
+    <message>
+        <source>Database file not found: %1</source>
+        <translation>Fichier de base de données introuvable : %1</translation>
+    </message>
+    <message>
+        <source>Cannot open the database %1: %2</source>
+        <translation>Impossible d'ouvrir la base de données %1 : %2</translation>
+    </message>
+    <message>
+        <source>The database is not open.</source>
+        <translation>La base de données n'est pas ouverte.</translation>
+    </message>
+    <message>
+        <source>The row to change no longer exists.</source>
+        <translation>La ligne à modifier n'existe plus.</translation>
+    </message>
+    <message>
+        <source>The table %1 has no identifier left for a new row.</source>
+        <translation>La table %1 n'a plus d'identifiant libre pour une nouvelle ligne.</translation>
+    </message>
+    <message>
+        <source>Cannot start a transaction: %1</source>
+        <translation>Impossible de démarrer une transaction : %1</translation>
+    </message>
+    <message>
+        <source>Cannot commit the changes: %1</source>
+        <translation>Impossible de valider les modifications : %1</translation>
+    </message>
+    <message>
+        <source>it ran longer than the time allowed and was stopped.</source>
+        <translation>elle a duré plus longtemps que permis et a été arrêtée.</translation>
+    </message>
+    <message>
+        <source>The column %1 holds %2, which is not a whole number in range.</source>
+        <translation>La colonne %1 contient %2, qui n'est pas un entier dans les limites.</translation>
+    </message>
+    <message>
+        <source>The column %1 holds "%2", which is not a number.</source>
+        <translation>La colonne %1 contient « %2 », qui n'est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>The statement ran longer than %1 s and was stopped.</source>
+        <translation>L'instruction a duré plus de %1 s et a été arrêtée.</translation>
+    </message>
+    <message>
+        <source>The database %1 holds the view %2; its tables must be plain tables.</source>
+        <translation>La base de données %1 contient la vue %2 ; ses tables doivent être des tables simples.</translation>
+    </message>
+    <message>
+        <source>The database %1 holds the trigger %2, which this program does not use.</source>
+        <translation>La base de données %1 contient le déclencheur %2, que ce programme n'utilise pas.</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBoundary</name>
+    <message>
+        <source>An unknown error occurred.</source>
+        <translation>Une erreur inconnue s'est produite.</translation>
+    </message>
+</context>
+<context>
+    <name>HttpsFetchText</name>
+    <message>
+        <source>the answer is larger than %1 bytes</source>
+        <translation>la réponse dépasse %1 octets</translation>
+    </message>
+    <message>
+        <source>the server did not answer within %1 seconds</source>
+        <translation>le serveur n'a pas répondu en %1 secondes</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time</source>
+        <translation>le serveur n'a pas répondu à temps</translation>
+    </message>
+    <message>
+        <source>the server answered with status %1</source>
+        <translation>le serveur a répondu avec le statut %1</translation>
+    </message>
+    <message>
+        <source>Refused to fetch %1: only https addresses are allowed</source>
+        <translation>Récupération de %1 refusée : seules les adresses https sont autorisées</translation>
+    </message>
+    <message>
+        <source>Cannot store %1: %2</source>
+        <translation>Impossible d'enregistrer %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot fetch %1: %2</source>
+        <translation>Impossible de récupérer %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>IDManagementModuleText</name>
+    <message>
+        <source>The value of column Price in table ID is out of range.</source>
+        <translation>La valeur de la colonne Price de la table ID est hors limites.</translation>
+    </message>
+</context>
+<context>
+    <name>JpegWriterText</name>
+    <message>
+        <source>Cannot write %1: the picture is empty.</source>
+        <translation>Impossible d'écrire %1 : l'image est vide.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the resolution %2 dpi cannot be stored in a JPEG file.</source>
+        <translation>Impossible d'écrire %1 : la résolution de %2 dpi ne peut pas être enregistrée dans un fichier JPEG.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d'écrire %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>Layout.Module</name>
+    <message>
+        <source>Range check error: a paper side of %1 mm is too long.</source>
+        <translation>Erreur de plage : un côté de papier de %1 mm est trop long.</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutModuleText</name>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Indice de liste hors limites (%1)</translation>
+    </message>
+    <message>
+        <source>Range check error: a length of %1 pixels is out of range.</source>
+        <translation>Erreur de plage : une longueur de %1 pixels est hors limites.</translation>
+    </message>
+    <message>
+        <source>Auto size</source>
+        <translation>Taille automatique</translation>
+    </message>
+    <message>
+        <source>The printing area is too small. Please change layout settings.</source>
+        <translation>La zone d'impression est trop petite. Modifiez les réglages de mise en page.</translation>
+    </message>
+    <message>
+        <source>The sheet of %1 x %2 pixels is too large.</source>
+        <translation>La feuille de %1 x %2 pixels est trop grande.</translation>
+    </message>
+    <message>
+        <source>Cannot read the logo picture %1.</source>
+        <translation>Impossible de lire l'image du logo %1.</translation>
+    </message>
+    <message>
+        <source>There is no sheet to print.</source>
+        <translation>Il n'y a aucune feuille à imprimer.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintBackendText</name>
+    <message>
+        <source>There is no printer number %1.</source>
+        <translation>Il n'y a pas d'imprimante numéro %1.</translation>
+    </message>
+    <message>
+        <source>The printer does not accept the paper %1.</source>
+        <translation>L'imprimante n'accepte pas le papier %1.</translation>
+    </message>
+    <message>
+        <source>The printer has no paper number %1.</source>
+        <translation>L'imprimante n'a pas de papier numéro %1.</translation>
+    </message>
+    <message>
+        <source>The printer does not accept a paper of %1 x %2 mm.</source>
+        <translation>L'imprimante n'accepte pas de papier de %1 x %2 mm.</translation>
+    </message>
+    <message>
+        <source>There is nothing to print.</source>
+        <translation>Il n'y a rien à imprimer.</translation>
+    </message>
+    <message>
+        <source>Cannot start printing on %1.</source>
+        <translation>Impossible de lancer l'impression sur %1.</translation>
+    </message>
+    <message>
+        <source>Printing on %1 failed.</source>
+        <translation>L'impression sur %1 a échoué.</translation>
+    </message>
+</context>
+<context>
+    <name>RulesDatabaseText</name>
+    <message>
+        <source>The built-in database script %1 is missing.</source>
+        <translation>Le script de base de données intégré %1 est manquant.</translation>
+    </message>
+    <message>
+        <source>The database %1 exists already.</source>
+        <translation>La base de données %1 existe déjà.</translation>
+    </message>
+    <message>
+        <source>Cannot create a file in %1: %2</source>
+        <translation>Impossible de créer un fichier dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot store the database %1: %2</source>
+        <translation>Impossible d'enregistrer la base de données %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>Signing</name>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>The signing key must be %1 bytes long</source>
+        <translation>La clé de signature doit faire %1 octets</translation>
+    </message>
+</context>
+<context>
+    <name>TAdjustFrame</name>
+    <message>
+        <source>Compare original</source>
+        <translation>Comparer à l'original</translation>
+    </message>
+    <message>
+        <source>Fit-in preview</source>
+        <translation>Aperçu ajusté</translation>
+    </message>
+    <message>
+        <source>Brush size</source>
+        <translation>Taille du pinceau</translation>
+    </message>
+    <message>
+        <source>Range size</source>
+        <translation>Taille de la zone</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Unsharp mask</source>
+        <translation>Masque flou</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Unsharp L1</source>
+        <translation>Netteté N1</translation>
+    </message>
+    <message>
+        <source>Unsharp L2</source>
+        <translation>Netteté N2</translation>
+    </message>
+    <message>
+        <source>Unsharp L3</source>
+        <translation>Netteté N3</translation>
+    </message>
+    <message>
+        <source>PerfectTouch</source>
+        <translation>PerfectTouch</translation>
+    </message>
+</context>
+<context>
+    <name>TBrisoltFrame</name>
+    <message>
+        <source>Load images</source>
+        <translation>Charger les images</translation>
+    </message>
+    <message>
+        <source>ORDER ID:</source>
+        <translation>COMMANDE :</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Select folder and press load</source>
+        <translation>Choisir un dossier et charger</translation>
+    </message>
+    <message>
+        <source>HDD</source>
+        <translation>Disque</translation>
+    </message>
+    <message>
+        <source>DVD</source>
+        <translation>DVD</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>Include sub folders</source>
+        <translation>Inclure les sous-dossiers</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vider</translation>
+    </message>
+    <message>
+        <source>Available extensions filter</source>
+        <translation>Filtre des extensions</translation>
+    </message>
+    <message>
+        <source>Close Filter</source>
+        <translation>Fermer le filtre</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Trier par</translation>
+    </message>
+    <message>
+        <source>Edit date</source>
+        <translation>Date de modification</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Nom du fichier</translation>
+    </message>
+    <message>
+        <source>Source change will erase the image list, continue?</source>
+        <translation>Changer de source effacera la liste des images. Continuer ?</translation>
+    </message>
+    <message>
+        <source>Order#0000</source>
+        <translation>Commande#0000</translation>
+    </message>
+</context>
+<context>
+    <name>TComparePicturesListFrame</name>
+    <message>
+        <source>Max columns</source>
+        <translation>Colonnes max.</translation>
+    </message>
+    <message>
+        <source>Max rows</source>
+        <translation>Lignes max.</translation>
+    </message>
+    <message>
+        <source>Max photos:</source>
+        <translation>Photos max. :</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+</context>
+<context>
+    <name>TIDManagementForm</name>
+    <message>
+        <source>No IDs available for this country</source>
+        <translation>Aucun document disponible pour ce pays</translation>
+    </message>
+    <message>
+        <source>Available Countries / Area</source>
+        <translation>Pays / zones disponibles</translation>
+    </message>
+    <message>
+        <source>Available IDs for the Country</source>
+        <translation>Documents disponibles pour le pays</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source> Name</source>
+        <translation> Nom</translation>
+    </message>
+    <message>
+        <source>- ID Information</source>
+        <translation>- Informations du document</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Background info</source>
+        <translation>Fond</translation>
+    </message>
+    <message>
+        <source>ID Type</source>
+        <translation>Type de document</translation>
+    </message>
+    <message>
+        <source>Unit of measure</source>
+        <translation>Unité de mesure</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>pouces</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Corners</source>
+        <translation>Coins</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avancé</translation>
+    </message>
+    <message>
+        <source>Prices</source>
+        <translation>Prix</translation>
+    </message>
+    <message>
+        <source>Face detection method</source>
+        <translation>Méthode de détection du visage</translation>
+    </message>
+    <message>
+        <source>Two points - based</source>
+        <translation>Sur deux points</translation>
+    </message>
+    <message>
+        <source>Trhee points - based</source>
+        <translation>Sur trois points</translation>
+    </message>
+    <message>
+        <source>Paper finishing</source>
+        <translation>Finition du papier</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>À</translation>
+    </message>
+    <message>
+        <source>Check facial area</source>
+        <translation>Vérifier la zone du visage</translation>
+    </message>
+    <message>
+        <source>Check eyes distance</source>
+        <translation>Vérifier l'écart des yeux</translation>
+    </message>
+    <message>
+        <source>Important requirements</source>
+        <translation>Exigences importantes</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Sélectionner</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Choose the ID type of the rule before saving it.</source>
+        <translation>Choisissez le type de document de la règle avant de l'enregistrer.</translation>
+    </message>
+    <message>
+        <source>Choose the country of the rule before saving it.</source>
+        <translation>Choisissez le pays de la règle avant de l'enregistrer.</translation>
+    </message>
+</context>
+<context>
+    <name>TLayoutFrame</name>
+    <message>
+        <source>Arrange manually</source>
+        <translation>Disposer à la main</translation>
+    </message>
+    <message>
+        <source>Fit-in preview</source>
+        <translation>Aperçu ajusté</translation>
+    </message>
+</context>
+<context>
+    <name>TLayoutModule</name>
+    <message>
+        <source>The paper band %1 is %2 mm wide; a band is at most %3 mm.</source>
+        <translation>La bande de papier %1 fait %2 mm de large ; une bande fait au plus %3 mm.</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Assistance</source>
+        <translation>Assistance</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+</context>
+<context>
+    <name>TPrintDialog</name>
+    <message>
+        <source>No printer installed</source>
+        <translation>Aucune imprimante installée</translation>
+    </message>
+    <message>
+        <source>Select printer</source>
+        <translation>Choisir l'imprimante</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Imprimante</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Réglages...</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateClientText</name>
+    <message>
+        <source>Checking for updates at %1</source>
+        <translation>Recherche de mises à jour sur %1</translation>
+    </message>
+    <message>
+        <source>Version %1 is available (this is %2)</source>
+        <translation>La version %1 est disponible (version actuelle %2)</translation>
+    </message>
+    <message>
+        <source>No newer version on the server (this is %1)</source>
+        <translation>Aucune version plus récente sur le serveur (version actuelle %1)</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d'écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>Téléchargement de %1</translation>
+    </message>
+    <message>
+        <source>%1 has %2 bytes instead of %3</source>
+        <translation>%1 fait %2 octets au lieu de %3</translation>
+    </message>
+    <message>
+        <source>%1 does not match its SHA-256 digest</source>
+        <translation>%1 ne correspond pas à son empreinte SHA-256</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder of %1</source>
+        <translation>Impossible de créer le dossier de %1</translation>
+    </message>
+    <message>
+        <source>Installed %1</source>
+        <translation>%1 installé</translation>
+    </message>
+    <message>
+        <source>No checked control file</source>
+        <translation>Aucun fichier de contrôle vérifié</translation>
+    </message>
+    <message>
+        <source>Cannot create a private temporary folder: %1</source>
+        <translation>Impossible de créer un dossier temporaire privé : %1</translation>
+    </message>
+    <message>
+        <source>Version %1 installed</source>
+        <translation>Version %1 installée</translation>
+    </message>
+    <message>
+        <source>Restarting the program</source>
+        <translation>Redémarrage du programme</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateControlFileText</name>
+    <message>
+        <source>The update control file is refused: %1</source>
+        <translation>Le fichier de contrôle de la mise à jour est refusé : %1</translation>
+    </message>
+    <message>
+        <source>it is not signed</source>
+        <translation>il n'est pas signé</translation>
+    </message>
+    <message>
+        <source>its signature does not match the publisher's key</source>
+        <translation>sa signature ne correspond pas à la clé de l'éditeur</translation>
+    </message>
+    <message>
+        <source>"%1" is not a version number</source>
+        <translation>« %1 » n'est pas un numéro de version</translation>
+    </message>
+    <message>
+        <source>a File line must have 6 fields</source>
+        <translation>une ligne File doit avoir 6 champs</translation>
+    </message>
+    <message>
+        <source>"%1" is not a SHA-256 digest</source>
+        <translation>« %1 » n'est pas une empreinte SHA-256</translation>
+    </message>
+    <message>
+        <source>"%1" is not an allowed file size</source>
+        <translation>« %1 » n'est pas une taille de fichier autorisée</translation>
+    </message>
+    <message>
+        <source>"%1" is not an allowed file mode</source>
+        <translation>« %1 » n'est pas un mode de fichier autorisé</translation>
+    </message>
+    <message>
+        <source>"%1" is not an allowed server path</source>
+        <translation>« %1 » n'est pas un chemin de serveur autorisé</translation>
+    </message>
+    <message>
+        <source>a File line has no target</source>
+        <translation>une ligne File n'a pas de cible</translation>
+    </message>
+    <message>
+        <source>"%1" holds a tab or a line break</source>
+        <translation>« %1 » contient une tabulation ou un saut de ligne</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 bytes</source>
+        <translation>il dépasse %1 octets</translation>
+    </message>
+    <message>
+        <source>it does not begin with the format line</source>
+        <translation>il ne commence pas par la ligne de format</translation>
+    </message>
+    <message>
+        <source>the line "%1" is not understood</source>
+        <translation>la ligne « %1 » n'est pas comprise</translation>
+    </message>
+    <message>
+        <source>it names no version</source>
+        <translation>il n'indique aucune version</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateMergeText</name>
+    <message>
+        <source>The catalog's table %1 has the column %2, which the rules database's table lacks; nothing was merged</source>
+        <translation>La table %1 du catalogue a la colonne %2, absente de la table de la base des règles ; rien n'a été fusionné</translation>
+    </message>
+    <message>
+        <source>Skipped %1 template: its country %2 is "%3" in the catalog but "%4" here</source>
+        <translation>Modèle %1 ignoré : son pays %2 est « %3 » dans le catalogue mais « %4 » ici</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateModuleText</name>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d'écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>The update server address "%1" is refused: only https addresses are allowed</source>
+        <translation>L'adresse du serveur de mise à jour « %1 » est refusée : seules les adresses https sont autorisées</translation>
+    </message>
+    <message>
+        <source>Cannot delete %1: %2</source>
+        <translation>Impossible de supprimer %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateTargetsText</name>
+    <message>
+        <source>The update target "%1" is refused: %2</source>
+        <translation>La cible de mise à jour « %1 » est refusée : %2</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>il est vide</translation>
+    </message>
+    <message>
+        <source>it climbs out of its folder with ".."</source>
+        <translation>il sort de son dossier avec « .. »</translation>
+    </message>
+    <message>
+        <source>the program's folder or the data folder does not exist</source>
+        <translation>le dossier du programme ou le dossier de données n'existe pas</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>c'est un lien symbolique</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c'est un dossier</translation>
+    </message>
+    <message>
+        <source>it lies outside the program's folder and the data folder</source>
+        <translation>il se trouve hors du dossier du programme et du dossier de données</translation>
+    </message>
+</context>
+<context>
+    <name>platform</name>
+    <message>
+        <source>The working folder "%1" cannot be used: %2</source>
+        <translation>Le dossier de travail « %1 » est inutilisable : %2</translation>
+    </message>
+    <message>
+        <source>no folder was given</source>
+        <translation>aucun dossier n'a été indiqué</translation>
+    </message>
+    <message>
+        <source>it is a link or not a folder</source>
+        <translation>c'est un lien ou ce n'est pas un dossier</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>il appartient à un autre utilisateur</translation>
+    </message>
+</context>
+<context>
+    <name>platform::IniFile</name>
+    <message>
+        <source>Cannot write the settings file %1: %2</source>
+        <translation>Impossible d'écrire le fichier de réglages %1 : %2</translation>
+    </message>
+</context>
 </TS>

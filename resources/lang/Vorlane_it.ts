@@ -1,4 +1,915 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
+<context>
+    <name>Brisolt.Common</name>
+    <message>
+        <source>Cannot create the data folder %1</source>
+        <translation>Impossibile creare la cartella dei dati %1</translation>
+    </message>
+</context>
+<context>
+    <name>Brisolt.Lang</name>
+    <message>
+        <source>Impossibile ottenere il percorso di sistema &lt;%s&gt;</source>
+        <translation>Impossibile ottenere il percorso di sistema &lt;%s&gt;</translation>
+    </message>
+    <message>
+        <source>Source change will erase the image list, continue?</source>
+        <translation>Il cambio di origine cancellerà l'elenco delle immagini. Continuare?</translation>
+    </message>
+    <message>
+        <source>Path not found</source>
+        <translation>Percorso non trovato</translation>
+    </message>
+    <message>
+        <source>Do you want to cancel current composition?</source>
+        <translation>Vuoi annullare la composizione in corso?</translation>
+    </message>
+    <message>
+        <source>Impossible to recongize the face. Do you want to proceed manually?</source>
+        <translation>Impossibile riconoscere il volto. Vuoi procedere manualmente?</translation>
+    </message>
+    <message>
+        <source>File not found: IEVision.dll</source>
+        <translation>File non trovato: IEVision.dll</translation>
+    </message>
+    <message>
+        <source>Load image: File not found</source>
+        <translation>Caricamento immagine: file non trovato</translation>
+    </message>
+    <message>
+        <source>New ID name</source>
+        <translation>Nome del nuovo documento</translation>
+    </message>
+    <message>
+        <source>Are you sure to delte ID: "%S - %S "?</source>
+        <translation>Eliminare davvero il documento "%S - %S"?</translation>
+    </message>
+    <message>
+        <source>Are you sure to modify ID: "%S - %S "?</source>
+        <translation>Modificare davvero il documento "%S - %S"?</translation>
+    </message>
+    <message>
+        <source>Facial area</source>
+        <translation>Area del viso</translation>
+    </message>
+    <message>
+        <source>Head size</source>
+        <translation>Dimensione della testa</translation>
+    </message>
+    <message>
+        <source>Step %D of %D</source>
+        <translation>Passo %D di %D</translation>
+    </message>
+    <message>
+        <source>[New Layout]</source>
+        <translation>[Nuovo layout]</translation>
+    </message>
+    <message>
+        <source>Are you sure to delte layout: "%S"?</source>
+        <translation>Eliminare davvero il layout "%S"?</translation>
+    </message>
+</context>
+<context>
+    <name>BrisoltModuleText</name>
+    <message>
+        <source>The table %1 has no column %2.</source>
+        <translation>La tabella %1 non ha la colonna %2.</translation>
+    </message>
+    <message>
+        <source>The value of column %1 in table %2 is out of range.</source>
+        <translation>Il valore della colonna %1 nella tabella %2 è fuori intervallo.</translation>
+    </message>
+    <message>
+        <source>The picture list has no view.</source>
+        <translation>L'elenco delle immagini non ha una vista.</translation>
+    </message>
+</context>
+<context>
+    <name>Corvadine.Dialogs</name>
+    <message>
+        <source>Warning</source>
+        <translation>Attenzione</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informazione</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sì</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseText</name>
+    <message>
+        <source>Cannot prepare the statement: %1</source>
+        <translation>Impossibile preparare l'istruzione: %1</translation>
+    </message>
+    <message>
+        <source>The database refused the statement: %1</source>
+        <translation>Il database ha rifiutato l'istruzione: %1</translation>
+    </message>
+    <message>
+        <source>The database has no table %1.</source>
+        <translation>Il database non ha la tabella %1.</translation>
+    </message>
+    <message>
+        <source>The table %1 has no column %2.</source>
+        <translation>La tabella %1 non ha la colonna %2.</translation>
+    </message>
+    <message>
+        <source>The row has no column %1.</source>
+        <translation>La riga non ha la colonna %1.</translation>
+    </message>
+    <message>
+        <source>Database file not found: %1</source>
+        <translation>File del database non trovato: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open the database %1: %2</source>
+        <translation>Impossibile aprire il database %1: %2</translation>
+    </message>
+    <message>
+        <source>The database is not open.</source>
+        <translation>Il database non è aperto.</translation>
+    </message>
+    <message>
+        <source>The row to change no longer exists.</source>
+        <translation>La riga da modificare non esiste più.</translation>
+    </message>
+    <message>
+        <source>The table %1 has no identifier left for a new row.</source>
+        <translation>La tabella %1 non ha più identificativi liberi per una nuova riga.</translation>
+    </message>
+    <message>
+        <source>Cannot start a transaction: %1</source>
+        <translation>Impossibile avviare una transazione: %1</translation>
+    </message>
+    <message>
+        <source>Cannot commit the changes: %1</source>
+        <translation>Impossibile confermare le modifiche: %1</translation>
+    </message>
+    <message>
+        <source>it ran longer than the time allowed and was stopped.</source>
+        <translation>è durata più del tempo consentito ed è stata interrotta.</translation>
+    </message>
+    <message>
+        <source>The column %1 holds %2, which is not a whole number in range.</source>
+        <translation>La colonna %1 contiene %2, che non è un numero intero nell'intervallo.</translation>
+    </message>
+    <message>
+        <source>The column %1 holds "%2", which is not a number.</source>
+        <translation>La colonna %1 contiene "%2", che non è un numero.</translation>
+    </message>
+    <message>
+        <source>The statement ran longer than %1 s and was stopped.</source>
+        <translation>L'istruzione è durata più di %1 s ed è stata interrotta.</translation>
+    </message>
+    <message>
+        <source>The database %1 holds the view %2; its tables must be plain tables.</source>
+        <translation>Il database %1 contiene la vista %2; le sue tabelle devono essere tabelle semplici.</translation>
+    </message>
+    <message>
+        <source>The database %1 holds the trigger %2, which this program does not use.</source>
+        <translation>Il database %1 contiene il trigger %2, che questo programma non usa.</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBoundary</name>
+    <message>
+        <source>An unknown error occurred.</source>
+        <translation>Si è verificato un errore sconosciuto.</translation>
+    </message>
+</context>
+<context>
+    <name>HttpsFetchText</name>
+    <message>
+        <source>the answer is larger than %1 bytes</source>
+        <translation>la risposta è più grande di %1 byte</translation>
+    </message>
+    <message>
+        <source>the server did not answer within %1 seconds</source>
+        <translation>il server non ha risposto entro %1 secondi</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time</source>
+        <translation>il server non ha risposto in tempo</translation>
+    </message>
+    <message>
+        <source>the server answered with status %1</source>
+        <translation>il server ha risposto con lo stato %1</translation>
+    </message>
+    <message>
+        <source>Refused to fetch %1: only https addresses are allowed</source>
+        <translation>Download di %1 rifiutato: sono ammessi solo indirizzi https</translation>
+    </message>
+    <message>
+        <source>Cannot store %1: %2</source>
+        <translation>Impossibile salvare %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot fetch %1: %2</source>
+        <translation>Impossibile scaricare %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>IDManagementModuleText</name>
+    <message>
+        <source>The value of column Price in table ID is out of range.</source>
+        <translation>Il valore della colonna Price nella tabella ID è fuori intervallo.</translation>
+    </message>
+</context>
+<context>
+    <name>JpegWriterText</name>
+    <message>
+        <source>Cannot write %1: the picture is empty.</source>
+        <translation>Impossibile scrivere %1: l'immagine è vuota.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the resolution %2 dpi cannot be stored in a JPEG file.</source>
+        <translation>Impossibile scrivere %1: la risoluzione di %2 dpi non può essere salvata in un file JPEG.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Layout.Module</name>
+    <message>
+        <source>Range check error: a paper side of %1 mm is too long.</source>
+        <translation>Errore di intervallo: un lato della carta di %1 mm è troppo lungo.</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutModuleText</name>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Indice di elenco fuori dai limiti (%1)</translation>
+    </message>
+    <message>
+        <source>Range check error: a length of %1 pixels is out of range.</source>
+        <translation>Errore di intervallo: una lunghezza di %1 pixel è fuori intervallo.</translation>
+    </message>
+    <message>
+        <source>Auto size</source>
+        <translation>Dimensione automatica</translation>
+    </message>
+    <message>
+        <source>The printing area is too small. Please change layout settings.</source>
+        <translation>L'area di stampa è troppo piccola. Modifica le impostazioni del layout.</translation>
+    </message>
+    <message>
+        <source>The sheet of %1 x %2 pixels is too large.</source>
+        <translation>Il foglio di %1 x %2 pixel è troppo grande.</translation>
+    </message>
+    <message>
+        <source>Cannot read the logo picture %1.</source>
+        <translation>Impossibile leggere l'immagine del logo %1.</translation>
+    </message>
+    <message>
+        <source>There is no sheet to print.</source>
+        <translation>Non c'è nessun foglio da stampare.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintBackendText</name>
+    <message>
+        <source>There is no printer number %1.</source>
+        <translation>Non esiste la stampante numero %1.</translation>
+    </message>
+    <message>
+        <source>The printer does not accept the paper %1.</source>
+        <translation>La stampante non accetta la carta %1.</translation>
+    </message>
+    <message>
+        <source>The printer has no paper number %1.</source>
+        <translation>La stampante non ha la carta numero %1.</translation>
+    </message>
+    <message>
+        <source>The printer does not accept a paper of %1 x %2 mm.</source>
+        <translation>La stampante non accetta carta di %1 x %2 mm.</translation>
+    </message>
+    <message>
+        <source>There is nothing to print.</source>
+        <translation>Non c'è niente da stampare.</translation>
+    </message>
+    <message>
+        <source>Cannot start printing on %1.</source>
+        <translation>Impossibile avviare la stampa su %1.</translation>
+    </message>
+    <message>
+        <source>Printing on %1 failed.</source>
+        <translation>La stampa su %1 non è riuscita.</translation>
+    </message>
+</context>
+<context>
+    <name>RulesDatabaseText</name>
+    <message>
+        <source>The built-in database script %1 is missing.</source>
+        <translation>Manca lo script di database incorporato %1.</translation>
+    </message>
+    <message>
+        <source>The database %1 exists already.</source>
+        <translation>Il database %1 esiste già.</translation>
+    </message>
+    <message>
+        <source>Cannot create a file in %1: %2</source>
+        <translation>Impossibile creare un file in %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot store the database %1: %2</source>
+        <translation>Impossibile salvare il database %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Signing</name>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>The signing key must be %1 bytes long</source>
+        <translation>La chiave di firma deve essere lunga %1 byte</translation>
+    </message>
+</context>
+<context>
+    <name>TAdjustFrame</name>
+    <message>
+        <source>Compare original</source>
+        <translation>Confronta con l'originale</translation>
+    </message>
+    <message>
+        <source>Fit-in preview</source>
+        <translation>Anteprima adattata</translation>
+    </message>
+    <message>
+        <source>Brush size</source>
+        <translation>Dimensione pennello</translation>
+    </message>
+    <message>
+        <source>Range size</source>
+        <translation>Dimensione area</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Unsharp mask</source>
+        <translation>Maschera di contrasto</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuna</translation>
+    </message>
+    <message>
+        <source>Unsharp L1</source>
+        <translation>Nitidezza L1</translation>
+    </message>
+    <message>
+        <source>Unsharp L2</source>
+        <translation>Nitidezza L2</translation>
+    </message>
+    <message>
+        <source>Unsharp L3</source>
+        <translation>Nitidezza L3</translation>
+    </message>
+    <message>
+        <source>PerfectTouch</source>
+        <translation>PerfectTouch</translation>
+    </message>
+</context>
+<context>
+    <name>TBrisoltFrame</name>
+    <message>
+        <source>Load images</source>
+        <translation>Carica immagini</translation>
+    </message>
+    <message>
+        <source>ORDER ID:</source>
+        <translation>ORDINE:</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origine</translation>
+    </message>
+    <message>
+        <source>Select folder and press load</source>
+        <translation>Scegli la cartella e carica</translation>
+    </message>
+    <message>
+        <source>HDD</source>
+        <translation>Disco</translation>
+    </message>
+    <message>
+        <source>DVD</source>
+        <translation>DVD</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Scheda</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefono</translation>
+    </message>
+    <message>
+        <source>Include sub folders</source>
+        <translation>Includi sottocartelle</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Svuota</translation>
+    </message>
+    <message>
+        <source>Available extensions filter</source>
+        <translation>Filtro estensioni</translation>
+    </message>
+    <message>
+        <source>Close Filter</source>
+        <translation>Chiudi filtro</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Ordina per</translation>
+    </message>
+    <message>
+        <source>Edit date</source>
+        <translation>Data di modifica</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Nome file</translation>
+    </message>
+    <message>
+        <source>Source change will erase the image list, continue?</source>
+        <translation>Il cambio di origine cancellerà l'elenco delle immagini. Continuare?</translation>
+    </message>
+    <message>
+        <source>Order#0000</source>
+        <translation>Ordine#0000</translation>
+    </message>
+</context>
+<context>
+    <name>TComparePicturesListFrame</name>
+    <message>
+        <source>Max columns</source>
+        <translation>Colonne max</translation>
+    </message>
+    <message>
+        <source>Max rows</source>
+        <translation>Righe max</translation>
+    </message>
+    <message>
+        <source>Max photos:</source>
+        <translation>Foto max:</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Avanti</translation>
+    </message>
+</context>
+<context>
+    <name>TIDManagementForm</name>
+    <message>
+        <source>No IDs available for this country</source>
+        <translation>Nessun documento disponibile per questo paese</translation>
+    </message>
+    <message>
+        <source>Available Countries / Area</source>
+        <translation>Paesi / aree disponibili</translation>
+    </message>
+    <message>
+        <source>Available IDs for the Country</source>
+        <translation>Documenti disponibili per il paese</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source> Name</source>
+        <translation> Nome</translation>
+    </message>
+    <message>
+        <source>- ID Information</source>
+        <translation>- Informazioni documento</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Background info</source>
+        <translation>Sfondo</translation>
+    </message>
+    <message>
+        <source>ID Type</source>
+        <translation>Tipo di documento</translation>
+    </message>
+    <message>
+        <source>Unit of measure</source>
+        <translation>Unità di misura</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>pollici</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>pixel</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Larghezza</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Altezza</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Principale</translation>
+    </message>
+    <message>
+        <source>Corners</source>
+        <translation>Angoli</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avanzate</translation>
+    </message>
+    <message>
+        <source>Prices</source>
+        <translation>Prezzi</translation>
+    </message>
+    <message>
+        <source>Face detection method</source>
+        <translation>Metodo di rilevamento del volto</translation>
+    </message>
+    <message>
+        <source>Two points - based</source>
+        <translation>Su due punti</translation>
+    </message>
+    <message>
+        <source>Trhee points - based</source>
+        <translation>Su tre punti</translation>
+    </message>
+    <message>
+        <source>Paper finishing</source>
+        <translation>Finitura della carta</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Da</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Check facial area</source>
+        <translation>Controlla area del viso</translation>
+    </message>
+    <message>
+        <source>Check eyes distance</source>
+        <translation>Controlla distanza degli occhi</translation>
+    </message>
+    <message>
+        <source>Important requirements</source>
+        <translation>Requisiti importanti</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleziona</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Choose the ID type of the rule before saving it.</source>
+        <translation>Scegli il tipo di documento della regola prima di salvarla.</translation>
+    </message>
+    <message>
+        <source>Choose the country of the rule before saving it.</source>
+        <translation>Scegli il paese della regola prima di salvarla.</translation>
+    </message>
+</context>
+<context>
+    <name>TLayoutFrame</name>
+    <message>
+        <source>Arrange manually</source>
+        <translation>Disponi a mano</translation>
+    </message>
+    <message>
+        <source>Fit-in preview</source>
+        <translation>Anteprima adattata</translation>
+    </message>
+</context>
+<context>
+    <name>TLayoutModule</name>
+    <message>
+        <source>The paper band %1 is %2 mm wide; a band is at most %3 mm.</source>
+        <translation>Il rotolo di carta %1 è largo %2 mm; un rotolo è largo al massimo %3 mm.</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>Assistance</source>
+        <translation>Assistenza</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+</context>
+<context>
+    <name>TPrintDialog</name>
+    <message>
+        <source>No printer installed</source>
+        <translation>Nessuna stampante installata</translation>
+    </message>
+    <message>
+        <source>Select printer</source>
+        <translation>Scegli la stampante</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Stampante</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Impostazioni...</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Carta</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateClientText</name>
+    <message>
+        <source>Checking for updates at %1</source>
+        <translation>Ricerca di aggiornamenti su %1</translation>
+    </message>
+    <message>
+        <source>Version %1 is available (this is %2)</source>
+        <translation>È disponibile la versione %1 (questa è la %2)</translation>
+    </message>
+    <message>
+        <source>No newer version on the server (this is %1)</source>
+        <translation>Nessuna versione più recente sul server (questa è la %1)</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>Download di %1</translation>
+    </message>
+    <message>
+        <source>%1 has %2 bytes instead of %3</source>
+        <translation>%1 ha %2 byte invece di %3</translation>
+    </message>
+    <message>
+        <source>%1 does not match its SHA-256 digest</source>
+        <translation>%1 non corrisponde alla sua impronta SHA-256</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder of %1</source>
+        <translation>Impossibile creare la cartella di %1</translation>
+    </message>
+    <message>
+        <source>Installed %1</source>
+        <translation>%1 installato</translation>
+    </message>
+    <message>
+        <source>No checked control file</source>
+        <translation>Nessun file di controllo verificato</translation>
+    </message>
+    <message>
+        <source>Cannot create a private temporary folder: %1</source>
+        <translation>Impossibile creare una cartella temporanea privata: %1</translation>
+    </message>
+    <message>
+        <source>Version %1 installed</source>
+        <translation>Versione %1 installata</translation>
+    </message>
+    <message>
+        <source>Restarting the program</source>
+        <translation>Riavvio del programma</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateControlFileText</name>
+    <message>
+        <source>The update control file is refused: %1</source>
+        <translation>Il file di controllo dell'aggiornamento è rifiutato: %1</translation>
+    </message>
+    <message>
+        <source>it is not signed</source>
+        <translation>non è firmato</translation>
+    </message>
+    <message>
+        <source>its signature does not match the publisher's key</source>
+        <translation>la sua firma non corrisponde alla chiave dell'editore</translation>
+    </message>
+    <message>
+        <source>"%1" is not a version number</source>
+        <translation>"%1" non è un numero di versione</translation>
+    </message>
+    <message>
+        <source>a File line must have 6 fields</source>
+        <translation>una riga File deve avere 6 campi</translation>
+    </message>
+    <message>
+        <source>"%1" is not a SHA-256 digest</source>
+        <translation>"%1" non è un'impronta SHA-256</translation>
+    </message>
+    <message>
+        <source>"%1" is not an allowed file size</source>
+        <translation>"%1" non è una dimensione di file ammessa</translation>
+    </message>
+    <message>
+        <source>"%1" is not an allowed file mode</source>
+        <translation>"%1" non è una modalità di file ammessa</translation>
+    </message>
+    <message>
+        <source>"%1" is not an allowed server path</source>
+        <translation>"%1" non è un percorso del server ammesso</translation>
+    </message>
+    <message>
+        <source>a File line has no target</source>
+        <translation>una riga File non ha destinazione</translation>
+    </message>
+    <message>
+        <source>"%1" holds a tab or a line break</source>
+        <translation>"%1" contiene una tabulazione o un a capo</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 bytes</source>
+        <translation>è più grande di %1 byte</translation>
+    </message>
+    <message>
+        <source>it does not begin with the format line</source>
+        <translation>non inizia con la riga del formato</translation>
+    </message>
+    <message>
+        <source>the line "%1" is not understood</source>
+        <translation>la riga "%1" non è comprensibile</translation>
+    </message>
+    <message>
+        <source>it names no version</source>
+        <translation>non indica alcuna versione</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateMergeText</name>
+    <message>
+        <source>The catalog's table %1 has the column %2, which the rules database's table lacks; nothing was merged</source>
+        <translation>La tabella %1 del catalogo ha la colonna %2, che manca alla tabella del database delle regole; non è stato unito nulla</translation>
+    </message>
+    <message>
+        <source>Skipped %1 template: its country %2 is "%3" in the catalog but "%4" here</source>
+        <translation>Modello %1 saltato: il suo paese %2 è "%3" nel catalogo ma "%4" qui</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateModuleText</name>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>The update server address "%1" is refused: only https addresses are allowed</source>
+        <translation>L'indirizzo del server di aggiornamento "%1" è rifiutato: sono ammessi solo indirizzi https</translation>
+    </message>
+    <message>
+        <source>Cannot delete %1: %2</source>
+        <translation>Impossibile eliminare %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateTargetsText</name>
+    <message>
+        <source>The update target "%1" is refused: %2</source>
+        <translation>La destinazione dell'aggiornamento "%1" è rifiutata: %2</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>è vuoto</translation>
+    </message>
+    <message>
+        <source>it climbs out of its folder with ".."</source>
+        <translation>esce dalla sua cartella con ".."</translation>
+    </message>
+    <message>
+        <source>the program's folder or the data folder does not exist</source>
+        <translation>la cartella del programma o quella dei dati non esiste</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>è un collegamento simbolico</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>è una cartella</translation>
+    </message>
+    <message>
+        <source>it lies outside the program's folder and the data folder</source>
+        <translation>si trova fuori dalla cartella del programma e da quella dei dati</translation>
+    </message>
+</context>
+<context>
+    <name>platform</name>
+    <message>
+        <source>The working folder "%1" cannot be used: %2</source>
+        <translation>La cartella di lavoro "%1" non può essere usata: %2</translation>
+    </message>
+    <message>
+        <source>no folder was given</source>
+        <translation>non è stata indicata alcuna cartella</translation>
+    </message>
+    <message>
+        <source>it is a link or not a folder</source>
+        <translation>è un collegamento o non è una cartella</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>appartiene a un altro utente</translation>
+    </message>
+</context>
+<context>
+    <name>platform::IniFile</name>
+    <message>
+        <source>Cannot write the settings file %1: %2</source>
+        <translation>Impossibile scrivere il file delle impostazioni %1: %2</translation>
+    </message>
+</context>
 </TS>

@@ -16,6 +16,7 @@
 #include <QHash>
 #include <QImage>
 #include <QMutex>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -382,4 +383,21 @@ TEST_F(MountedDrives, LastCardFolderOnlyWhileTheCardIsIn)
     frame.SrcBtnClick(frame.CardSrcBtn);
     EXPECT_EQ(frame.SrcType(), TImgSrcType::istCard);
     EXPECT_TRUE(frame.PathShellTree->selectedFolder().isEmpty());
+}
+
+// At every step the view shows the step's number of columns, whether the
+// pictures need a scroll bar or not.
+TEST_F(ShownPictures, EveryStepShowsItsColumns)
+{
+    for (int step = kMinThumbStep; step <= kMaxThumbStep; ++step) {
+        SCOPED_TRACE(step);
+        m_frame.SetThumbSize(step);
+        QTest::qWait(150);
+        const int top = m_frame.MView->visualRect(m_frame.MView->model()->index(0, 0)).top();
+        int columns = 0;
+        while (columns < m_frame.MView->imageCount() &&
+               m_frame.MView->visualRect(m_frame.MView->model()->index(columns, 0)).top() == top)
+            ++columns;
+        EXPECT_EQ(columns, std::min(ThumbGridOfStep(step).Columns, m_frame.MView->imageCount()));
+    }
 }

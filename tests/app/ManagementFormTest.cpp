@@ -154,6 +154,20 @@ TEST_F(ManagementForm, DeletesTheLastAndTheOnlyRow)
     EXPECT_EQ(data.ruleCount(), 2);
 }
 
+// A deletion the database refuses is reported and the window goes back to
+// choosing, with the list as the database now has it.
+TEST_F(ManagementForm, RefusedDeletionReturnsToChoosing)
+{
+    Answer(mrYes);
+    TIDManagementForm& f = Open(kGermany, 2);
+    data.db.exec("DELETE FROM ID WHERE ID = 2");
+    EXPECT_THROW(f.SetState(S::fmsDelete), platform::DatabaseError);
+    EXPECT_EQ(f.State(), S::fmsSelect);
+    EXPECT_EQ(f.IDAvailableGrid->rowCount(), 1);
+    EXPECT_EQ(f.IDInfo().ID, 1);
+    EXPECT_TRUE(f.EditIDBtn->isEnabled());
+}
+
 // A height typed into its delayed field is applied 1.5 s after typing stops,
 // and the head size follows once.
 TEST_F(ManagementForm, DelayedFieldAppliesAfterThePause)
@@ -294,6 +308,73 @@ TEST_F(ManagementForm, UnitChangeConvertsTheEditors)
     EXPECT_EQ(change(0), (QStringList{"35", "45", "70"}));
     EXPECT_EQ(change(2), (QStringList{"413", "531", "70"}));
     EXPECT_EQ(f.IDInfo().UnitMeasure_ID, TUnitOfMeasure::uomPixel);
+}
+
+// The step buttons go through the limits: lengths step by 0.01 in inches, the
+// number of photos by 1, which a unit change then keeps.
+TEST_F(ManagementForm, StepButtonsStepWithinTheLimits)
+{
+    TIDManagementForm& f = Open(kGermany, 1);
+    f.SetState(S::fmsEdit);
+    QTest::mouseClick(f.FieldPanel(F::rfNumberOfPhotos)->UpBtn(), Qt::LeftButton);
+    EXPECT_EQ(f.IDInfo().NumberOfPhotos, 5);
+    EXPECT_EQ(Edit(F::rfNumberOfPhotos)->text(), "5");
+    f.FieldStep(F::rfFacialAreaTo, 1);
+    f.FieldStep(F::rfFacialAreaTo, 1);
+    EXPECT_EQ(f.IDInfo().FacialAreaTo, 82);
+
+    f.UoMCB->setCurrentIndex(1);
+    f.UoMCBChange();
+    EXPECT_EQ(Edit(F::rfNumberOfPhotos)->text(), "5");
+    f.FieldStep(F::rfHeight, 1);
+    EXPECT_EQ(Edit(F::rfHeight)->text(), "1.78");
+    EXPECT_NEAR(f.IDInfo().HeadSize, 1.78 - f.IDInfo().TopMargin - f.IDInfo().BottomMargin, 1e-9);
+    f.FieldStep(F::rfWidth, -1);
+    EXPECT_EQ(Edit(F::rfWidth)->text(), "1.37");
+}
+
+// The method decides which of facial area, bottom margin and head size can be edited.
+TEST_F(ManagementForm, MethodDecidesTheEditableFields)
+{
+    TIDManagementForm& f = Open(kGermany, 1);
+    EXPECT_FALSE(f.FieldPanel(F::rfHeadSize)->isEnabled()); // nothing is edited while choosing
+    f.SetState(S::fmsEdit);
+    EXPECT_TRUE(f.FieldPanel(F::rfHeadSize)->isEnabled());
+    EXPECT_FALSE(f.FieldPanel(F::rfFacialArea)->isEnabled());
+    EXPECT_FALSE(f.FieldPanel(F::rfFacialArea)->AvailableLook());
+
+    f.FaceDetectionMethodCB->setCurrentIndex(1);
+    f.FaceDetectionMethodCBChange();
+    EXPECT_EQ(f.IDInfo().FaceDetectionMethod, TFaceDetectionMethod::fdmTrheePoint);
+    EXPECT_TRUE(f.FieldPanel(F::rfFacialArea)->isEnabled());
+    EXPECT_TRUE(f.FieldPanel(F::rfFacialArea)->AvailableLook());
+    EXPECT_FALSE(f.FieldPanel(F::rfHeadSize)->isEnabled());
+    EXPECT_FALSE(f.FieldPanel(F::rfBottomMargin)->AvailableLook());
+}
+
+// A country change shows the new country's first rule; cancelling an Add
+// selects the last row, or in a country without rules hides the rule again.
+TEST_F(ManagementForm, CountryChangeAndCancelledAdd)
+{
+    TIDManagementForm& f = Open(kGermany, 2);
+    f.SetState(S::fmsAppend);
+    f.SetState(S::fmsSelect);
+    EXPECT_EQ(f.IDAvailableGrid->currentRow(), 1);
+
+    f.CountriesCB->setCurrentIndex(f.CountriesCB->findText("Ireland"));
+    f.CountriesCBChange();
+    EXPECT_EQ(f.CountryID(), kIreland);
+    EXPECT_EQ(f.IDInfo().ID, 3);
+    EXPECT_EQ(f.CountryNameLabel->text(), "Ireland");
+
+    f.CountriesCB->setCurrentIndex(f.CountriesCB->findText("Côte d'Ivoire"));
+    f.CountriesCBChange();
+    EXPECT_TRUE(f.CenterPanel->isHidden());
+    f.SetState(S::fmsAppend);
+    EXPECT_FALSE(f.CenterPanel->isHidden());
+    f.SetState(S::fmsSelect);
+    EXPECT_TRUE(f.CenterPanel->isHidden());
+    EXPECT_TRUE(f.SelectIDBtn->isHidden());
 }
 
 // While choosing, a check button stays as the shown rule has it.

@@ -25,6 +25,11 @@ public:
     ProgramUser()
     {
         QFile::setPermissions(m_runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        // The update check asks a port where nothing listens, never the real server.
+        EXPECT_TRUE(QDir().mkpath(dataFolder()));
+        platform::IniFile ini(dataFolder() + "/Vorlane.ini");
+        ini.writeString("Update", "Server", "https://127.0.0.1:9");
+        ini.save();
     }
 
     QProcessEnvironment environment(int quitAfterMs) const

@@ -1,6 +1,6 @@
 // The libraries depend one way: app -> engine -> kit -> platform. A file may
 // include headers of its own library and of those below it; the third-party
-// libraries behind the stand-in layers (OpenCV, libjpeg, Magick++, Qt SQL) are
+// libraries behind the stand-in layers (OpenCV, libjpeg, Magick++, Qt SQL, libsodium) are
 // seen only inside platform/. Relative includes that climb out of a folder are
 // refused because they would get round the include roots.
 #include <QDirIterator>
@@ -23,7 +23,7 @@ int layerOf(const QString& relativePath)
 bool isPlatformOnlyHeader(const QString& header)
 {
     static const QRegularExpression pattern(
-        R"(^(opencv2?/|jpeglib\.h$|jerror\.h$|jconfig\.h$|turbojpeg\.h$|Magick\+\+|QSql|QtSql/))");
+        R"(^(opencv2?/|jpeglib\.h$|jerror\.h$|jconfig\.h$|turbojpeg\.h$|Magick\+\+|QSql|QtSql/|sodium\.h$|sodium/))");
     return pattern.match(header).hasMatch();
 }
 
@@ -71,6 +71,7 @@ TEST(Layering, JudgesIncludesByTheFilesLayer)
         {"engine/crop/ID.Module.cpp", "#include <opencv2/core.hpp>", true},
         {"kit/KitShared.cpp", "#include <jpeglib.h>", true},
         {"app/Main.Form.cpp", "#include <Magick++.h>", true},
+        {"app/Update.Client.cpp", "#include <sodium.h>", true},
         {"engine/rules/Brisolt.Module.h", "#include <QSqlDatabase>", true},
         {"platform/data/Database.h", "#include <QSqlDatabase>", false},
         {"platform/vision/ObjectsFinder.cpp", "#include <opencv2/objdetect.hpp>", false},

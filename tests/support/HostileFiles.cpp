@@ -57,14 +57,16 @@ QByteArray TinyProgressiveJpeg(const QSize& declared)
     return jpeg;
 }
 
-QByteArray TinyGif(const QSize& declared)
+QByteArray TinyGif(const QSize& screen, QSize frame)
 {
+    if (frame.isEmpty())
+        frame = screen;
     QByteArray gif("GIF89a");
-    gif += littleEndian16(declared.width()) + littleEndian16(declared.height());
+    gif += littleEndian16(screen.width()) + littleEndian16(screen.height());
     gif += QByteArray("\x80\x00\x00", 3);                // two-colour global table
     gif += QByteArray("\x00\x00\x00\xFF\xFF\xFF", 6);    // black, white
     gif += ',' + littleEndian16(0) + littleEndian16(0);  // frame at the origin
-    gif += littleEndian16(declared.width()) + littleEndian16(declared.height());
+    gif += littleEndian16(frame.width()) + littleEndian16(frame.height());
     gif += QByteArray("\x00\x02\x02\x4C\x01\x00", 6);    // code size 2: clear, 0, end
     gif += ';';
     return gif;

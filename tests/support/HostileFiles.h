@@ -12,8 +12,9 @@ namespace testsupport {
 QByteArray PngWithHugeTextChunk();
 // A progressive JPEG of a few hundred bytes whose header declares the given size.
 QByteArray TinyProgressiveJpeg(const QSize& declared);
-// A 35-byte GIF whose screen and single frame declare the given size.
-QByteArray TinyGif(const QSize& declared);
+// A 35-byte GIF whose screen declares the given size, with one frame of the
+// given size (the screen's by default).
+QByteArray TinyGif(const QSize& screen, QSize frame = {});
 // Writes bytes to path; fails the calling test when it cannot.
 void WriteBytes(const QString& path, const QByteArray& bytes);
 

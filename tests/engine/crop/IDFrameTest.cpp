@@ -281,6 +281,28 @@ TEST_F(IDFrameTest, DragEventsPerLine)
     }
 }
 
+// With a three-point rule the eye line sets the scale: dragging it changes the
+// photo's width and so the facial area, which is reported with the new crop.
+// Lines 100/300/440, face sides 150/420, facial area 14 mm: the eye line moved
+// from 300 to 370 halves the scale and doubles the face's share.
+TEST_F(IDFrameTest, EyeDragReportsFacialAreaWithThreePointRule)
+{
+    TIDInformation rule = passportRule();
+    rule.FaceDetectionMethod = TFaceDetectionMethod::fdmTrheePoint;
+    rule.FacialArea = 14;
+    module().SetIDInformation(rule);
+    placeLines(100, 300, 440, 300, 150, 420);
+    module().UpdateMask();
+    frame.UpdateFacialArea();
+    ASSERT_EQ(log, (std::vector<std::string>{"facial 77 ok"}));
+    log.clear();
+
+    drag({50, 300}, {50, 370});
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front(), "facial 154 bad");
+    EXPECT_EQ(module().FacialArea(), 154);
+}
+
 // Any mouse button starts a drag.
 TEST_F(IDFrameTest, RightButtonDrags)
 {

@@ -128,10 +128,14 @@ TEST(StraightenMath, EyeLevelTurn)
         {{400, 300}, {200, 320}, -a, {400, 300}, 300}, // right eye higher: clockwise
         {{200, 300}, {400, 300}, 0, {400, 300}, 300},  // level: pivot Eye2
         {{400, 320}, {201, 300}, std::asin(0.1) * 180 / M_PI, {201, 300}, 300}, // d 200; middle 300.5 truncated
+        {{400, 300}, {200, 300}, 0, {200, 300}, 300},  // level, pivot left of the other eye
+        {{300, 300}, {300, 300}, 0, {300, 300}, 300},  // one point
     };
     for (const Case& c : cases) {
         const TEyeLevelTurn turn = EyeLevelTurn(c.eye1, c.eye2);
         EXPECT_NEAR(turn.Angle, c.angle, 1e-9);
+        // A level turn is a plain zero, which shows as "0.0", never "-0.0".
+        EXPECT_FALSE(turn.Angle == 0 && std::signbit(turn.Angle)) << "negative zero";
         EXPECT_EQ(turn.Pivot, c.pivot);
         EXPECT_EQ(turn.MiddleX, c.middle);
     }

@@ -263,6 +263,37 @@ TEST(BrisoltModuleCanvas, SizeBeyondTheIntegerRangeRaises)
     }
 }
 
+// A stored rule with a negative side or resolution gives no photo size at
+// all: a range error that names the rule, instead of a negative size that
+// later empties the canvas.
+TEST(BrisoltModuleCanvas, NegativeRuleSizeRaisesNamingTheRule)
+{
+    const struct {
+        TUnitOfMeasure unit;
+        double width, height;
+        int dpi;
+    } cases[] = {
+        {TUnitOfMeasure::uomMM, -35, 45, 300},
+        {TUnitOfMeasure::uomMM, 35, -45, 300},
+        {TUnitOfMeasure::uomInch, 2, 2, -300},
+        {TUnitOfMeasure::uomPixel, -413, 531, 300},
+    };
+    for (const auto& c : cases) {
+        TIDInformation info;
+        info.Name = "Passport %1";
+        info.UnitMeasure_ID = c.unit;
+        info.Width = c.width;
+        info.Height = c.height;
+        info.DpiResolution = c.dpi;
+        try {
+            const QSize size = IDCardPixelSize(info);
+            ADD_FAILURE() << "no error but " << size.width() << " x " << size.height();
+        } catch (const platform::RangeError& error) {
+            EXPECT_TRUE(error.message().contains("Passport %1")) << error.message().toStdString();
+        }
+    }
+}
+
 // The photo view is emptied to one white layer of the photo's size.
 TEST(BrisoltModuleCanvas, PrepareIDCardBackground)
 {
@@ -285,4 +316,23 @@ TEST(BrisoltModuleCanvas, PrepareIDCardBackground)
     EXPECT_EQ(canvas.pixel(0, 0), QColor(Qt::white).rgb());
     EXPECT_EQ(canvas.pixel(412, 530), QColor(Qt::white).rgb());
     EXPECT_LT(view.zoom(), 1.0); // fitted to the 200-pixel window
+}
+
+// A rules table replaced by an endless recursive view is refused when the
+// database is opened; the rule is never read and nothing hangs.
+TEST(BrisoltModuleDatabase, RulesTableReplacedByAViewIsRefused)
+{
+    ScopedDataHome home;
+    const QString path = ForceAppDataFolder() + "Vorlane.dat";
+    CreateRulesDatabaseFile(path, TRulesDatabaseContent::rdcTablesOnly);
+    {
+        const platform::Database db = platform::Database::Open(path);
+        db.exec("DROP TABLE ID");
+        db.exec("CREATE VIEW ID AS WITH RECURSIVE r(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM r) "
+                "SELECT x AS ID, 'Loop' AS NameEN FROM r");
+    }
+    TBrisoltModule module;
+    TIDInformation info;
+    EXPECT_THROW(module.LoadIDInfo(1, info), platform::DatabaseError);
+    EXPECT_EQ(info, TIDInformation());
 }

@@ -146,3 +146,15 @@ TEST(HostileFolder, DeepTreeScanIsProportionalAndStaysInside)
     CollectSubFolders(dir.path(), partial, [&asked] { return ++asked > 10; });
     EXPECT_EQ(partial.size(), 9); // the first question comes before the given folder's own listing
 }
+
+// Found by fuzzing: a GIF whose canvas (64272 x 11) is far wider than the size
+// Qt's reader reports for it came back as a thumbnail wider than the bounds.
+TEST(HostileFolder, ThumbnailStaysWithinTheBoundsWhateverTheFileReports)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("wide.png");
+    WriteBytes(path, testsupport::TinyGif(QSize(64272, 11), QSize(16, 12)));
+    const QImage thumbnail = LoadThumbnailImage(path, QSize(94, 79));
+    EXPECT_LE(thumbnail.width(), 94);
+    EXPECT_LE(thumbnail.height(), 79);
+}

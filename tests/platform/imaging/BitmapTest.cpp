@@ -43,3 +43,32 @@ TEST(Bitmap, ImageRoundTripKeepsAlpha)
     EXPECT_EQ(bitmap.toImage().pixel(2, 1), qRgba(200, 100, 50, 255));
     EXPECT_EQ(bitmap.toImage().pixel(0, 0), qRgba(10, 20, 30, 40));
 }
+
+namespace {
+
+// Filling gives every pixel the colour, grey levels and colours alike, at
+// widths whose rows carry padding bytes.
+TEST(BitmapFill, EveryPixelTakesTheColour)
+{
+    const QColor colours[] = {Qt::white, Qt::black, QColor(0x7D, 0x7D, 0x7D), QColor(0x12, 0x34, 0x56), Qt::red};
+    for (const QColor& colour : colours)
+        for (int width : {1, 5, 7, 64}) {
+            platform::Bitmap bitmap = platform::Bitmap::filled(width, 3, colour);
+            ASSERT_EQ(bitmap.size(), QSize(width, 3));
+            EXPECT_FALSE(bitmap.hasAlpha());
+            bitmap.fill(Qt::green);
+            bitmap.fill(colour);
+            for (int y = 0; y < 3; ++y)
+                for (int x = 0; x < width; ++x)
+                    ASSERT_EQ(bitmap.pixel(x, y), colour.rgb()) << colour.name().toStdString() << " at " << x;
+        }
+}
+
+// A size that cannot be allocated gives an empty bitmap, never a crash.
+TEST(BitmapFill, ImpossibleSizeIsEmpty)
+{
+    EXPECT_TRUE(platform::Bitmap::filled(-3, 10, Qt::white).isEmpty());
+    EXPECT_TRUE(platform::Bitmap::filled(2000000, 2000000, Qt::white).isEmpty());
+}
+
+} // namespace

@@ -9,6 +9,9 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <cstring>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -117,3 +120,103 @@ TEST(JpegWriter, MissingFolderIsAnError)
     EXPECT_THROW(platform::WriteJpeg(colourChart(60, 20), dir.filePath("no/such/folder/x.jpg"), 300),
                  platform::IOError);
 }
+
+namespace {
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+platform::Bitmap filledBitmap(int width, int height, const QColor& color)
+{
+    platform::Bitmap bitmap(width, height);
+    bitmap.fill(color);
+    return bitmap;
+}
+
+struct StackCase {
+    const char* name;
+    bool byRows;
+    std::function<void(platform::LayerStack&)> build;
+};
+
+void PrintTo(const StackCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class JpegWriterLayers : public testing::TestWithParam<StackCase> {};
+
+// A layer stack is written exactly as its composed picture would be, whether
+// its rows are composed one at a time (plain copies, also beyond the canvas's
+// edges, hidden and empty layers) or the whole picture is composed first.
+TEST_P(JpegWriterLayers, WritesTheComposedPicture)
+{
+    platform::LayerStack layers;
+    layers.add(colourChart(120, 60));
+    GetParam().build(layers);
+    EXPECT_EQ(platform::ComposesByRows(layers), GetParam().byRows);
+    const platform::Bitmap composed = platform::ComposeLayers(layers);
+    if (GetParam().byRows) {
+        std::vector<uchar> row(size_t(3 * composed.width()));
+        for (int y = 0; y < composed.height(); ++y) {
+            platform::ComposeRow(layers, y, row.data());
+            ASSERT_EQ(std::memcmp(row.data(), composed.rgb().constScanLine(y), row.size()), 0) << "row " << y;
+        }
+    }
+    QTemporaryDir dir;
+    platform::WriteJpeg(layers, dir.filePath("layers.jpg"), 300);
+    platform::WriteJpeg(composed, dir.filePath("composed.jpg"), 300);
+    const QByteArray written = fileBytes(dir.filePath("layers.jpg"));
+    ASSERT_FALSE(written.isEmpty());
+    EXPECT_EQ(written, fileBytes(dir.filePath("composed.jpg")));
+}
+
+const StackCase kStackCases[] = {
+    {"canvas_only", true, [](platform::LayerStack&) {}},
+    {"copies_over_every_edge", true,
+     [](platform::LayerStack& layers) {
+         const QPoint places[] = {{-10, 5}, {100, 20}, {30, -8}, {50, 50}, {-20, -20}, {40, 10}};
+         int shade = 0;
+         for (const QPoint& place : places) {
+             const int index = layers.add(filledBitmap(30, 20, QColor(shade, 255 - shade, 90)));
+             layers.layer(index).pos = place;
+             shade += 40;
+         }
+     }},
+    {"hidden_and_empty_layers", true,
+     [](platform::LayerStack& layers) {
+         layers.layer(layers.add(filledBitmap(40, 40, Qt::red))).visible = false;
+         layers.add(platform::Bitmap());
+         layers.layer(layers.add(filledBitmap(10, 10, Qt::yellow))).pos = QPoint(200, 200);
+     }},
+    {"turned_layer", false,
+     [](platform::LayerStack& layers) {
+         platform::Layer& strip = layers.layer(layers.add(filledBitmap(50, 12, Qt::magenta)));
+         strip.pos = QPoint(30, 20);
+         strip.rotate = 90;
+     }},
+    {"layer_with_alpha", false,
+     [](platform::LayerStack& layers) {
+         platform::Bitmap veil = filledBitmap(60, 30, Qt::black);
+         veil.fillAlpha(100);
+         layers.add(veil);
+     }},
+};
+INSTANTIATE_TEST_SUITE_P(Stacks, JpegWriterLayers, testing::ValuesIn(kStackCases),
+                         [](const testing::TestParamInfo<StackCase>& info) { return std::string(info.param.name); });
+
+// An empty stack or canvas is refused like an empty picture.
+TEST(JpegWriterStack, EmptyCanvasIsAnError)
+{
+    QTemporaryDir dir;
+    platform::LayerStack layers;
+    EXPECT_THROW(platform::WriteJpeg(layers, dir.filePath("none.jpg"), 300), platform::IOError);
+    layers.add(platform::Bitmap());
+    EXPECT_THROW(platform::WriteJpeg(layers, dir.filePath("none.jpg"), 300), platform::IOError);
+    EXPECT_FALSE(QFile::exists(dir.filePath("none.jpg")));
+}
+
+} // namespace

@@ -125,6 +125,7 @@ TEST_F(HostilePictures, RefusedBeforeDecoding)
         {"text-chunk-2gb.png", testsupport::PngWithHugeTextChunk(), "damaged"},
         {"progressive-120mp.jpg", testsupport::TinyProgressiveJpeg(QSize(10000, 12000)), "cannot hold"},
         {"gif-100mp.gif", testsupport::TinyGif(QSize(10000, 10000)), "cannot hold"},
+        {"gif-screen-100mp.gif", testsupport::TinyGif(QSize(10000, 10000), QSize(16, 12)), "cannot hold"},
         {"truncated.png", pngBytes(QImage(64, 64, QImage::Format_RGB32)).left(60), "damaged"},
         {"profile-9mb.png",
          [] {

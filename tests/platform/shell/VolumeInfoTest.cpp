@@ -105,9 +105,13 @@ TEST(VolumeInfo, LaterMountOnTheSameRootWins)
     EXPECT_EQ(info.mountRoots({VolumeType::Fixed}), QStringList{});
 }
 
-// The system's own table always has a root volume.
+// The system's own table always has a root volume, and the kernel's own
+// folders are not taken for the root disk.
 TEST(VolumeInfo, SystemTableHoldsTheRoot)
 {
     const VolumeInfo info = VolumeInfo::fromSystem();
     EXPECT_FALSE(info.mountRootOf(QDir::homePath()).isEmpty());
+    if (QFileInfo::exists("/proc/self")) {
+        EXPECT_EQ(info.typeOf("/proc/self"), VolumeType::Unknown);
+    }
 }

@@ -1,0 +1,138 @@
+#include "platform/net/HttpsFetch.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <QUrl>
+
+namespace platform {
+namespace {
+
+// The file's texts; the context is the struct's own name, which the
+// translation tools find however a call is written.
+struct HttpsFetchText {
+    Q_DECLARE_TR_FUNCTIONS(HttpsFetchText)
+};
+
+// Follows one reply: copies its body into the sink, counts it and notes why it
+// was cut short. The reply is aborted by whichever check fails first.
+class Transfer {
+public:
+    Transfer(QNetworkReply& reply, QIODevice& sink, const FetchOptions& options)
+        : m_reply(reply), m_sink(sink), m_options(options)
+    {
+    }
+
+    void onMetaData()
+    {
+        const qint64 announced = m_reply.header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (announced > m_options.maxBytes)
+            cut(HttpsFetchText::tr("the answer is larger than %1 bytes").arg(m_options.maxBytes));
+    }
+
+    void onReadyRead()
+    {
+        if (!m_failure.isEmpty())
+            return;
+        if (statusCode() != 200)
+            return; // the body of an error answer is not wanted
+        const QByteArray piece = m_reply.readAll();
+        m_received += piece.size();
+        if (m_received > m_options.maxBytes)
+            return cut(HttpsFetchText::tr("the answer is larger than %1 bytes").arg(m_options.maxBytes));
+        if (m_sink.write(piece) != piece.size()) {
+            m_writeFailed = true;
+            return cut(m_sink.errorString());
+        }
+        if (m_options.progress) {
+            const qint64 total = m_reply.header(QNetworkRequest::ContentLengthHeader).toLongLong();
+            m_options.progress(m_received, total > 0 ? total : -1);
+        }
+    }
+
+    void onTimeout() { cut(HttpsFetchText::tr("the server did not answer within %1 seconds").arg(m_options.totalTimeoutMs / 1000.0)); }
+
+    int statusCode() const { return m_reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(); }
+    QString failure() const { return m_failure; }
+    bool writeFailed() const { return m_writeFailed; }
+
+private:
+    void cut(const QString& why)
+    {
+        if (m_failure.isEmpty())
+            m_failure = why;
+        m_reply.abort();
+    }
+
+    QNetworkReply& m_reply;
+    QIODevice& m_sink;
+    const FetchOptions& m_options;
+    qint64 m_received = 0;
+    QString m_failure;
+    bool m_writeFailed = false;
+};
+
+QString failureOf(const QNetworkReply& reply, const Transfer& transfer)
+{
+    if (!transfer.failure().isEmpty())
+        return transfer.failure();
+    if (reply.error() == QNetworkReply::OperationCanceledError || reply.error() == QNetworkReply::TimeoutError)
+        return HttpsFetchText::tr("the server did not answer in time");
+    if (reply.error() != QNetworkReply::NoError)
+        return reply.errorString();
+    if (transfer.statusCode() != 200)
+        return HttpsFetchText::tr("the server answered with status %1").arg(transfer.statusCode());
+    return {};
+}
+
+} // namespace
+
+void FetchHttps(const QUrl& url, QIODevice& sink, const FetchOptions& options)
+{
+    const QString address = url.toDisplayString();
+    if (url.scheme() != QLatin1String("https") || url.host().isEmpty())
+        throw NetworkError(HttpsFetchText::tr("Refused to fetch %1: only https addresses are allowed").arg(address));
+
+    QNetworkAccessManager manager;
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setTransferTimeout(options.idleTimeoutMs);
+    QNetworkReply* reply = manager.get(request);
+    Transfer transfer(*reply, sink, options);
+
+    QEventLoop loop;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, [&] { transfer.onMetaData(); });
+    QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] { transfer.onReadyRead(); });
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, [&] { transfer.onTimeout(); });
+    if (options.totalTimeoutMs > 0)
+        deadline.start(options.totalTimeoutMs);
+    if (!reply->isFinished())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    deadline.stop();
+    transfer.onReadyRead(); // whatever arrived together with the end
+
+    const QString why = failureOf(*reply, transfer);
+    if (why.isEmpty())
+        return;
+    if (transfer.writeFailed())
+        throw IOError(HttpsFetchText::tr("Cannot store %1: %2").arg(address, why));
+    throw NetworkError(HttpsFetchText::tr("Cannot fetch %1: %2").arg(address, why));
+}
+
+QByteArray FetchHttps(const QUrl& url, const FetchOptions& options)
+{
+    QByteArray body;
+    QBuffer buffer(&body);
+    buffer.open(QIODevice::WriteOnly);
+    FetchHttps(url, buffer, options);
+    return body;
+}
+
+} // namespace platform

@@ -1,0 +1,89 @@
+// Saves pictures of the work area with a folder of portraits listed, to look
+// at how it draws.
+//
+//   FrameShot <output-folder> [<picture-folder>]
+//
+// The work area starts as the main window starts it (settings, Initialize)
+// in a data folder of its own with the default rules; the picture folder (the
+// test faces unless one is given) is chosen in the folder tree and loaded.
+// Writes
+//   frame-listed.png    the whole work area, thumbnails made, first selected
+//   frame-filters.png   the left column with the extension filter menu open
+//   frame-small.png     the left column at the smallest thumbnail step
+#include "app/Brisolt.Frame.h"
+#include "engine/rules/Brisolt.RulesDatabase.h"
+#include "engine/rules/Brisolt.ThumbnailView.h"
+#include "kit/Corvadine.Interceptors.h"
+#include "kit/SmartButton.h"
+#include "platform/shell/FolderTree.h"
+#include "tools/ToolSupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+
+// Runs the event loop for that long, so that timers fire.
+void Settle(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool Save(QWidget* widget, const QString& file)
+{
+    const bool saved = widget->grab().save(file);
+    std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(file));
+    return saved;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir dataHome;
+    qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: FrameShot <output-folder> [<picture-folder>]\n");
+        return 2;
+    }
+    const QString output = QString::fromLocal8Bit(argv[1]);
+    const QString pictures = argc > 2 ? QString::fromLocal8Bit(argv[2])
+                                      : QStringLiteral(VORLANE_SOURCE_DIR "/tests/fixtures/faces");
+    QDir().mkpath(output);
+    ForceAppDataFolder();
+    InstallDefaultRulesDatabase();
+
+    TBrisoltFrame frame;
+    frame.resize(1504, 900);
+    frame.show();
+    tools::WaitExposed(frame);
+    frame.Initialize();
+    Settle(700);
+    if (!frame.PathShellTree->setSelectedFolder(QFileInfo(pictures).absoluteFilePath()))
+        std::fprintf(stderr, "the folder %s is not in the tree\n", qPrintable(pictures));
+    frame.LoadImagesActionExecute();
+    Settle(300);
+    frame.MView->thumbnails()->waitForThumbnails(10000);
+    Settle(1500);
+    bool ok = Save(&frame, output + "/frame-listed.png");
+
+    frame.FilterBtn->SetDown(true);
+    frame.FilterBtnClick();
+    Settle(200);
+    ok = Save(frame.LeftPanel, output + "/frame-filters.png") && ok;
+    frame.CloseFilterBtnClick();
+
+    frame.ThumbSizeTrackBar->setValue(1);
+    Settle(1500);
+    frame.MView->thumbnails()->waitForThumbnails(10000);
+    Settle(300);
+    ok = Save(frame.LeftPanel, output + "/frame-small.png") && ok;
+    return ok ? 0 : 1;
+}
