@@ -10,6 +10,7 @@
 #include "engine/adjust/Adjust.Module.h"
 #include "engine/crop/ID.Frame.h"
 #include "engine/crop/ID.Module.h"
+#include "engine/rules/Brisolt.RulesDatabase.h"
 #include "engine/rules/Brisolt.ThumbnailModel.h"
 #include "engine/rules/Brisolt.ThumbnailView.h"
 #include "kit/Brisolt.Lang.h"
@@ -57,11 +58,19 @@ class FrameSteps : public testing::Test {
 protected:
     void SetUp() override
     {
+        ForceAppDataFolder();
+        ASSERT_TRUE(InstallDefaultRulesDatabase());
+        ASSERT_TRUE(pictures.isValid());
+        makeFrame();
+    }
+
+    void makeFrame()
+    {
+        frame.reset();
         frame = std::make_unique<TBrisoltFrame>(nullptr, RootOnly);
         frame->resize(1400, 900);
         frame->show();
         frame->SetIDInfo(PassportRule());
-        ASSERT_TRUE(pictures.isValid());
     }
 
     // A copy of a fixture photo in a folder of the test's own.
@@ -125,7 +134,7 @@ TEST_F(FrameSteps, DoubleClickCropsThenTheStepButtonsLeadToAdjustAndLayout)
     expectStep(S::pmsCrop, frame->CropBtn, 1, 0);
     EXPECT_TRUE(frame->InComposing());
     EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join('\n').toStdString();
-    EXPECT_FALSE(frame->IDFrame->IDModule()->IntermediateImage().isNull());
+    EXPECT_FALSE(frame->IDFrame->IDModule()->IntermediateImage().isEmpty());
 
     frame->TabChange(frame->EditBtn);
     expectStep(S::pmsEdit, frame->EditBtn, 2, 2);
@@ -183,7 +192,7 @@ TEST_F(FrameSteps, AFacelessPictureOffersTheManualCrop)
     };
     for (const Case& c : {Case{mrYes, S::pmsCrop, TCropState::csRotation, true},
                           Case{mrNo, S::pmsSelImg, TCropState::csNone, false}}) {
-        SetUp();
+        makeFrame();
         DialogAnswers dialogs(c.answer);
         doubleClick(faceless());
         EXPECT_EQ(dialogs.shown, QStringList{SFaceNotRecognized()});
@@ -191,8 +200,7 @@ TEST_F(FrameSteps, AFacelessPictureOffersTheManualCrop)
         EXPECT_EQ(frame->CropState(), c.cropStep);
         EXPECT_EQ(frame->InComposing(), c.composing);
         EXPECT_TRUE(frame->isEnabled());
-        if (c.answer == mrYes)
-            EXPECT_TRUE(frame->CropBtn->Down());
+        EXPECT_EQ(frame->CropBtn->Down(), c.answer == mrYes);
     }
 }
 
@@ -233,7 +241,7 @@ TEST_F(FrameSteps, EachPictureChosenOnTheComparisonScreenIsANewComposition)
     frame->TabChange(frame->EditBtn);
     const QImage adjustedB = AdjustedPicture(*frame->AdjustFrame1->Module).toImage();
     EXPECT_TRUE(testsupport::imagesNear(adjustedB, frame->IDFrame->IDModule()->IntermediateImage().toImage()));
-    EXPECT_NE(adjustedB.size(), adjustedA.size());
+    EXPECT_FALSE(testsupport::imagesNear(adjustedB, adjustedA, 40));
 }
 
 TEST_F(FrameSteps, ADoubleClickInComparisonModeLeavesTheCompositionAlone)
