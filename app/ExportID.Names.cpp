@@ -9,13 +9,13 @@
 
 namespace {
 
-constexpr const char* kContext = "ExportID.Names";
 constexpr int kCounterDigits = 4;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate(kContext, text);
-}
+// The file's texts; the context is the struct's own name, which the
+// translation tools find however a call is written.
+struct ExportNamesText {
+    Q_DECLARE_TR_FUNCTIONS(ExportNamesText)
+};
 
 bool isAsciiDigit(QChar c)
 {
@@ -53,11 +53,11 @@ QString withSeparator(const QString& folder)
 QString namePartError(const QString& part, const QString& what)
 {
     if (part.trimmed().isEmpty())
-        return tr("The %1 must hold more than blanks.").arg(what);
+        return ExportNamesText::tr("The %1 must hold more than blanks.").arg(what);
     if (part == QLatin1String(".") || part == QLatin1String(".."))
-        return tr("The %1 must not be \".\" or \"..\".").arg(what);
+        return ExportNamesText::tr("The %1 must not be \".\" or \"..\".").arg(what);
     if (part.contains(QLatin1Char('/')) || part.contains(QLatin1Char('\\')) || part.contains(QChar(0)))
-        return tr("The %1 \"%2\" must not hold \"/\", \"\\\" or a NUL character.").arg(what, part);
+        return ExportNamesText::tr("The %1 \"%2\" must not hold \"/\", \"\\\" or a NUL character.").arg(what, part);
     return {};
 }
 
@@ -103,12 +103,12 @@ TExportPaths BuildExportPaths(const QString& root, const QString& fileName, cons
 
 QString ExportBaseNameError(const QString& fileName)
 {
-    return namePartError(fileName, tr("file name"));
+    return namePartError(fileName, ExportNamesText::tr("file name"));
 }
 
 QString ExportSuffixError(const QString& suffix)
 {
-    return suffix.isEmpty() ? QString() : namePartError(suffix, tr("suffix"));
+    return suffix.isEmpty() ? QString() : namePartError(suffix, ExportNamesText::tr("suffix"));
 }
 
 bool ExportPathStaysInFolder(const QString& path, const QString& folder)
@@ -140,10 +140,10 @@ QString ExportChoiceError(const TExportChoice& choice)
     const TExportPaths paths = BuildExportPaths(choice.Root, choice.FileName, choice.SingleSuffix, choice.MultiSuffix);
     for (const auto& [chosen, path] : {std::pair{choice.Single, paths.Single}, std::pair{choice.Multi, paths.Multi}}) {
         if (chosen && !ExportPathStaysInFolder(path, choice.Root))
-            return tr("The file %1 would not be in the folder %2.").arg(path, choice.Root);
+            return ExportNamesText::tr("The file %1 would not be in the folder %2.").arg(path, choice.Root);
     }
     if (choice.Single && choice.Multi && paths.Single == paths.Multi)
-        return tr("The photo and the sheet would both be written to %1. Please give them different suffixes.")
+        return ExportNamesText::tr("The photo and the sheet would both be written to %1. Please give them different suffixes.")
             .arg(paths.Single);
     return {};
 }

@@ -6,8 +6,13 @@ TVorlaneApplication::TVorlaneApplication(int& argc, char** argv) : QApplication(
 
 bool TVorlaneApplication::notify(QObject* receiver, QEvent* event)
 {
+    return DeliverGuarded(receiver, event);
+}
+
+bool DeliverGuarded(QObject* receiver, QEvent* event)
+{
     try {
-        return QApplication::notify(receiver, event);
+        return qApp->QApplication::notify(receiver, event);
     } catch (...) {
         ShowException(std::current_exception());
         return false;

@@ -12,3 +12,7 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 };
+
+// Delivers event to receiver through QApplication's own notify; an exception
+// on the way is shown and the event counts as not handled.
+bool DeliverGuarded(QObject* receiver, QEvent* event);

@@ -62,8 +62,11 @@ void installTestHooks(const TTestHooks& hooks, TMainForm& form, TMainModule& mod
     }
     if (hooks.SelectLanguage != 0) {
         SetMessageDialogRunner([](TMessageDialog&) { return mrOk; });
-        QTimer::singleShot(form.StartTimer()->interval() + 200, &module,
-                           [&module, id = hooks.SelectLanguage] { RunGuarded([&] { module.SelectLanguage(unsigned(id)); }); });
+        // Queued: runs once the start timer's work (update check, merge, work area) is done.
+        QObject::connect(
+            form.StartTimer(), &QTimer::timeout, &module,
+            [&module, id = hooks.SelectLanguage] { RunGuarded([&] { module.SelectLanguage(unsigned(id)); }); },
+            Qt::QueuedConnection);
     }
 }
 

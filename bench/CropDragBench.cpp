@@ -47,11 +47,11 @@ void PrepareFrame(TIDFrame& frame, int clientWidth, int clientHeight)
     module.ResetImageEnVect();
     platform::Bitmap canvas(kPictureSide, kPictureSide);
     canvas.fill(view.backgroundColor());
-    view.layers().add(canvas);
-    view.layers().add(SyntheticPhoto());
+    module.Layers().add(canvas);
+    module.Layers().add(SyntheticPhoto());
     platform::Bitmap mask(kPictureSide, kPictureSide);
     mask.fillAlpha(0);
-    view.layers().add(mask);
+    module.Layers().add(mask);
 
     TIDInformation rule = PassportRule();
     rule.CheckFacialArea = true;

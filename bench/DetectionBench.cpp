@@ -89,12 +89,14 @@ void BM_ExportPhoto600dpi(benchmark::State& state)
     setUp(module, view);
     module.LoadImageIDFromFile(bigJpeg());
     module.AutoDetect();
+    platform::LayerStack photoLayers;
     platform::LayerView destination;
+    destination.setLayers(&photoLayers);
     for (auto _ : state) {
-        destination.layers().clear();
+        photoLayers.clear();
         platform::Bitmap canvas(827, 1063); // 35 x 45 mm at 600 dpi
         canvas.fill(Qt::white);
-        destination.layers().add(canvas);
+        photoLayers.add(canvas);
         module.ExportIDForPreview(&destination);
     }
 }

@@ -288,8 +288,8 @@ void TAdjustFrame::HealingBrushBtnClick()
     HealingBrushPanel->setVisible(on);
     IEVect->setFocus();
     IEVect->setMouseTracking(on);
-    if (IEVect->layers().count() > 1) {
-        IEVect->layers().layer(TAdjustModule::kCursorLayer).visible = on;
+    if (Module->Layers().count() > 1) {
+        Module->Layers().layer(TAdjustModule::kCursorLayer).visible = on;
         IEVect->update();
     }
     setHealingCursor();
@@ -343,7 +343,7 @@ void TAdjustFrame::IEVectMouseMove(Qt::MouseButtons buttons, const QPoint& at)
         pan(at);
         return;
     }
-    platform::LayerStack& layers = IEVect->layers();
+    platform::LayerStack& layers = Module->Layers();
     if (!HealingBrushBtn->isChecked()) {
         if (layers.count() > 1)
             layers.layer(TAdjustModule::kCursorLayer).visible = false;

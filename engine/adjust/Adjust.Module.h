@@ -45,6 +45,7 @@ public:
     // The working layers (0 the adjusted picture, 1 the brush cursor while a
     // view is given) and the compare layers (0 the loaded picture).
     const platform::LayerStack& Layers() const { return FLayers; }
+    platform::LayerStack& Layers() { return FLayers; }
     const platform::LayerStack& OriginalLayers() const { return FOriginalLayers; }
 
     // Colour values; each setter records the value and runs the chain.

@@ -73,30 +73,31 @@ platform::LayerView* TBackgroundModule::WorkImgView() const
 
 bool TBackgroundModule::connected() const
 {
-    return FWorkImgView && FWorkImgView->layers().count() > kBrushLayer;
+    return FWorkImgView && FLayers && FLayers->count() > kBrushLayer;
 }
 
 platform::Bitmap& TBackgroundModule::layerBitmap(int index)
 {
-    return FWorkImgView->layers().layer(index).bitmap;
+    return FLayers->layer(index).bitmap;
 }
 
 void TBackgroundModule::setCurrent(int index)
 {
-    FWorkImgView->layers().setCurrent(index);
+    FLayers->setCurrent(index);
 }
 
 void TBackgroundModule::Connect(platform::LayerView* WorkImgView)
 {
     if (FWorkImgView)
         Disconnect();
-    if (!WorkImgView || WorkImgView->layers().isEmpty())
+    if (!WorkImgView || !WorkImgView->shownLayers() || WorkImgView->shownLayers()->isEmpty())
         return;
     FWorkImgView = WorkImgView;
+    FLayers = WorkImgView->shownLayers();
     FWorkImgViewMouseTracking = WorkImgView->hasMouseTracking();
     WorkImgView->installEventFilter(this);
     WorkImgView->setMouseTracking(true);
-    platform::LayerStack& layers = WorkImgView->layers();
+    platform::LayerStack& layers = *FLayers;
     const QSize size = layers.layer(0).bitmap.size();
     if (layers.count() < 3) {
         platform::Layer& background = layers.layer(layers.add(filledBitmap(size, Qt::white, 0)));
@@ -126,10 +127,12 @@ void TBackgroundModule::Disconnect()
         return;
     FSelection = QImage();
     FWorkImgView->removeEventFilter(this);
-    platform::LayerStack& layers = FWorkImgView->layers();
-    while (layers.count() > kBackgroundLayer)
-        layers.remove(layers.count() - 1);
-    layers.setCurrent(0);
+    if (FLayers) {
+        while (FLayers->count() > kBackgroundLayer)
+            FLayers->remove(FLayers->count() - 1);
+        FLayers->setCurrent(0);
+    }
+    FLayers = nullptr;
     FWorkImgView->setMouseTracking(FWorkImgViewMouseTracking);
     FWorkImgView->refresh();
     FWorkImgView = nullptr;
@@ -155,7 +158,7 @@ void TBackgroundModule::SetBrush(TColor Color)
     platform::Bitmap brush = platform::Bitmap::fromImage(disc);
     brush.fill(TColorToQColor(Color));
     platform::featherAlphaEdges(brush, kBrushFeather);
-    platform::Layer& layer = FWorkImgView->layers().layer(kBrushLayer);
+    platform::Layer& layer = FLayers->layer(kBrushLayer);
     layer.bitmap = brush;
     layer.visible = true;
     FWorkImgView->refreshLayer(kBrushLayer);
@@ -165,7 +168,7 @@ void TBackgroundModule::ShowBrush()
 {
     if (!connected())
         return;
-    FWorkImgView->layers().layer(kBrushLayer).visible = true;
+    FLayers->layer(kBrushLayer).visible = true;
     FWorkImgView->update();
 }
 
@@ -173,7 +176,7 @@ void TBackgroundModule::HideBrush()
 {
     if (!connected())
         return;
-    FWorkImgView->layers().layer(kBrushLayer).visible = false;
+    FLayers->layer(kBrushLayer).visible = false;
     FWorkImgView->update();
 }
 
@@ -181,7 +184,7 @@ void TBackgroundModule::ShowTrace()
 {
     if (!connected())
         return;
-    FWorkImgView->layers().layer(kTraceLayer).visible = true;
+    FLayers->layer(kTraceLayer).visible = true;
     FWorkImgView->update();
 }
 
@@ -199,12 +202,12 @@ void TBackgroundModule::ClearTrace()
 {
     if (!connected())
         return;
-    platform::Layer& trace = FWorkImgView->layers().layer(kTraceLayer);
+    platform::Layer& trace = FLayers->layer(kTraceLayer);
     trace.bitmap.fill(Qt::black);
     trace.bitmap.fillAlpha(0);
     trace.opacity = kTraceOpacity;
     trace.visible = true;
-    platform::Bitmap& current = FWorkImgView->currentBitmap();
+    platform::Bitmap& current = FLayers->layer(FLayers->current()).bitmap;
     current.fill(Qt::white);
     current.fillAlpha(0);
     FWorkImgView->refresh();
@@ -257,7 +260,7 @@ void TBackgroundModule::PrepareReplaceBackground()
             selected[x] = alpha[x] != 0 ? 255 : 0;
     }
     setCurrent(kBackgroundLayer);
-    FWorkImgView->layers().layer(kTraceLayer).visible = false;
+    FLayers->layer(kTraceLayer).visible = false;
     saveBackgroundTwice();
     FWorkImgView->update();
 }
@@ -363,7 +366,7 @@ void TBackgroundModule::Apply()
     if (!connected())
         return;
     FSelection = QImage();
-    platform::LayerStack& layers = FWorkImgView->layers();
+    platform::LayerStack& layers = *FLayers;
     platform::mergeOver(layers.layer(0).bitmap, layers.layer(kBackgroundLayer).bitmap);
     layers.remove(kBackgroundLayer);
     layers.setCurrent(0);
@@ -391,7 +394,7 @@ void TBackgroundModule::WorkImgViewMouseMove(Qt::MouseButtons Buttons, const QPo
 {
     if (!connected())
         return;
-    platform::Layer& brush = FWorkImgView->layers().layer(kBrushLayer);
+    platform::Layer& brush = FLayers->layer(kBrushLayer);
     if (!brush.visible)
         return;
     const QPoint at(FWorkImgView->xScr2Bmp(ScreenPoint.x()) - FBrushSize / 2,

@@ -5,12 +5,14 @@
 // reference for a soft mask along the traced band, and a new background (a
 // colour or a picture) is laid under the person through that mask.
 //
-// Layers added to the connected view (0 and 1 belong to the adjust pipeline):
+// Layers added to the stack the connected view shows, the adjust module's (0
+// and 1 belong to the adjust pipeline):
 // 2 the new background, whose alpha is the mask (255 = new background shows);
 // 3 the traced outline; 4 the brush cursor. Points handed to the mouse hooks
 // are the view's screen pixels.
 #include "kit/Brisolt.Common.h"
 #include "platform/imaging/Bitmap.h"
+#include "platform/imaging/LayerStack.h"
 
 #include <QImage>
 #include <QObject>
@@ -104,6 +106,8 @@ private:
     void eraseDab(const QPoint& at);
 
     QPointer<platform::LayerView> FWorkImgView;
+    // The layers the connected view shows: the adjust module's.
+    platform::LayerStack* FLayers = nullptr;
     int FStartX = 0;
     int FStartY = 0;
     int FLastX = 0;

@@ -165,7 +165,7 @@ void TIDFrame::SetFaceDetectionMethod(TFaceDetectionMethod Value)
 
 double TIDFrame::ImgRotationAngle() const
 {
-    const platform::LayerStack& layers = std::as_const(*ImageEnVect1).layers();
+    const platform::LayerStack& layers = std::as_const(*FIDModule).Layers();
     if (layers.count() <= TIDModule::kPictureLayer)
         return 0;
     return layers.layer(TIDModule::kPictureLayer).rotate;
@@ -174,7 +174,7 @@ double TIDFrame::ImgRotationAngle() const
 void TIDFrame::SetImgRotationAngle(double Value)
 {
     FImgRotationAngle = Value;
-    platform::LayerStack& layers = ImageEnVect1->layers();
+    platform::LayerStack& layers = FIDModule->Layers();
     if (layers.count() > TIDModule::kPictureLayer)
         layers.layer(TIDModule::kPictureLayer).rotate = Value;
     ImageEnVect1->update();

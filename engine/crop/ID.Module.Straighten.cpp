@@ -53,16 +53,17 @@ void TIDModule::FixRotation()
 
 void TIDModule::ExportIDForPreview(platform::LayerView* DestIEView)
 {
-    if (!DestIEView || !PictureBitmap() || DestIEView->layers().isEmpty())
+    platform::LayerStack* destination = DestIEView ? DestIEView->shownLayers() : nullptr;
+    if (!destination || !PictureBitmap() || destination->isEmpty())
         return;
-    platform::Bitmap& canvas = DestIEView->layers().layer(0).bitmap;
+    platform::Bitmap& canvas = destination->layer(0).bitmap;
     const platform::Bitmap photo = CroppedPhoto(FLayers.layer(kCanvasLayer).bitmap, FLayers.layer(kPictureLayer),
                                                 LastMaskRect(), canvas.size());
     if (photo.isEmpty())
         return;
     canvas = photo;
-    while (DestIEView->layers().count() > 1)
-        DestIEView->layers().remove(1);
+    while (destination->count() > 1)
+        destination->remove(1);
 
     FitView();
     DestIEView->fit();

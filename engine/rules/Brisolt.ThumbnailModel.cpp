@@ -2,10 +2,10 @@
 
 #include "platform/Exception.h"
 #include "platform/imaging/ImageFile.h"
+#include "platform/shell/FolderListing.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QFileInfo>
 #include <QThread>
 #include <algorithm>
 
@@ -107,7 +107,7 @@ QString TThumbnailModel::imageFileName(int row) const
 const QDateTime& TThumbnailModel::modified(Entry& entry)
 {
     if (!entry.modified)
-        entry.modified = QFileInfo(entry.path).lastModified();
+        entry.modified = platform::LastModified(entry.path);
     return *entry.modified;
 }
 

@@ -116,6 +116,14 @@ std::vector<FolderEntry> ListFolder(const QString& folder)
     return entries;
 }
 
+QDateTime LastModified(const QString& path)
+{
+    struct stat info {};
+    if (::stat(NativeFileName(path).constData(), &info) != 0)
+        return {};
+    return QDateTime::fromMSecsSinceEpoch(qint64(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1'000'000);
+}
+
 bool FolderIdentity(const QString& folder, std::uint64_t& device, std::uint64_t& inode)
 {
     struct stat info {};

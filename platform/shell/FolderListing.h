@@ -5,6 +5,7 @@
 // into the same bytes, so such a file can still be opened. A link is judged by
 // what it points to; one stat per entry, no canonical paths.
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -35,6 +36,10 @@ struct FolderEntry {
 // file system gives them. A folder that does not exist or cannot be read
 // lists nothing. Nothing is opened but the folder itself.
 [[nodiscard]] std::vector<FolderEntry> ListFolder(const QString& folder);
+
+// When the file (or what a link points to) was last changed; an invalid time
+// when it cannot be reached. Takes any name ListFolder gives.
+[[nodiscard]] QDateTime LastModified(const QString& path);
 
 // The identity of a folder (device and inode); false when it cannot be reached.
 bool FolderIdentity(const QString& folder, std::uint64_t& device, std::uint64_t& inode);

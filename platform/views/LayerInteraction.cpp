@@ -69,6 +69,14 @@ void LayerInteraction::setActions(LayerActions actions)
         m_view->update();
 }
 
+// The selected layer of the stack the view shows, to be moved or turned; null
+// when the view no longer shows it.
+Layer* LayerInteraction::selectedForChange() const
+{
+    LayerStack* shown = m_view ? m_view->shownLayers() : nullptr;
+    return shown && m_selected >= 0 && m_selected < shown->count() ? &shown->layer(m_selected) : nullptr;
+}
+
 int LayerInteraction::selectedLayer() const
 {
     return m_view && m_selected < m_view->layers().count() ? m_selected : -1;
@@ -175,13 +183,14 @@ void LayerInteraction::move(const QMouseEvent& event)
         break;
     case Drag::Move: {
         const QPointF shift = (at - m_pressAt) / m_view->zoom();
-        m_view->layers().layer(m_selected).pos = m_startPos + shift.toPoint();
+        if (Layer* layer = selectedForChange())
+            layer->pos = m_startPos + shift.toPoint();
         m_view->update();
         break;
     }
     case Drag::Turn: {
-        const double turned = screenAngle(turningCentre(m_selected), at) - m_startAngle;
-        m_view->layers().layer(m_selected).rotate = m_startRotate + turned;
+        if (Layer* layer = selectedForChange())
+            layer->rotate = m_startRotate + screenAngle(turningCentre(m_selected), at) - m_startAngle;
         m_view->update();
         break;
     }

@@ -21,6 +21,7 @@ class QWheelEvent;
 
 namespace platform {
 
+struct Layer;
 class LayerView;
 
 enum class LayerAction : unsigned { None = 0, Zoom = 1, MoveLayers = 2, RotateLayers = 4 };
@@ -72,6 +73,7 @@ private:
     void move(const QMouseEvent& event);
     void release(const QMouseEvent& event);
     void wheel(const QWheelEvent& event);
+    Layer* selectedForChange() const;
     void zoomAt(double factor, const QPointF& screen);
     void scrollBy(const QPointF& screenDelta);
     bool movable(int index) const;

@@ -13,11 +13,10 @@ LayerView::LayerView(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-Bitmap& LayerView::currentBitmap()
+const LayerStack& LayerView::layers() const
 {
-    if (layers().isEmpty())
-        layers().add(Bitmap());
-    return layers().layer(layers().current()).bitmap;
+    static const LayerStack none;
+    return m_shown ? *m_shown : none;
 }
 
 void LayerView::setLayers(LayerStack* layers)

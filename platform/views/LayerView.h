@@ -20,14 +20,14 @@ class LayerView : public QWidget {
 public:
     explicit LayerView(QWidget* parent = nullptr);
 
-    // Shows the given stack from now on; null shows the view's own, empty at first.
+    // Shows the given stack from now on; null shows nothing.
     void setLayers(LayerStack* layers);
     bool showsLayers(const LayerStack* layers) const { return m_shown == layers; }
-    // The stack shown.
-    LayerStack& layers() { return m_shown ? *m_shown : m_own; }
-    const LayerStack& layers() const { return m_shown ? *m_shown : m_own; }
-    // The current layer's bitmap; an empty view gets one empty layer first.
-    Bitmap& currentBitmap();
+    // The stack shown, for code that changes it through the view (moving a
+    // layer with the mouse); null when the view was given none.
+    LayerStack* shownLayers() const { return m_shown; }
+    // The stack shown; an empty stack when the view was given none.
+    const LayerStack& layers() const;
 
     // Zoom as a factor (1 = one screen pixel per bitmap pixel).
     double zoom() const { return m_zoom; }
@@ -128,7 +128,6 @@ private:
     void applyAlpha(ScreenLayer& screen, const QImage& alpha) const;
 
     LayerStack* m_shown = nullptr;
-    LayerStack m_own;
     std::vector<ConvertedLayer> m_cache;
     std::vector<ScreenLayer> m_screen;
     ComposedBase m_base;

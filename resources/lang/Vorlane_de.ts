@@ -72,6 +72,13 @@
     </message>
 </context>
 <context>
+    <name>Brisolt.Module</name>
+    <message>
+        <source>The document rule "%1" gives a photo of %2 x %3 pixels; its width, height and resolution must not be negative.</source>
+        <translation>Die Vorgabe „%1“ ergibt ein Foto von %2 x %3 Pixeln; Breite, Höhe und Auflösung dürfen nicht negativ sein.</translation>
+    </message>
+</context>
+<context>
     <name>BrisoltModuleText</name>
     <message>
         <source>The table %1 has no column %2.</source>
@@ -205,6 +212,37 @@
     <message>
         <source>An unknown error occurred.</source>
         <translation>Ein unbekannter Fehler ist aufgetreten.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportNamesText</name>
+    <message>
+        <source>The %1 must hold more than blanks.</source>
+        <translation>Die Angabe „%1“ darf nicht nur aus Leerzeichen bestehen.</translation>
+    </message>
+    <message>
+        <source>The %1 must not be "." or "..".</source>
+        <translation>Die Angabe „%1“ darf nicht „.“ oder „..“ sein.</translation>
+    </message>
+    <message>
+        <source>The %1 "%2" must not hold "/", "\" or a NUL character.</source>
+        <translation>Die Angabe „%1“ („%2“) darf weder „/“ noch „\“ noch ein NUL-Zeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>file name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>suffix</source>
+        <translation>Endung</translation>
+    </message>
+    <message>
+        <source>The file %1 would not be in the folder %2.</source>
+        <translation>Die Datei %1 läge nicht im Ordner %2.</translation>
+    </message>
+    <message>
+        <source>The photo and the sheet would both be written to %1. Please give them different suffixes.</source>
+        <translation>Foto und Blatt würden beide nach %1 geschrieben. Bitte geben Sie ihnen verschiedene Endungen.</translation>
     </message>
 </context>
 <context>
@@ -430,7 +468,7 @@
     </message>
     <message>
         <source>HDD</source>
-        <translation>Festplatte</translation>
+        <translation>HDD</translation>
     </message>
     <message>
         <source>DVD</source>
@@ -506,6 +544,13 @@
     <message>
         <source>Next</source>
         <translation>Weiter</translation>
+    </message>
+</context>
+<context>
+    <name>TExportIDForm</name>
+    <message>
+        <source>Please select at least one export mode</source>
+        <translation>Bitte wählen Sie mindestens eine Exportart.</translation>
     </message>
 </context>
 <context>

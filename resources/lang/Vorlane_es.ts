@@ -72,6 +72,13 @@
     </message>
 </context>
 <context>
+    <name>Brisolt.Module</name>
+    <message>
+        <source>The document rule "%1" gives a photo of %2 x %3 pixels; its width, height and resolution must not be negative.</source>
+        <translation>La regla «%1» da una foto de %2 x %3 píxeles; su ancho, alto y resolución no deben ser negativos.</translation>
+    </message>
+</context>
+<context>
     <name>BrisoltModuleText</name>
     <message>
         <source>The table %1 has no column %2.</source>
@@ -205,6 +212,37 @@
     <message>
         <source>An unknown error occurred.</source>
         <translation>Se ha producido un error desconocido.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportNamesText</name>
+    <message>
+        <source>The %1 must hold more than blanks.</source>
+        <translation>El campo «%1» no debe contener solo espacios.</translation>
+    </message>
+    <message>
+        <source>The %1 must not be "." or "..".</source>
+        <translation>El campo «%1» no debe ser «.» ni «..».</translation>
+    </message>
+    <message>
+        <source>The %1 "%2" must not hold "/", "\" or a NUL character.</source>
+        <translation>El campo «%1» («%2») no debe contener «/», «\» ni un carácter NUL.</translation>
+    </message>
+    <message>
+        <source>file name</source>
+        <translation>nombre de archivo</translation>
+    </message>
+    <message>
+        <source>suffix</source>
+        <translation>sufijo</translation>
+    </message>
+    <message>
+        <source>The file %1 would not be in the folder %2.</source>
+        <translation>El archivo %1 no quedaría en la carpeta %2.</translation>
+    </message>
+    <message>
+        <source>The photo and the sheet would both be written to %1. Please give them different suffixes.</source>
+        <translation>La foto y la hoja se escribirían ambas en %1. Deles sufijos distintos.</translation>
     </message>
 </context>
 <context>
@@ -506,6 +544,13 @@
     <message>
         <source>Next</source>
         <translation>Siguiente</translation>
+    </message>
+</context>
+<context>
+    <name>TExportIDForm</name>
+    <message>
+        <source>Please select at least one export mode</source>
+        <translation>Elija al menos un modo de exportación.</translation>
     </message>
 </context>
 <context>

@@ -72,6 +72,13 @@
     </message>
 </context>
 <context>
+    <name>Brisolt.Module</name>
+    <message>
+        <source>The document rule "%1" gives a photo of %2 x %3 pixels; its width, height and resolution must not be negative.</source>
+        <translation>La règle « %1 » donne une photo de %2 x %3 pixels ; sa largeur, sa hauteur et sa résolution ne doivent pas être négatives.</translation>
+    </message>
+</context>
+<context>
     <name>BrisoltModuleText</name>
     <message>
         <source>The table %1 has no column %2.</source>
@@ -205,6 +212,37 @@
     <message>
         <source>An unknown error occurred.</source>
         <translation>Une erreur inconnue s'est produite.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportNamesText</name>
+    <message>
+        <source>The %1 must hold more than blanks.</source>
+        <translation>Le champ « %1 » ne doit pas contenir que des espaces.</translation>
+    </message>
+    <message>
+        <source>The %1 must not be "." or "..".</source>
+        <translation>Le champ « %1 » ne doit pas être « . » ou « .. ».</translation>
+    </message>
+    <message>
+        <source>The %1 "%2" must not hold "/", "\" or a NUL character.</source>
+        <translation>Le champ « %1 » (« %2 ») ne doit contenir ni « / », ni « \ », ni caractère NUL.</translation>
+    </message>
+    <message>
+        <source>file name</source>
+        <translation>nom de fichier</translation>
+    </message>
+    <message>
+        <source>suffix</source>
+        <translation>suffixe</translation>
+    </message>
+    <message>
+        <source>The file %1 would not be in the folder %2.</source>
+        <translation>Le fichier %1 ne serait pas dans le dossier %2.</translation>
+    </message>
+    <message>
+        <source>The photo and the sheet would both be written to %1. Please give them different suffixes.</source>
+        <translation>La photo et la feuille seraient toutes deux écrites dans %1. Donnez-leur des suffixes différents.</translation>
     </message>
 </context>
 <context>
@@ -506,6 +544,13 @@
     <message>
         <source>Next</source>
         <translation>Suivant</translation>
+    </message>
+</context>
+<context>
+    <name>TExportIDForm</name>
+    <message>
+        <source>Please select at least one export mode</source>
+        <translation>Veuillez choisir au moins un mode d'export.</translation>
     </message>
 </context>
 <context>

@@ -72,6 +72,13 @@
     </message>
 </context>
 <context>
+    <name>Brisolt.Module</name>
+    <message>
+        <source>The document rule "%1" gives a photo of %2 x %3 pixels; its width, height and resolution must not be negative.</source>
+        <translation>La regola "%1" dà una foto di %2 x %3 pixel; larghezza, altezza e risoluzione non devono essere negative.</translation>
+    </message>
+</context>
+<context>
     <name>BrisoltModuleText</name>
     <message>
         <source>The table %1 has no column %2.</source>
@@ -205,6 +212,37 @@
     <message>
         <source>An unknown error occurred.</source>
         <translation>Si è verificato un errore sconosciuto.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportNamesText</name>
+    <message>
+        <source>The %1 must hold more than blanks.</source>
+        <translation>Il campo "%1" non deve contenere solo spazi.</translation>
+    </message>
+    <message>
+        <source>The %1 must not be "." or "..".</source>
+        <translation>Il campo "%1" non deve essere "." o "..".</translation>
+    </message>
+    <message>
+        <source>The %1 "%2" must not hold "/", "\" or a NUL character.</source>
+        <translation>Il campo "%1" ("%2") non deve contenere "/", "\" o un carattere NUL.</translation>
+    </message>
+    <message>
+        <source>file name</source>
+        <translation>nome del file</translation>
+    </message>
+    <message>
+        <source>suffix</source>
+        <translation>suffisso</translation>
+    </message>
+    <message>
+        <source>The file %1 would not be in the folder %2.</source>
+        <translation>Il file %1 non sarebbe nella cartella %2.</translation>
+    </message>
+    <message>
+        <source>The photo and the sheet would both be written to %1. Please give them different suffixes.</source>
+        <translation>La foto e il foglio verrebbero scritti entrambi in %1. Assegna loro suffissi diversi.</translation>
     </message>
 </context>
 <context>
@@ -506,6 +544,13 @@
     <message>
         <source>Next</source>
         <translation>Avanti</translation>
+    </message>
+</context>
+<context>
+    <name>TExportIDForm</name>
+    <message>
+        <source>Please select at least one export mode</source>
+        <translation>Seleziona almeno una modalità di esportazione.</translation>
     </message>
 </context>
 <context>

@@ -63,7 +63,7 @@ struct BackgroundFixture : testing::Test {
         working->setScrollPos(QPointF(0, 0));
     }
     TBackgroundModule& background() { return *module.BackgndModule(); }
-    Bitmap& layer(int index) { return working->layers().layer(index).bitmap; }
+    Bitmap& layer(int index) { return module.Layers().layer(index).bitmap; }
 
     QPoint screen(const QPointF& bitmapPoint) const
     {

@@ -70,7 +70,7 @@ protected:
         bitmap.fill(color);
         if (transparent)
             bitmap.fillAlpha(0);
-        view()->layers().add(bitmap);
+        frame.IDModule()->Layers().add(bitmap);
     }
 
     void placeLines(int top, int eyes, int chin, int middle, int left, int right)
@@ -502,7 +502,7 @@ TEST_F(IDFrameTest, RotationAngleReadsThePictureLayer)
 {
     frame.SetImgRotationAngle(12.5);
     EXPECT_DOUBLE_EQ(frame.ImgRotationAngle(), 12.5);
-    view()->layers().layer(TIDModule::kPictureLayer).rotate = -3;
+    frame.IDModule()->Layers().layer(TIDModule::kPictureLayer).rotate = -3;
     EXPECT_DOUBLE_EQ(frame.ImgRotationAngle(), -3);
 }
 

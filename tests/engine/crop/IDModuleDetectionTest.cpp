@@ -37,7 +37,7 @@ protected:
         return path;
     }
 
-    platform::Layer& pictureLayer() { return view.layers().layer(TIDModule::kPictureLayer); }
+    platform::Layer& pictureLayer() { return module.Layers().layer(TIDModule::kPictureLayer); }
 
     QTemporaryDir dir;
     platform::LayerView view;
@@ -230,10 +230,12 @@ TEST_F(Detection, RealPortraitsAreFoundStraightenedAndExported)
         EXPECT_LT(std::abs(l.y() - r.y()), 0.05 * iod);
 
         // The photo of the rule's pixel size: 35 x 45 mm at 300 dpi.
-        platform::LayerView destination;
+        platform::LayerStack photoLayers;
         platform::Bitmap canvas(413, 531);
         canvas.fill(Qt::white);
-        destination.layers().add(canvas);
+        photoLayers.add(canvas);
+        platform::LayerView destination;
+        destination.setLayers(&photoLayers);
         module.ExportIDForPreview(&destination);
         const platform::Bitmap& exported = destination.layers().layer(0).bitmap;
         EXPECT_EQ(exported.size(), QSize(413, 531));

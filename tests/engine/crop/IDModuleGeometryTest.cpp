@@ -22,13 +22,13 @@ protected:
         module.ResetImageEnVect();
         platform::Bitmap canvas(600, 600);
         canvas.fill(Qt::gray);
-        view.layers().add(canvas);
+        module.Layers().add(canvas);
         platform::Bitmap picture(600, 600);
         picture.fill(Qt::white);
-        view.layers().add(picture);
+        module.Layers().add(picture);
         platform::Bitmap mask(600, 600);
         mask.fillAlpha(255);
-        view.layers().add(mask);
+        module.Layers().add(mask);
         module.InitGuideline();
         module.SetIDInformation(PassportRule());
         placeLines(100, 330, 440, 300);
@@ -259,7 +259,7 @@ TEST_F(IDModuleGeometry, UnusableScaleKeepsCropAndMask)
 // Near the picture's edge the magnifier gets the square with only its on-picture part copied.
 TEST_F(IDModuleGeometry, MagnifierNearEdgeCopiesOnlyInside)
 {
-    platform::Bitmap& picture = view.layers().layer(TIDModule::kPictureLayer).bitmap;
+    platform::Bitmap& picture = module.Layers().layer(TIDModule::kPictureLayer).bitmap;
     picture.setPixel(0, 0, qRgb(255, 0, 0));
     platform::LayerView magnifier;
     magnifier.resize(100, 100);
@@ -267,7 +267,7 @@ TEST_F(IDModuleGeometry, MagnifierNearEdgeCopiesOnlyInside)
     module.SetMagnifyX(5);
     module.SetMagnifyY(5);
     module.DoMagnify();
-    const platform::Bitmap& magnified = magnifier.currentBitmap();
+    const platform::Bitmap& magnified = magnifier.layers().layer(0).bitmap;
     ASSERT_EQ(magnified.size(), QSize(51, 51));
     EXPECT_EQ(magnified.pixel(20, 20), qRgb(255, 0, 0));
     EXPECT_EQ(magnified.pixel(19, 19), qRgb(0, 0, 0));
@@ -275,5 +275,5 @@ TEST_F(IDModuleGeometry, MagnifierNearEdgeCopiesOnlyInside)
 
     module.SetMagnifyX(5000); // entirely off the picture: nothing copied, no crash
     module.DoMagnify();
-    EXPECT_EQ(magnifier.currentBitmap().pixel(25, 25), qRgb(0, 0, 0));
+    EXPECT_EQ(magnifier.layers().layer(0).bitmap.pixel(25, 25), qRgb(0, 0, 0));
 }

@@ -53,31 +53,33 @@ protected:
 
     void loadPicture(const platform::Bitmap& picture, int middle = 300)
     {
-        view.layers().clear();
-        view.layers().add(filled(picture.width(), picture.height(), view.backgroundColor()));
-        view.layers().add(picture);
+        module.Layers().clear();
+        module.Layers().add(filled(picture.width(), picture.height(), view.backgroundColor()));
+        module.Layers().add(picture);
         platform::Bitmap mask = filled(picture.width(), picture.height(), Qt::black);
         mask.fillAlpha(0);
-        view.layers().add(mask);
+        module.Layers().add(mask);
         module.HeadTopGL.PosY = 100;
         module.HeadBottomGL.PosY = 440;
         module.MiddleVertGL.PosX = middle;
         module.UpdateMask();
     }
 
-    platform::Layer& pictureLayer() { return view.layers().layer(TIDModule::kPictureLayer); }
+    platform::Layer& pictureLayer() { return module.Layers().layer(TIDModule::kPictureLayer); }
 
     // The export's destination: one white canvas.
     platform::Bitmap exportInto(int width, int height)
     {
-        destination.layers().clear();
-        destination.layers().add(filled(width, height, Qt::white));
+        photoLayers.clear();
+        photoLayers.add(filled(width, height, Qt::white));
+        destination.setLayers(&photoLayers);
         module.ExportIDForPreview(&destination);
         EXPECT_EQ(destination.layers().count(), 1);
         return destination.layers().layer(0).bitmap;
     }
 
     platform::LayerView view;
+    platform::LayerStack photoLayers;
     platform::LayerView destination;
     TIDModule module;
 };

@@ -49,7 +49,7 @@ protected:
 
     TLayoutModule& module() { return *frame.Module; }
     platform::LayerView& view() { return *frame.LayoutIEVect; }
-    platform::Layer& layer(int index) { return view().layers().layer(index); }
+    platform::Layer& layer(int index) { return module().Layers().layer(index); }
     QPointF onScreen(QPointF bitmap) { return view().bitmapToScreen(bitmap); }
     void toggleArrangement() { QTest::mouseClick(frame.ArrangeManuallyCB, Qt::LeftButton); }
 

@@ -85,7 +85,7 @@ Outputs ThroughViews(const QTemporaryDir& dir, int& pictureSide)
     TAdjustModule& adjust = *adjustFrame.Module;
     adjust.AddImage(crop.IntermediateImage(), crop.OriginalImage());
     Adjust(adjust);
-    cropFrame.ImageEnVect1->layers().layer(TIDModule::kPictureLayer).bitmap =
+    cropFrame.ImageEnVect1->shownLayers()->layer(TIDModule::kPictureLayer).bitmap =
         adjustFrame.IEVect->layers().layer(0).bitmap;
     crop.SetIntermediateImage(adjust.IntermediateImage());
 

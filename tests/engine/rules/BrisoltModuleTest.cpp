@@ -294,13 +294,12 @@ TEST(BrisoltModuleCanvas, NegativeRuleSizeRaisesNamingTheRule)
     }
 }
 
-// The photo view is emptied to one white layer of the photo's size.
+// The photo canvas is emptied to one white layer of the photo's size, and the
+// view shows it.
 TEST(BrisoltModuleCanvas, PrepareIDCardBackground)
 {
     platform::LayerView view;
     view.resize(200, 200);
-    view.layers().add(platform::Bitmap(10, 10));
-    view.layers().add(platform::Bitmap(20, 20));
     TBrisoltModule module;
     module.SetIDCardIEview(&view);
     TIDInformation info;
@@ -308,6 +307,7 @@ TEST(BrisoltModuleCanvas, PrepareIDCardBackground)
     info.Height = 45;
     info.DpiResolution = 300;
     module.SetIDInfo(info);
+    module.PrepareIDCardBackground();
     module.PrepareIDCardBackground();
 
     ASSERT_EQ(view.layers().count(), 1);

@@ -42,7 +42,7 @@ void setUpCropView(platform::LayerView& view, TIDModule& idModule, int side)
     for (int layer = 0; layer < 3; ++layer) {
         platform::Bitmap bitmap(side, side);
         bitmap.fill(Qt::white);
-        view.layers().add(bitmap);
+        idModule.Layers().add(bitmap);
     }
     idModule.InitGuideline();
 }

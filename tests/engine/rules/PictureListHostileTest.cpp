@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QDateTime>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -116,6 +117,16 @@ TEST(HostileFolder, NamesThatAreNotUtf8AreListed)
     ASSERT_EQ(files.size(), 1);
     EXPECT_EQ(platform::NativeFileName(files[0]), native);
     EXPECT_EQ(thumbnailsMade(files).size(), 1);
+    // Sorting by change time reads its time too: newer than a picture from 2001.
+    WriteBytes(dir.filePath("older.jpg"), jpeg);
+    QFile older(dir.filePath("older.jpg"));
+    ASSERT_TRUE(older.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(older.setFileTime(QDateTime(QDate(2001, 1, 1), QTime(12, 0)), QFileDevice::FileModificationTime));
+    older.close();
+    TThumbnailModel model;
+    model.appendImages({files[0], dir.filePath("older.jpg")});
+    model.sortImages(TThumbSortBy::iesbEditDate, true);
+    EXPECT_EQ(model.imageFileName(0), dir.filePath("older.jpg"));
     ::unlink(native.constData()); // Qt cannot see it to remove it
 }
 

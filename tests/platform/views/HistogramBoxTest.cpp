@@ -40,14 +40,16 @@ int drawnHeight(HistogramBox& box, int level)
 // differently, so red and blue swapped would land on other levels.
 TEST(HistogramBox, CountsGrayLevelsOfTheAttachedPicture)
 {
+    platform::LayerStack layers;
+    layers.add(twoColours(qRgb(255, 0, 0), 30, qRgb(0, 0, 255)));
     platform::LayerView view;
-    view.layers().add(twoColours(qRgb(255, 0, 0), 30, qRgb(0, 0, 255)));
+    view.setLayers(&layers);
     HistogramBox box;
     box.attach(&view);
     EXPECT_EQ(box.counts()[76], 300);
     EXPECT_EQ(box.counts()[29], 700);
 
-    view.layers().layer(0).bitmap.fill(QColor(100, 100, 100));
+    layers.layer(0).bitmap.fill(QColor(100, 100, 100));
     box.refresh();
     EXPECT_EQ(box.counts()[100], 1000);
     EXPECT_EQ(box.counts()[29], 0);
@@ -59,8 +61,10 @@ TEST(HistogramBox, CountsGrayLevelsOfTheAttachedPicture)
 // The attached view may go away before the box: the box then shows nothing.
 TEST(HistogramBox, ViewDeletedFirst)
 {
+    platform::LayerStack layers;
+    layers.add(twoColours(qRgb(9, 9, 9), 50, qRgb(9, 9, 9)));
     auto* view = new platform::LayerView;
-    view->layers().add(twoColours(qRgb(9, 9, 9), 50, qRgb(9, 9, 9)));
+    view->setLayers(&layers);
     HistogramBox box;
     box.attach(view);
     delete view;
@@ -125,8 +129,10 @@ TEST(HistogramBox, ClippedScaleShowsTheSubjectBesideAFlatBackground)
     picture.fill(QColor(240, 240, 240));
     for (int x = 0; x < 40; ++x)
         picture.fillRect(QRect(x, 0, 1, 10), QColor(20 + x, 20 + x, 20 + x));
+    platform::LayerStack layers;
+    layers.add(picture);
     platform::LayerView view;
-    view.layers().add(picture);
+    view.setLayers(&layers);
     HistogramBox box;
     box.attach(&view);
     box.resize(256 + 2, 102);

@@ -40,13 +40,15 @@ protected:
     void SetUp() override
     {
         view.resize(400, 300);
-        view.layers().add(platform::Bitmap(400, 300));
-        view.layers().layer(view.layers().add(platform::Bitmap(100, 50))).pos = QPoint(50, 50);
-        view.layers().layer(view.layers().add(platform::Bitmap(60, 60))).pos = QPoint(200, 150);
+        layers.add(platform::Bitmap(400, 300));
+        layers.layer(layers.add(platform::Bitmap(100, 50))).pos = QPoint(50, 50);
+        layers.layer(layers.add(platform::Bitmap(60, 60))).pos = QPoint(200, 150);
+        view.setLayers(&layers);
     }
 
-    platform::Layer& layer(int index) { return view.layers().layer(index); }
+    platform::Layer& layer(int index) { return layers.layer(index); }
 
+    platform::LayerStack layers;
     platform::LayerView view;
     platform::LayerInteraction interaction{&view};
 };

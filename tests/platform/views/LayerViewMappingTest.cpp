@@ -29,9 +29,11 @@ class LayerViewMapping : public testing::TestWithParam<MappingCase> {};
 TEST_P(LayerViewMapping, ScreenPointFallsInItsBitmapPixel)
 {
     const MappingCase& c = GetParam();
+    platform::LayerStack layers;
+    layers.add(platform::Bitmap(c.canvas.width(), c.canvas.height()));
     platform::LayerView view;
+    view.setLayers(&layers);
     view.resize(200, 100);
-    view.layers().add(platform::Bitmap(c.canvas.width(), c.canvas.height()));
     if (c.zoom)
         view.setZoom(*c.zoom);
     else
@@ -84,9 +86,11 @@ TEST(LayerViewFit, ZoomShowsTheWholeCanvas)
         double zoom;
     };
     for (const Case& c : {Case{{400, 100}, 0.5}, Case{{100, 400}, 0.25}, Case{{50, 50}, 2.0}, Case{{200, 100}, 1.0}}) {
+        platform::LayerStack layers;
+        layers.add(platform::Bitmap(c.canvas.width(), c.canvas.height()));
         platform::LayerView view;
+        view.setLayers(&layers);
         view.resize(200, 100);
-        view.layers().add(platform::Bitmap(c.canvas.width(), c.canvas.height()));
         view.setScrollPos({30, 30});
         view.fit();
         EXPECT_DOUBLE_EQ(view.zoom(), c.zoom) << c.canvas.width() << " x " << c.canvas.height();

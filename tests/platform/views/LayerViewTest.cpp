@@ -15,17 +15,19 @@ protected:
         view.setBackgroundColor(Qt::darkGray);
         platform::Bitmap picture(200, 100);
         picture.fill(Qt::white);
-        view.layers().add(picture);
+        layers.add(picture);
         platform::Bitmap mask(200, 100);
         mask.fillAlpha(125);
         mask.fillAlphaRect(50, 20, 150, 80, 0);
-        view.layers().add(mask);
+        layers.add(mask);
+        view.setLayers(&layers);
     }
 
     QColor shown(int x, int y) { return view.grab().toImage().pixelColor(x, y); }
-    platform::Bitmap& picture() { return view.layers().layer(0).bitmap; }
-    platform::Bitmap& mask() { return view.layers().layer(1).bitmap; }
+    platform::Bitmap& picture() { return layers.layer(0).bitmap; }
+    platform::Bitmap& mask() { return layers.layer(1).bitmap; }
 
+    platform::LayerStack layers;
     platform::LayerView view;
 };
 
@@ -67,7 +69,7 @@ TEST_F(LayerViewTest, MaskFollowsZoomAndTurn)
     view.setZoom(1);
     mask().fillAlpha(125);
     mask().fillAlphaRect(0, 0, 40, 40, 0);
-    view.layers().layer(1).rotate = 180; // about the centre: the window moves to the far corner
+    layers.layer(1).rotate = 180; // about the centre: the window moves to the far corner
     EXPECT_EQ(shown(180, 80), QColor(Qt::white));
     EXPECT_NEAR(shown(20, 20).red(), 130, 2);
 }
@@ -79,8 +81,8 @@ TEST_F(LayerViewTest, ZoomAndTurnFollowThePlacement)
     EXPECT_EQ(shown(20, 10), QColor(Qt::darkGray));
     EXPECT_EQ(shown(100, 50), QColor(Qt::white));
     view.setZoom(1);
-    view.layers().layer(1).visible = false;
-    view.layers().layer(0).rotate = 90; // counter-clockwise about the centre: 100 wide, 200 high
+    layers.layer(1).visible = false;
+    layers.layer(0).rotate = 90; // counter-clockwise about the centre: 100 wide, 200 high
     EXPECT_EQ(shown(10, 50), QColor(Qt::darkGray));
     EXPECT_EQ(shown(100, 5), QColor(Qt::white));
 }
