@@ -24,7 +24,9 @@
 #include <QDir>
 #include <QFile>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -68,6 +70,9 @@ protected:
     {
         frame.reset();
         frame = std::make_unique<TBrisoltFrame>(nullptr, RootOnly);
+        frame->SetRuleChooser([](QWidget*, const platform::Database&) { return std::optional<TIDInformation>(); });
+        frame->Initialize();
+        frame->LoadIDTimer->stop(); // no remembered rule: the test chooses its own
         frame->resize(1400, 900);
         frame->show();
         frame->SetIDInfo(PassportRule());
@@ -142,6 +147,8 @@ TEST_F(FrameSteps, DoubleClickCropsThenTheStepButtonsLeadToAdjustAndLayout)
                                         frame->IDFrame->IDModule()->IntermediateImage().toImage()));
 
     frame->TabChange(frame->LayoutBtn);
+    // A new photo is laid out a moment later; the step stays busy until then.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !frame->Busy(); }, 10000));
     expectStep(S::pmsProduce, frame->LayoutBtn, 3, 3);
 
     // The crop step is only shown again once the picture is cropped.
@@ -282,6 +289,7 @@ TEST_F(FrameSteps, TheBusyStateNestsAndAnExceptionCannotKeepIt)
 
 TEST_F(FrameSteps, TheIDTypePageShowsTheRuleInItsUnit)
 {
+    DialogAnswers dialogs(mrOk);
     struct Case {
         TUnitOfMeasure unit;
         double width;
@@ -303,7 +311,7 @@ TEST_F(FrameSteps, TheIDTypePageShowsTheRuleInItsUnit)
         rule.FaceDetectionMethod = c.method;
         frame->SetIDInfo(rule);
         frame->TabChange(frame->IDTypeBtn);
-        frame->TabChange(frame->CropBtn); // leave and come back, so the page is filled again
+        frame->TabChange(frame->CropBtn); // no picture: back to the picture choice, then to the page again
         frame->TabChange(frame->IDTypeBtn);
         EXPECT_EQ(frame->WidthLabel->text(), c.width_text);
         EXPECT_EQ(frame->FacialAreaHeadSizeLabel->text(), c.caption);
