@@ -8,7 +8,8 @@
 // head top and face sides estimated from the eye and chin positions. Writes
 // <prefix>-normal.png (lines, crop frame, dimming), <prefix>-export.png (the
 // photo the export cuts out of that crop) and <prefix>-eyes.png (the
-// manual wizard with its crosses on both eyes) and <prefix>-preview.png
+// manual wizard with its crosses on both eyes), <prefix>-magnifier.png (the
+// magnifier over the second eye) and <prefix>-preview.png
 // (the sample portrait of the previews).
 #include "tools/ToolSupport.h"
 #include "engine/crop/ID.Export.h"
@@ -93,12 +94,19 @@ int main(int argc, char** argv)
     frame.SetImgRotationAngle(0);
     frame.SetState(TIDFrameState::idfsLeftEyeSel);
     module.SetGuidelineDrawable(true);
+    platform::LayerView magnifier;
+    magnifier.resize(150, 150);
+    magnifier.show();
+    WaitExposed(magnifier);
+    module.SetMagnifyImageView(&magnifier);
     platform::LayerView* view = frame.ImageEnVect1;
     SendMouse(view, QEvent::MouseButtonPress, OnScreen(*view, eye1));
     SendMouse(view, QEvent::MouseButtonRelease, OnScreen(*view, eye1));
     SendMouse(view, QEvent::MouseMove, OnScreen(*view, eye2));
-    if (!SaveWidget(frame, prefix + QStringLiteral("-eyes.png")))
+    if (!SaveWidget(frame, prefix + QStringLiteral("-eyes.png")) ||
+        !SaveWidget(magnifier, prefix + QStringLiteral("-magnifier.png")))
         return 1;
+    module.SetMagnifyImageView(nullptr);
 
     // A small preview with the sample portrait and the default lines.
     TIDFrame preview;
