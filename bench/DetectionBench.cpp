@@ -1,8 +1,9 @@
 // Speed of picture loading, detection and export: a 24-megapixel JPEG (a real
 // portrait scaled up, written to a temporary folder at start) loaded and
 // scaled down to 3000 pixels, against libjpeg-turbo decoding the same file;
-// AutoDetect on that 3000-pixel portrait; the export of a 35 x 45 mm photo at
-// 600 dpi.
+// AutoDetect on that 3000-pixel portrait; a person far away in a 24-megapixel
+// photo (eyes 60 pixels apart) loaded and detected; the export of a 35 x 45 mm
+// photo at 600 dpi.
 #include "tests/support/TestRules.h"
 #include "engine/crop/ID.Module.h"
 #include "platform/imaging/ImageFile.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -34,6 +36,26 @@ QString bigJpeg()
                                .copy(0, 1000, 6000, 4000);
         const QString file = folder().filePath(QStringLiteral("portrait-24mp.jpg"));
         big.save(file, "JPEG", 92);
+        return file;
+    }();
+    return path;
+}
+
+// The same portrait small in the middle of a 6000 x 4000 frame of its
+// background: the eyes (232 pixels apart in the portrait) 60 pixels apart.
+QString smallFaceJpeg()
+{
+    static const QString path = [] {
+        const QImage portrait(QStringLiteral(VORLANE_SOURCE_DIR "/tests/fixtures/faces/london_002.jpg"));
+        const double scale = 60.0 / 232.0;
+        const QImage small = portrait.scaled(portrait.size() * scale, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        QImage frame(6000, 4000, QImage::Format_RGB32);
+        frame.fill(portrait.pixelColor(10, 10));
+        QPainter painter(&frame);
+        painter.drawImage((frame.width() - small.width()) / 2, (frame.height() - small.height()) / 2, small);
+        painter.end();
+        const QString file = folder().filePath(QStringLiteral("far-24mp.jpg"));
+        frame.save(file, "JPEG", 92);
         return file;
     }();
     return path;
@@ -82,6 +104,20 @@ void BM_AutoDetect(benchmark::State& state)
         benchmark::DoNotOptimize(module.AutoDetect());
 }
 
+// Loading at the work area's largest size and detecting, as a user waits for it.
+void BM_LoadAndAutoDetectSmallFace24mp(benchmark::State& state)
+{
+    platform::LayerView view;
+    TIDModule module;
+    setUp(module, view);
+    const QString path = smallFaceJpeg();
+    module.CheckIEVisionDLL();
+    for (auto _ : state) {
+        module.LoadImageIDFromFile(path);
+        benchmark::DoNotOptimize(module.AutoDetect());
+    }
+}
+
 void BM_ExportPhoto600dpi(benchmark::State& state)
 {
     platform::LayerView view;
@@ -120,5 +156,6 @@ void BM_ExportIDHiRes(benchmark::State& state)
 BENCHMARK(BM_DecodeFullJpeg)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadAndFitJpeg)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_AutoDetect)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LoadAndAutoDetectSmallFace24mp)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ExportPhoto600dpi)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ExportIDHiRes)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -11,20 +11,18 @@
 #include "platform/imaging/ImageFile.h"
 #include "platform/imaging/ImageOps.h"
 #include "platform/views/LayerView.h"
+#include "tests/support/HarderCopies.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
-#include <QPainter>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <optional>
-#include <random>
 
 namespace {
 
@@ -111,107 +109,6 @@ double distance(const QPointF& a, const QPointF& b)
     return std::hypot(a.x() - b.x(), a.y() - b.y());
 }
 
-// A harder copy of a picture: the image and the map of annotated points into it.
-struct Variant {
-    QString name;
-    std::function<QImage(const QImage&, QTransform&)> make;
-};
-
-// The colour of the picture's top-left corner, taken as its background.
-QColor cornerColour(const QImage& image)
-{
-    const QImage patch = image.copy(0, 0, 24, 24).scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return patch.pixelColor(0, 0);
-}
-
-QImage turned(const QImage& image, double degrees, QTransform& map)
-{
-    QImage result(image.size(), QImage::Format_RGB32);
-    result.fill(cornerColour(image));
-    // Points map as p * A * B: about the middle, counter-clockwise on screen for positive degrees.
-    map = QTransform::fromTranslate(-image.width() / 2.0, -image.height() / 2.0) * QTransform().rotate(-degrees) *
-          QTransform::fromTranslate(image.width() / 2.0, image.height() / 2.0);
-    QPainter painter(&result);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.setTransform(map);
-    painter.drawImage(0, 0, image);
-    return result;
-}
-
-// The person further away: eyes scaled to about 90 pixels apart in the middle
-// of an 1800 x 2400 frame of the background's colour.
-QImage further(const QImage& image, double eyeDistance, QTransform& map)
-{
-    const double scale = 90.0 / eyeDistance;
-    QImage result(1800, 2400, QImage::Format_RGB32);
-    result.fill(cornerColour(image));
-    const QSizeF size = QSizeF(image.size()) * scale;
-    const QPointF corner((1800 - size.width()) / 2, (2400 - size.height()) / 2);
-    map = QTransform::fromScale(scale, scale) * QTransform::fromTranslate(corner.x(), corner.y());
-    QPainter painter(&result);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRectF(corner, size), image);
-    return result;
-}
-
-QImage dimmed(const QImage& image)
-{
-    QImage result = image.convertToFormat(QImage::Format_RGB32);
-    std::mt19937 random(7);
-    std::normal_distribution<double> noise(0, 8);
-    for (int y = 0; y < result.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
-        for (int x = 0; x < result.width(); ++x) {
-            auto channel = [&](int v) { return std::clamp(int(std::lround(v * 0.45 + noise(random))), 0, 255); };
-            line[x] = qRgb(channel(qRed(line[x])), channel(qGreen(line[x])), channel(qBlue(line[x])));
-        }
-    }
-    return result;
-}
-
-QImage compressed(const QImage& image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG", 12);
-    return QImage::fromData(bytes, "JPEG");
-}
-
-QImage warmCast(const QImage& image)
-{
-    QImage result = image.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < result.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
-        for (int x = 0; x < result.width(); ++x)
-            line[x] = qRgb(std::min(255, int(qRed(line[x]) * 1.1 + 18)), qGreen(line[x]),
-                           int(qBlue(line[x]) * 0.75));
-    }
-    return result;
-}
-
-std::vector<Variant> allVariants()
-{
-    auto plain = [](const QImage& image, QTransform& map) {
-        map = QTransform();
-        return image;
-    };
-    auto turn = [](double degrees) {
-        return [degrees](const QImage& image, QTransform& map) { return turned(image, degrees, map); };
-    };
-    return {
-        {QStringLiteral("as-taken"), plain},
-        {QStringLiteral("turn+8"), turn(8)},
-        {QStringLiteral("turn-8"), turn(-8)},
-        {QStringLiteral("turn+15"), turn(15)},
-        {QStringLiteral("turn-15"), turn(-15)},
-        {QStringLiteral("further"), nullptr}, // needs the eye distance: made per picture
-        {QStringLiteral("dim+noise"), [](const QImage& image, QTransform& map) { map = QTransform(); return dimmed(image); }},
-        {QStringLiteral("jpeg-q12"), [](const QImage& image, QTransform& map) { map = QTransform(); return compressed(image); }},
-        {QStringLiteral("warm-cast"), [](const QImage& image, QTransform& map) { map = QTransform(); return warmCast(image); }},
-    };
-}
-
 // A starter rule and its published ranges in the rule's unit.
 struct RuleCheck {
     QString key;
@@ -240,9 +137,9 @@ void add(std::map<QString, Tally>& tallies, const Annotation& row, const std::fu
 }
 
 // Where a point of the picture is shown once the detection has levelled it.
-QPointF shownPoint(const platform::LayerView& view, const QPointF& picturePoint)
+QPointF shownPoint(const TIDModule& module, const QPointF& picturePoint)
 {
-    const platform::Layer& layer = view.layers().layer(TIDModule::kPictureLayer);
+    const platform::Layer& layer = module.Layers().layer(TIDModule::kPictureLayer);
     const QPointF centre(layer.rotateCenterX * layer.bitmap.width(), layer.rotateCenterY * layer.bitmap.height());
     return platform::TurnedPoint(picturePoint, centre, layer.rotate);
 }
@@ -277,8 +174,8 @@ int main(int argc, char** argv)
                                         QStringLiteral("pixels"), QStringLiteral("1080"));
     const QCommandLineOption variantOption(
         QStringList{QStringLiteral("v"), QStringLiteral("variants")},
-        QStringLiteral("Copies to run, comma-separated, or \"all\": as-taken, turn+8, turn-8, turn+15, turn-15, further, "
-                       "dim+noise, jpeg-q12, warm-cast (default as-taken)."),
+        QStringLiteral("Copies to run, comma-separated, or \"all\": as-taken, turn+8, turn-8, turn+15, turn-15, turn+20, "
+                       "turn-20, further, dim+noise, jpeg-q12, warm-cast (default as-taken)."),
         QStringLiteral("names"), QStringLiteral("as-taken"));
     const QCommandLineOption ruleOption(QStringList{QStringLiteral("r"), QStringLiteral("rules")},
                                         QStringLiteral("Starter rules for the crown share, comma-separated: de, uk, us "
@@ -309,10 +206,10 @@ int main(int argc, char** argv)
         }
         sizes.push_back(size);
     }
-    std::vector<Variant> variants;
+    std::vector<testsupport::Hardship> variants;
     const QStringList wanted = parser.value(variantOption).split(QLatin1Char(','));
-    for (const Variant& variant : allVariants())
-        if (wanted.contains(QStringLiteral("all")) || wanted.contains(variant.name))
+    for (const testsupport::Hardship& variant : testsupport::allHardships())
+        if (wanted.contains(QStringLiteral("all")) || wanted.contains(QLatin1String(variant.name)))
             variants.push_back(variant);
     if (variants.empty()) {
         std::fprintf(stderr, "no known variant among \"%s\"\n", qPrintable(parser.value(variantOption)));
@@ -346,17 +243,17 @@ int main(int argc, char** argv)
     QTemporaryDir work;
     const bool list = parser.isSet(listOption);
 
-    for (const Variant& variant : variants) {
+    for (const testsupport::Hardship& variant : variants) {
+        const QString variantName = QString::fromLatin1(variant.name);
         // The copies are made once and loaded at every working size.
         std::vector<QString> paths;
         std::vector<Annotation> mapped;
         for (const Annotation& row : *rows) {
             const QImage original = platform::LoadPicture(folder.filePath(row.file));
-            QTransform map;
-            const QImage copy = variant.make ? variant.make(original, map)
-                                             : further(original, distance(row.leftEye, row.rightEye), map);
-            const QString path = work.filePath(QStringLiteral("%1-%2.jpg").arg(variant.name, QString(row.file).replace('/', '_')));
-            copy.save(path, "JPEG", 95);
+            const testsupport::HarderCopy copy = testsupport::harderCopy(original, variant, distance(row.leftEye, row.rightEye));
+            const QTransform& map = copy.map;
+            const QString path = work.filePath(QStringLiteral("%1-%2.jpg").arg(variantName, QString(row.file).replace('/', '_')));
+            copy.image.save(path, "JPEG", 95);
             paths.push_back(path);
             Annotation moved = row;
             moved.leftEye = map.map(row.leftEye);
@@ -399,7 +296,7 @@ int main(int argc, char** argv)
                 });
                 if (outcome != QLatin1String("ok")) {
                     if (list)
-                        std::printf("%-10s %5d %-20s %s\n", qPrintable(variant.name), workingSize, qPrintable(row.file),
+                        std::printf("%-10s %5d %-20s %s\n", qPrintable(variantName), workingSize, qPrintable(row.file),
                                     qPrintable(outcome));
                     continue;
                 }
@@ -415,10 +312,13 @@ int main(int argc, char** argv)
                 double dc = NAN;
                 if (row.chin) {
                     // Signed: positive when the chin line lies below the annotated chin, as shown.
-                    dc = (module.HeadBottomGL.PosY - shownPoint(view, *row.chin * scale).y()) / iod;
+                    dc = (module.HeadBottomGL.PosY - shownPoint(module, *row.chin * scale).y()) / iod;
                     add(tallies, row, [&](Tally& t) { t.chins += std::abs(dc) <= 0.25; });
                 }
                 QString ruleText;
+                if (row.crown)
+                    ruleText += QString::asprintf(" crown %+.3f",
+                                                  (module.HeadTopGL.PosY - shownPoint(module, *row.crown * scale).y()) / iod);
                 if (row.chin && row.crown)
                     for (const RuleCheck& check : checks) {
                         module.SetIDInformation(check.rule);
@@ -426,9 +326,9 @@ int main(int argc, char** argv)
                         const double unit = module.PixelPerSingleMU();
                         if (!(unit > 0))
                             continue;
-                        const double chinY = shownPoint(view, *row.chin * scale).y();
-                        const double crownY = shownPoint(view, *row.crown * scale).y();
-                        const double eyesY = shownPoint(view, (left + right) / 2).y();
+                        const double chinY = shownPoint(module, *row.chin * scale).y();
+                        const double crownY = shownPoint(module, *row.crown * scale).y();
+                        const double eyesY = shownPoint(module, (left + right) / 2).y();
                         const double head = (chinY - crownY) / unit;
                         const QRect crop = module.LastMaskRect();
                         const double eyes = (crop.top() + crop.height() - eyesY) / unit;
@@ -444,11 +344,11 @@ int main(int argc, char** argv)
                             ruleText += QString::asprintf(" eyes %.3f%s", eyes, eyesIn ? "" : "!");
                     }
                 if (list)
-                    std::printf("%-10s %5d %-20s ok eyes %.3f %.3f chin %+.3f%s\n", qPrintable(variant.name), workingSize,
+                    std::printf("%-10s %5d %-20s ok eyes %.3f %.3f chin %+.3f%s\n", qPrintable(variantName), workingSize,
                                 qPrintable(row.file), d1, d2, dc, qPrintable(ruleText));
             }
             auto percent = [](int part, int whole) { return whole > 0 ? 100.0 * part / whole : 0.0; };
-            std::printf("\n== %s at working size %d\n", qPrintable(variant.name), workingSize);
+            std::printf("\n== %s at working size %d\n", qPrintable(variantName), workingSize);
             std::printf("%-20s %5s %9s %9s %9s", "group", "n", "found %", "eyes %", "chin %");
             for (const RuleCheck& check : checks)
                 std::printf(" %8s %8s", qPrintable(check.key + QStringLiteral(" hd%")),

@@ -51,3 +51,280 @@ int HairTopRow(const platform::Bitmap& picture, int FaceX, int FaceY, int FaceX2
         person.setTop(std::max(0, person.top() - 1));
     return HeadTopFrom(person, FaceY);
 }
+
+namespace {
+
+// Widths and distances in search pixels at which every face is searched once
+// it has been located: a face rectangle 180 pixels wide for the eyes (the size
+// a head-and-shoulders portrait has at the first whole-picture search, where
+// the eye classifiers do best; eyes some 75 pixels apart), eyes 40 pixels
+// apart for the face (a face rectangle of some 90 pixels), 60 pixels apart
+// for the chin.
+constexpr double kFaceWidthForEyes = 180;
+constexpr double kEyeDistanceForFace = 40;
+constexpr double kEyeDistanceForChin = 60;
+// A search finds objects down to the classifiers' window of about 20 pixels,
+// but only those of twice that gather hits enough to count; at three times the
+// size, objects up to 120 pixels are left for it (40 at the search before).
+constexpr int kSizeStep = 3;
+constexpr int kSmallestLeftOver = 120;
+// Turns tried when no upright face is found: frontal classifiers hold to
+// about 10 degrees, so 15 either way covers heads tilted up to 25 degrees.
+constexpr double kTiltTried = 15;
+// Within this many degrees of each other, two searches frame a face alike.
+constexpr double kSameFraming = 5;
+// Head proportions of adults, as multiples of the eye distance (pupil to
+// pupil): the chin lies 1.9 below the eyes and the crown 1.8 above them, and
+// the crown lies 0.97 of the eyes-to-chin distance above the eyes. Measured on
+// 56 annotated front-view portraits of several origins (spread about 0.13 of
+// the eye distance); they agree with published head heights of 22 to 23 cm
+// over eye distances of 6.2 to 6.4 cm, with the eyes half way up the head.
+constexpr double kChinBelowEyes = 1.9;
+constexpr double kCrownAboveEyes = 1.8;
+constexpr double kCrownPerEyesToChin = 0.97;
+// Hair standing less than this above the estimated crown counts as lying
+// flat (one spread of the estimate); a hair line further below it than
+// kScalpBelowCrown (some two and a half spreads) means the wand took the scalp
+// for background. Both in eye distances.
+constexpr double kFlatHair = 0.15;
+constexpr double kScalpBelowCrown = 0.4;
+const QColor kNeutralFill(128, 128, 128);
+
+QPointF centreOf(const QRectF& r)
+{
+    return r.center();
+}
+
+QPointF middleOf(const platform::Bitmap& picture)
+{
+    return QPointF(picture.width() / 2.0, picture.height() / 2.0);
+}
+
+int longerSide(const platform::Bitmap& picture)
+{
+    return std::max(picture.width(), picture.height());
+}
+
+double grey(QRgb rgb)
+{
+    return 0.299 * qRed(rgb) + 0.587 * qGreen(rgb) + 0.114 * qBlue(rgb);
+}
+
+} // namespace
+
+void SetUpEyeSearch(platform::ObjectsFinder& finder, const TSearchSettings& settings)
+{
+    finder.removeAllClassifiers();
+    finder.setDivisor(settings.Divisor);
+    finder.setHaarMinNeighbors(settings.MinNeighbors);
+    finder.setHaarScaleFactor(settings.ScaleFactor);
+    finder.addClassifier(QStringLiteral("eye glasses"), QStringLiteral(":EYETREEEYEGLASSES"));
+    finder.addClassifier(QStringLiteral("eye left"), QStringLiteral(":LEFTEYE2SPLITS"));
+    finder.addClassifier(QStringLiteral("eye right"), QStringLiteral(":RIGHTEYE2SPLITS"));
+}
+
+void SetUpFaceSearch(platform::ObjectsFinder& finder, const TSearchSettings& settings)
+{
+    finder.removeAllClassifiers();
+    finder.setDivisor(settings.Divisor);
+    finder.setHaarMinNeighbors(settings.MinNeighbors);
+    finder.setHaarScaleFactor(settings.ScaleFactor);
+    finder.addClassifier(QStringLiteral("face detector 1"), QStringLiteral(":FRONTALFACEALT2"));
+    finder.addClassifier(QStringLiteral("face detector 2"), QStringLiteral(":FRONTALFACEALT"));
+    finder.addClassifier(QStringLiteral("face detector 3"), QStringLiteral(":FRONTALFACEALTTREE"));
+}
+
+std::vector<TFaceHit> LocateFaces(platform::ObjectsFinder& finder, const platform::Bitmap& picture,
+                                  const TSearchSettings& settings)
+{
+    std::vector<TFaceHit> hits;
+    if (picture.isEmpty())
+        return hits;
+    SetUpFaceSearch(finder, settings);
+    const int longer = longerSide(picture);
+    const int first = int(std::lround(1080.0 / std::max(1, settings.Divisor)));
+    auto search = [&](const platform::Bitmap& image, int side, int largest, double angle, double scale) {
+        finder.findIn(image, side, largest);
+        for (const platform::FoundObject& found : finder.mergeAllRects()) {
+            const QRectF r(found.rect);
+            hits.push_back({QRectF(r.topLeft() / scale, r.size() / scale), angle});
+        }
+        return !hits.empty();
+    };
+    if (search(picture, first, 0, 0, 1))
+        return hits;
+    // Tilted heads, at the first size: the picture turned either way.
+    const double scale = std::min(1.0, double(first) / longer);
+    for (double angle : {kTiltTried, -kTiltTried}) {
+        const platform::Bitmap turned =
+            platform::TurnedRegion(picture, angle, middleOf(picture), QRectF(picture.rect()), scale, kNeutralFill);
+        if (search(turned, longerSide(turned), 0, angle, scale))
+            return hits;
+    }
+    // Small faces: larger sizes, each looking only for faces too small before.
+    for (int side = first; side < longer;) {
+        side = std::min(side * kSizeStep, longer);
+        if (search(picture, side, kSmallestLeftOver, 0, 1))
+            return hits;
+    }
+    return hits;
+}
+
+std::vector<platform::FoundObject> EyesInFace(platform::ObjectsFinder& finder, const platform::Bitmap& picture,
+                                              const TFaceHit& face)
+{
+    const QRectF& f = face.Rect;
+    const QRectF region(f.x() - 0.15 * f.width(), f.y() - 0.1 * f.height(), 1.3 * f.width(), 0.7 * f.height());
+    const double scale = kFaceWidthForEyes / std::max(1.0, f.width());
+    const QPointF centre = middleOf(picture);
+    const platform::Bitmap patch = platform::TurnedRegion(picture, face.Angle, centre, region, scale, kNeutralFill);
+    finder.findIn(patch, longerSide(patch), 0);
+    std::vector<platform::FoundObject> eyes;
+    for (const platform::FoundObject& found : finder.mergeAllRects()) {
+        const QRectF r(found.rect);
+        const QPointF shown = region.topLeft() + centreOf(r) / scale;
+        const QPointF at = platform::TurnedPoint(shown, centre, -face.Angle);
+        const QSizeF size = r.size() / scale;
+        eyes.push_back({QRectF(at - QPointF(size.width(), size.height()) / 2, size).toRect(), found.strength});
+    }
+    return eyes;
+}
+
+std::optional<std::pair<int, int>> EyePair(const std::vector<platform::FoundObject>& rects)
+{
+    const int count = std::min(int(rects.size()), 4);
+    for (int i = 0; i < count; ++i)
+        for (int j = i + 1; j < count; ++j) {
+            const QRect& a = rects[size_t(i)].rect;
+            const QRect& b = rects[size_t(j)].rect;
+            const QPointF d = QRectF(a).center() - QRectF(b).center();
+            const double across = std::abs(d.x()), upDown = std::abs(d.y());
+            if (across > 1.5 * upDown && across >= 0.8 * std::min(a.width(), b.width()))
+                return std::make_pair(i, j);
+        }
+    return std::nullopt;
+}
+
+std::optional<QRect> FaceAroundEyes(platform::ObjectsFinder& finder, const platform::Bitmap& picture, double Angle,
+                                    const QPointF& Centre, const QPointF& LeftEye, const QPointF& RightEye)
+{
+    const double iod = std::hypot(RightEye.x() - LeftEye.x(), RightEye.y() - LeftEye.y());
+    if (!(iod > 0))
+        return std::nullopt;
+    const QPointF mid = (LeftEye + RightEye) / 2;
+    const QRectF region(mid.x() - 2.5 * iod, mid.y() - 2.2 * iod, 5 * iod, 5.4 * iod);
+    const double scale = kEyeDistanceForFace / iod;
+    const platform::Bitmap patch = platform::TurnedRegion(picture, Angle, Centre, region, scale, kNeutralFill);
+    finder.findIn(patch, longerSide(patch), 0);
+    for (const platform::FoundObject& found : finder.mergeAllRects()) {
+        const QRectF r(found.rect);
+        const QRectF face(region.topLeft() + r.topLeft() / scale, r.size() / scale);
+        if (face.contains(LeftEye) && face.contains(RightEye))
+            return face.toRect();
+    }
+    return std::nullopt;
+}
+
+std::optional<QRect> LocatedFaceLevelled(const TFaceHit& face, const QSize& picture, double Angle,
+                                         const QPointF& Centre, const QPointF& LeftEye, const QPointF& RightEye)
+{
+    if (std::abs(face.Angle - Angle) > kSameFraming)
+        return std::nullopt;
+    const QPointF middle(picture.width() / 2.0, picture.height() / 2.0);
+    const QPointF onPicture = platform::TurnedPoint(face.Rect.center(), middle, -face.Angle);
+    const QPointF levelled = platform::TurnedPoint(onPicture, Centre, Angle);
+    QRectF rect(QPointF(0, 0), face.Rect.size());
+    rect.moveCenter(levelled);
+    if (!rect.contains(LeftEye) || !rect.contains(RightEye))
+        return std::nullopt;
+    return rect.toRect();
+}
+
+std::optional<int> ChinEdgeRow(const std::vector<double>& profile, double expectedRow, double Unit)
+{
+    const int n = int(profile.size());
+    if (n < 4)
+        return std::nullopt;
+    const int radius = std::max(1, int(std::lround(0.02 * Unit)));
+    std::vector<double> smooth(size_t(n), 0.0);
+    for (int i = 0; i < n; ++i) {
+        double sum = 0;
+        int count = 0;
+        for (int j = std::max(0, i - radius); j <= std::min(n - 1, i + radius); ++j, ++count)
+            sum += profile[size_t(j)];
+        smooth[size_t(i)] = sum / std::max(1, count);
+    }
+    // Smoothed over the band's width and a few rows, noise and compression
+    // stay well under this many levels; a shadow under the chin does not.
+    constexpr double clear = 6;
+    const int k = std::max(1, int(std::lround(0.05 * Unit)));
+    // How much darker the k rows below row i are than row i and the k - 1 above it.
+    std::vector<double> fall(size_t(n), 0.0);
+    for (int i = k - 1; i + k < n; ++i) {
+        double above = 0, below = 0;
+        for (int j = 0; j < k; ++j) {
+            above += smooth[size_t(i - j)];
+            below += smooth[size_t(i + 1 + j)];
+        }
+        fall[size_t(i)] = (above - below) / k;
+    }
+    const double spread = 0.2 * Unit;
+    std::optional<int> best;
+    double bestScore = 0;
+    for (int i = 0; i < n; ++i) {
+        if (fall[size_t(i)] < clear)
+            continue;
+        const double z = (i - expectedRow) / spread;
+        const double score = fall[size_t(i)] * std::exp(-0.5 * z * z);
+        if (score > bestScore) {
+            bestScore = score;
+            best = i;
+        }
+    }
+    if (!best)
+        return std::nullopt;
+    // Skin turning under the chin darkens gradually before the shadow; the
+    // chin's outline is where the step ends, the last row still falling by
+    // half the step's strength.
+    int end = *best;
+    while (end + 1 < n && fall[size_t(end + 1)] >= fall[size_t(*best)] / 2)
+        ++end;
+    return end;
+}
+
+int ChinRow(const platform::Bitmap& picture, double Angle, const QPointF& Centre, const QPointF& LeftEye,
+            const QPointF& RightEye, int FaceBottom)
+{
+    const double iod = std::hypot(RightEye.x() - LeftEye.x(), RightEye.y() - LeftEye.y());
+    const QPointF mid = (LeftEye + RightEye) / 2;
+    const double expected = (FaceBottom + (mid.y() + kChinBelowEyes * iod)) / 2;
+    if (!(iod > 0))
+        return FaceBottom;
+    // The band holds the chins of adult faces, 1.4 to 2.35 eye distances below
+    // the eyes (three spreads either side of the mean), and stops above the
+    // collar's edge.
+    const QRectF region(mid.x() - 0.2 * iod, mid.y() + 1.4 * iod, 0.4 * iod, 0.95 * iod);
+    const double scale = kEyeDistanceForChin / iod;
+    const platform::Bitmap patch = platform::TurnedRegion(picture, Angle, Centre, region, scale, kNeutralFill);
+    std::vector<double> profile(size_t(patch.height()), 0.0);
+    for (int y = 0; y < patch.height(); ++y) {
+        double sum = 0;
+        for (int x = 0; x < patch.width(); ++x)
+            sum += grey(patch.pixel(x, y));
+        profile[size_t(y)] = sum / patch.width();
+    }
+    const std::optional<int> edge = ChinEdgeRow(profile, (expected - region.y()) * scale, kEyeDistanceForChin);
+    if (!edge)
+        return int(std::lround(expected));
+    return int(std::lround(region.y() + (*edge + 1) / scale));
+}
+
+int CrownRow(int HairTop, double EyesY, double ChinY, double EyeDistance)
+{
+    const double estimate =
+        EyesY - (kCrownPerEyesToChin * (ChinY - EyesY) + kCrownAboveEyes * EyeDistance) / 2;
+    const double hairAbove = estimate - HairTop;
+    if (hairAbove < -kScalpBelowCrown * EyeDistance || hairAbove > kFlatHair * EyeDistance)
+        return int(std::lround(estimate));
+    return HairTop;
+}

@@ -1,7 +1,13 @@
 #pragma once
-// Pure computations of the eye, face and head-top detection (picture pixels).
+// Computations of the eye, face, chin and crown detection (picture pixels).
 #include <QPoint>
 #include <QRect>
+#include <QRectF>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "platform/vision/ObjectsFinder.h"
 
 namespace platform {
 class Bitmap;
@@ -31,3 +37,82 @@ void ClearMaskAboveHead(platform::SelectionMask& Mask, int Row, int X1, int X2);
 // background by one pixel into the head; the head's outline is given back that
 // row, so the line lies on the first row of hair.
 [[nodiscard]] int HairTopRow(const platform::Bitmap& picture, int FaceX, int FaceY, int FaceX2);
+
+// The search parameters of one kind of object, as the crop view gives them.
+struct TSearchSettings {
+    int Divisor = 3;
+    int MinNeighbors = 3;
+    double ScaleFactor = 1.1;
+};
+
+// A face found on the whole picture: its rectangle in the picture turned by
+// Angle degrees (counter-clockwise) about the picture's middle.
+struct TFaceHit {
+    QRectF Rect;
+    double Angle = 0;
+};
+
+// Sets the finder up for the eyes (the eye, left-eye and right-eye
+// classifiers) or for faces (the three frontal-face classifiers).
+void SetUpEyeSearch(platform::ObjectsFinder& finder, const TSearchSettings& settings);
+void SetUpFaceSearch(platform::ObjectsFinder& finder, const TSearchSettings& settings);
+
+// The faces of the whole picture, found at a size that follows the face: first
+// at the settings' search size; where none is found there, on the picture
+// turned by 15 degrees either way at that size; where still none is found, at
+// three times the size each time (up to the picture's own), looking only for
+// faces too small for the search before. Every merged face of the first search
+// that finds any, all in that search's frame.
+[[nodiscard]] std::vector<TFaceHit> LocateFaces(platform::ObjectsFinder& finder, const platform::Bitmap& picture,
+                                                const TSearchSettings& settings);
+
+// The eye rectangles within a located face (picture pixels, strongest first):
+// the face's upper part is searched at a scale at which every face has the
+// same size, turned as the face was found.
+[[nodiscard]] std::vector<platform::FoundObject> EyesInFace(platform::ObjectsFinder& finder,
+                                                            const platform::Bitmap& picture, const TFaceHit& face);
+
+// The two rectangles taken as the eyes: of the four strongest, the first pair
+// (in order of strength) that lies side by side, further apart across than
+// 1.5 times up or down and at least 0.8 of the smaller one's width apart.
+[[nodiscard]] std::optional<std::pair<int, int>> EyePair(const std::vector<platform::FoundObject>& rects);
+
+// The face on the picture levelled by the eyes: Eyes are the two eye points
+// already turned level (Angle about Centre turns the picture level). The face
+// is searched around the eyes at a scale set by their distance; the result is
+// the face rectangle in the levelled picture that holds both eyes, or nothing.
+[[nodiscard]] std::optional<QRect> FaceAroundEyes(platform::ObjectsFinder& finder, const platform::Bitmap& picture,
+                                                  double Angle, const QPointF& Centre, const QPointF& LeftEye,
+                                                  const QPointF& RightEye);
+
+// The located face's rectangle on the picture levelled by Angle about Centre,
+// when its search was turned within 5 degrees of that (frontal classifiers
+// frame a face alike within a few degrees) and it holds both levelled eyes.
+[[nodiscard]] std::optional<QRect> LocatedFaceLevelled(const TFaceHit& face, const QSize& picture, double Angle,
+                                                       const QPointF& Centre, const QPointF& LeftEye,
+                                                       const QPointF& RightEye);
+
+// The row of the chin's lower edge in a brightness profile taken down the
+// middle of the lower face (one mean per row, top to bottom): the strongest
+// step from brighter above to darker below (the chin against the shadow of the
+// neck), weighed by its closeness to the expected row (a spread of a fifth
+// of the eye distance, Unit pixels), taken where the step ends: the last row
+// still falling by half its strength. Nothing when no step reaches 6 levels.
+[[nodiscard]] std::optional<int> ChinEdgeRow(const std::vector<double>& profile, double expectedRow, double Unit);
+
+// The chin line on the picture levelled by Angle about Centre: the chin's edge
+// searched in a band around the expected chin, below the middle of the eyes;
+// the expected chin (also the line when no edge is clear) lies between the
+// face rectangle's estimate FaceBottom and the proportion of the eyes'
+// distance. Eyes and result on the levelled picture.
+[[nodiscard]] int ChinRow(const platform::Bitmap& picture, double Angle, const QPointF& Centre, const QPointF& LeftEye,
+                          const QPointF& RightEye, int FaceBottom);
+
+// The crown, the top of the head without hair, from the hair line of the wand
+// (HairTop), the eyes' row, the chin's row and the eyes' distance (levelled
+// picture). The head's proportions give an estimate; the hair line is kept
+// where it lies below that estimate or no more than a little above it (flat
+// hair: the line is the crown); where the hair stands above it, the estimate
+// is taken; where the hair line lies far below the estimate (the wand took a
+// bald scalp for background), the estimate is taken too.
+[[nodiscard]] int CrownRow(int HairTop, double EyesY, double ChinY, double EyeDistance);

@@ -2,12 +2,16 @@
 // the top of the head, from which the guide lines are placed.
 #include "engine/crop/ID.Module.h"
 #include "engine/crop/ID.Detection.h"
+#include "engine/crop/ID.Straighten.h"
 
 #include "platform/imaging/ImageFile.h"
 #include "platform/imaging/ImageOps.h"
 #include "platform/views/LayerView.h"
 
 #include <QColor>
+#include <array>
+#include <cmath>
+#include <tuple>
 #include <QFileInfo>
 
 void TIDModule::CheckIEVisionDLL()
@@ -64,15 +68,21 @@ bool TIDModule::AutoDetect()
     Initialize();
     RefreshView();
     const std::vector<platform::Layer> saved = FLayers.snapshot();
+    const std::array<TGuideLine, 6> lines = {HeadBottomGL, HeadTopGL, EyesGL, FaceLeftGL, FaceRightGL, MiddleVertGL};
     const platform::Bitmap picture = *PictureBitmap();
     if (FImageEnVect)
         FImageEnVect->lockPaint();
     int eyeCount = 0;
-    auto finish = [&] {
+    // A failed detection leaves the picture, its turn and the lines as they were.
+    auto finish = [&](bool found) {
         if (FImageEnVect)
             FImageEnVect->unlockPaint();
         FLayers.restore(saved);
-        RotateImage(eyeCount);
+        if (found)
+            RotateImage(eyeCount);
+        else
+            std::tie(HeadBottomGL, HeadTopGL, EyesGL, FaceLeftGL, FaceRightGL, MiddleVertGL) =
+                std::tuple_cat(lines);
         UpdateMask();
         FitView();
     };
@@ -81,65 +91,94 @@ bool TIDModule::AutoDetect()
         DetectFace(picture);
         DetectHeadTop(picture);
     } catch (...) {
-        finish();
+        finish(false);
         throw;
     }
     FGuideLineDrawable = true;
-    finish();
+    finish(true);
     return true;
 }
 
+// The faces are located first, at a search size that follows them, and the
+// eyes are searched within the face; where that finds no pair, on the whole
+// picture. Fewer than two eyes side by side is a failure.
 void TIDModule::DetectEyes(const platform::Bitmap& picture, int& eyeCount)
 {
     ObjectsFinder = std::make_unique<platform::ObjectsFinder>(FCascadeFolder);
-    ObjectsFinder->setDivisor(FEyesDivisor);
-    ObjectsFinder->setHaarMinNeighbors(FEyesHaarMinNeighbors);
-    ObjectsFinder->setHaarScaleFactor(FEyesHaarScaleFactor);
-    ObjectsFinder->addClassifier(QStringLiteral("eye glasses"), QStringLiteral(":EYETREEEYEGLASSES"));
-    ObjectsFinder->addClassifier(QStringLiteral("eye left"), QStringLiteral(":LEFTEYE2SPLITS"));
-    ObjectsFinder->addClassifier(QStringLiteral("eye right"), QStringLiteral(":RIGHTEYE2SPLITS"));
-    ObjectsFinder->findIn(picture);
-    EyesRects = ObjectsFinder->mergeAllRects();
+    const std::vector<TFaceHit> faces =
+        LocateFaces(*ObjectsFinder, picture, {FFaceDivisor, FFaceHaarMinNeighbors, FFaceHaarScaleFactor});
+    if (faces.size() > 1)
+        throw ETooMuchFaces();
+    FLocatedFace = faces.empty() ? std::nullopt : std::optional<TFaceHit>(faces.front());
+    SetUpEyeSearch(*ObjectsFinder, {FEyesDivisor, FEyesHaarMinNeighbors, FEyesHaarScaleFactor});
+    if (faces.size() == 1)
+        EyesRects = EyesInFace(*ObjectsFinder, picture, faces.front());
+    auto pair = EyePair(EyesRects);
+    if (!pair) {
+        // No face located, or its eyes not both found at the face's scale: the
+        // whole picture at the eye search's own size.
+        ObjectsFinder->findIn(picture);
+        EyesRects = ObjectsFinder->mergeAllRects();
+        pair = EyePair(EyesRects);
+    }
     eyeCount = int(EyesRects.size());
-    if (eyeCount < 1)
+    if (!pair)
         throw EEyesDiffersFromTwo();
-    Eye1 = DetectedCentre(EyesRects[0].rect);
-    Eye2 = eyeCount >= 2 ? DetectedCentre(EyesRects[1].rect) : Eye1;
+    Eye1 = DetectedCentre(EyesRects[size_t(pair->first)].rect);
+    Eye2 = DetectedCentre(EyesRects[size_t(pair->second)].rect);
     EyesGL = MakeGuideLine(TGuideLineType::glHorizEyes, 0, Eye1.y(), FGuideSize);
 }
 
+// The face on the picture levelled by the eyes, as it will be shown: the
+// located face where its search was turned alike, otherwise searched anew
+// around the eyes. Its rectangle and every line below are in the levelled
+// picture.
 void TIDModule::DetectFace(const platform::Bitmap& picture)
 {
-    ObjectsFinder->removeAllClassifiers();
-    ObjectsFinder->setDivisor(FFaceDivisor);
-    ObjectsFinder->setHaarMinNeighbors(FFaceHaarMinNeighbors);
-    ObjectsFinder->setHaarScaleFactor(FFaceHaarScaleFactor);
-    ObjectsFinder->addClassifier(QStringLiteral("face detector 1"), QStringLiteral(":FRONTALFACEALT2"));
-    ObjectsFinder->addClassifier(QStringLiteral("face detector 2"), QStringLiteral(":FRONTALFACEALT"));
-    ObjectsFinder->addClassifier(QStringLiteral("face detector 3"), QStringLiteral(":FRONTALFACEALTTREE"));
-    ObjectsFinder->findIn(picture);
-    const int total = ObjectsFinder->foundCount(QStringLiteral("face detector 1")) +
-                      ObjectsFinder->foundCount(QStringLiteral("face detector 2")) +
-                      ObjectsFinder->foundCount(QStringLiteral("face detector 3"));
-    if (total < 1)
+    const TEyeLevelTurn turn = EyeLevelTurn(Eye1, Eye2);
+    const QPointF centre(turn.Pivot);
+    const QPointF left = platform::TurnedPoint(Eye1, centre, turn.Angle);
+    const QPointF right = platform::TurnedPoint(Eye2, centre, turn.Angle);
+    std::optional<QRect> face;
+    if (FLocatedFace)
+        face = LocatedFaceLevelled(*FLocatedFace, picture.size(), turn.Angle, centre, left, right);
+    if (!face) {
+        SetUpFaceSearch(*ObjectsFinder, {FFaceDivisor, FFaceHaarMinNeighbors, FFaceHaarScaleFactor});
+        face = FaceAroundEyes(*ObjectsFinder, picture, turn.Angle, centre, left, right);
+    }
+    if (!face)
         throw EFaceNotDetected();
-    FacialRects = ObjectsFinder->mergeAllRects();
-    if (FacialRects.size() > 1)
-        throw ETooMuchFaces();
-    const QRect face = FacialRects[0].rect;
-    FaceX = face.x();
-    FaceX2 = face.x() + face.width();
-    FaceY = face.y();
-    FaceY2 = face.y() + face.height();
+    FacialRects = {{*face, 1}};
+    FaceX = face->x();
+    FaceX2 = face->x() + face->width();
+    FaceY = face->y();
+    FaceY2 = face->y() + face->height();
     FaceLeftGL = MakeGuideLine(TGuideLineType::glFaceLeft, FaceX, 0, FGuideSize);
     FaceRightGL = MakeGuideLine(TGuideLineType::glFaceRight, FaceX2, 0, FGuideSize);
 }
 
+// The chin, the hair line and the crown, on the levelled picture.
 void TIDModule::DetectHeadTop(const platform::Bitmap& picture)
 {
     FLayers.setCurrent(kPictureLayer);
-    const int top = HairTopRow(picture, FaceX, FaceY, FaceX2);
-    HeadTopGL = MakeGuideLine(TGuideLineType::glHorizHeadTop, 0, top, FGuideSize);
-    HeadBottomGL = MakeGuideLine(TGuideLineType::glHorizHeadBottom, 0, FaceY2, FGuideSize);
+    const TEyeLevelTurn turn = EyeLevelTurn(Eye1, Eye2);
+    const QPointF centre(turn.Pivot);
+    const QPointF left = platform::TurnedPoint(Eye1, centre, turn.Angle);
+    const QPointF right = platform::TurnedPoint(Eye2, centre, turn.Angle);
+    const int chin = ChinRow(picture, turn.Angle, centre, left, right, FaceY2);
+    // The wand needs the picture down to the face's bottom only: the hair line
+    // lies above the face, and the background beside the head joins the
+    // background above it. Where the turned picture leaves the frame, the
+    // background's colour, so that the wand takes those corners with it.
+    const QRect above(0, 0, picture.width(), std::clamp(FaceY2, std::min(picture.height(), 81), picture.height()));
+    const QPoint seed(10, 80);
+    const QColor fill = picture.rect().contains(seed) ? QColor(picture.pixel(seed.x(), seed.y())) : QColor(Qt::white);
+    const platform::Bitmap levelled = platform::TurnedRegion(picture, turn.Angle, centre, QRectF(above), 1, fill);
+    const int hairTop = HairTopRow(levelled, FaceX, FaceY, FaceX2);
+    const double eyesY = (left.y() + right.y()) / 2;
+    const double eyeDistance = std::hypot(right.x() - left.x(), right.y() - left.y());
+    const int crown = CrownRow(hairTop, eyesY, chin, eyeDistance);
+    HeadTopGL = MakeGuideLine(TGuideLineType::glHorizHeadTop, 0, crown, FGuideSize);
+    HeadBottomGL = MakeGuideLine(TGuideLineType::glHorizHeadBottom, 0, chin, FGuideSize);
     MiddleVertGL = MakeGuideLine(TGuideLineType::glVertMiddle, FaceX + (FaceX2 - FaceX) / 2, 0, FGuideSize);
 }

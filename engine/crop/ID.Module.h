@@ -5,6 +5,7 @@
 // guide lines, the detected face and eyes and the rules of the chosen document
 // type, and computes from them the scale, the crop rectangle, the mask and the
 // measures. All positions are pixels of the loaded picture.
+#include "engine/crop/ID.Detection.h"
 #include "engine/crop/ID.Geometry.h"
 #include "engine/crop/ID.Straighten.h"
 #include "kit/Brisolt.Common.h"
@@ -16,6 +17,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -208,6 +210,8 @@ private:
     void DetectHeadTop(const platform::Bitmap& picture);
     void ApplyTurn(double angle);
 
+    // The face the whole-picture search found, when it found one.
+    std::optional<TFaceHit> FLocatedFace;
     // Merged rectangles of the last detection, strongest first.
     std::vector<platform::FoundObject> FacialRects;
     std::vector<platform::FoundObject> EyesRects;

@@ -120,6 +120,55 @@ void DrawTurned(const Bitmap& source, double angle, const QPointF& centre, const
                    interpolationOf(filter), cv::BORDER_TRANSPARENT);
 }
 
+Bitmap TurnedRegion(const Bitmap& source, double angle, const QPointF& centre, const QRectF& region, double scale,
+                    const QColor& fill)
+{
+    const int width = std::max(1, int(std::lround(region.width() * scale)));
+    const int height = std::max(1, int(std::lround(region.height() * scale)));
+    Bitmap result(width, height);
+    result.fill(fill);
+    if (source.isEmpty() || !(scale > 0))
+        return result;
+    // The source pixels the region needs: its corners turned back, with a margin for the filter.
+    double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+    for (const QPointF& corner : {region.topLeft(), region.topRight(), region.bottomLeft(), region.bottomRight()}) {
+        const QPointF back = TurnedPoint(corner, centre, -angle);
+        left = std::min(left, back.x());
+        top = std::min(top, back.y());
+        right = std::max(right, back.x());
+        bottom = std::max(bottom, back.y());
+    }
+    const QRect box = QRectF(QPointF(left - 2, top - 2), QPointF(right + 2, bottom + 2)).toAlignedRect().intersected(source.rect());
+    if (box.isEmpty())
+        return result;
+    cv::Mat part = matOf(source.rgb(), CV_8UC3)(cv::Rect(box.x(), box.y(), box.width(), box.height()));
+    // Shrinking by a whole factor first averages the pixels at a fraction of the
+    // cost of any other shrink; the turn then scales by what remains (at most 2).
+    double sx = 1, sy = 1;
+    cv::Mat small = part;
+    const int factor = scale < 1 ? int(std::floor(1 / scale)) : 1;
+    if (factor >= 2 && part.cols >= factor && part.rows >= factor) {
+        const cv::Size size(part.cols / factor, part.rows / factor);
+        cv::resize(part(cv::Rect(0, 0, size.width * factor, size.height * factor)), small, size, 0, 0, cv::INTER_AREA);
+        sx = sy = 1.0 / factor;
+    }
+    // Pixel index of the shrunk part -> turned region's pixel index, through
+    // continuous coordinates (index i covers [i, i + 1)).
+    const double radians = angle * M_PI / 180.0;
+    const double c = std::cos(radians), s = std::sin(radians);
+    const cv::Matx33d toContinuous(1, 0, 0.5, 0, 1, 0.5, 0, 0, 1);
+    const cv::Matx33d toSource(1 / sx, 0, box.x(), 0, 1 / sy, box.y(), 0, 0, 1);
+    const cv::Matx33d fromCentre(1, 0, -centre.x(), 0, 1, -centre.y(), 0, 0, 1);
+    const cv::Matx33d turn(c, s, 0, -s, c, 0, 0, 0, 1);
+    const cv::Matx33d toRegion(scale, 0, scale * (centre.x() - region.x()), 0, scale, scale * (centre.y() - region.y()), 0, 0, 1);
+    const cv::Matx33d toIndex(1, 0, -0.5, 0, 1, -0.5, 0, 0, 1);
+    const cv::Matx33d m = toIndex * toRegion * turn * fromCentre * toSource * toContinuous;
+    const cv::Matx23d affine(m(0, 0), m(0, 1), m(0, 2), m(1, 0), m(1, 1), m(1, 2));
+    cv::Mat to = matOf(result.rgb(), CV_8UC3);
+    cv::warpAffine(small, to, affine, to.size(), cv::INTER_LINEAR, cv::BORDER_TRANSPARENT);
+    return result;
+}
+
 Bitmap TurnedExpanded(const Bitmap& source, double angle, Resample filter, const QColor& background)
 {
     Bitmap opaque = source;

@@ -30,6 +30,13 @@ namespace platform {
 void DrawTurned(const Bitmap& source, double angle, const QPointF& centre, const QPointF& offset, Bitmap& target,
                 Resample filter);
 
+// The part region of source turned by angle about centre (region in the turned
+// picture's continuous coordinates), scaled by scale: a bitmap of region's
+// size times scale (at least 1 x 1). Where the turned source does not reach,
+// it takes the fill colour. Shrinking averages the source's pixels.
+[[nodiscard]] Bitmap TurnedRegion(const Bitmap& source, double angle, const QPointF& centre, const QRectF& region,
+                                  double scale, const QColor& fill);
+
 // The whole of source turned by angle about its middle, in the smallest upright
 // box that holds it; the uncovered corners take the background colour.
 [[nodiscard]] Bitmap TurnedExpanded(const Bitmap& source, double angle, Resample filter, const QColor& background);

@@ -136,13 +136,13 @@ private:
     std::map<QString, std::vector<std::unique_ptr<cv::CascadeClassifier>>> m_idle;
 };
 
-cv::Mat grayOf(const Bitmap& picture, int divisor)
+cv::Mat grayOf(const Bitmap& picture, int searchSide)
 {
     const QImage& rgb = picture.rgb();
     const cv::Mat view(rgb.height(), rgb.width(), CV_8UC3, const_cast<uchar*>(rgb.constBits()), size_t(rgb.bytesPerLine()));
     cv::Mat gray;
     cv::cvtColor(view, gray, cv::COLOR_RGB2GRAY);
-    const double shrink = std::max(gray.cols, gray.rows) * divisor / kNominalSide;
+    const double shrink = double(std::max(gray.cols, gray.rows)) / std::max(1, searchSide);
     if (shrink > 1) {
         const cv::Size small(std::max(1, int(std::lround(gray.cols / shrink))), std::max(1, int(std::lround(gray.rows / shrink))));
         cv::Mat shrunk;
@@ -293,12 +293,18 @@ void ObjectsFinder::findIn(const Bitmap& picture)
 {
     if (m_divisor < 1)
         throw RangeError(QStringLiteral("The search divisor must be at least 1 (it is %1).").arg(m_divisor));
+    findIn(picture, int(std::lround(kNominalSide / m_divisor)), 0);
+}
+
+void ObjectsFinder::findIn(const Bitmap& picture, int searchSide, int maxObjectSide)
+{
     if (!(m_scaleFactor > 1.0))
         throw RangeError(QStringLiteral("The search scale factor must be above 1 (it is %1).").arg(m_scaleFactor));
     m_found.assign(m_classifiers.size(), {});
     if (picture.isEmpty())
         return;
-    const cv::Mat gray = grayOf(picture, m_divisor);
+    const cv::Mat gray = grayOf(picture, searchSide);
+    const cv::Size maxSize = maxObjectSide > 0 ? cv::Size(maxObjectSide, maxObjectSide) : cv::Size();
     const double backX = double(picture.width()) / gray.cols;
     const double backY = double(picture.height()) / gray.rows;
     // Raw hits of the fine search, grouped as OpenCV groups them, with the
@@ -310,7 +316,7 @@ void ObjectsFinder::findIn(const Bitmap& picture)
     const int minHits = std::max(0, m_minNeighbors) * steps;
     auto search = [&](size_t index) {
         std::vector<cv::Rect> rects;
-        m_classifiers[index]->cascade->detectMultiScale(gray, rects, step, 0);
+        m_classifiers[index]->cascade->detectMultiScale(gray, rects, step, 0, 0, cv::Size(), maxSize);
         std::vector<int> hits;
         cv::groupRectangles(rects, hits, minHits, 0.2);
         const BuiltIn& builtIn = *m_classifiers[index]->builtIn;

@@ -80,6 +80,11 @@ public:
     // Runs every added classifier over the picture (the classifiers in parallel).
     // Raises RangeError for a divisor below 1 or a scale factor not above 1.
     void findIn(const Bitmap& picture);
+    // The same search at a size chosen by the caller: the picture is searched
+    // at searchSide pixels on its longer side (a smaller one at its own size),
+    // and, when maxObjectSide is above 0, only for objects at most that many
+    // search pixels wide. The divisor is not used.
+    void findIn(const Bitmap& picture, int searchSide, int maxObjectSide);
     // Rectangles the named classifier found in the last search (0 for an unknown name).
     int foundCount(const QString& finderName) const;
     // The detections of the last search merged as described above.

@@ -45,6 +45,27 @@ std::vector<FaceAnnotation> faceAnnotations()
     if (rows.empty()) {
         ADD_FAILURE() << "no annotations in " << qPrintable(file.fileName());
     }
+    // Companion files: file,crown_x,crown_y and file,age,sex,origin.
+    for (const char* name : {"crowns.csv", "people.csv"}) {
+        QFile companion(facesFixturePath(QString::fromLatin1(name)));
+        if (!companion.open(QIODevice::ReadOnly | QIODevice::Text))
+            continue;
+        QTextStream lines(&companion);
+        lines.readLine();
+        while (!lines.atEnd()) {
+            const QStringList cells = lines.readLine().trimmed().split(QLatin1Char(','));
+            for (FaceAnnotation& row : rows) {
+                if (cells.size() < 3 || cells[0] != row.file)
+                    continue;
+                if (qstrcmp(name, "crowns.csv") == 0)
+                    row.crown = QPointF(cells[1].toDouble(), cells[2].toDouble());
+                else if (cells.size() >= 4) {
+                    row.sex = cells[2];
+                    row.origin = cells[3];
+                }
+            }
+        }
+    }
     return rows;
 }
 

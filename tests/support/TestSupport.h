@@ -4,6 +4,7 @@
 #include <QString>
 #include <QPointF>
 #include <gtest/gtest.h>
+#include <optional>
 #include <vector>
 
 namespace testsupport {
@@ -19,10 +20,14 @@ QString facesFixturePath(const QString& name);
 struct FaceAnnotation {
     QString file;
     QPointF leftEye, rightEye, chin;
+    // From crowns.csv and people.csv where they list the photo.
+    std::optional<QPointF> crown;
+    QString sex, origin;
     double eyeDistance() const;
 };
 
-// Every row of the fixtures' eyes.csv; fails the calling test when it cannot be read.
+// Every row of the fixtures' eyes.csv, with the crown, sex and origin of the
+// companion files; fails the calling test when eyes.csv cannot be read.
 std::vector<FaceAnnotation> faceAnnotations();
 
 // Compares two images pixel by pixel; reports the largest channel difference and

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <cmath>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -110,6 +111,93 @@ TEST(DetectionMath, HairTopIsTheFirstRowOfHair)
         if (c.frameAbove)
             picture.fillRect(QRect(60, 5, 180, 20), QColor(90, 60, 20));
         EXPECT_EQ(HairTopRow(picture, 110, 150, 190), c.headTop);
+    }
+}
+
+// Brightness profiles down the middle of a lower face (one mean per row, eye
+// distance 60 rows, the chin expected at row 30): the chin is where the skin
+// gives way to the shadow under it.
+TEST(DetectionMath, ChinEdgeRow)
+{
+    // Levels from the given rows on, with a linear shading between two rows where asked.
+    auto profile = [](std::vector<std::pair<int, double>> steps, int shadeFrom = -1, int shadeTo = -1) {
+        std::vector<double> rows(66, steps.front().second);
+        for (int y = 0; y < 66; ++y)
+            for (const auto& [from, level] : steps)
+                if (y >= from)
+                    rows[size_t(y)] = level;
+        if (shadeFrom >= 0)
+            for (int y = shadeFrom; y < shadeTo; ++y)
+                rows[size_t(y)] = rows[size_t(shadeFrom - 1)] +
+                                  (rows[size_t(shadeTo)] - rows[size_t(shadeFrom - 1)]) * (y - shadeFrom + 1) / (shadeTo - shadeFrom + 1);
+        return rows;
+    };
+    struct Case {
+        const char* what;
+        std::vector<double> rows;
+        std::optional<int> chin; // the last row of skin
+    };
+    const Case cases[] = {
+        {"skin, then shadow", profile({{0, 180}, {31, 90}}), 30},
+        {"a chin lower than expected", profile({{0, 180}, {41, 90}}), 40},
+        {"a faint shadow beside a strong collar edge far below", profile({{0, 180}, {29, 150}, {60, 30}}), 28},
+        {"shading before the shadow: the outline is where it ends", profile({{0, 180}, {34, 90}}, 24, 34), 33},
+        {"no step at all", profile({{0, 150}}), std::nullopt},
+        {"a step of 3 levels is no edge", profile({{0, 150}, {31, 147}}), std::nullopt},
+        {"brighter below (a lit neck under a beard) is no chin", profile({{0, 60}, {31, 170}}), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<int> row = ChinEdgeRow(c.rows, 30, 60);
+        ASSERT_EQ(row.has_value(), c.chin.has_value());
+        if (c.chin) {
+            EXPECT_NEAR(*row, *c.chin, 1);
+        }
+    }
+}
+
+// The crown under the hair: eyes at row 500, chin at 690, eyes 100 apart put
+// the head's proportions' crown at row 318.
+TEST(DetectionMath, CrownRow)
+{
+    struct Case {
+        const char* what;
+        int hairTop, crown;
+    };
+    const Case cases[] = {
+        {"hair lying flat, a little above the proportions' crown: the hair line", 310, 310},
+        {"hair line a little below the proportions' crown: the hair line", 340, 340},
+        {"hair standing well above the head: the proportions' crown", 300, 318},
+        {"a full head of hair: the proportions' crown", 120, 318},
+        {"a bald scalp the wand took for background: the proportions' crown", 380, 318},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(CrownRow(c.hairTop, 500, 690, 100), c.crown);
+    }
+}
+
+// The eye pair: two detections side by side, whatever else was found.
+TEST(DetectionMath, EyePair)
+{
+    using Found = std::vector<platform::FoundObject>;
+    struct Case {
+        const char* what;
+        Found rects;
+        std::optional<std::pair<int, int>> pair;
+    };
+    const Case cases[] = {
+        {"two eyes", Found{{QRect(100, 100, 40, 40), 9}, {QRect(200, 104, 40, 40), 8}}, std::make_pair(0, 1)},
+        {"an eye, a nostril below it, the other eye",
+         Found{{QRect(100, 100, 40, 40), 9}, {QRect(120, 190, 30, 30), 8}, {QRect(200, 104, 40, 40), 7}}, std::make_pair(0, 2)},
+        {"one eye", Found{{QRect(100, 100, 40, 40), 9}}, std::nullopt},
+        {"an eye and its brow, one above the other", Found{{QRect(100, 100, 40, 40), 9}, {QRect(104, 60, 40, 40), 8}},
+         std::nullopt},
+        {"two overlapping hits of one eye", Found{{QRect(100, 100, 40, 40), 9}, {QRect(112, 100, 40, 40), 8}}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(EyePair(c.rects), c.pair);
     }
 }
 

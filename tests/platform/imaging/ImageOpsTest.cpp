@@ -4,6 +4,7 @@
 #include "support/TestSupport.h"
 
 #include <QColor>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -71,6 +72,32 @@ TEST(ImageOps, TurnedExpandedHoldsTheWholePicture)
     const platform::Bitmap slanted = platform::TurnedExpanded(source, 30, platform::Resample::Bilinear, Qt::white);
     EXPECT_EQ(slanted.size(), QSize(45, 38)); // 40 cos 30 + 20 sin 30, 40 sin 30 + 20 cos 30, rounded up
     EXPECT_EQ(QColor(slanted.pixel(0, 0)), QColor(Qt::white));
+}
+
+// A region of the turned picture, scaled: a marked block lands where
+// TurnedPoint puts it, at the scale asked for, and what the picture does not
+// cover takes the fill colour.
+TEST(ImageOps, TurnedRegionShowsTheRegionOfTheTurnedPicture)
+{
+    platform::Bitmap source = filled(400, 300, Qt::blue);
+    source.fillRect(QRect(240, 100, 40, 40), Qt::red); // centred on (260, 120)
+    struct Case {
+        double angle, scale;
+    };
+    for (const Case c : {Case{0, 1}, Case{0, 0.25}, Case{30, 1}, Case{-20, 0.3}, Case{90, 2}}) {
+        SCOPED_TRACE(testing::Message() << c.angle << " degrees, scale " << c.scale);
+        const QPointF centre(150, 160);
+        const QRectF region(100, 20, 240, 260);
+        const platform::Bitmap part = platform::TurnedRegion(source, c.angle, centre, region, c.scale, Qt::green);
+        EXPECT_EQ(part.size(), QSize(int(std::lround(240 * c.scale)), int(std::lround(260 * c.scale))));
+        const QPointF marked = (platform::TurnedPoint(QPointF(260, 120), centre, c.angle) - region.topLeft()) * c.scale;
+        EXPECT_EQ(QColor(part.pixel(int(marked.x()), int(marked.y()))), QColor(Qt::red));
+        // The source's corner (0, 0) and a point outside it, turned.
+        const QPointF outside = (platform::TurnedPoint(QPointF(-30, 150), centre, c.angle) - region.topLeft()) * c.scale;
+        if (QRectF(QPointF(0, 0), QSizeF(part.size())).contains(outside)) {
+            EXPECT_EQ(QColor(part.pixel(int(outside.x()), int(outside.y()))), QColor(Qt::green));
+        }
+    }
 }
 
 TEST(ImageOps, EdgeStripsStretchTheOutermostPixels)
@@ -181,4 +208,34 @@ TEST(ObjectsFinder, StrongestEyeRectanglesComeFirst)
     }
     finder.setDivisor(0);
     EXPECT_THROW(finder.findIn(picture), platform::RangeError);
+}
+
+// A search at a size the caller chooses finds a face the first search's size
+// shrinks below the classifiers' reach, and the largest object size leaves out
+// the faces larger than it.
+TEST(ObjectsFinder, SearchAtAChosenSize)
+{
+    const QImage photo(testsupport::facesFixturePath("london_001.jpg"));
+    ASSERT_FALSE(photo.isNull());
+    // The portrait a seventh of its size in the middle of a 2400 x 1600 frame: a face of some 60 pixels.
+    QImage frame(2400, 1600, QImage::Format_RGB32);
+    frame.fill(photo.pixelColor(10, 10));
+    {
+        QPainter painter(&frame);
+        painter.drawImage(QRect(1100, 700, 193, 193), photo);
+    }
+    const platform::Bitmap picture = platform::Bitmap::fromImage(frame);
+    platform::ObjectsFinder finder;
+    finder.setDivisor(3);
+    finder.setHaarMinNeighbors(4);
+    finder.setHaarScaleFactor(1.4);
+    finder.addClassifier("face", ":FRONTALFACEALT2");
+    finder.findIn(picture);
+    EXPECT_TRUE(finder.mergeAllRects().empty());
+    finder.findIn(picture, 1200, 0);
+    const auto faces = finder.mergeAllRects();
+    ASSERT_EQ(faces.size(), 1u);
+    EXPECT_TRUE(QRect(1100, 700, 193, 193).contains(faces.front().rect.center()));
+    finder.findIn(picture, 1200, 20);
+    EXPECT_TRUE(finder.mergeAllRects().empty());
 }
