@@ -37,6 +37,7 @@
 // Everything else belongs to one file; its members are grouped below under
 // that file's name.
 #include "app/Brisolt.FrameSettings.h"
+#include "app/Brisolt.LayoutSteps.h"
 #include "engine/rules/Brisolt.Module.h"
 #include "kit/Brisolt.Common.h"
 #include "kit/KitShared.h"
@@ -51,6 +52,7 @@
 
 class QAction;
 class QLabel;
+class QLineEdit;
 class QStackedWidget;
 class QTimer;
 class QTreeView;
@@ -61,6 +63,8 @@ class TComparePicturesListFrame;
 class TIDFrame;
 class TIDManagementForm;
 class TLayoutFrame;
+class TNumberEdit;
+class TNumberFieldPanel;
 class TNxFlipPanel;
 class TOverlayForm;
 class TSmartButton;
@@ -203,8 +207,42 @@ public:
     platform::LayerView* MagnifyIEView = nullptr;
 
     // ---- Form: layout page (Brisolt.Frame.Layout.cpp) ----
-    platform::LayerView* LayoutIDPrevieEnView = nullptr;
+    // Pages: LayoutStep1TS 0 (settings), LayoutStep2TS 1 (the name of a layout to save).
+    QStackedWidget* LayoutPG = nullptr;
+    QWidget* LayoutStep1TS = nullptr;
+    QWidget* LayoutStep2TS = nullptr;
+    // The stored layouts, "[New Layout]" last.
+    TComboBox* LayoutNameCB = nullptr;
+    TSmartButton* MmBtn = nullptr;
+    TSmartButton* InchBtn = nullptr;
+    TSmartButton* PxBtn = nullptr;
+    // The number fields; each panel holds the edit and its up (Tag 1) and down (Tag -1) buttons.
+    TNumberFieldPanel* TBBorderPanel = nullptr;
+    TNumberFieldPanel* LRBorderPanel = nullptr;
+    TNumberFieldPanel* HorizIDSpacesPanel = nullptr;
+    TNumberFieldPanel* IDBleedPanel = nullptr;
+    TNumberFieldPanel* NumberOfPhotosPanel = nullptr;
+    TNumberFieldPanel* MaxRowNumberPanel = nullptr;
+    TNumberEdit* TBBorderEdit = nullptr;
+    TNumberEdit* LRBorderEdit = nullptr;
+    TNumberEdit* HorizIDSpacesEdit = nullptr;
+    TNumberEdit* IDBleedEdit = nullptr;
+    TNumberEdit* NumberOfPhotos = nullptr;
+    TNumberEdit* MaxRowNumber = nullptr;
+    TNumberEdit* PaperLengthEdit = nullptr;
     TComboBox* BandSizeCB = nullptr;
+    TComboBox* PrintMarkUpCB = nullptr;
+    // The sheet's background: a list of colours, and a button for any other colour.
+    TComboBox* BackgroundcolorCP = nullptr;
+    TButton* BackgroundcolorBtn = nullptr;
+    platform::LayerView* LayoutIDPrevieEnView = nullptr;
+    TButton* SaveLayoutBtn = nullptr;
+    TButton* DeleteLayoutBtn = nullptr;
+    TButton* PrintBtn = nullptr;
+    TButton* ExportLayoutBtn = nullptr;
+    QLineEdit* NameEdit = nullptr;
+    TButton* CancelLayoutBtn = nullptr;
+    TButton* ConfirmLayoutBtn = nullptr;
 
     // Handlers of this frame's controls, public so that tests and the main
     // window can drive them.
@@ -232,6 +270,31 @@ public:
     void SetPanelOpen(int Panel, bool Open);
     void SetCompareOriginal(bool Value);
     bool GetCompareOriginal() const;
+    // Layout.
+    // Entering the layout step: pages, unit, stored layouts, then the sheet,
+    // at once or through OpenLayoutTimer when the photo must be made again.
+    void EnterLayoutStep();
+    void UoMChangeBtn(TSmartButton* Sender);
+    void TBBordersChangeBTtn(int Tag);
+    void LRBorderChnageBtn(int Tag);
+    void HorizSpaceChangeBtn(int Tag);
+    void IDBLeedChange(int Tag);
+    void NumbersPhotosChange(int Tag);
+    void MaxRowChangeBtn(int Tag);
+    void BandSizeCBChange();
+    void PrintMarkUpCBChange();
+    void BackgroundcolorCPChange();
+    void BackgroundcolorBtnClick();
+    void LayoutNameCBChange();
+    void SaveLayoutBtnClick();
+    void NameEditKeyDown();
+    void ConfirmLayoutBtnClick();
+    void CancelLayoutBtnClick();
+    void DeleteLayoutBtnClick();
+    void OpenLayoutTimerTimer();
+    void PrintBtnClick();
+    void ExportLayoutBtnClick();
+    int LayoutID() const { return FLayoutID; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -286,9 +349,22 @@ private:
 
     // Brisolt.Frame.Layout.cpp
     void BuildLayoutPage();
+    QWidget* BuildLayoutSettingsPage();
+    QWidget* BuildLayoutNamePage();
+    QWidget* BuildLayoutUnitButtons(QWidget* parent);
+    void WireLayoutSteps();
     void FillBands();
     void OnUpdateLayutPaperLenght(double NewValue);
-    void OpenLayoutTimerTimer();
+    void ShowLayoutSettings();
+    void ShowLengthDecimals(TUnitOfMeasure unit);
+    // The click of an up or down button of a number field.
+    void StepLayoutField(TLayoutField field, TNumberEdit* edit, int tag);
+    void FillLayoutNames();
+    // The position of FLayoutID's line in the module's layout list; -1 when none.
+    int StoredLayoutPosition() const;
+    // True while "[New Layout]", or nothing, is selected.
+    bool NewLayoutSelected() const;
+    void SelectBackgroundColor(TColor colour);
 
     // Shared.
     std::unique_ptr<TBrisoltModule> FModule;

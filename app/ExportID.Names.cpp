@@ -49,16 +49,17 @@ QString withSeparator(const QString& folder)
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }
 
-// Why a part of a file name cannot be used; empty when it can.
-QString namePartError(const QString& part, const QString& what)
+enum class NameFault { none, blank, dots, separator };
+
+NameFault nameFault(const QString& part)
 {
     if (part.trimmed().isEmpty())
-        return ExportNamesText::tr("The %1 must hold more than blanks.").arg(what);
+        return NameFault::blank;
     if (part == QLatin1String(".") || part == QLatin1String(".."))
-        return ExportNamesText::tr("The %1 must not be \".\" or \"..\".").arg(what);
+        return NameFault::dots;
     if (part.contains(QLatin1Char('/')) || part.contains(QLatin1Char('\\')) || part.contains(QChar(0)))
-        return ExportNamesText::tr("The %1 \"%2\" must not hold \"/\", \"\\\" or a NUL character.").arg(what, part);
-    return {};
+        return NameFault::separator;
+    return NameFault::none;
 }
 
 } // namespace
@@ -103,12 +104,36 @@ TExportPaths BuildExportPaths(const QString& root, const QString& fileName, cons
 
 QString ExportBaseNameError(const QString& fileName)
 {
-    return namePartError(fileName, ExportNamesText::tr("file name"));
+    switch (nameFault(fileName)) {
+    case NameFault::none:
+        return {};
+    case NameFault::blank:
+        return ExportNamesText::tr("Please enter a file name.");
+    case NameFault::dots:
+        return ExportNamesText::tr("The file name must not be \".\" or \"..\".");
+    case NameFault::separator:
+        break;
+    }
+    return ExportNamesText::tr("The file name \"%1\" must not hold \"/\", \"\\\" or a NUL character.")
+        .arg(fileName);
 }
 
 QString ExportSuffixError(const QString& suffix)
 {
-    return suffix.isEmpty() ? QString() : namePartError(suffix, ExportNamesText::tr("suffix"));
+    if (suffix.isEmpty())
+        return {};
+    switch (nameFault(suffix)) {
+    case NameFault::none:
+        return {};
+    case NameFault::blank:
+        return ExportNamesText::tr("A suffix must be empty or hold more than blanks.");
+    case NameFault::dots:
+        return ExportNamesText::tr("A suffix must not be \".\" or \"..\".");
+    case NameFault::separator:
+        break;
+    }
+    return ExportNamesText::tr("The suffix \"%1\" must not hold \"/\", \"\\\" or a NUL character.")
+        .arg(suffix);
 }
 
 bool ExportPathStaysInFolder(const QString& path, const QString& folder)
@@ -143,7 +168,8 @@ QString ExportChoiceError(const TExportChoice& choice)
             return ExportNamesText::tr("The file %1 would not be in the folder %2.").arg(path, choice.Root);
     }
     if (choice.Single && choice.Multi && paths.Single == paths.Multi)
-        return ExportNamesText::tr("The photo and the sheet would both be written to %1. Please give them different suffixes.")
+        return ExportNamesText::tr(
+                   "The photo and the sheet would both be written to %1. Please give them different suffixes.")
             .arg(paths.Single);
     return {};
 }

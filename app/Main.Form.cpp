@@ -9,8 +9,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QLoggingCategory>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QSvgRenderer>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <array>
@@ -41,10 +43,17 @@ constexpr std::array<TLangCommand, 5> kLangCommands = {{
     {16, "Italiano"},
 }};
 
-QPixmap filled(const QSize& size, TColor colour)
+// A menu row of one colour, with the row's symbol (resources/app/<symbol>.svg)
+// in the room left of the caption when it has one.
+QPixmap filled(const QSize& size, TColor colour, const QString& symbol = {})
 {
     QPixmap picture(size);
     picture.fill(TColorToQColor(colour));
+    if (!symbol.isEmpty()) {
+        QSvgRenderer renderer(QStringLiteral(":/app/%1.svg").arg(symbol));
+        QPainter painter(&picture);
+        renderer.render(&painter, QRectF(14, (size.height() - 22) / 2.0, 22, 22));
+    }
     return picture;
 }
 
@@ -100,7 +109,7 @@ void TMainForm::createWorkArea()
     FBrisoltFrame->MinimizeBtn->OnClick = Guarded([this](QObject*) { BrisoltFrame1MinimizeBtnClick(); });
 }
 
-QAction* TMainForm::addAction(const QString& caption, int tag, void (TMainForm::*handler)())
+QAction* TMainForm::newCommand(const QString& caption, int tag, void (TMainForm::*handler)())
 {
     auto* action = new QAction(caption, this);
     action->setData(tag);
@@ -117,19 +126,20 @@ void TMainForm::createActions()
         connect(action, &QAction::triggered, this, Guarded([this, action] { LangActionExecute(action); }));
         FLangActions.append(action);
     }
-    FExitAction = addAction(tr("Exit"), 0, &TMainForm::ExitActionExecute);
-    FOpenHelpAction = addAction(tr("Help"), 0, &TMainForm::OpenHelpActionExecute);
-    FOpenSupportAction = addAction(tr("Assistance"), 0, &TMainForm::OpenSupportActionExecute);
+    FExitAction = newCommand(tr("Exit"), 0, &TMainForm::ExitActionExecute);
+    FOpenHelpAction = newCommand(tr("Help"), 0, &TMainForm::OpenHelpActionExecute);
+    FOpenSupportAction = newCommand(tr("Assistance"), 0, &TMainForm::OpenSupportActionExecute);
 }
 
-TSmartButton* TMainForm::menuButton(TSmartSplitView* menu, int width, const TPadding& inset, TColor colour)
+TSmartButton* TMainForm::menuButton(TSmartSplitView* menu, int width, const TPadding& inset, TColor colour,
+                                    const QString& symbol)
 {
     const QSize size(width, kRowHeight);
     auto* button = new TSmartButton(menu);
-    button->SetPictureIdle(filled(size, colour));
-    button->SetPictureUp(filled(size, lighter(colour, 0x18)));
-    button->SetPictureDown(filled(size, lighter(colour, 0x10)));
-    button->SetPictureUpUsedDown(filled(size, lighter(colour, 0x18)));
+    button->SetPictureIdle(filled(size, colour, symbol));
+    button->SetPictureUp(filled(size, lighter(colour, 0x18), symbol));
+    button->SetPictureDown(filled(size, lighter(colour, 0x10), symbol));
+    button->SetPictureUpUsedDown(filled(size, lighter(colour, 0x18), symbol));
     button->SetPadding(inset);
     button->LabelInner()->SetAlignment(Qt::AlignLeft | Qt::AlignTop);
     const QFont font = KitFontPx(TKitFace::kfRegular, 16);
@@ -153,16 +163,19 @@ void TMainForm::createMenus()
     FMainMenuSplitView->OnClosed = Guarded([this](QObject*) { MainMenuSplitViewClosed(); });
     FMainMenuSplitView->OnMouseEnter = Guarded([this](QObject* sender) { MainMenuBtnMouseEnter(sender); });
 
-    FMainMenuLangBtn = menuButton(FMainMenuSplitView, kMainMenuWidth, {50, 13, 0, 0}, kMainMenuColour);
+    FMainMenuLangBtn =
+        menuButton(FMainMenuSplitView, kMainMenuWidth, {50, 13, 0, 0}, kMainMenuColour, QStringLiteral("menu-language"));
     FMainMenuLangBtn->setObjectName(QStringLiteral("MainMenuLangBtn"));
     FMainMenuLangBtn->SetStyle(TButtonStyle::bsCheck);
     FMainMenuLangBtn->SetCaption(tr("Language"));
-    FMainMenuAssBtn = menuButton(FMainMenuSplitView, kMainMenuWidth, {50, 13, 0, 0}, kMainMenuColour);
+    FMainMenuAssBtn =
+        menuButton(FMainMenuSplitView, kMainMenuWidth, {50, 13, 0, 0}, kMainMenuColour, QStringLiteral("menu-assistance"));
     FMainMenuAssBtn->setObjectName(QStringLiteral("MainMenuAssBtn"));
     FMainMenuAssBtn->SetStyle(TButtonStyle::bsCheck);
     FMainMenuAssBtn->SetCaption(tr("Assistance"));
     FMainMenuAssBtn->move(0, kRowHeight);
-    FMainMenuExitBtn = menuButton(FMainMenuSplitView, kMainMenuWidth, {80, 11, 0, 0}, kMainMenuColour);
+    FMainMenuExitBtn =
+        menuButton(FMainMenuSplitView, kMainMenuWidth, {80, 11, 0, 0}, kMainMenuColour, QStringLiteral("menu-exit"));
     FMainMenuExitBtn->setObjectName(QStringLiteral("MainMenuExitBtn"));
     FMainMenuExitBtn->SetAction(FExitAction);
 

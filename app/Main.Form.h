@@ -66,8 +66,9 @@ private:
     void createWorkArea();
     void createMenus();
     void createActions();
-    QAction* addAction(const QString& caption, int tag, void (TMainForm::*handler)());
-    TSmartButton* menuButton(TSmartSplitView* menu, int width, const TPadding& inset, TColor colour);
+    QAction* newCommand(const QString& caption, int tag, void (TMainForm::*handler)());
+    TSmartButton* menuButton(TSmartSplitView* menu, int width, const TPadding& inset, TColor colour,
+                             const QString& symbol = {});
     void placeMenus();
 
     QPointer<TMainModule> FMainModule;

@@ -43,11 +43,11 @@
         <translation>Name des neuen Dokuments</translation>
     </message>
     <message>
-        <source>Are you sure to delte ID: "%S - %S "?</source>
+        <source>Are you sure to delte ID: &quot;%S - %S &quot;?</source>
         <translation>Möchten Sie das Dokument „%S - %S“ wirklich löschen?</translation>
     </message>
     <message>
-        <source>Are you sure to modify ID: "%S - %S "?</source>
+        <source>Are you sure to modify ID: &quot;%S - %S &quot;?</source>
         <translation>Möchten Sie das Dokument „%S - %S“ wirklich ändern?</translation>
     </message>
     <message>
@@ -67,14 +67,14 @@
         <translation>[Neues Layout]</translation>
     </message>
     <message>
-        <source>Are you sure to delte layout: "%S"?</source>
+        <source>Are you sure to delte layout: &quot;%S&quot;?</source>
         <translation>Möchten Sie das Layout „%S“ wirklich löschen?</translation>
     </message>
 </context>
 <context>
     <name>Brisolt.Module</name>
     <message>
-        <source>The document rule "%1" gives a photo of %2 x %3 pixels; its width, height and resolution must not be negative.</source>
+        <source>The document rule &quot;%1&quot; gives a photo of %2 x %3 pixels; its width, height and resolution must not be negative.</source>
         <translation>Die Vorgabe „%1“ ergibt ein Foto von %2 x %3 Pixeln; Breite, Höhe und Auflösung dürfen nicht negativ sein.</translation>
     </message>
 </context>
@@ -191,7 +191,7 @@
         <translation>Die Spalte %1 enthält %2, das ist keine ganze Zahl im gültigen Bereich.</translation>
     </message>
     <message>
-        <source>The column %1 holds "%2", which is not a number.</source>
+        <source>The column %1 holds &quot;%2&quot;, which is not a number.</source>
         <translation>Die Spalte %1 enthält „%2“, das ist keine Zahl.</translation>
     </message>
     <message>
@@ -217,32 +217,36 @@
 <context>
     <name>ExportNamesText</name>
     <message>
-        <source>The %1 must hold more than blanks.</source>
-        <translation>Die Angabe „%1“ darf nicht nur aus Leerzeichen bestehen.</translation>
-    </message>
-    <message>
-        <source>The %1 must not be "." or "..".</source>
-        <translation>Die Angabe „%1“ darf nicht „.“ oder „..“ sein.</translation>
-    </message>
-    <message>
-        <source>The %1 "%2" must not hold "/", "\" or a NUL character.</source>
-        <translation>Die Angabe „%1“ („%2“) darf weder „/“ noch „\“ noch ein NUL-Zeichen enthalten.</translation>
-    </message>
-    <message>
-        <source>file name</source>
-        <translation>Dateiname</translation>
-    </message>
-    <message>
-        <source>suffix</source>
-        <translation>Endung</translation>
-    </message>
-    <message>
         <source>The file %1 would not be in the folder %2.</source>
         <translation>Die Datei %1 läge nicht im Ordner %2.</translation>
     </message>
     <message>
         <source>The photo and the sheet would both be written to %1. Please give them different suffixes.</source>
         <translation>Foto und Blatt würden beide nach %1 geschrieben. Bitte geben Sie ihnen verschiedene Endungen.</translation>
+    </message>
+    <message>
+        <source>Please enter a file name.</source>
+        <translation>Bitte geben Sie einen Dateinamen ein.</translation>
+    </message>
+    <message>
+        <source>The file name must not be &quot;.&quot; or &quot;..&quot;.</source>
+        <translation>Der Dateiname darf nicht „.“ oder „..“ sein.</translation>
+    </message>
+    <message>
+        <source>The file name &quot;%1&quot; must not hold &quot;/&quot;, &quot;\&quot; or a NUL character.</source>
+        <translation>Der Dateiname „%1“ darf weder „/“, „\“ noch ein NUL-Zeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>A suffix must be empty or hold more than blanks.</source>
+        <translation>Eine Endung muss leer sein oder mehr als Leerzeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>A suffix must not be &quot;.&quot; or &quot;..&quot;.</source>
+        <translation>Eine Endung darf nicht „.“ oder „..“ sein.</translation>
+    </message>
+    <message>
+        <source>The suffix &quot;%1&quot; must not hold &quot;/&quot;, &quot;\&quot; or a NUL character.</source>
+        <translation>Die Endung „%1“ darf weder „/“, „\“ noch ein NUL-Zeichen enthalten.</translation>
     </message>
 </context>
 <context>
@@ -526,6 +530,110 @@
         <source>Order#0000</source>
         <translation>Auftrag#0000</translation>
     </message>
+    <message>
+        <source>Page borders</source>
+        <translation>Seitenränder</translation>
+    </message>
+    <message>
+        <source>T/B</source>
+        <translation>O/U</translation>
+    </message>
+    <message>
+        <source>L/R</source>
+        <translation>L/R</translation>
+    </message>
+    <message>
+        <source>Horizontal space between photo</source>
+        <translation>Waagrechter Abstand zwischen Fotos</translation>
+    </message>
+    <message>
+        <source>Id bleed</source>
+        <translation>Beschnittzugabe</translation>
+    </message>
+    <message>
+        <source>Number of photos</source>
+        <translation>Anzahl Fotos</translation>
+    </message>
+    <message>
+        <source>Max row number</source>
+        <translation>Höchstzahl Reihen</translation>
+    </message>
+    <message>
+        <source>Length (estimated)</source>
+        <translation>Länge (geschätzt)</translation>
+    </message>
+    <message>
+        <source>Band size</source>
+        <translation>Bandbreite</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>Print mark up</source>
+        <translation>Druckmarkierung</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>Save layout</source>
+        <translation>Anordnung speichern</translation>
+    </message>
+    <message>
+        <source>Delete layout</source>
+        <translation>Anordnung löschen</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Export JPG</source>
+        <translation>JPG exportieren</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>The document rule &quot;%1&quot; gives no photo size. Please check its width, height and resolution.</source>
+        <translation>Die Vorgabe „%1“ ergibt keine Fotogröße. Bitte prüfen Sie Breite, Höhe und Auflösung.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delte layout: &quot;%1&quot;?</source>
+        <translation>Anordnung „%1“ wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>The photo and the sheet cannot both be written to %1.</source>
+        <translation>Foto und Blatt können nicht beide nach %1 geschrieben werden.</translation>
+    </message>
 </context>
 <context>
     <name>TComparePicturesListFrame</name>
@@ -551,6 +659,38 @@
     <message>
         <source>Please select at least one export mode</source>
         <translation>Bitte wählen Sie mindestens eine Exportart.</translation>
+    </message>
+    <message>
+        <source>Export settings</source>
+        <translation>Exporteinstellungen</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Pfad</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>Suffix</source>
+        <translation>Endung</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>No folder given: the files go to your pictures folder %1</source>
+        <translation>Kein Ordner angegeben: Die Dateien kommen in Ihren Bilderordner %1</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists. Do you want to replace it?</source>
+        <translation>Die Datei %1 gibt es schon. Möchten Sie sie ersetzen?</translation>
     </message>
 </context>
 <context>
@@ -822,11 +962,11 @@
         <translation>es ist nicht signiert</translation>
     </message>
     <message>
-        <source>its signature does not match the publisher's key</source>
+        <source>its signature does not match the publisher&apos;s key</source>
         <translation>seine Signatur passt nicht zum Schlüssel des Herausgebers</translation>
     </message>
     <message>
-        <source>"%1" is not a version number</source>
+        <source>&quot;%1&quot; is not a version number</source>
         <translation>„%1“ ist keine Versionsnummer</translation>
     </message>
     <message>
@@ -834,19 +974,19 @@
         <translation>eine File-Zeile muss 6 Felder haben</translation>
     </message>
     <message>
-        <source>"%1" is not a SHA-256 digest</source>
+        <source>&quot;%1&quot; is not a SHA-256 digest</source>
         <translation>„%1“ ist kein SHA-256-Hashwert</translation>
     </message>
     <message>
-        <source>"%1" is not an allowed file size</source>
+        <source>&quot;%1&quot; is not an allowed file size</source>
         <translation>„%1“ ist keine zulässige Dateigröße</translation>
     </message>
     <message>
-        <source>"%1" is not an allowed file mode</source>
+        <source>&quot;%1&quot; is not an allowed file mode</source>
         <translation>„%1“ ist kein zulässiger Dateimodus</translation>
     </message>
     <message>
-        <source>"%1" is not an allowed server path</source>
+        <source>&quot;%1&quot; is not an allowed server path</source>
         <translation>„%1“ ist kein zulässiger Serverpfad</translation>
     </message>
     <message>
@@ -854,7 +994,7 @@
         <translation>einer File-Zeile fehlt das Ziel</translation>
     </message>
     <message>
-        <source>"%1" holds a tab or a line break</source>
+        <source>&quot;%1&quot; holds a tab or a line break</source>
         <translation>„%1“ enthält einen Tabulator oder Zeilenumbruch</translation>
     </message>
     <message>
@@ -866,7 +1006,7 @@
         <translation>es beginnt nicht mit der Formatzeile</translation>
     </message>
     <message>
-        <source>the line "%1" is not understood</source>
+        <source>the line &quot;%1&quot; is not understood</source>
         <translation>die Zeile „%1“ wird nicht verstanden</translation>
     </message>
     <message>
@@ -877,11 +1017,11 @@
 <context>
     <name>UpdateMergeText</name>
     <message>
-        <source>The catalog's table %1 has the column %2, which the rules database's table lacks; nothing was merged</source>
+        <source>The catalog&apos;s table %1 has the column %2, which the rules database&apos;s table lacks; nothing was merged</source>
         <translation>Die Katalogtabelle %1 hat die Spalte %2, die der Tabelle der Vorgabendatenbank fehlt; nichts wurde übernommen</translation>
     </message>
     <message>
-        <source>Skipped %1 template: its country %2 is "%3" in the catalog but "%4" here</source>
+        <source>Skipped %1 template: its country %2 is &quot;%3&quot; in the catalog but &quot;%4&quot; here</source>
         <translation>Vorlage %1 übersprungen: Ihr Land %2 heißt im Katalog „%3“, hier aber „%4“</translation>
     </message>
 </context>
@@ -892,7 +1032,7 @@
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <source>The update server address "%1" is refused: only https addresses are allowed</source>
+        <source>The update server address &quot;%1&quot; is refused: only https addresses are allowed</source>
         <translation>Die Adresse des Aktualisierungsservers „%1“ wird abgelehnt: Nur https-Adressen sind erlaubt</translation>
     </message>
     <message>
@@ -903,7 +1043,7 @@
 <context>
     <name>UpdateTargetsText</name>
     <message>
-        <source>The update target "%1" is refused: %2</source>
+        <source>The update target &quot;%1&quot; is refused: %2</source>
         <translation>Das Aktualisierungsziel „%1“ wird abgelehnt: %2</translation>
     </message>
     <message>
@@ -911,11 +1051,11 @@
         <translation>es ist leer</translation>
     </message>
     <message>
-        <source>it climbs out of its folder with ".."</source>
+        <source>it climbs out of its folder with &quot;..&quot;</source>
         <translation>es verlässt seinen Ordner mit „..“</translation>
     </message>
     <message>
-        <source>the program's folder or the data folder does not exist</source>
+        <source>the program&apos;s folder or the data folder does not exist</source>
         <translation>der Programm- oder der Datenordner existiert nicht</translation>
     </message>
     <message>
@@ -927,14 +1067,14 @@
         <translation>es ist ein Ordner</translation>
     </message>
     <message>
-        <source>it lies outside the program's folder and the data folder</source>
+        <source>it lies outside the program&apos;s folder and the data folder</source>
         <translation>es liegt außerhalb des Programm- und des Datenordners</translation>
     </message>
 </context>
 <context>
     <name>platform</name>
     <message>
-        <source>The working folder "%1" cannot be used: %2</source>
+        <source>The working folder &quot;%1&quot; cannot be used: %2</source>
         <translation>Der Arbeitsordner „%1“ kann nicht verwendet werden: %2</translation>
     </message>
     <message>

@@ -43,11 +43,11 @@
         <translation>Nombre del nuevo documento</translation>
     </message>
     <message>
-        <source>Are you sure to delte ID: "%S - %S "?</source>
+        <source>Are you sure to delte ID: &quot;%S - %S &quot;?</source>
         <translation>¿Seguro que desea eliminar el documento «%S - %S»?</translation>
     </message>
     <message>
-        <source>Are you sure to modify ID: "%S - %S "?</source>
+        <source>Are you sure to modify ID: &quot;%S - %S &quot;?</source>
         <translation>¿Seguro que desea modificar el documento «%S - %S»?</translation>
     </message>
     <message>
@@ -67,14 +67,14 @@
         <translation>[Nuevo diseño]</translation>
     </message>
     <message>
-        <source>Are you sure to delte layout: "%S"?</source>
+        <source>Are you sure to delte layout: &quot;%S&quot;?</source>
         <translation>¿Seguro que desea eliminar el diseño «%S»?</translation>
     </message>
 </context>
 <context>
     <name>Brisolt.Module</name>
     <message>
-        <source>The document rule "%1" gives a photo of %2 x %3 pixels; its width, height and resolution must not be negative.</source>
+        <source>The document rule &quot;%1&quot; gives a photo of %2 x %3 pixels; its width, height and resolution must not be negative.</source>
         <translation>La regla «%1» da una foto de %2 x %3 píxeles; su ancho, alto y resolución no deben ser negativos.</translation>
     </message>
 </context>
@@ -191,7 +191,7 @@
         <translation>La columna %1 contiene %2, que no es un número entero dentro del rango.</translation>
     </message>
     <message>
-        <source>The column %1 holds "%2", which is not a number.</source>
+        <source>The column %1 holds &quot;%2&quot;, which is not a number.</source>
         <translation>La columna %1 contiene «%2», que no es un número.</translation>
     </message>
     <message>
@@ -217,32 +217,36 @@
 <context>
     <name>ExportNamesText</name>
     <message>
-        <source>The %1 must hold more than blanks.</source>
-        <translation>El campo «%1» no debe contener solo espacios.</translation>
-    </message>
-    <message>
-        <source>The %1 must not be "." or "..".</source>
-        <translation>El campo «%1» no debe ser «.» ni «..».</translation>
-    </message>
-    <message>
-        <source>The %1 "%2" must not hold "/", "\" or a NUL character.</source>
-        <translation>El campo «%1» («%2») no debe contener «/», «\» ni un carácter NUL.</translation>
-    </message>
-    <message>
-        <source>file name</source>
-        <translation>nombre de archivo</translation>
-    </message>
-    <message>
-        <source>suffix</source>
-        <translation>sufijo</translation>
-    </message>
-    <message>
         <source>The file %1 would not be in the folder %2.</source>
         <translation>El archivo %1 no quedaría en la carpeta %2.</translation>
     </message>
     <message>
         <source>The photo and the sheet would both be written to %1. Please give them different suffixes.</source>
         <translation>La foto y la hoja se escribirían ambas en %1. Deles sufijos distintos.</translation>
+    </message>
+    <message>
+        <source>Please enter a file name.</source>
+        <translation>Escriba un nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>The file name must not be &quot;.&quot; or &quot;..&quot;.</source>
+        <translation>El nombre de archivo no puede ser &quot;.&quot; ni &quot;..&quot;.</translation>
+    </message>
+    <message>
+        <source>The file name &quot;%1&quot; must not hold &quot;/&quot;, &quot;\&quot; or a NUL character.</source>
+        <translation>El nombre de archivo &quot;%1&quot; no puede contener &quot;/&quot;, &quot;\&quot; ni un carácter NUL.</translation>
+    </message>
+    <message>
+        <source>A suffix must be empty or hold more than blanks.</source>
+        <translation>Un sufijo debe estar vacío o contener algo más que espacios.</translation>
+    </message>
+    <message>
+        <source>A suffix must not be &quot;.&quot; or &quot;..&quot;.</source>
+        <translation>Un sufijo no puede ser &quot;.&quot; ni &quot;..&quot;.</translation>
+    </message>
+    <message>
+        <source>The suffix &quot;%1&quot; must not hold &quot;/&quot;, &quot;\&quot; or a NUL character.</source>
+        <translation>El sufijo &quot;%1&quot; no puede contener &quot;/&quot;, &quot;\&quot; ni un carácter NUL.</translation>
     </message>
 </context>
 <context>
@@ -526,6 +530,110 @@
         <source>Order#0000</source>
         <translation>Pedido#0000</translation>
     </message>
+    <message>
+        <source>Page borders</source>
+        <translation>Márgenes de página</translation>
+    </message>
+    <message>
+        <source>T/B</source>
+        <translation>S/I</translation>
+    </message>
+    <message>
+        <source>L/R</source>
+        <translation>I/D</translation>
+    </message>
+    <message>
+        <source>Horizontal space between photo</source>
+        <translation>Espacio horizontal entre fotos</translation>
+    </message>
+    <message>
+        <source>Id bleed</source>
+        <translation>Sangrado</translation>
+    </message>
+    <message>
+        <source>Number of photos</source>
+        <translation>Número de fotos</translation>
+    </message>
+    <message>
+        <source>Max row number</source>
+        <translation>Número máx. de filas</translation>
+    </message>
+    <message>
+        <source>Length (estimated)</source>
+        <translation>Longitud (estimada)</translation>
+    </message>
+    <message>
+        <source>Band size</source>
+        <translation>Ancho de banda</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Print mark up</source>
+        <translation>Marcas de impresión</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Color de fondo</translation>
+    </message>
+    <message>
+        <source>Save layout</source>
+        <translation>Guardar diseño</translation>
+    </message>
+    <message>
+        <source>Delete layout</source>
+        <translation>Eliminar diseño</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Export JPG</source>
+        <translation>Exportar JPG</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>pulg.</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>The document rule &quot;%1&quot; gives no photo size. Please check its width, height and resolution.</source>
+        <translation>La norma &quot;%1&quot; no da ningún tamaño de foto. Compruebe su ancho, alto y resolución.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delte layout: &quot;%1&quot;?</source>
+        <translation>¿Seguro que desea eliminar el diseño &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>The photo and the sheet cannot both be written to %1.</source>
+        <translation>La foto y la hoja no pueden escribirse ambas en %1.</translation>
+    </message>
 </context>
 <context>
     <name>TComparePicturesListFrame</name>
@@ -551,6 +659,38 @@
     <message>
         <source>Please select at least one export mode</source>
         <translation>Elija al menos un modo de exportación.</translation>
+    </message>
+    <message>
+        <source>Export settings</source>
+        <translation>Ajustes de exportación</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Ruta</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Nombre de archivo</translation>
+    </message>
+    <message>
+        <source>Suffix</source>
+        <translation>Sufijo</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>No folder given: the files go to your pictures folder %1</source>
+        <translation>Ninguna carpeta indicada: los archivos van a su carpeta de imágenes %1</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists. Do you want to replace it?</source>
+        <translation>El archivo %1 ya existe. ¿Desea reemplazarlo?</translation>
     </message>
 </context>
 <context>
@@ -822,11 +962,11 @@
         <translation>no está firmado</translation>
     </message>
     <message>
-        <source>its signature does not match the publisher's key</source>
+        <source>its signature does not match the publisher&apos;s key</source>
         <translation>su firma no coincide con la clave del editor</translation>
     </message>
     <message>
-        <source>"%1" is not a version number</source>
+        <source>&quot;%1&quot; is not a version number</source>
         <translation>«%1» no es un número de versión</translation>
     </message>
     <message>
@@ -834,19 +974,19 @@
         <translation>una línea File debe tener 6 campos</translation>
     </message>
     <message>
-        <source>"%1" is not a SHA-256 digest</source>
+        <source>&quot;%1&quot; is not a SHA-256 digest</source>
         <translation>«%1» no es un resumen SHA-256</translation>
     </message>
     <message>
-        <source>"%1" is not an allowed file size</source>
+        <source>&quot;%1&quot; is not an allowed file size</source>
         <translation>«%1» no es un tamaño de archivo permitido</translation>
     </message>
     <message>
-        <source>"%1" is not an allowed file mode</source>
+        <source>&quot;%1&quot; is not an allowed file mode</source>
         <translation>«%1» no es un modo de archivo permitido</translation>
     </message>
     <message>
-        <source>"%1" is not an allowed server path</source>
+        <source>&quot;%1&quot; is not an allowed server path</source>
         <translation>«%1» no es una ruta de servidor permitida</translation>
     </message>
     <message>
@@ -854,7 +994,7 @@
         <translation>una línea File no tiene destino</translation>
     </message>
     <message>
-        <source>"%1" holds a tab or a line break</source>
+        <source>&quot;%1&quot; holds a tab or a line break</source>
         <translation>«%1» contiene un tabulador o un salto de línea</translation>
     </message>
     <message>
@@ -866,7 +1006,7 @@
         <translation>no empieza con la línea de formato</translation>
     </message>
     <message>
-        <source>the line "%1" is not understood</source>
+        <source>the line &quot;%1&quot; is not understood</source>
         <translation>no se entiende la línea «%1»</translation>
     </message>
     <message>
@@ -877,11 +1017,11 @@
 <context>
     <name>UpdateMergeText</name>
     <message>
-        <source>The catalog's table %1 has the column %2, which the rules database's table lacks; nothing was merged</source>
+        <source>The catalog&apos;s table %1 has the column %2, which the rules database&apos;s table lacks; nothing was merged</source>
         <translation>La tabla %1 del catálogo tiene la columna %2, que falta en la tabla de la base de reglas; no se ha fusionado nada</translation>
     </message>
     <message>
-        <source>Skipped %1 template: its country %2 is "%3" in the catalog but "%4" here</source>
+        <source>Skipped %1 template: its country %2 is &quot;%3&quot; in the catalog but &quot;%4&quot; here</source>
         <translation>Plantilla %1 omitida: su país %2 es «%3» en el catálogo pero «%4» aquí</translation>
     </message>
 </context>
@@ -892,7 +1032,7 @@
         <translation>No se puede escribir %1: %2</translation>
     </message>
     <message>
-        <source>The update server address "%1" is refused: only https addresses are allowed</source>
+        <source>The update server address &quot;%1&quot; is refused: only https addresses are allowed</source>
         <translation>Se rechaza la dirección del servidor de actualizaciones «%1»: solo se permiten direcciones https</translation>
     </message>
     <message>
@@ -903,7 +1043,7 @@
 <context>
     <name>UpdateTargetsText</name>
     <message>
-        <source>The update target "%1" is refused: %2</source>
+        <source>The update target &quot;%1&quot; is refused: %2</source>
         <translation>Se rechaza el destino de la actualización «%1»: %2</translation>
     </message>
     <message>
@@ -911,11 +1051,11 @@
         <translation>está vacío</translation>
     </message>
     <message>
-        <source>it climbs out of its folder with ".."</source>
+        <source>it climbs out of its folder with &quot;..&quot;</source>
         <translation>sale de su carpeta con «..»</translation>
     </message>
     <message>
-        <source>the program's folder or the data folder does not exist</source>
+        <source>the program&apos;s folder or the data folder does not exist</source>
         <translation>la carpeta del programa o la de datos no existe</translation>
     </message>
     <message>
@@ -927,14 +1067,14 @@
         <translation>es una carpeta</translation>
     </message>
     <message>
-        <source>it lies outside the program's folder and the data folder</source>
+        <source>it lies outside the program&apos;s folder and the data folder</source>
         <translation>está fuera de la carpeta del programa y de la carpeta de datos</translation>
     </message>
 </context>
 <context>
     <name>platform</name>
     <message>
-        <source>The working folder "%1" cannot be used: %2</source>
+        <source>The working folder &quot;%1&quot; cannot be used: %2</source>
         <translation>No se puede usar la carpeta de trabajo «%1»: %2</translation>
     </message>
     <message>

@@ -1,169 +1,25 @@
 // Printing on a real CUPS queue: a private cupsd, started and stopped by the
-// test, with a cups-pdf queue named like the SL-D700 roll printer. Under ctest
-// every test runs in a process of its own, so the CUPS client library first
-// meets the private server here.
+// test, with a cups-pdf queue named like the SL-D700 roll printer.
 #include "LayoutTestSupport.h"
 #include "PdfProbe.h"
 
 #include "platform/print/PrintBackend.h"
+#include "support/PrivateCupsd.h"
 
-#include <QDeadlineTimer>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QSet>
-#include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QThread>
 #include <gtest/gtest.h>
-#include <pwd.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using layouttest::ApplyStandardLayout;
 
 namespace {
 
 const QString kQueue = QStringLiteral("Vorlane-Test-SL-D700");
-const QString kPpd = QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd");
+const QString kPpd = testsupport::kCupsPdfPpd;
 
-QString Executable(const QString& name)
-{
-    return QStandardPaths::findExecutable(name, {"/usr/sbin", "/usr/bin", "/sbin", "/bin"});
-}
-
-// Runs a CUPS command line tool; its output, or an empty text and ok = false.
-QString RunTool(const QString& program, const QStringList& arguments, bool* ok = nullptr)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(Executable(program), arguments);
-    const bool finished = process.waitForFinished(30000);
-    if (ok)
-        *ok = finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-    return QString::fromLocal8Bit(process.readAll());
-}
-
-// Where cups-pdf puts the PDF files of jobs by this user: the "Out" setting of
-// its configuration, ${HOME}/PDF unless set.
-QString CupsPdfOutputFolder()
-{
-    QString out = QStringLiteral("${HOME}/PDF");
-    QFile conf(QStringLiteral("/etc/cups/cups-pdf.conf"));
-    if (conf.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        for (const QString& line : QString::fromLocal8Bit(conf.readAll()).split('\n')) {
-            const QString trimmed = line.trimmed();
-            if (trimmed.startsWith(QStringLiteral("Out ")) || trimmed.startsWith(QStringLiteral("Out\t")))
-                out = trimmed.mid(4).trimmed();
-        }
-    }
-    const passwd* user = getpwuid(geteuid());
-    out.replace(QStringLiteral("${HOME}"), QString::fromLocal8Bit(user->pw_dir));
-    out.replace(QStringLiteral("${USER}"), QString::fromLocal8Bit(user->pw_name));
-    return out;
-}
-
-QSet<QString> PdfFiles(const QString& folder)
-{
-    const QStringList names = QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files);
-    return QSet<QString>(names.begin(), names.end());
-}
-
-// A cupsd of our own: configuration, spool, logs and socket in a temporary folder.
-class PrivateCupsd {
-public:
-    ~PrivateCupsd() { stop(); }
-
-    // Empty on success, else why cupsd cannot run here.
-    QString start()
-    {
-        if (geteuid() != 0)
-            return QStringLiteral("the cups-pdf backend needs cupsd to run as root");
-        if (Executable(QStringLiteral("cupsd")).isEmpty() || Executable(QStringLiteral("lpadmin")).isEmpty())
-            return QStringLiteral("cupsd or lpadmin is not installed");
-        if (!m_dir.isValid())
-            return QStringLiteral("no temporary folder");
-        // Filters run as user lp and must reach the spool below this folder.
-        QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-                                                | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
-        for (const char* sub : {"etc/ppd", "spool/tmp", "cache", "state/certs", "log", "tmp"})
-            QDir(m_dir.path()).mkpath(QString::fromLatin1(sub));
-        // The filters (user lp) write their temporary files here.
-        ::chmod(QFile::encodeName(m_dir.filePath("tmp")).constData(), 01777);
-        writeConfiguration();
-        m_cupsd.setProcessChannelMode(QProcess::MergedChannels);
-        m_cupsd.start(Executable(QStringLiteral("cupsd")),
-                      {"-f", "-c", m_dir.filePath("cupsd.conf"), "-s", m_dir.filePath("cups-files.conf")});
-        if (!m_cupsd.waitForStarted(10000))
-            return QStringLiteral("cupsd did not start: ") + m_cupsd.errorString();
-        const QDeadlineTimer deadline(20000);
-        while (!deadline.hasExpired()) {
-            if (m_cupsd.state() != QProcess::Running)
-                return QStringLiteral("cupsd stopped at once: ") + QString::fromLocal8Bit(m_cupsd.readAll());
-            if (RunTool("lpstat", {"-h", socket(), "-r"}).contains(QStringLiteral("scheduler is running")))
-                return {};
-            QThread::msleep(100);
-        }
-        return QStringLiteral("cupsd did not answer within 20 s");
-    }
-
-    void stop()
-    {
-        if (m_cupsd.state() == QProcess::NotRunning)
-            return;
-        m_cupsd.terminate();
-        if (!m_cupsd.waitForFinished(10000))
-            m_cupsd.kill();
-        m_cupsd.waitForFinished(5000);
-    }
-
-    QString socket() const { return m_dir.filePath(QStringLiteral("cups.sock")); }
-
-    // True when no job of the queue is pending any more.
-    bool waitForIdleQueue(const QString& queue, int milliseconds)
-    {
-        const QDeadlineTimer deadline(milliseconds);
-        while (!deadline.hasExpired()) {
-            bool ok = false;
-            const QString pending = RunTool("lpstat", {"-h", socket(), "-o", queue}, &ok);
-            if (ok && pending.trimmed().isEmpty())
-                return true;
-            QThread::msleep(200);
-        }
-        return false;
-    }
-
-    QString errorLog() const
-    {
-        QFile log(m_dir.filePath(QStringLiteral("log/error_log")));
-        return log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll().right(4000)) : QString();
-    }
-
-private:
-    void writeConfiguration()
-    {
-        const QString d = m_dir.path();
-        QFile cupsd(m_dir.filePath("cupsd.conf"));
-        cupsd.open(QIODevice::WriteOnly);
-        cupsd.write(QStringLiteral("Listen %1/cups.sock\nLogLevel info\nBrowsing Off\nWebInterface No\n"
-                                   "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-                                   "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n")
-                        .arg(d)
-                        .toLocal8Bit());
-        QFile files(m_dir.filePath("cups-files.conf"));
-        files.open(QIODevice::WriteOnly);
-        files.write(QStringLiteral("ServerRoot %1/etc\nRequestRoot %1/spool\nCacheDir %1/cache\nStateDir %1/state\n"
-                                   "TempDir %1/tmp\nAccessLog %1/log/access_log\nErrorLog %1/log/error_log\n"
-                                   "PageLog %1/log/page_log\nPrintcap %1/printcap\nServerBin /usr/lib/cups\nDataDir /usr/share/cups\n"
-                                   "User lp\nGroup lp\nSystemGroup root lpadmin\n")
-                        .arg(d)
-                        .toLocal8Bit());
-    }
-
-    QTemporaryDir m_dir;
-    QProcess m_cupsd;
-};
+using testsupport::CupsPdfOutputFolder;
+using testsupport::PdfFiles;
+using testsupport::PrivateCupsd;
+using testsupport::RunTool;
 
 // On a CUPS queue named like the SL-D700 the papers include "Auto size", which
 // is preselected; the sheet comes out of cups-pdf as a page of the sheet's
