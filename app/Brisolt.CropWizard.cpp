@@ -1,7 +1,10 @@
 #include "app/Brisolt.CropWizard.h"
 
 #include "kit/Brisolt.Lang.h"
+#include "platform/Exception.h"
+#include "platform/imaging/JpegWriter.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <cmath>
@@ -127,4 +130,19 @@ QString StraightenedCopyName(const QString& pictureFile)
     base.remove(uniquePrefix);
     const QString suffix = info.suffix();
     return base + QStringLiteral("-Rotate") + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
+}
+
+void WriteStraightenedCopy(const platform::Bitmap& picture, const QString& path, int dpi)
+{
+    QFile reserved(path);
+    if (!reserved.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        throw platform::IOError(QStringLiteral("The straightened copy %1 cannot be created: %2")
+                                    .arg(path, reserved.errorString()));
+    reserved.close();
+    try {
+        platform::WriteJpeg(picture, path, dpi);
+    } catch (...) {
+        QFile::remove(path);
+        throw;
+    }
 }

@@ -5,6 +5,7 @@
 // and colours of the three measure labels.
 #include "engine/rules/Brisolt.Module.h"
 #include "kit/Brisolt.Common.h"
+#include "platform/imaging/Bitmap.h"
 
 #include <QLocale>
 #include <QString>
@@ -94,3 +95,9 @@ TFacialAreaColours FacialAreaColours(bool checkFacialArea, bool checkFacialOK);
 // The straightened copy's name: the picture's base name, "-Rotate" and its
 // own extension (the data are JPEG whatever the extension says).
 QString StraightenedCopyName(const QString& pictureFile);
+// Writes the straightened copy as JPEG data to a path that must not exist:
+// the name is taken by an exclusive creation, which also refuses a link left
+// in its place, and the picture then replaces that empty file of ours. Raises
+// platform::IOError (naming the file and the reason) when the name is taken
+// or the picture cannot be written; nothing is left behind then.
+void WriteStraightenedCopy(const platform::Bitmap& picture, const QString& path, int dpi);

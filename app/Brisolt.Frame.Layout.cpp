@@ -155,6 +155,7 @@ QWidget* TBrisoltFrame::BuildLayoutSettingsPage()
     LayoutNameCB = new TComboBox(LayoutStep1TS);
     LayoutNameCB->setObjectName(QStringLiteral("LayoutNameCB"));
     StyleCombo(LayoutNameCB, 40);
+    LayoutNameCB->SetMaxCharVisible(36);
     page->addWidget(LayoutNameCB);
     page->addWidget(BuildLayoutUnitButtons(LayoutStep1TS));
 
@@ -170,7 +171,9 @@ QWidget* TBrisoltFrame::BuildLayoutSettingsPage()
         edit->setObjectName(QLatin1String(name));
         edit->SetDecimals(2);
         edit->SetValue(value);
-        grid->addWidget(CaptionLabel(caption, LayoutStep1TS), row, 0);
+        QLabel* label = CaptionLabel(caption, LayoutStep1TS);
+        label->setWordWrap(true); // the longer captions take two lines in narrow columns
+        grid->addWidget(label, row, 0);
         grid->addWidget(panel, row++, 1, Qt::AlignRight);
     };
     auto* borders = CaptionLabel(tr("Page borders"), LayoutStep1TS);

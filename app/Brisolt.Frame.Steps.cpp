@@ -35,6 +35,10 @@ void TBrisoltFrame::BuildStepPages()
     CropTS = Page(StatePageControl, "CropTS");
     EditTS = Page(StatePageControl, "EditTS");
     LayoutsTS = Page(StatePageControl, "LayoutsTS");
+    IDTypePanel = new QWidget(HeaderPageControlPanel);
+    CropPanel = new QWidget(HeaderPageControlPanel);
+    AdjustPanel = new QWidget(HeaderPageControlPanel);
+    LayoutPanel = new QWidget(HeaderPageControlPanel);
     column->addWidget(HeaderPageControlPanel);
     column->addWidget(StatePageControl, 1);
 }
@@ -66,3 +70,13 @@ void TBrisoltFrame::SetBusy(bool Value)
 void TBrisoltFrame::MViewDblClick() {}
 
 void TBrisoltFrame::ComparePicturesNextClick() {}
+
+void TBrisoltFrame::MarkStep(TPassportModuleState) {}
+
+void TBrisoltFrame::ShowStatePages(int RightPage, int CenterPage)
+{
+    StatePageControl->setCurrentIndex(RightPage);
+    CenterPageControl->setCurrentIndex(CenterPage);
+}
+
+void TBrisoltFrame::TabChange(QObject*) {}

@@ -47,16 +47,21 @@
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QLabel;
 class QLineEdit;
+class QPainter;
+class QScrollArea;
 class QStackedWidget;
 class QTimer;
 class QTreeView;
 class TAdjustFrame;
+class TAdjustModule;
 class TButton;
 class TComboBox;
 class TComparePicturesListFrame;
@@ -74,7 +79,9 @@ class TTrackBar;
 
 namespace platform {
 class FolderTree;
+class HistogramBox;
 class LayerView;
+class RulerBox;
 } // namespace platform
 
 class TBrisoltFrame : public QWidget {
@@ -121,6 +128,23 @@ public:
     void SetModuleState(TPassportModuleState Value);
     // Opens the rules selector.
     void SelectIDType();
+    // A picture has been taken into the crop step.
+    bool InComposing() const { return FInComposing; }
+    const QString& CurrentFileName() const { return FCurrentFileName; }
+    TCropState CropState() const { return FCropState; }
+    // The busy state nests: the frame is disabled from the first guard to the
+    // end of the last, and an exception can never leave it disabled.
+    bool Busy() const { return FBusyCount > 0; }
+    class BusyScope {
+    public:
+        explicit BusyScope(TBrisoltFrame& frame) : FFrame(frame) { FFrame.SetBusy(true); }
+        ~BusyScope() { FFrame.SetBusy(false); }
+        BusyScope(const BusyScope&) = delete;
+        BusyScope& operator=(const BusyScope&) = delete;
+
+    private:
+        TBrisoltFrame& FFrame;
+    };
 
     // ---- Adjust (Brisolt.Frame.Adjust.cpp) ----
     TUnsharpMask UnsharpMask() const { return FUnsharpMask; }
@@ -203,8 +227,110 @@ public:
     TSmartButton* OrderByDirBtn = nullptr;
     TThumbnailView* MView = nullptr;
 
+    // ---- Form: step buttons and ID Type page (Brisolt.Frame.Steps.cpp) ----
+    QWidget* IDTypePanel = nullptr;
+    QWidget* CropPanel = nullptr;
+    QWidget* AdjustPanel = nullptr;
+    QWidget* LayoutPanel = nullptr;
+    TSmartButton* IDTypeBtn = nullptr;
+    TSmartButton* CropBtn = nullptr;
+    TSmartButton* EditBtn = nullptr;
+    TSmartButton* LayoutBtn = nullptr;
+    QLabel* IDTypeImage = nullptr;
+    QLabel* CropImage = nullptr;
+    QLabel* EditImage = nullptr;
+    QLabel* LayoutImage = nullptr;
+
     // ---- Form: crop page (Brisolt.Frame.Crop.cpp) ----
+    QWidget* FacialAreaLegendPanel = nullptr;
+    TIDFrame* CroppedPreviewIDFrame = nullptr;
     platform::LayerView* MagnifyIEView = nullptr;
+    // Pages: CroppedTS 0, the wizard's pages 1 to 7 (the TCropState positions), a blank page for csNone.
+    QStackedWidget* CropWizardPC = nullptr;
+    QWidget* CroppedTS = nullptr;
+    QWidget* HeadAndChinColorShape = nullptr;
+    QWidget* EyesColorShape = nullptr;
+    QWidget* FaceSidesShape = nullptr;
+    QWidget* HorizCenterColorShape = nullptr;
+    TButton* AngleUpBtn = nullptr;
+    TButton* AngleDwnBtn = nullptr;
+    QLineEdit* ImgRotationAngleEdit = nullptr;
+    QWidget* FacialAreaPanel = nullptr;
+    QLabel* FacialAreaLabel = nullptr;
+    QLabel* FacialAreaTxtLabel = nullptr;
+    QLabel* HeadSizeLabel = nullptr;
+    QLabel* EyesDistanceLabel = nullptr;
+    // The step captions of pages 1 to 7 (Step0Label .. Step6Label).
+    std::array<QLabel*, 7> StepLabel{};
+    TButton* RotateWCMBtn = nullptr;
+    TButton* GoNextBtn = nullptr;
+    // The "Back" buttons of pages 2 to 7 (tags 1 to 6).
+    std::array<TButton*, 6> BackBtn{};
+    QWidget* Step1MagnifyPanel = nullptr;
+    QWidget* Step2MagnifyPanel = nullptr;
+
+    // ---- Form: adjust page (Brisolt.Frame.Adjust.cpp) ----
+    QScrollArea* MenuScrollBox = nullptr;
+    QWidget* LevelsPanel = nullptr;
+    QWidget* HslPanel = nullptr;
+    QWidget* ColorBalancePanel = nullptr;
+    QWidget* BrigContrpanel = nullptr;
+    QWidget* ImprovePanel = nullptr;
+    QWidget* BackgndPanel = nullptr;
+    QWidget* LevelsHeaderPanel = nullptr;
+    QWidget* HslHeaderPanel = nullptr;
+    QWidget* BackgndHeaderPanel = nullptr;
+    TSmartButton* LevelsBtn = nullptr;
+    TSmartButton* HslBtn = nullptr;
+    TSmartButton* ColorBalanceBtn = nullptr;
+    TSmartButton* BrigContrBtn = nullptr;
+    TSmartButton* ImproveBtn = nullptr;
+    TSmartButton* BackgndBtn = nullptr;
+    TTrackBar* HueTrackBar = nullptr;
+    TTrackBar* SatTrackBar = nullptr;
+    TTrackBar* LightnessTrackBar = nullptr;
+    TTrackBar* CRTrackBar = nullptr;
+    TTrackBar* MGTrackBar = nullptr;
+    TTrackBar* YBTrackBar = nullptr;
+    TTrackBar* BrigTrackBar = nullptr;
+    TTrackBar* ContrTrackBar = nullptr;
+    QLabel* HueValueLabel = nullptr;
+    QLabel* SatValueLabel = nullptr;
+    QLabel* LightnessValueLabel = nullptr;
+    QLabel* CRValueLabel = nullptr;
+    QLabel* MGValueLabel = nullptr;
+    QLabel* YBValueLabel = nullptr;
+    QLabel* BrigValueLabel = nullptr;
+    QLabel* ContrValueLabel = nullptr;
+    TButton* ResetHueSatBtn = nullptr;
+    TButton* ResetColorBalanceBtn = nullptr;
+    TButton* ResetBrigContrBtn = nullptr;
+    platform::HistogramBox* HistogramBox1 = nullptr;
+    platform::RulerBox* HistogramRulerBox = nullptr;
+    platform::RulerBox* GradientRulerBox = nullptr;
+    QLabel* HistogramMinValueLabel = nullptr;
+    QLabel* HistogramMaxValueLabel = nullptr;
+    QLabel* GradientMinValueLabel = nullptr;
+    QLabel* GradientMaxValueLabel = nullptr;
+    TComboBox* UnsharpComboBox = nullptr;
+    TButton* UnsharpPrevBtn = nullptr;
+    TButton* UnsharpNextBtn = nullptr;
+    TSmartButton* PerfTouchCB = nullptr;
+    QLabel* PerfTouchLabel = nullptr;
+    TButton* ImproveResetBtn = nullptr;
+    // Pages: the TBackgndStep positions.
+    QStackedWidget* BackgndPageControl = nullptr;
+    TButton* BackgndResetBtn = nullptr;
+    TButton* BackgndStartBtn = nullptr;
+    TButton* Button1 = nullptr;
+    TButton* BackgndBack01Btn = nullptr;
+    TButton* BackgndNext01Btn = nullptr;
+    TButton* BackgndBack02Btn = nullptr;
+    TButton* BackgndNext02Btn = nullptr;
+    TTrackBar* BackgndReplThresholdTrackBar = nullptr;
+    TTrackBar* BackgndReplBlurTrackBar = nullptr;
+    TComboBox* BackgndColorPicker = nullptr;
+    TButton* BackgndLoadPictureBtn = nullptr;
 
     // ---- Form: layout page (Brisolt.Frame.Layout.cpp) ----
     // Pages: LayoutStep1TS 0 (settings), LayoutStep2TS 1 (the name of a layout to save).
@@ -262,12 +388,46 @@ public:
     void OrderByDirBtnClick();
     void ChangeSelMode(QObject* Sender);
     // Steps.
+    void TabChange(QObject* Sender);
     void MViewDblClick();
     void ComparePicturesNextClick();
     // Crop.
     void SetCropStep(TCropState Value);
+    void GoNextClick();
+    // Tag: the page the button returns to (1 rotation .. 6 left face side).
+    void GoBackClick(int Tag);
+    void RotateWCMBtnClick();
+    // Tag: -1 for AngleUpBtn, 1 for AngleDwnBtn.
+    void AngleChange(int Tag);
+    void AngleMouseDown(int Tag);
+    void AngleMouseUp();
+    void RepeatTimerTimer();
+    void ImgRotationAngleEditChange();
+    void ImgRotationAngleEditExit();
+    void OnCropStateChange(TIDFrameState CropState);
+    void OnFacialAreaChange(qint32 FacialArea, bool CheckFacialOK);
+    void OnHeadSizeChange(double HeadSize, qint32 HeadSizePerc);
+    void OnEyesDistanceChange(double EyesDistance);
     // Adjust.
-    void SetPanelOpen(int Panel, bool Open);
+    void SetPanelOpen(QWidget* Panel, bool Open);
+    // Sender: the header button clicked (already toggled).
+    void PanelOpenCloseChange(QObject* Sender);
+    void HistogramRulerBoxRulerPosChange(int Grip);
+    void GradientRulerBoxRulerPosChange(int Grip);
+    void UnsharpComboBoxChange(int Index);
+    void UnsharpBtnClick(int Tag);
+    void PerfTouchCBClick();
+    void PerfTouchLabelClick();
+    void ImproveResetBtnClick();
+    TBackgndStep BackgndState() const { return FBackgndState; }
+    void BackgndNextBtnClick();
+    void BackgndBackBtnClick();
+    void BackgndReplThresholdTrackBarChange();
+    void BackgndReplBlurTrackBarChange();
+    void BackgndColorPickerSelect();
+    void BackgndLoadPictureBtnClick();
+    void BackgndResetBtnClick();
+    TColor BackgndPickerColour() const;
     void SetCompareOriginal(bool Value);
     bool GetCompareOriginal() const;
     // Layout.
@@ -331,17 +491,62 @@ private:
     // Brisolt.Frame.Steps.cpp
     void BuildStepPages();
     void SetBusy(bool Value);
+    void MarkStep(TPassportModuleState Step);
+    void ShowStatePages(int RightPage, int CenterPage);
 
     // Brisolt.Frame.Crop.cpp
     void BuildCropPage();
+    void BuildCroppedPage();
+    QWidget* BuildCropLegend();
+    QWidget* BuildRotationRow();
+    QWidget* BuildMeasuresRow();
+    void BuildWizardPage(TCropState Page);
     void ColourCropLegend();
-    void OnFacialAreaChange(qint32 FacialArea, bool CheckFacialOK);
-    void OnHeadSizeChange(double HeadSize, qint32 HeadSizePerc);
-    void OnEyesDistanceChange(double EyesDistance);
-    void OnCropStateChange(TIDFrameState CropState);
+    void ShowStepPanels(bool Visible);
+    void PlaceMagnifier(QWidget* Panel);
+    void OfferPointingSteps();
+    void RefreshAngleEdit();
+    void StartRepeat(std::function<void()> Action, double Value);
+    void StopRepeat();
+    void MagnifyIEViewDrawBackBuffer(QPainter& Canvas);
 
     // Brisolt.Frame.Adjust.cpp
+    // A colour bar of the panels and the module value it drives.
+    struct TAdjustBar {
+        TTrackBar* TBrisoltFrame::*Bar;
+        QLabel* TBrisoltFrame::*Label;
+        const char* Caption;
+        int Minimum, Maximum;
+        void (TAdjustModule::*Setter)(qint16);
+        const char *BarName, *LabelName, *DecName, *IncName;
+    };
+    static const std::vector<TAdjustBar>& AdjustBars();
+    struct TFoldingPanel {
+        QWidget* TBrisoltFrame::*Panel;
+        TSmartButton* TBrisoltFrame::*Button;
+        const char* Caption;
+        int Height;
+        const char *PanelName, *ButtonName;
+    };
+    static const std::vector<TFoldingPanel>& FoldingPanels();
     void BuildAdjustPage();
+    QWidget* BuildFoldingPanel(QWidget* Menu, const TFoldingPanel& Spec);
+    TButton* AddHeaderReset(QWidget* Body, const char* Name);
+    void BuildBarsBody(QWidget* Body, int First, int Last, TButton*& Reset, const char* ResetName);
+    void BuildLevelsBody(QWidget* Body);
+    void BuildImproveBody(QWidget* Body);
+    void BuildBackgroundBody(QWidget* Body);
+    void AddBackgroundColour(const QString& Name, TColor Colour);
+    void SetBackgndPickerColour(TColor Colour);
+    // Entering the adjust step: the adjust module draws its histogram and
+    // level rulers on the panel's displays.
+    void ConnectAdjustDisplays();
+    void AdjustBarChange(TTrackBar* Bar, QLabel* Value, void (TAdjustModule::*Setter)(qint16));
+    void ResetBars(int First, int Last);
+    void LevelRulerPosChange(platform::RulerBox* Ruler, int Grip, QLabel* LowLabel, QLabel* HighLabel, bool Input);
+    void SetBackgndState(TBackgndStep Value);
+    void PlaceCovers(bool Visible);
+    void ResetThresholdBar();
     void ApplyAdjustSettings(const TAdjustPanelSettings& settings);
     TAdjustPanelSettings AdjustSettings() const;
     void OpenSavedAdjustPanels();
@@ -404,8 +609,8 @@ private:
 
     // Brisolt.Frame.Crop.cpp
     TCropState FCropState = TCropState::csCropped;
-    std::function<void(float)> FRepeatProc;
-    float FRepeatValue = 0;
+    std::function<void()> FRepeatProc;
+    double FRepeatValue = 0;
 
     // Brisolt.Frame.Adjust.cpp
     TUnsharpMask FUnsharpMask = TUnsharpMask::umNone;

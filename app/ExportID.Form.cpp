@@ -110,11 +110,14 @@ TExportIDForm::TExportIDForm(QWidget* AOwner) : QDialog(AOwner, Qt::Dialog | Qt:
     layout->addWidget(buildTopPanel());
     layout->addSpacing(22);
     layout->addWidget(buildPathRow());
-    FolderHintLabel = captionLabel(QString(), this, 0);
+    auto* hintRow = new QWidget(this);
+    auto* hintLine = rowLayout(hintRow);
+    FolderHintLabel = captionLabel(QString(), hintRow, 0);
     FolderHintLabel->setFont(KitFontPx(TKitFace::kfSemilight, 13));
-    FolderHintLabel->setContentsMargins(kRowLeft + kCaptionWidth + 10, 0, kRowRight, 0);
-    FolderHintLabel->setFixedHeight(22);
-    layout->addWidget(FolderHintLabel);
+    FolderHintLabel->setFixedHeight(24);
+    hintLine->addSpacing(kCaptionWidth);
+    hintLine->addWidget(FolderHintLabel, 1);
+    layout->addWidget(hintRow);
     layout->addWidget(buildFileNameRow());
     layout->addSpacing(14);
     layout->addWidget(buildModeRow(SingleIDCheckBtn, IEViewSingleID, SingleIDEdit, SingleIDLabel));

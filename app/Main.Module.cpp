@@ -1,6 +1,7 @@
 #include "app/Main.Module.h"
 
 #include "app/Main.Language.h"
+#include "app/Update.Module.h"
 #include "kit/Corvadine.Dialogs.h"
 #include "kit/ErrorBoundary.h"
 #include "platform/data/IniFile.h"
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QUrl>
+#include <utility>
 
 namespace {
 
@@ -37,6 +39,22 @@ void RequestRestart()
 bool RestartRequested()
 {
     return gRestartRequested;
+}
+
+bool TakeRestartRequest()
+{
+    return std::exchange(gRestartRequested, false);
+}
+
+TUpdateSteps UpdateStepsOf(TUpdateModule& update, int savedLanguage)
+{
+    update.SetLangID(unsigned(savedLanguage));
+    update.WebUpdate().OnRelaunch = [] {
+        RequestRestart();
+        QCoreApplication::quit();
+    };
+    return {[&update] { update.CheckUpdates(); }, [&update] { return update.Restarting(); },
+            [&update] { update.CheckDB(); }};
 }
 
 TMainModule::TMainModule(QObject* owner) : QObject(owner), FProgramFilePath(QCoreApplication::applicationFilePath())

@@ -28,11 +28,20 @@ struct TUpdateSteps {
     std::function<void()> CheckDB;
 };
 
+class TUpdateModule;
+
 // Asks for the program to be started again once this one has ended: main()
 // starts it after the window is gone, the settings are saved and the
 // single-instance lock is free, so exactly one program runs afterwards.
 void RequestRestart();
 bool RestartRequested();
+// Whether a restart was asked for; the request is cleared.
+bool TakeRestartRequest();
+
+// The update module's start-up steps. Its wizard follows savedLanguage, and the
+// restart it asks for after an update ends the event loop and waits, like a
+// language change, for this program to end.
+TUpdateSteps UpdateStepsOf(TUpdateModule& update, int savedLanguage);
 
 class TMainModule : public QObject {
     Q_OBJECT

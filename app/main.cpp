@@ -128,17 +128,8 @@ int main(int argc, char** argv)
     std::unique_ptr<TUpdateModule> updateModule;
     RunGuarded([&updateModule] { updateModule = std::make_unique<TUpdateModule>(); });
     TUpdateSteps updateSteps;
-    if (updateModule) {
-        TUpdateModule* update = updateModule.get();
-        update->SetLangID(unsigned(savedLanguage));
-        update->WebUpdate().OnRelaunch = [] {
-            RequestRestart();
-            QCoreApplication::quit();
-        };
-        updateSteps.CheckUpdates = [update] { update->CheckUpdates(); };
-        updateSteps.Restarting = [update] { return update->Restarting(); };
-        updateSteps.CheckDB = [update] { update->CheckDB(); };
-    }
+    if (updateModule)
+        updateSteps = UpdateStepsOf(*updateModule, savedLanguage);
 
     platform::Localizer localizer;
     switchLanguage(localizer, savedLanguage);
@@ -167,7 +158,7 @@ int main(int argc, char** argv)
     module.reset();
     updateModule.reset();
     guard.release();
-    if (RestartRequested())
+    if (TakeRestartRequest())
         startAgain();
     return result;
 }

@@ -22,6 +22,11 @@ constexpr int kMargin = 20;
 constexpr int kButtonWidth = 94;
 constexpr int kButtonHeight = 40;
 constexpr int kButtonTop = 13;
+// The height the message label has in a box of the standard size.
+constexpr int kMessageHeight = kDialogHeight - kTopBarHeight - kRowHeight - 2 * kMargin;
+// In input mode the field keeps at least this width; a longer label wraps.
+constexpr int kInputMinWidth = 230;
+constexpr int kInputSpacing = 10;
 // Modal result of a button, kept on the button.
 constexpr const char* kResultProperty = "modalResult";
 
@@ -134,10 +139,7 @@ TMessageDialog::TMessageDialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Q
     TitleLabel->setGeometry(TopBarPanel->rect());
     TitleLabel->setAlignment(Qt::AlignCenter);
 
-    const QRect body(kMargin, kTopBarHeight + kMargin, kDialogWidth - 2 * kMargin,
-                     kDialogHeight - kTopBarHeight - kRowHeight - 2 * kMargin);
     MsgLabel = makeLabel(this, "MsgLabel", QStringLiteral("Messaggio"), 15);
-    MsgLabel->setGeometry(body);
     MsgLabel->setAlignment(Qt::AlignCenter);
     MsgLabel->setWordWrap(true);
 
@@ -147,15 +149,16 @@ TMessageDialog::TMessageDialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Q
 
     InpPanel = new QWidget(this);
     InpPanel->setObjectName(QStringLiteral("InpPanel"));
-    InpPanel->setGeometry(kMargin, kTopBarHeight, kDialogWidth - 2 * kMargin, kDialogHeight - kTopBarHeight - kRowHeight);
     auto* row = new QHBoxLayout(InpPanel);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(10);
+    row->setSpacing(kInputSpacing);
     InpLabel = makeLabel(InpPanel, "InpLabel", QStringLiteral("Messaggio"), 15);
+    InpLabel->setWordWrap(true);
     InpEdit = new QLineEdit(InpPanel);
     InpEdit->setObjectName(QStringLiteral("InpEdit"));
     InpEdit->setFont(KitFontPx(TKitFace::kfLight, 15));
     InpEdit->setMinimumHeight(18);
+    InpEdit->setMinimumWidth(kInputMinWidth);
     QPalette editPalette = InpEdit->palette();
     editPalette.setColor(QPalette::Text, TColorToQColor(0x587124));
     InpEdit->setPalette(editPalette);
@@ -165,6 +168,33 @@ TMessageDialog::TMessageDialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Q
     connect(InpEdit, &QLineEdit::textChanged, this, [this] { InpEditChange(); });
 
     SetDlgType(TMsgDlgType::mtCustom);
+    layOut();
+}
+
+int TMessageDialog::BodyHeight() const
+{
+    const int width = kDialogWidth - 2 * kMargin;
+    if (FInput)
+        return qMax(kMessageHeight, InpLabel->heightForWidth(InpLabel->width()) + 2 * kMargin);
+    return qMax(kMessageHeight, MsgLabel->heightForWidth(width));
+}
+
+// The box keeps its standard size unless the text needs more room: then it
+// grows downwards, as far as the screen allows, so that no line is cut off.
+void TMessageDialog::layOut()
+{
+    const int width = kDialogWidth - 2 * kMargin;
+    const QFontMetrics metrics(InpLabel->font());
+    InpLabel->setFixedWidth(qMin(metrics.horizontalAdvance(FMsg) + 1, width - kInputSpacing - kInputMinWidth));
+    int body = BodyHeight();
+    if (const QScreen* shown = screen())
+        body = qMin(body, qMax(kMessageHeight, shown->availableGeometry().height() - kDialogHeight + kMessageHeight));
+    const int height = kDialogHeight + body - kMessageHeight;
+    setFixedSize(kDialogWidth, height);
+    MsgLabel->setGeometry(kMargin, kTopBarHeight + kMargin, width, body);
+    InpPanel->setGeometry(kMargin, kTopBarHeight, width, height - kTopBarHeight - kRowHeight);
+    for (QWidget* row : {SngPanel, DBLPanel, TrpPanel})
+        row->move(0, height - kRowHeight);
 }
 
 QWidget* TMessageDialog::makeRow(const char* name, const std::initializer_list<std::pair<const char*, int>>& buttons)
@@ -193,6 +223,7 @@ void TMessageDialog::SetMsg(const QString& value)
     FMsg = value;
     MsgLabel->setText(value);
     InpLabel->setText(value);
+    layOut();
 }
 
 void TMessageDialog::SetTitle(const QString& value)
@@ -277,6 +308,7 @@ void TMessageDialog::SetInput(bool value)
     MsgLabel->setVisible(!value);
     InpPanel->setVisible(value);
     InpEditChange();
+    layOut();
 }
 
 QString TMessageDialog::Value() const
@@ -376,7 +408,7 @@ int ShowMessageDialog(const QString& Msg, TMsgDlgType DlgType, TMsgDlgButtons Bu
     dialog->SetMsg(Msg);
     dialog->SetDlgType(DlgType);
     dialog->SetButtons(Buttons);
-    dialog->move(area.center() - QPoint(kDialogWidth / 2, kDialogHeight / 2));
+    dialog->move(area.center() - QPoint(dialog->width() / 2, dialog->height() / 2));
     if (overlay) {
         // Keeps the dialog above its cover where a window manager stacks windows.
         dialog->winId();

@@ -67,7 +67,7 @@ void SetButtonColors(TButton* button, TColor defaultColor, TColor hoverColor, TC
 
 // A borderless 500 x 280 box coloured by the kind of message, with one, two or
 // three flat buttons; each button closes it with its modal result. Texts are
-// shown as plain text.
+// shown as plain text; a message too long for the box makes it taller.
 class TMessageDialog : public QDialog {
     Q_OBJECT
 public:
@@ -101,6 +101,8 @@ private:
     QWidget* makeRow(const char* name, const std::initializer_list<std::pair<const char*, int>>& buttons);
     void showRow(QWidget* row, const std::initializer_list<std::pair<QString, TModalResult>>& captions);
     QList<TButton*> allButtons() const;
+    int BodyHeight() const;
+    void layOut();
 
     QString FMsg;
     QString FTitle;

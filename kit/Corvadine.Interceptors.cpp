@@ -19,6 +19,11 @@ int fontSizeInPoints(const QFont& font)
     return int(std::lround(font.pixelSize() * 72.0 / 96.0));
 }
 
+// Distance of a focus mark from the control's edges.
+constexpr int kFocusInset = 3;
+// How strongly a disabled combo box still shows its arrow.
+constexpr double kDisabledGlyphOpacity = 0.4;
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -68,9 +73,12 @@ void TButton::SetDownTextColor(TColor value)
 
 void TButton::enterEvent(QEnterEvent* event)
 {
-    FBackColor = FHoverColor;
-    FFontColor = FHoverTextColor;
-    update();
+    // A disabled control takes no pointer input, so it does not light up either.
+    if (isEnabled()) {
+        FBackColor = FHoverColor;
+        FFontColor = FHoverTextColor;
+        update();
+    }
     QPushButton::enterEvent(event);
 }
 
@@ -85,25 +93,24 @@ void TButton::leaveEvent(QEvent* event)
 void TButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), TColorToQColor(isDown() ? FDownColor : FBackColor));
+    const QColor fill = TColorToQColor(isDown() ? FDownColor : FBackColor);
+    painter.fillRect(rect(), fill);
     painter.setFont(font());
-    paintCaption(painter);
+    paintCaption(painter, fill);
 }
 
-void TButton::paintCaption(QPainter& painter)
+void TButton::paintCaption(QPainter& painter, const QColor& fill)
 {
     constexpr int flags = Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic;
     if (!isEnabled()) {
-        // The embossed look of disabled text: a light copy one pixel down and
-        // right, the grey text over it.
-        painter.setPen(palette().color(QPalette::Active, QPalette::Light));
-        painter.drawText(rect().translated(1, 1), flags, text());
-        painter.setPen(palette().color(QPalette::Active, QPalette::Dark));
-        painter.drawText(rect(), flags, text());
+        DrawKitDisabledText(painter, rect(), flags, text(), fill);
         return;
     }
-    painter.setPen(TColorToQColor(isDown() ? FDownTextColor : FFontColor));
+    const QColor caption = TColorToQColor(isDown() ? FDownTextColor : FFontColor);
+    painter.setPen(caption);
     painter.drawText(rect(), flags, text());
+    if (hasFocus())
+        DrawKitFocusMark(painter, rect().adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset), caption);
 }
 
 // ---------------------------------------------------------------------------
@@ -199,24 +206,39 @@ const QPixmap& TComboBox::currentGlyph() const
 void TComboBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const bool raised = FOver || FDroppedDown;
-    painter.fillRect(rect(), TColorToQColor(raised ? FCBColorUp : FCBColor));
+    const bool enabled = isEnabled();
+    const bool raised = enabled && (FOver || FDroppedDown);
+    const QColor fill = TColorToQColor(raised ? FCBColorUp : FCBColor);
+    painter.fillRect(rect(), fill);
     const QPixmap& glyph = currentGlyph();
+    // A disabled box shows its arrow faded, its text engraved.
+    painter.setOpacity(enabled ? 1.0 : kDisabledGlyphOpacity);
     painter.drawPixmap(FOffsetX, FOffsetY, glyph);
+    painter.setOpacity(1.0);
 
     FTextOffsetY = height() / 2 - fontSizeInPoints(font()) + 1;
     painter.setFont(font());
-    painter.setPen(TColorToQColor(raised ? FFontColorUp : FFontColor));
+    const QColor textColor = TColorToQColor(raised ? FFontColorUp : FFontColor);
     const QString text = currentIndex() >= 0 ? ShortenedText(currentText(), FMaxCharVisible) : QString();
-    painter.drawText(QRect(FTextOffsetX, FTextOffsetY, width() - FTextOffsetX, height() - FTextOffsetY),
-                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    const QRect textArea(FTextOffsetX, FTextOffsetY, width() - FTextOffsetX, height() - FTextOffsetY);
+    constexpr int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
+    if (enabled) {
+        painter.setPen(textColor);
+        painter.drawText(textArea, flags, text);
+    } else {
+        DrawKitDisabledText(painter, textArea, flags, text, fill);
+    }
     // The glyph again, over the end of a long text.
+    painter.setOpacity(enabled ? 1.0 : kDisabledGlyphOpacity);
     painter.drawPixmap(FOffsetX, FOffsetY, glyph);
+    painter.setOpacity(1.0);
+    if (enabled && hasFocus())
+        DrawKitFocusMark(painter, rect().adjusted(2, 2, -2, -2), textColor);
 }
 
 void TComboBox::enterEvent(QEnterEvent* event)
 {
-    FOver = true;
+    FOver = isEnabled();
     update();
     QComboBox::enterEvent(event);
 }
@@ -233,9 +255,18 @@ void TComboBox::showPopup()
     FDroppedDown = true;
     FOver = true;
     if (QAbstractItemView* list = view()) {
-        QPalette palette = list->palette();
-        palette.setColor(QPalette::Base, TColorToQColor(FDDbkColor));
-        list->setPalette(palette);
+        // The list and the frame around it in the list's background colour.
+        for (QWidget* widget : {static_cast<QWidget*>(list), list->parentWidget()}) {
+            if (!widget)
+                continue;
+            QPalette palette = widget->palette();
+            palette.setColor(QPalette::Base, TColorToQColor(FDDbkColor));
+            palette.setColor(QPalette::Window, TColorToQColor(FDDbkColor));
+            widget->setPalette(palette);
+        }
+        // The items take the box's height; laid out before the list measures
+        // them, it is tall enough for all of them at the first opening too.
+        list->doItemsLayout();
     }
     QComboBox::showPopup();
     update();
@@ -271,9 +302,18 @@ void TTrackBar::paintEvent(QPaintEvent*)
     const QRect thumb = ThumbRect();
     const int top = OffsetTop;
     const int bandHeight = height() - top;
-    painter.fillRect(QRect(Offset, top, width() - 2 * Offset, bandHeight), TColorToQColor(BackgroundColor));
-    painter.fillRect(QRect(Offset, top, thumb.left() - Offset, bandHeight), TColorToQColor(ProgressionColor));
-    painter.fillRect(QRect(thumb.left(), top, thumb.width(), bandHeight), TColorToQColor(ThumbColor));
+    // A disabled slider keeps its layout but loses its colours.
+    const auto shown = [this](TColor color) {
+        const QColor qcolor = TColorToQColor(color);
+        return isEnabled() ? qcolor : KitDisabledColor(qcolor);
+    };
+    painter.fillRect(QRect(Offset, top, width() - 2 * Offset, bandHeight), shown(BackgroundColor));
+    painter.fillRect(QRect(Offset, top, thumb.left() - Offset, bandHeight), shown(ProgressionColor));
+    const QRect thumbBand(thumb.left(), top, thumb.width(), bandHeight);
+    painter.fillRect(thumbBand, shown(ThumbColor));
+    if (isEnabled() && hasFocus())
+        DrawKitFocusMark(painter, thumbBand.intersected(rect()).adjusted(2, 2, -2, -2),
+                         TColorToQColor(BackgroundColor));
 }
 
 void TTrackBar::sliderChange(SliderChange change)

@@ -47,7 +47,7 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    void paintCaption(QPainter& painter);
+    void paintCaption(QPainter& painter, const QColor& fill);
 
     TColor FDefaultColor = 0xAA9A58;
     TColor FHoverColor = 0x94864A;

@@ -97,3 +97,40 @@ QPixmap KitPicture(const QString& name, const QSize& size)
     renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     return pixmap;
 }
+
+void DrawKitFocusMark(QPainter& painter, const QRect& area, const QColor& color)
+{
+    painter.save();
+    QPen pen(color, 1, Qt::CustomDashLine, Qt::FlatCap);
+    pen.setDashPattern({1, 1});
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(area.adjusted(0, 0, -1, -1));
+    painter.restore();
+}
+
+QColor KitDisabledLight(const QColor& fill)
+{
+    return fill.lighter(118);
+}
+
+QColor KitDisabledDark(const QColor& fill)
+{
+    return fill.darker(140);
+}
+
+void DrawKitDisabledText(QPainter& painter, const QRect& area, int flags, const QString& text, const QColor& fill)
+{
+    painter.save();
+    painter.setPen(KitDisabledLight(fill));
+    painter.drawText(area.translated(1, 1), flags, text);
+    painter.setPen(KitDisabledDark(fill));
+    painter.drawText(area, flags, text);
+    painter.restore();
+}
+
+QColor KitDisabledColor(const QColor& color)
+{
+    const int grey = qGray(color.rgb());
+    return QColor(grey, grey, grey);
+}

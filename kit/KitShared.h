@@ -10,6 +10,9 @@
 #include <functional>
 
 class QObject;
+class QPainter;
+class QRect;
+class QString;
 class QWidget;
 
 // The faces the screens ask for. Open Sans (Debian's fonts-open-sans) stands in
@@ -60,3 +63,18 @@ void SetFormModalResult(QWidget* widget, TModalResult result);
 // One of the kit's SVG pictures (resources/kit/<name>.svg) drawn at the given
 // size in device-independent pixels; a null pixmap when there is no such picture.
 QPixmap KitPicture(const QString& name, const QSize& size);
+
+// The kit's one look for a control that has the keyboard focus: a dotted
+// one-pixel frame inset inside area, in the control's caption colour, so that
+// the control Enter or Space acts on can be seen.
+void DrawKitFocusMark(QPainter& painter, const QRect& area, const QColor& color);
+
+// The kit's one look for a disabled caption: engraved into the fill it stands
+// on, a lighter tone of the fill one pixel down and right under a darker tone,
+// so that it reads as text but not as a live control.
+void DrawKitDisabledText(QPainter& painter, const QRect& area, int flags, const QString& text, const QColor& fill);
+// The two tones of an engraved caption on fill.
+[[nodiscard]] QColor KitDisabledLight(const QColor& fill);
+[[nodiscard]] QColor KitDisabledDark(const QColor& fill);
+// A colour as a disabled control paints it: the same lightness without its hue.
+[[nodiscard]] QColor KitDisabledColor(const QColor& color);

@@ -3,7 +3,8 @@
 //
 //   KitDemo                         the controls
 //   KitDemo --dialog KIND           also a message of KIND (warning, error,
-//                                   information, confirm, input)
+//                                   information, confirm, input, input-long,
+//                                   long: ten lines)
 //   KitDemo --shot FILE.png         saves the screen after a moment and quits
 #include "kit/Corvadine.Dialogs.h"
 #include "kit/Corvadine.Interceptors.FlipPanel.h"
@@ -29,6 +30,26 @@ void hover(QWidget* widget)
     QCoreApplication::sendEvent(widget, &enter);
 }
 
+// A picture of the control as it looks with the keyboard focus. Only one
+// control of a window can hold the focus, so each is shown focused in a window
+// of its own and photographed there.
+QLabel* focusedPicture(QWidget* control)
+{
+    QWidget host;
+    host.setWindowFlags(Qt::FramelessWindowHint);
+    control->setParent(&host);
+    control->move(0, 0);
+    host.resize(control->size());
+    host.show();
+    QApplication::setActiveWindow(&host);
+    control->setFocus();
+    QApplication::processEvents();
+    auto* picture = new QLabel;
+    picture->setPixmap(control->grab());
+    picture->setFixedSize(control->size());
+    return picture;
+}
+
 QLabel* heading(const QString& text)
 {
     auto* label = new QLabel(text);
@@ -48,7 +69,7 @@ QWidget* flatButtons()
 {
     auto* box = new QWidget;
     auto* grid = new QGridLayout(box);
-    const QStringList states = {"default", "hover", "down", "disabled"};
+    const QStringList states = {"default", "hover", "down", "disabled", "focused"};
     for (int i = 0; i < states.size(); ++i) {
         auto* button = new TButton(QStringLiteral("Print"));
         button->setFixedSize(94, 40);
@@ -59,6 +80,11 @@ QWidget* flatButtons()
             button->setDown(true);
         if (i == 3)
             button->setEnabled(false);
+        if (i == 4) {
+            grid->addWidget(focusedPicture(button), 0, i);
+            grid->addWidget(note(states[i]), 1, i, Qt::AlignHCenter);
+            continue;
+        }
         grid->addWidget(button, 0, i);
         grid->addWidget(note(states[i]), 1, i, Qt::AlignHCenter);
     }
@@ -75,7 +101,7 @@ QWidget* comboBoxes()
 {
     auto* box = new QWidget;
     auto* grid = new QGridLayout(box);
-    const QStringList states = {"selected", "nothing selected", "hover", "long name"};
+    const QStringList states = {"selected", "nothing selected", "hover", "long name", "disabled", "focused"};
     for (int i = 0; i < states.size(); ++i) {
         auto* combo = new TComboBox;
         combo->setFixedSize(170, 26);
@@ -84,8 +110,11 @@ QWidget* comboBoxes()
         combo->setCurrentIndex(i == 1 ? -1 : (i == 3 ? 2 : 0));
         if (i == 2)
             hover(combo);
-        grid->addWidget(combo, 0, i);
-        grid->addWidget(note(states[i]), 1, i, Qt::AlignHCenter);
+        if (i == 4)
+            combo->setEnabled(false);
+        const int row = 2 * (i / 4), column = i % 4;
+        grid->addWidget(i == 5 ? static_cast<QWidget*>(focusedPicture(combo)) : combo, row, column);
+        grid->addWidget(note(states[i]), row + 1, column, Qt::AlignHCenter);
     }
     return box;
 }
@@ -94,14 +123,18 @@ QWidget* slidersAndSplitter()
 {
     auto* box = new QWidget;
     auto* grid = new QGridLayout(box);
-    const int values[] = {0, 35, 100};
-    for (int i = 0; i < 3; ++i) {
+    const int values[] = {0, 35, 100, 35, 35};
+    const QStringList states = {"value 0", "value 35", "value 100", "disabled", "focused"};
+    for (int i = 0; i < states.size(); ++i) {
         auto* slider = new TTrackBar;
         slider->setRange(0, 100);
         slider->setValue(values[i]);
         slider->setFixedSize(170, 14);
-        grid->addWidget(slider, 0, i);
-        grid->addWidget(note(QStringLiteral("value %1").arg(values[i])), 1, i, Qt::AlignHCenter);
+        if (i == 3)
+            slider->setEnabled(false);
+        const int row = 2 * (i / 3), column = i % 3;
+        grid->addWidget(i == 4 ? static_cast<QWidget*>(focusedPicture(slider)) : slider, row, column);
+        grid->addWidget(note(states[i]), row + 1, column, Qt::AlignHCenter);
     }
     auto* splitter = new TSplitter(Qt::Horizontal);
     splitter->SetColor(0xAA9A58);
@@ -289,18 +322,23 @@ QWidget* demoWindow()
 void showMessage(const QString& kind)
 {
     const QString fileName = QStringLiteral("C:/Photos/<b>Smith</b> 2024.jpg");
-    if (kind == "input") {
+    if (kind == "input" || kind == "input-long") {
         TOverlayForm overlay;
         overlay.ShowOverScreen(nullptr);
         TMessageDialog dialog;
-        dialog.SetMsg("Layout name");
+        dialog.SetMsg(kind == "input" ? "Layout name" : "Name under which the new layout is stored in the list");
         dialog.SetDlgType(TMsgDlgType::mtConfirmation);
         dialog.SetButtons({TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel});
         dialog.SetInput(true);
         dialog.exec();
         return;
     }
-    if (kind == "warning")
+    if (kind == "long") {
+        QStringList lines;
+        for (int i = 1; i <= 10; ++i)
+            lines << QStringLiteral("Line %1: C:/Photos/Counter/2024/customer_%1.jpg could not be read.").arg(i);
+        ShowMessageDialog(lines.join('\n'), TMsgDlgType::mtError, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo});
+    } else if (kind == "warning")
         ShowMessageDialog("Source change will erase the image list, continue?", TMsgDlgType::mtWarning,
                           {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo});
     else if (kind == "error")

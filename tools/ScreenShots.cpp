@@ -24,6 +24,8 @@
 #include "engine/crop/ID.Module.h"
 #include "engine/layout/Layout.Module.h"
 #include "engine/layout/Layout.PrintDialog.h"
+#include "kit/Corvadine.Interceptors.h"
+#include "kit/SmartButton.h"
 #include "platform/views/HistogramBox.h"
 #include "platform/views/LayerView.h"
 #include "platform/print/PrintBackend.h"
@@ -37,7 +39,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <cstdio>
@@ -51,6 +52,13 @@ void Settle(int milliseconds = 100)
 {
     for (int waited = 0; waited < milliseconds; waited += 10)
         QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+void ClickButton(QWidget* button)
+{
+    const QPoint middle = button->rect().center();
+    tools::SendMouse(button, QEvent::MouseButtonPress, middle);
+    tools::SendMouse(button, QEvent::MouseButtonRelease, middle);
 }
 
 void WaitShown(QWidget& widget)
@@ -214,10 +222,10 @@ bool ShootAdjustView(const QString& photo, const QDir& out)
     frame->FitInBtnClick();
     bool saved = SaveWidget(host, out.filePath(QStringLiteral("adjust-normal.png")));
 
-    frame->HealingBrushBtn->click();
+    ClickButton(frame->HealingBrushBtn);
     for (int i = 0; i < 12; ++i)
-        frame->BrushSizeUpBtn->click();
-    frame->RangeSizeDwnBtn->click();
+        ClickButton(frame->BrushSizeUpBtn);
+    ClickButton(frame->RangeSizeDwnBtn);
     platform::LayerView& view = *frame->IEVect;
     const QPoint face(int(view.xBmp2Scr(loaded->picture.width() / 2.0)),
                       int(view.yBmp2Scr(loaded->picture.height() * 0.4)));
@@ -225,7 +233,7 @@ bool ShootAdjustView(const QString& photo, const QDir& out)
     saved = SaveWidget(host, out.filePath(QStringLiteral("adjust-healing.png"))) && saved;
     const QPixmap bar = frame->TopPanel->grab();
     saved = Save(bar.scaled(bar.size() * 2), out.filePath(QStringLiteral("adjust-toolbar.png"))) && saved;
-    frame->HealingBrushBtn->click();
+    ClickButton(frame->HealingBrushBtn);
     SendMouseMove(&view, face);
 
     module.SetLevelDownValue(TRGB{40, 40, 40});

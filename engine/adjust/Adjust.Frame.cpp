@@ -6,15 +6,14 @@
 #include "kit/KitShared.h"
 #include "platform/views/LayerView.h"
 
+#include "kit/Corvadine.Interceptors.h"
+#include "kit/SmartButton.h"
+
 #include <QApplication>
-#include <QComboBox>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QMouseEvent>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <cmath>
@@ -27,66 +26,67 @@ constexpr int kMaxSize = 32;
 // One wheel notch zooms by this factor.
 constexpr double kWheelZoomStep = 1.25;
 const QColor kCaptionColour(0xCD, 0xCD, 0xCD);
-// The captions take the regular cut: the light one that stands in for the
-// semilight face has stems thinner than a pixel at 13 pixels, which leaves the
-// light text on the gray bar too faint to read.
-constexpr TKitFace kCaptionFace = TKitFace::kfRegular;
+const QColor kDarkColour(0x43, 0x43, 0x43);
+const QColor kBarColour(0x61, 0x61, 0x61);
 // Room between the groups of the tool bar.
 constexpr int kGroupGap = 10;
+// The unsharp list: its closed box, and the arrow glyphs of its image list.
+constexpr QSize kUnsharpListSize(120, 26);
+constexpr QSize kListGlyphSize(16, 16);
 
-// The tool bar's toggles and buttons show only their kit pictures: idle, under
-// the pointer, and down (checked).
-const char* const kPictureButtonStyle = "QToolButton { border: none; background: transparent; padding: 0; }";
-// The size arrows, the undo button and the unsharp list sit dark on the bar.
-const char* const kDarkButtonStyle = "QToolButton { border: none; background: #434343; color: #CDCDCD; }"
-                                     "QToolButton:hover { color: #FFFFFF; }"
-                                     "QToolButton:pressed { background: #616161; color: #FFFFFF; }";
-const char* const kUndoButtonStyle = "QToolButton { padding: 4px 10px; }";
-const char* const kUnsharpListStyle =
-    "QComboBox { background: #434343; color: #D7FFEB; border: none; padding: 3px 6px; }"
-    "QComboBox:hover { color: #FFFFFF; }"
-    "QComboBox::drop-down { border: none; width: 18px; }"
-    "QComboBox::down-arrow { image: url(:/kit/combo-expand.svg); width: 12px; height: 12px; }"
-    "QComboBox QAbstractItemView { background: #434343; color: #FFFFFF; border: none;"
-    " selection-background-color: #616161; selection-color: #CCECDA; outline: none; }";
-
-QToolButton* toolButton(const QString& text, bool checkable, QWidget* parent)
+// Shows the kit's pictures <name>-idle, -up and -down on a smart button.
+void setPictures(TSmartButton* button, const QString& name, const QSize& size)
 {
-    auto* button = new QToolButton(parent);
-    button->setText(text);
-    button->setCheckable(checkable);
+    button->SetPictureIdle(KitPicture(name + QStringLiteral("-idle"), size));
+    button->SetPictureUp(KitPicture(name + QStringLiteral("-up"), size));
+    button->SetPictureDown(KitPicture(name + QStringLiteral("-down"), size));
+}
+
+TSmartButton* pictureButton(const QString& name, const QSize& size, QWidget* parent)
+{
+    auto* button = new TSmartButton(parent);
+    setPictures(button, name, size);
     return button;
 }
 
-// A button drawn by the kit's pictures <name>-idle, -up and -down; checked
-// under the pointer it shows <checkedUp> when given, else the down picture.
-QToolButton* pictureButton(const QString& name, const QSize& size, bool checkable, QWidget* parent,
-                           const QString& checkedUp = QString())
+// The kit's check box toggle; checked under the pointer it keeps its tick.
+TSmartButton* checkButton(QWidget* parent)
 {
-    QToolButton* button = toolButton(QString(), checkable, parent);
-    const QPixmap down = KitPicture(name + QStringLiteral("-down"), size);
-    QIcon icon;
-    icon.addPixmap(KitPicture(name + QStringLiteral("-idle"), size), QIcon::Normal, QIcon::Off);
-    icon.addPixmap(KitPicture(name + QStringLiteral("-up"), size), QIcon::Active, QIcon::Off);
-    icon.addPixmap(down, QIcon::Normal, QIcon::On);
-    icon.addPixmap(checkedUp.isEmpty() ? down : KitPicture(checkedUp, size), QIcon::Active, QIcon::On);
-    button->setIcon(icon);
-    button->setIconSize(size);
-    button->setFixedSize(size);
-    button->setAutoRaise(true);
-    button->setStyleSheet(QString::fromLatin1(kPictureButtonStyle));
+    TSmartButton* button = pictureButton(QStringLiteral("check"), QSize(22, 30), parent);
+    button->SetStyle(TButtonStyle::bsCheck);
+    button->SetPictureUpUsedDown(KitPicture(QStringLiteral("check-up-down"), QSize(22, 30)));
     return button;
 }
 
-QToolButton* checkButton(QWidget* parent)
+QPixmap plainPicture(const QColor& colour, const QSize& size)
 {
-    return pictureButton(QStringLiteral("check"), QSize(22, 30), true, parent, QStringLiteral("check-up-down"));
+    QPixmap picture(size);
+    picture.fill(colour);
+    return picture;
+}
+
+// A captioned button drawn dark on the bar, lighter while pressed.
+TSmartButton* captionButton(const QString& text, QWidget* parent)
+{
+    auto* button = new TSmartButton(parent);
+    const QFont font = KitFontPx(TKitFace::kfSemilight, 13);
+    const QSize size(QFontMetrics(font).horizontalAdvance(text) + 20, 30);
+    button->SetPictureIdle(plainPicture(kDarkColour, size));
+    button->SetPictureUp(plainPicture(kDarkColour, size));
+    button->SetPictureDown(plainPicture(kBarColour, size));
+    button->LabelInner()->SetAlignment(Qt::AlignCenter);
+    button->SetLabelEnabledFont({font, kCaptionColour});
+    button->SetLabelUpFont({font, Qt::white});
+    button->SetLabelDownFont({font, Qt::white});
+    button->SetCaption(text);
+    button->ApplyBounds();
+    return button;
 }
 
 QLabel* caption(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
-    label->setFont(KitFontPx(kCaptionFace, 13));
+    label->setFont(KitFontPx(TKitFace::kfSemilight, 13));
     QPalette colours = label->palette();
     colours.setColor(QPalette::WindowText, kCaptionColour);
     label->setPalette(colours);
@@ -134,12 +134,12 @@ TAdjustFrame::TAdjustFrame(QWidget* parent) : QWidget(parent)
 
 TAdjustFrame::~TAdjustFrame() = default;
 
-QWidget* TAdjustFrame::buildSizeControl(QLabel*& value, QToolButton*& up, QToolButton*& down)
+QWidget* TAdjustFrame::buildSizeControl(QLabel*& value, TSmartButton*& up, TSmartButton*& down)
 {
     auto* panel = new QWidget(HealingBrushPanel);
     panel->setAutoFillBackground(true);
     QPalette colours = panel->palette();
-    colours.setColor(QPalette::Window, QColor(0x43, 0x43, 0x43));
+    colours.setColor(QPalette::Window, kDarkColour);
     colours.setColor(QPalette::WindowText, Qt::white);
     panel->setPalette(colours);
     panel->setFixedSize(63, 30);
@@ -151,14 +151,12 @@ QWidget* TAdjustFrame::buildSizeControl(QLabel*& value, QToolButton*& up, QToolB
     layout->addWidget(value, 1);
     auto* arrows = new QVBoxLayout;
     arrows->setSpacing(0);
-    up = toolButton(QStringLiteral("\u25B2"), false, panel);
-    down = toolButton(QStringLiteral("\u25BC"), false, panel);
-    for (QToolButton* arrow : {up, down}) {
-        arrow->setFixedSize(19, 15);
-        arrow->setFont(KitFontPx(TKitFace::kfRegular, 9));
-        arrow->setStyleSheet(QString::fromLatin1(kDarkButtonStyle));
-        arrows->addWidget(arrow);
-    }
+    up = pictureButton(QStringLiteral("step-up"), QSize(19, 15), panel);
+    up->SetTag(1);
+    down = pictureButton(QStringLiteral("step-down"), QSize(19, 15), panel);
+    down->SetTag(-1);
+    arrows->addWidget(up);
+    arrows->addWidget(down);
     layout->addLayout(arrows);
     return panel;
 }
@@ -169,18 +167,19 @@ QWidget* TAdjustFrame::buildTopPanel()
     TopPanel->setFixedHeight(36);
     TopPanel->setAutoFillBackground(true);
     QPalette colours = TopPanel->palette();
-    colours.setColor(QPalette::Window, QColor(0x61, 0x61, 0x61));
+    colours.setColor(QPalette::Window, kBarColour);
     TopPanel->setPalette(colours);
     auto* bar = new QHBoxLayout(TopPanel);
     bar->setContentsMargins(kGroupGap, 0, 0, 0);
 
     CompareCB = checkButton(TopPanel);
     Label17 = caption(tr("Compare original"), TopPanel);
-    FitInBtn = pictureButton(QStringLiteral("fit"), QSize(30, 33), false, TopPanel);
+    FitInBtn = pictureButton(QStringLiteral("fit"), QSize(30, 33), TopPanel);
     auto* fitCaption = caption(tr("Fit-in preview"), TopPanel);
-    HealingBrushBtn = pictureButton(QStringLiteral("heal"), QSize(32, 30), true, TopPanel);
-    for (QWidget* w : {static_cast<QWidget*>(CompareCB), static_cast<QWidget*>(Label17)})
-        bar->addWidget(w);
+    HealingBrushBtn = pictureButton(QStringLiteral("heal"), QSize(32, 30), TopPanel);
+    HealingBrushBtn->SetStyle(TButtonStyle::bsCheck);
+    bar->addWidget(CompareCB);
+    bar->addWidget(Label17);
     bar->addSpacing(kGroupGap);
     bar->addWidget(FitInBtn);
     bar->addWidget(fitCaption);
@@ -197,12 +196,8 @@ QWidget* TAdjustFrame::buildTopPanel()
     healing->addWidget(buildSizeControl(RangeSizeLabel, RangeSizeUpBtn, RangeSizeDwnBtn));
     healing->addWidget(caption(tr("Range size"), HealingBrushPanel));
     healing->addSpacing(kGroupGap);
-    UndoBtn = toolButton(tr("Undo"), false, HealingBrushPanel);
-    RedoBtn = toolButton(tr("Redo"), false, HealingBrushPanel);
-    for (QToolButton* button : {UndoBtn, RedoBtn}) {
-        button->setFont(KitFontPx(kCaptionFace, 13));
-        button->setStyleSheet(QString::fromLatin1(kDarkButtonStyle) + QString::fromLatin1(kUndoButtonStyle));
-    }
+    UndoBtn = captionButton(tr("Undo"), HealingBrushPanel);
+    RedoBtn = captionButton(tr("Redo"), HealingBrushPanel);
     RedoBtn->hide();
     healing->addWidget(UndoBtn);
     healing->addWidget(RedoBtn);
@@ -212,39 +207,60 @@ QWidget* TAdjustFrame::buildTopPanel()
     HealingBrushPanel->hide();
     bar->addWidget(HealingBrushPanel);
 
-    UnsharpPanel = new QWidget(TopPanel);
+    buildUnsharpPanel(TopPanel);
+    bar->addWidget(UnsharpPanel);
+    bar->addStretch(1);
+
+    const auto onClick = [this](TSmartButton* button, auto work) {
+        button->OnClick = [this, work](QObject*) { RunGuarded([this, work] { (this->*work)(); }); };
+    };
+    onClick(CompareCB, &TAdjustFrame::CompareCBClick);
+    Label17->installEventFilter(this);
+    onClick(FitInBtn, &TAdjustFrame::FitInBtnClick);
+    onClick(RedoBtn, &TAdjustFrame::FitInBtnClick);
+    onClick(HealingBrushBtn, &TAdjustFrame::HealingBrushBtnClick);
+    for (TSmartButton* arrow : {BrushSizeUpBtn, BrushSizeDwnBtn})
+        arrow->OnClick = [this, arrow](QObject*) { RunGuarded([this, arrow] { BrushSizeChange(arrow->Tag()); }); };
+    for (TSmartButton* arrow : {RangeSizeUpBtn, RangeSizeDwnBtn})
+        arrow->OnClick = [this, arrow](QObject*) { RunGuarded([this, arrow] { RangeSizeChange(arrow->Tag()); }); };
+    onClick(UndoBtn, &TAdjustFrame::UndoBtnClick);
+    connect(UnsharpComboBox, &QComboBox::activated, this, Guarded([this] { UnsharpChange(); }));
+    onClick(PerfTouchCB, &TAdjustFrame::UnsharpChange);
+    return TopPanel;
+}
+
+// The unsharp level in the kit's combo box, in the dark colours of the bar,
+// and the tone-correction toggle.
+void TAdjustFrame::buildUnsharpPanel(QWidget* parent)
+{
+    UnsharpPanel = new QWidget(parent);
     UnsharpPanel->setFixedWidth(406);
     auto* unsharp = new QHBoxLayout(UnsharpPanel);
     unsharp->setContentsMargins(kGroupGap, 0, 0, 0);
     unsharp->addWidget(caption(tr("Unsharp mask"), UnsharpPanel));
-    UnsharpComboBox = new QComboBox(UnsharpPanel);
-    UnsharpComboBox->addItems({tr("None"), tr("Unsharp L1"), tr("Unsharp L2"),
-                               tr("Unsharp L3")});
+    UnsharpComboBox = new TComboBox(UnsharpPanel);
+    UnsharpComboBox->addItems({tr("None"), tr("Unsharp L1"), tr("Unsharp L2"), tr("Unsharp L3")});
     UnsharpComboBox->setFont(KitFontPx(TKitFace::kfRegular, 13));
-    UnsharpComboBox->setStyleSheet(QString::fromLatin1(kUnsharpListStyle));
-    UnsharpComboBox->setMinimumContentsLength(10);
+    UnsharpComboBox->setFixedSize(kUnsharpListSize);
+    UnsharpComboBox->SetImageList({KitPicture(QStringLiteral("combo-expand"), kListGlyphSize),
+                                   KitPicture(QStringLiteral("combo-expand-over"), kListGlyphSize),
+                                   KitPicture(QStringLiteral("combo-collapse"), kListGlyphSize)});
+    UnsharpComboBox->FFontColor = 0xEBFFD7;
+    UnsharpComboBox->FFontColorUp = 0xFFFFFF;
+    UnsharpComboBox->FFontDDColor = 0xFFFFFF;
+    UnsharpComboBox->FFontDDColorUP = 0xDAECCC;
+    UnsharpComboBox->FDDbkColor = 0x434343;
+    UnsharpComboBox->FDDhlColor = 0x616161;
+    UnsharpComboBox->FCBColor = 0x434343;
+    UnsharpComboBox->FCBColorUp = 0x434343;
+    UnsharpComboBox->SetMaxCharVisible(10);
+    UnsharpComboBox->setCurrentIndex(0);
     unsharp->addWidget(UnsharpComboBox);
     unsharp->addSpacing(kGroupGap);
     PerfTouchCB = checkButton(UnsharpPanel);
     unsharp->addWidget(PerfTouchCB);
     unsharp->addWidget(caption(tr("PerfectTouch"), UnsharpPanel));
     unsharp->addStretch(1);
-    bar->addWidget(UnsharpPanel);
-    bar->addStretch(1);
-
-    connect(CompareCB, &QToolButton::clicked, this, Guarded([this] { CompareCBClick(); }));
-    Label17->installEventFilter(this);
-    connect(FitInBtn, &QToolButton::clicked, this, Guarded([this] { FitInBtnClick(); }));
-    connect(RedoBtn, &QToolButton::clicked, this, Guarded([this] { FitInBtnClick(); }));
-    connect(HealingBrushBtn, &QToolButton::clicked, this, Guarded([this] { HealingBrushBtnClick(); }));
-    connect(BrushSizeUpBtn, &QToolButton::clicked, this, Guarded([this] { BrushSizeChange(1); }));
-    connect(BrushSizeDwnBtn, &QToolButton::clicked, this, Guarded([this] { BrushSizeChange(-1); }));
-    connect(RangeSizeUpBtn, &QToolButton::clicked, this, Guarded([this] { RangeSizeChange(1); }));
-    connect(RangeSizeDwnBtn, &QToolButton::clicked, this, Guarded([this] { RangeSizeChange(-1); }));
-    connect(UndoBtn, &QToolButton::clicked, this, Guarded([this] { UndoBtnClick(); }));
-    connect(UnsharpComboBox, &QComboBox::activated, this, Guarded([this] { UnsharpChange(); }));
-    connect(PerfTouchCB, &QToolButton::clicked, this, Guarded([this] { UnsharpChange(); }));
-    return TopPanel;
 }
 
 void TAdjustFrame::SetCompareOriginal(bool value)
@@ -252,14 +268,14 @@ void TAdjustFrame::SetCompareOriginal(bool value)
     if (value == FCompareOriginal)
         return;
     FCompareOriginal = value;
-    CompareCB->setChecked(value);
+    CompareCB->SetDown(value);
     Module->SetCompareImage(value);
 }
 
 void TAdjustFrame::Reset()
 {
     UnsharpComboBox->setCurrentIndex(0);
-    PerfTouchCB->setChecked(false);
+    PerfTouchCB->SetDown(false);
     Module->ResetImage();
 }
 
@@ -276,7 +292,7 @@ void TAdjustFrame::FitInBtnClick()
 
 void TAdjustFrame::setHealingCursor()
 {
-    if (HealingBrushBtn->isChecked())
+    if (HealingBrushBtn->Down())
         IEVect->setCursor(Qt::PointingHandCursor);
     else
         IEVect->unsetCursor();
@@ -284,7 +300,7 @@ void TAdjustFrame::setHealingCursor()
 
 void TAdjustFrame::HealingBrushBtnClick()
 {
-    const bool on = HealingBrushBtn->isChecked();
+    const bool on = HealingBrushBtn->Down();
     HealingBrushPanel->setVisible(on);
     IEVect->setFocus();
     IEVect->setMouseTracking(on);
@@ -327,13 +343,13 @@ void TAdjustFrame::UnsharpChange()
 {
     WaitCursor wait;
     Module->ApplyUnsharpMask(OrdToEnum<TUnsharpMask>(std::max(0, UnsharpComboBox->currentIndex())),
-                             PerfTouchCB->isChecked());
+                             PerfTouchCB->Down());
 }
 
 void TAdjustFrame::IEVectMouseDown(Qt::MouseButtons buttons, const QPoint& at)
 {
     FPanFrom = at;
-    if (HealingBrushBtn->isChecked() && !FKeySpaceDown && (buttons & Qt::LeftButton))
+    if (HealingBrushBtn->Down() && !FKeySpaceDown && (buttons & Qt::LeftButton))
         Module->InPaintBrush(at.x(), at.y());
 }
 
@@ -344,7 +360,7 @@ void TAdjustFrame::IEVectMouseMove(Qt::MouseButtons buttons, const QPoint& at)
         return;
     }
     platform::LayerStack& layers = Module->Layers();
-    if (!HealingBrushBtn->isChecked()) {
+    if (!HealingBrushBtn->Down()) {
         if (layers.count() > 1)
             layers.layer(TAdjustModule::kCursorLayer).visible = false;
         IEVect->update();

@@ -6,11 +6,10 @@
 // the work area sets the adjustment values through it.
 #include <QWidget>
 
-class QAbstractButton;
-class QComboBox;
 class QLabel;
-class QToolButton;
 class TAdjustModule;
+class TComboBox;
+class TSmartButton;
 namespace platform {
 class LayerView;
 }
@@ -27,22 +26,22 @@ public:
     TAdjustModule* Module = nullptr;
 
     QWidget* TopPanel = nullptr;
-    QToolButton* CompareCB = nullptr;
+    TSmartButton* CompareCB = nullptr;
     QLabel* Label17 = nullptr;
-    QToolButton* FitInBtn = nullptr;
-    QToolButton* HealingBrushBtn = nullptr;
+    TSmartButton* FitInBtn = nullptr;
+    TSmartButton* HealingBrushBtn = nullptr;
     QWidget* HealingBrushPanel = nullptr;
     QLabel* BrushSizeLabel = nullptr;
-    QToolButton* BrushSizeUpBtn = nullptr;
-    QToolButton* BrushSizeDwnBtn = nullptr;
+    TSmartButton* BrushSizeUpBtn = nullptr;
+    TSmartButton* BrushSizeDwnBtn = nullptr;
     QLabel* RangeSizeLabel = nullptr;
-    QToolButton* RangeSizeUpBtn = nullptr;
-    QToolButton* RangeSizeDwnBtn = nullptr;
-    QToolButton* UndoBtn = nullptr;
-    QToolButton* RedoBtn = nullptr;
+    TSmartButton* RangeSizeUpBtn = nullptr;
+    TSmartButton* RangeSizeDwnBtn = nullptr;
+    TSmartButton* UndoBtn = nullptr;
+    TSmartButton* RedoBtn = nullptr;
     QWidget* UnsharpPanel = nullptr;
-    QComboBox* UnsharpComboBox = nullptr;
-    QToolButton* PerfTouchCB = nullptr;
+    TComboBox* UnsharpComboBox = nullptr;
+    TSmartButton* PerfTouchCB = nullptr;
     platform::LayerView* IEVect = nullptr;
     platform::LayerView* OriginalIEVect = nullptr;
 
@@ -68,7 +67,8 @@ protected:
 
 private:
     QWidget* buildTopPanel();
-    QWidget* buildSizeControl(QLabel*& value, QToolButton*& up, QToolButton*& down);
+    QWidget* buildSizeControl(QLabel*& value, TSmartButton*& up, TSmartButton*& down);
+    void buildUnsharpPanel(QWidget* parent);
     void IEVectMouseDown(Qt::MouseButtons buttons, const QPoint& at);
     void IEVectMouseMove(Qt::MouseButtons buttons, const QPoint& at);
     void IEVectKeyDown(int key);

@@ -1,4 +1,4 @@
-// Free helpers of the eye, face and head-top detection.
+// Free helpers of the eye, face, chin and crown detection.
 #include "engine/crop/ID.Detection.h"
 
 #include "platform/imaging/ImageOps.h"
@@ -11,6 +11,57 @@ namespace {
 // The magic wand's seed is taken to show the background beside the head.
 const QPoint kBackgroundSeed(10, 80);
 constexpr int kMagicWandTolerance = 40;
+
+// Widths and distances in search pixels at which every face is searched once
+// it has been located: a face rectangle 180 pixels wide for the eyes (the size
+// a head-and-shoulders portrait has at the first whole-picture search, where
+// the eye classifiers do best; eyes some 75 pixels apart), eyes 40 pixels
+// apart for the face (a face rectangle of some 90 pixels), 60 pixels apart
+// for the chin.
+constexpr double kFaceWidthForEyes = 180;
+constexpr double kEyeDistanceForFace = 40;
+constexpr double kEyeDistanceForChin = 60;
+// A search finds objects down to the classifiers' window of about 20 pixels,
+// but only those of twice that gather hits enough to count; at three times the
+// size, objects up to 120 pixels are left for it (40 at the search before).
+constexpr int kSizeStep = 3;
+constexpr int kSmallestLeftOver = 120;
+// Turns tried when no upright face is found: frontal classifiers hold to
+// about 10 degrees, so 15 either way covers heads tilted up to 25 degrees.
+constexpr double kTiltTried = 15;
+// Within this many degrees of each other, two searches frame a face alike.
+constexpr double kSameFraming = 5;
+// Head proportions of adults, as multiples of the eye distance (pupil to
+// pupil): the chin lies 1.9 below the eyes and the crown 1.8 above them, and
+// the crown lies 0.97 of the eyes-to-chin distance above the eyes. Measured on
+// 56 annotated front-view portraits of several origins (spread about 0.13 of
+// the eye distance); they agree with published head heights of 22 to 23 cm
+// over eye distances of 6.2 to 6.4 cm, with the eyes half way up the head.
+constexpr double kChinBelowEyes = 1.9;
+constexpr double kCrownAboveEyes = 1.8;
+constexpr double kCrownPerEyesToChin = 0.97;
+// Hair standing less than this above the estimated crown counts as lying
+// flat (one spread of the estimate); a hair line further below it than
+// kScalpBelowCrown (some two and a half spreads) means the wand took the scalp
+// for background. Both in eye distances.
+constexpr double kFlatHair = 0.15;
+constexpr double kScalpBelowCrown = 0.4;
+const QColor kNeutralFill(128, 128, 128);
+
+QPointF middleOf(const platform::Bitmap& picture)
+{
+    return QPointF(picture.width() / 2.0, picture.height() / 2.0);
+}
+
+int longerSide(const platform::Bitmap& picture)
+{
+    return std::max(picture.width(), picture.height());
+}
+
+double grey(QRgb rgb)
+{
+    return 0.299 * qRed(rgb) + 0.587 * qGreen(rgb) + 0.114 * qBlue(rgb);
+}
 
 } // namespace
 
@@ -51,66 +102,6 @@ int HairTopRow(const platform::Bitmap& picture, int FaceX, int FaceY, int FaceX2
         person.setTop(std::max(0, person.top() - 1));
     return HeadTopFrom(person, FaceY);
 }
-
-namespace {
-
-// Widths and distances in search pixels at which every face is searched once
-// it has been located: a face rectangle 180 pixels wide for the eyes (the size
-// a head-and-shoulders portrait has at the first whole-picture search, where
-// the eye classifiers do best; eyes some 75 pixels apart), eyes 40 pixels
-// apart for the face (a face rectangle of some 90 pixels), 60 pixels apart
-// for the chin.
-constexpr double kFaceWidthForEyes = 180;
-constexpr double kEyeDistanceForFace = 40;
-constexpr double kEyeDistanceForChin = 60;
-// A search finds objects down to the classifiers' window of about 20 pixels,
-// but only those of twice that gather hits enough to count; at three times the
-// size, objects up to 120 pixels are left for it (40 at the search before).
-constexpr int kSizeStep = 3;
-constexpr int kSmallestLeftOver = 120;
-// Turns tried when no upright face is found: frontal classifiers hold to
-// about 10 degrees, so 15 either way covers heads tilted up to 25 degrees.
-constexpr double kTiltTried = 15;
-// Within this many degrees of each other, two searches frame a face alike.
-constexpr double kSameFraming = 5;
-// Head proportions of adults, as multiples of the eye distance (pupil to
-// pupil): the chin lies 1.9 below the eyes and the crown 1.8 above them, and
-// the crown lies 0.97 of the eyes-to-chin distance above the eyes. Measured on
-// 56 annotated front-view portraits of several origins (spread about 0.13 of
-// the eye distance); they agree with published head heights of 22 to 23 cm
-// over eye distances of 6.2 to 6.4 cm, with the eyes half way up the head.
-constexpr double kChinBelowEyes = 1.9;
-constexpr double kCrownAboveEyes = 1.8;
-constexpr double kCrownPerEyesToChin = 0.97;
-// Hair standing less than this above the estimated crown counts as lying
-// flat (one spread of the estimate); a hair line further below it than
-// kScalpBelowCrown (some two and a half spreads) means the wand took the scalp
-// for background. Both in eye distances.
-constexpr double kFlatHair = 0.15;
-constexpr double kScalpBelowCrown = 0.4;
-const QColor kNeutralFill(128, 128, 128);
-
-QPointF centreOf(const QRectF& r)
-{
-    return r.center();
-}
-
-QPointF middleOf(const platform::Bitmap& picture)
-{
-    return QPointF(picture.width() / 2.0, picture.height() / 2.0);
-}
-
-int longerSide(const platform::Bitmap& picture)
-{
-    return std::max(picture.width(), picture.height());
-}
-
-double grey(QRgb rgb)
-{
-    return 0.299 * qRed(rgb) + 0.587 * qGreen(rgb) + 0.114 * qBlue(rgb);
-}
-
-} // namespace
 
 void SetUpEyeSearch(platform::ObjectsFinder& finder, const TSearchSettings& settings)
 {
@@ -182,7 +173,7 @@ std::vector<platform::FoundObject> EyesInFace(platform::ObjectsFinder& finder, c
     std::vector<platform::FoundObject> eyes;
     for (const platform::FoundObject& found : finder.mergeAllRects()) {
         const QRectF r(found.rect);
-        const QPointF shown = region.topLeft() + centreOf(r) / scale;
+        const QPointF shown = region.topLeft() + r.center() / scale;
         const QPointF at = platform::TurnedPoint(shown, centre, -face.Angle);
         const QSizeF size = r.size() / scale;
         eyes.push_back({QRectF(at - QPointF(size.width(), size.height()) / 2, size).toRect(), found.strength});

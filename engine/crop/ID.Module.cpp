@@ -2,6 +2,9 @@
 
 #include "platform/views/LayerView.h"
 
+#include <QPainter>
+#include <algorithm>
+
 TIDModule::TIDModule(QObject* owner) : QObject(owner) {}
 
 TIDModule::~TIDModule()
@@ -27,7 +30,32 @@ void TIDModule::SetImageEnVect(platform::LayerView* view)
 
 void TIDModule::SetMagnifyImageView(platform::LayerView* view)
 {
+    if (FMagnifyImageView == view)
+        return;
+    if (FMagnifyImageView && FMagnifyImageView->showsLayers(&FMagnifyLayers))
+        FMagnifyImageView->overlayPainter = nullptr;
     platform::ShowLayersIn(FMagnifyImageView, view, FMagnifyLayers);
+    if (view)
+        view->overlayPainter = [this](QPainter& painter) { DrawMagnifyCentre(painter); };
+}
+
+// A red cross through the magnifier, open around the pointer's pixel so that
+// the pixel itself stays visible.
+void TIDModule::DrawMagnifyCentre(QPainter& painter) const
+{
+    if (FMagnifyLayers.isEmpty() || FMagnifyLayers.layer(0).bitmap.isEmpty() || !FMagnifyImageView)
+        return;
+    const QPointF centre = FMagnifyImageView->bitmapToScreen(FMagnifyCentre);
+    const double gap = std::max(3.0, FMagnifyImageView->zoom() / 2 + 2);
+    const double width = FMagnifyImageView->width();
+    const double height = FMagnifyImageView->height();
+    painter.save();
+    painter.setPen(QPen(TColorToQColor(kMagnifyMarkColor), 1));
+    painter.drawLine(QPointF(0, centre.y()), QPointF(centre.x() - gap, centre.y()));
+    painter.drawLine(QPointF(centre.x() + gap, centre.y()), QPointF(width, centre.y()));
+    painter.drawLine(QPointF(centre.x(), 0), QPointF(centre.x(), centre.y() - gap));
+    painter.drawLine(QPointF(centre.x(), centre.y() + gap), QPointF(centre.x(), height));
+    painter.restore();
 }
 
 void TIDModule::SetGuideSize(int value)
@@ -160,6 +188,7 @@ void TIDModule::DoMagnify()
     magnified.allocate(bx2 - bx1 + 1, by2 - by1 + 1);
     // Only the part of the square that lies on the picture is copied; the rest stays black.
     picture->copyRectTo(magnified, QRect(QPoint(bx1, by1), QPoint(bx2, by2)), QPoint(0, 0));
+    FMagnifyCentre = QPointF(FImageEnVect->xScr2Bmp(FMagnifyX) - bx1 + 0.5, FImageEnVect->yScr2Bmp(FMagnifyY) - by1 + 0.5);
     FMagnifyImageView->fit();
     FMagnifyImageView->refresh();
     FImageEnVect->update();

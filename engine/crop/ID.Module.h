@@ -20,6 +20,8 @@
 #include <optional>
 #include <vector>
 
+class QPainter;
+
 namespace platform {
 class LayerView;
 }
@@ -32,6 +34,8 @@ public:
     static constexpr int kMaskLayer = 2;
     // Half the side of the magnified square, in screen pixels.
     static constexpr int kMagnifyRadius = 25;
+    // The magnifier's centre mark: red, as the crosses of the crop view.
+    static constexpr TColor kMagnifyMarkColor = 0x0000FF;
     // The canvas colour when no view gives one, and the crop view's background ($00BBGGRR).
     static constexpr TColor kCanvasColor = 0xC9C9C9;
 
@@ -120,7 +124,8 @@ public:
     void UpdateMask();
     // Nothing dimmed.
     void ClearMask();
-    // Copies the picture under the pointer's square into the magnifier.
+    // Copies the picture under the pointer's square into the magnifier, whose
+    // centre mark then shows the pixel under the pointer.
     void DoMagnify();
 
     // Folder of the Haar cascade files used by the detection.
@@ -170,6 +175,7 @@ protected:
     platform::Bitmap* MaskBitmap();
     const platform::Bitmap* PictureBitmap() const;
     void RefreshView() const;
+    void DrawMagnifyCentre(QPainter& painter) const;
 
     QPointer<platform::LayerView> FImageEnVect;
     platform::LayerStack FLayers;
@@ -194,6 +200,8 @@ protected:
     bool FScaleValid = false;
     QPointer<platform::LayerView> FMagnifyImageView;
     platform::LayerStack FMagnifyLayers;
+    // The pointer's pixel in the magnifier's bitmap, where the centre mark goes.
+    QPointF FMagnifyCentre;
     int FMagnifyX = 0, FMagnifyY = 0;
     qint32 FLastMaskX1 = 0, FLastMaskY1 = 0, FLastMaskX2 = 0, FLastMaskY2 = 0;
     bool FUpdateNecessary = false;

@@ -162,6 +162,7 @@ QWidget* TLayoutFrame::buildSheetArea()
     LayoutIEVect->setMouseTracking(true);
     LayoutInteraction = new platform::LayerInteraction(LayoutIEVect);
     LayoutInteraction->setActions(platform::LayerAction::Zoom);
+    LayoutInteraction->setRaiseMovedLayers(true);
     // Installed after the interaction, so this filter sees the pointer first.
     LayoutIEVect->installEventFilter(this);
     body->addWidget(Panel3);
@@ -195,6 +196,8 @@ void TLayoutFrame::FitInBtnClick()
 // copies are arranged by hand.
 void TLayoutFrame::LayoutIEVectLayerNotify(int layer)
 {
+    // A copy moved by hand rises above its neighbours, but stays under the label strip.
+    LayoutInteraction->setRaiseMovedLayers(true, Module->LabelBoxEnabled() ? 1 : 0);
     if (!Module->LabelBoxEnabled() || !ArrangeManuallyCB->Down())
         return;
     if (layer == LayoutIEVect->layers().count() - 1)

@@ -21,6 +21,23 @@ void LayerStack::remove(int index)
     m_current = std::min(m_current, count() - 1);
 }
 
+void LayerStack::move(int from, int to)
+{
+    if (from == to)
+        return;
+    const auto at = [this](int index) { return m_layers.begin() + index; };
+    if (from < to)
+        std::rotate(at(from), at(from + 1), at(to + 1));
+    else
+        std::rotate(at(to), at(from), at(from + 1));
+    if (m_current == from)
+        m_current = to;
+    else if (from < to && m_current > from && m_current <= to)
+        --m_current;
+    else if (to < from && m_current >= to && m_current < from)
+        ++m_current;
+}
+
 void LayerStack::clear()
 {
     m_layers.clear();

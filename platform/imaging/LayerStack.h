@@ -32,6 +32,8 @@ public:
     // Appends a layer holding the bitmap; returns its index and makes it current.
     int add(const Bitmap& bitmap);
     void remove(int index);
+    // Moves a layer to another place in the order; the current layer stays the same layer.
+    void move(int from, int to);
     void clear();
 
     int current() const { return m_current; }

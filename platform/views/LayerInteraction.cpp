@@ -157,6 +157,7 @@ void LayerInteraction::press(const QMouseEvent& event)
         emit layerNotified(m_selected);
         // The listener may have changed the actions.
         if ((m_actions & LayerAction::MoveLayers) && m_button == Qt::LeftButton && movable(m_selected)) {
+            m_selected = raised(m_selected);
             m_startPos = m_view->layers().layer(m_selected).pos;
             m_drag = Drag::Move;
             m_view->setCursor(Qt::SizeAllCursor);
@@ -165,6 +166,26 @@ void LayerInteraction::press(const QMouseEvent& event)
     }
     if (m_actions & LayerAction::Zoom)
         m_drag = Drag::Pending;
+}
+
+void LayerInteraction::setRaiseMovedLayers(bool raise, int keptOnTop)
+{
+    m_raiseMoved = raise;
+    m_keptOnTop = std::max(0, keptOnTop);
+}
+
+// Puts a layer about to move just below the layers kept on top; returns its new index.
+int LayerInteraction::raised(int index)
+{
+    LayerStack* layers = m_view->shownLayers();
+    if (!layers)
+        return index;
+    const int top = layers->count() - 1 - m_keptOnTop;
+    if (!m_raiseMoved || index >= top)
+        return index;
+    layers->move(index, top);
+    m_view->refresh();
+    return top;
 }
 
 void LayerInteraction::move(const QMouseEvent& event)

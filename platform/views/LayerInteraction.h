@@ -47,6 +47,10 @@ public:
     // selection is dropped.
     void setActions(LayerActions actions);
 
+    // When on, a layer that starts to move rises above the others, so that it
+    // never slides under a neighbour; the keptOnTop top-most layers stay above it.
+    void setRaiseMovedLayers(bool raise, int keptOnTop = 0);
+
     // The selected layer, -1 when none.
     int selectedLayer() const;
 
@@ -80,10 +84,13 @@ private:
     int gripAt(const QPointF& screen) const;
     void paintSelection(QPainter& painter) const;
     void endDrag();
+    int raised(int index);
 
     QPointer<LayerView> m_view;
     LayerActions m_actions = LayerAction::Zoom;
     int m_selected = -1;
+    bool m_raiseMoved = false;
+    int m_keptOnTop = 0;
     Drag m_drag = Drag::None;
     Qt::MouseButton m_button = Qt::NoButton;
     QPointF m_pressAt;

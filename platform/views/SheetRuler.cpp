@@ -93,6 +93,19 @@ QString SheetRuler::labelText(double value)
     return text == QLatin1String("-0") ? QStringLiteral("0") : text;
 }
 
+double SheetRuler::labelStart(double tick, double textLength, double spacing, double length)
+{
+    constexpr double gap = 3;
+    const double after = tick + gap;
+    if (after + textLength <= length)
+        return after;
+    const double previousEnd = tick - spacing + gap + textLength;
+    const double before = tick - gap - textLength;
+    if (before >= previousEnd + gap)
+        return before;
+    return std::max(previousEnd + gap, length - textLength);
+}
+
 QSize SheetRuler::sizeHint() const
 {
     return m_direction == Direction::Horizontal ? QSize(200, 38) : QSize(40, 200);
@@ -148,12 +161,13 @@ void SheetRuler::paintTicks(QPainter& painter) const
         tick(line, across);
         const QString text = labelText(value);
         const double textLength = std::min<double>(metrics.horizontalAdvance(text), std::max(labelSpacing - 4, 1.0));
+        const double start = labelStart(line, textLength, labelSpacing, length());
         painter.save();
         if (horizontal) {
-            painter.translate(line + 3, 0);
+            painter.translate(start, 0);
         } else {
-            // Vertical values read upwards, just below their tick.
-            painter.translate(0, line + 3 + textLength);
+            // Vertical values read upwards, normally just below their tick.
+            painter.translate(0, start + textLength);
             painter.rotate(-90);
         }
         painter.drawText(QRectF(0, 1, textLength, metrics.height()), Qt::AlignLeft | Qt::AlignTop, text);

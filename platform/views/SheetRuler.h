@@ -53,6 +53,13 @@ public:
     // The text shown for a value: at most two decimals, no trailing zeros.
     static QString labelText(double value);
 
+    // Where along the ruler a value's text starts, for a tick at tick pixels,
+    // a text textLength pixels long, labels spacing pixels apart and a ruler
+    // length pixels long: just after its tick; when that runs past the ruler's
+    // end, just before its tick, or, where that would touch the label before,
+    // as far back as the ruler's end requires without touching it.
+    [[nodiscard]] static double labelStart(double tick, double textLength, double spacing, double length);
+
     QSize sizeHint() const override;
 
 protected:

@@ -2,6 +2,10 @@
 // press-and-hold schedule, the fine-rotation field and the measure labels.
 #include "app/Brisolt.CropWizard.h"
 
+#include "platform/Exception.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -184,6 +188,40 @@ TEST(CropWizardCopy, StraightenedCopyName)
     };
     for (const auto& [picture, copy] : cases)
         EXPECT_EQ(StraightenedCopyName(QString::fromLatin1(picture)), QString::fromLatin1(copy)) << picture;
+}
+
+// The copy is written only under a new name: an existing file or a link put
+// in its place is refused and left as it was; a new name gets JPEG data.
+TEST(CropWizardCopy, WritesOnlyUnderANewName)
+{
+    QTemporaryDir dir;
+    platform::Bitmap picture(40, 30);
+    picture.fill(Qt::gray);
+    const QString victim = dir.filePath(QStringLiteral("victim.txt"));
+    {
+        QFile file(victim);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("keep");
+    }
+    const QString link = dir.filePath(QStringLiteral("link-Rotate.jpg"));
+    ASSERT_TRUE(QFile::link(victim, link));
+    const QString dangling = dir.filePath(QStringLiteral("dangling-Rotate.jpg"));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("nowhere.jpg")), dangling));
+
+    for (const QString& taken : {victim, link, dangling}) {
+        EXPECT_THROW(WriteStraightenedCopy(picture, taken, 300), platform::IOError) << taken.toStdString();
+    }
+    QFile kept(victim);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("keep"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("nowhere.jpg"))));
+
+    const QString fresh = dir.filePath(QStringLiteral("portrait-Rotate.png"));
+    WriteStraightenedCopy(picture, fresh, 300);
+    QFile written(fresh);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.read(3), QByteArray("\xFF\xD8\xFF", 3));
 }
 
 } // namespace

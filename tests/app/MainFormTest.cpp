@@ -123,6 +123,7 @@ TEST(MainForm, LanguageCommandSavesTheLanguage)
     };
     Window window({"DE", "ES", "IT"});
     ForceAppDataFolder();
+    TakeRestartRequest();
     for (const auto& c : cases) {
         dialogs.shown.clear();
         window.form.LangAction(c.id)->trigger();
@@ -130,7 +131,7 @@ TEST(MainForm, LanguageCommandSavesTheLanguage)
         ASSERT_EQ(dialogs.shown.size(), 1u);
         EXPECT_EQ(dialogs.shown[0].text, QString::fromUtf8(c.notice));
         EXPECT_EQ(dialogs.shown[0].type, TMsgDlgType::mtInformation);
-        EXPECT_TRUE(RestartRequested());
+        EXPECT_TRUE(TakeRestartRequest());
     }
 }
 

@@ -1,4 +1,5 @@
 #include "app/Main.Module.h"
+#include "app/Update.Module.h"
 #include "platform/data/IniFile.h"
 #include "support/DataHome.h"
 
@@ -52,4 +53,23 @@ TEST(MainModule, AssistanceStartsOnlyWhenPresent)
         else
             EXPECT_FALSE(QFile::exists(marker));
     }
+}
+
+// An update finished with "Restart" ends the start-up work silently, before the
+// catalog merge, and asks for the program to start again once this one has
+// ended (main starts it after freeing the single-instance guard), never at once.
+TEST(MainModule, UpdateRestartWaitsForTheProgramsEnd)
+{
+    ScopedDataHome home;
+    TakeRestartRequest();
+    TUpdateModule update;
+    TUpdateSteps steps = UpdateStepsOf(update, 16);
+    EXPECT_EQ(update.WizardLanguage(), TWebUpdateWizardLanguage::Italian);
+    bool merged = false;
+    TMainModule module;
+    module.SetUpdateSteps({[&] { update.WebUpdate().Restart(); }, steps.Restarting, [&] { merged = true; }});
+    EXPECT_THROW(module.Initialize(), platform::SilentAbort);
+    EXPECT_FALSE(merged);
+    EXPECT_TRUE(TakeRestartRequest());
+    EXPECT_FALSE(RestartRequested());
 }

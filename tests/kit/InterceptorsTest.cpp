@@ -1,9 +1,12 @@
 #include "kit/Corvadine.Interceptors.h"
 
+#include <QApplication>
 #include <QEnterEvent>
 #include <QPainter>
 #include <QStyleOptionViewItem>
 #include <QTest>
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -275,4 +278,141 @@ TEST(Splitter, HandlePaintsColourAndReportsDoubleClick)
     splitter.OnDblClick = [&](QObject* s) { sender = s; };
     QTest::mouseDClick(handle, Qt::LeftButton);
     EXPECT_EQ(sender, &splitter);
+}
+
+namespace {
+
+// A control of the kit set up as a screen would, inside a shown window of its own.
+struct KitControlCase {
+    const char* name;
+    std::function<QWidget*(QWidget* host)> make;
+    // Colours only a live (enabled) control paints.
+    std::vector<TColor> liveColours;
+};
+
+void PrintTo(const KitControlCase& c, std::ostream* os) { *os << c.name; }
+
+// Whether some pixel has the colour, give or take the blending of text edges.
+bool holdsColour(const QImage& image, const QColor& colour)
+{
+    constexpr int tolerance = 16;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - colour.red()) <= tolerance && std::abs(c.green() - colour.green()) <= tolerance
+                && std::abs(c.blue() - colour.blue()) <= tolerance)
+                return true;
+        }
+    return false;
+}
+
+// Largest difference of one channel between any pixel and the colour at (2, 2),
+// i.e. how strongly anything stands out from the control's fill.
+int contrastWithFill(const QImage& image)
+{
+    const QColor fill = image.pixelColor(2, 2);
+    int most = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            most = std::max({most, std::abs(c.red() - fill.red()), std::abs(c.green() - fill.green()),
+                             std::abs(c.blue() - fill.blue())});
+        }
+    return most;
+}
+
+const KitControlCase kKitControls[] = {
+    {"FlatButton",
+     [](QWidget* host) {
+         auto* button = new TButton("Print", host);
+         button->resize(94, 40);
+         return button;
+     },
+     {0xD7D2B9}},
+    {"ComboBox",
+     [](QWidget* host) {
+         auto* combo = new TComboBox(host);
+         combo->resize(160, 26);
+         combo->addItems({"Passport", "Identity card"});
+         combo->setCurrentIndex(0);
+         return combo;
+     },
+     {0xE8E4D6}},
+    {"Slider",
+     [](QWidget* host) {
+         auto* slider = new TTrackBar(host);
+         slider->setRange(0, 100);
+         slider->setValue(50);
+         slider->resize(200, 20);
+         return slider;
+     },
+     {0xD0BD71, 0xAA9A58}},
+};
+
+class KitControls : public testing::TestWithParam<KitControlCase> {};
+
+} // namespace
+
+// A control with the keyboard focus shows a mark that the same control without
+// focus does not, so that the user sees what Enter or Space will act on.
+TEST_P(KitControls, FocusShowsAMark)
+{
+    QWidget host;
+    host.resize(300, 80);
+    QWidget* control = GetParam().make(&host);
+    auto* other = new QWidget(&host);
+    other->setFocusPolicy(Qt::StrongFocus);
+    host.show();
+    QApplication::setActiveWindow(&host);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+
+    other->setFocus();
+    const QImage unfocused = control->grab().toImage();
+    control->setFocus();
+    ASSERT_TRUE(control->hasFocus());
+    const QImage focused = control->grab().toImage();
+    EXPECT_NE(focused, unfocused);
+    // The mark lies inside the control, off its outer ring of pixels.
+    for (int x = 0; x < focused.width(); ++x) {
+        EXPECT_EQ(focused.pixelColor(x, 0), unfocused.pixelColor(x, 0)) << x;
+        EXPECT_EQ(focused.pixelColor(x, focused.height() - 1), unfocused.pixelColor(x, focused.height() - 1)) << x;
+    }
+}
+
+// A disabled control no longer paints any of its live colours, and what it
+// still draws stands out less from its fill than when it was enabled.
+TEST_P(KitControls, DisabledLooksDisabled)
+{
+    QWidget host;
+    QWidget* control = GetParam().make(&host);
+    const QImage enabled = control->grab().toImage();
+    for (TColor colour : GetParam().liveColours)
+        EXPECT_TRUE(holdsColour(enabled, TColorToQColor(colour))) << std::hex << colour;
+
+    control->setEnabled(false);
+    sendEnter(control);
+    const QImage disabled = control->grab().toImage();
+    for (TColor colour : GetParam().liveColours)
+        EXPECT_FALSE(holdsColour(disabled, TColorToQColor(colour))) << std::hex << colour;
+    EXPECT_GT(contrastWithFill(disabled), 0) << "the control is still drawn";
+    EXPECT_LT(contrastWithFill(disabled), contrastWithFill(enabled));
+}
+
+INSTANTIATE_TEST_SUITE_P(Interceptors, KitControls, testing::ValuesIn(kKitControls),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A disabled button or box takes no colour from the pointer passing over it.
+TEST(FlatButton, DisabledIgnoresPointer)
+{
+    TButton button("OK");
+    button.resize(94, 40);
+    button.setEnabled(false);
+    sendEnter(&button);
+    EXPECT_EQ(cornerColour(&button), TColorToQColor(0xAA9A58));
+
+    TComboBox combo;
+    combo.resize(160, 26);
+    combo.setEnabled(false);
+    sendEnter(&combo);
+    EXPECT_EQ(cornerColour(&combo), TColorToQColor(0xAA9A58));
 }

@@ -230,6 +230,103 @@ TEST(MessageDialog, LongMessageWrapsInsideTheBox)
     EXPECT_GT(message->heightForWidth(460), 2 * message->fontMetrics().height());
 }
 
+// A message of many lines is shown whole: the box grows downwards, keeping its
+// width, so that every line lies between the title bar and the buttons.
+TEST(MessageDialog, LongMessageIsShownWhole)
+{
+    QStringList lines;
+    for (int i = 1; i <= 10; ++i)
+        lines << QStringLiteral("Line %1 of a long message").arg(i);
+    TMessageDialog dialog;
+    dialog.SetMsg(lines.join('\n'));
+    dialog.SetButtons({B::mbYes, B::mbNo});
+    auto* message = dialog.findChild<QLabel*>("MsgLabel");
+    const QRect row = dialog.findChild<QWidget*>("DBLPanel")->geometry();
+    EXPECT_EQ(dialog.width(), 500);
+    EXPECT_GT(dialog.height(), 280);
+    EXPECT_GE(message->height(), message->heightForWidth(460));
+    EXPECT_GE(message->y(), 70);
+    EXPECT_LE(message->geometry().bottom(), row.top());
+    EXPECT_EQ(row.bottom(), dialog.height() - 1) << "the buttons stay at the bottom";
+
+    // The first and the last line are painted inside the label's area.
+    dialog.SetDlgType(TMsgDlgType::mtError);
+    const QImage image = dialog.grab().toImage();
+    const auto inkRows = [&](int from, int to) {
+        int rows = 0;
+        const QColor fill = image.pixelColor(5, from);
+        for (int y = from; y < to; ++y)
+            for (int x = 20; x < 480; ++x)
+                if (image.pixelColor(x, y) != fill) {
+                    ++rows;
+                    break;
+                }
+        return rows;
+    };
+    const int lineHeight = message->fontMetrics().lineSpacing();
+    const int textTop = message->y() + (message->height() - message->heightForWidth(460)) / 2;
+    EXPECT_GT(inkRows(textTop, textTop + lineHeight), 0) << "first line";
+    const int textBottom = textTop + message->heightForWidth(460);
+    EXPECT_GT(inkRows(textBottom - lineHeight, textBottom), 0) << "last line";
+}
+
+// In input mode a long label wraps instead of squeezing the field.
+TEST(MessageDialog, LongInputLabelLeavesTheFieldWide)
+{
+    TMessageDialog dialog;
+    dialog.SetMsg("Name under which the new layout is stored in the list of layouts");
+    dialog.SetButtons({B::mbOK, B::mbCancel});
+    dialog.SetInput(true);
+    dialog.show();
+    auto* label = dialog.findChild<QLabel*>("InpLabel");
+    auto* edit = dialog.findChild<QLineEdit*>("InpEdit");
+    EXPECT_GE(edit->width(), 230);
+    EXPECT_TRUE(label->wordWrap());
+    EXPECT_GE(label->height(), label->heightForWidth(label->width())) << "the label shows all its lines";
+    EXPECT_LE(label->geometry().right() + 10, edit->geometry().left());
+    EXPECT_LE(dialog.findChild<QWidget*>("InpPanel")->geometry().bottom(),
+              dialog.findChild<QWidget*>("DBLPanel")->geometry().top());
+}
+
+// In a Yes/No message the focus starts on "Yes" and is drawn there; Tab moves
+// focus and mark to "No", and Enter then answers "No".
+TEST(MessageDialog, FocusIsMarkedAndEnterAnswersTheMarkedButton)
+{
+    bool yesMarked = false, noMarkedAfterTab = false, yesUnmarkedAfterTab = false;
+    const int result = showAndAct(
+        {B::mbYes, B::mbNo},
+        [&](TMessageDialog& dialog) {
+            auto* yes = dialog.findChild<TButton*>("DblBtn1");
+            auto* no = dialog.findChild<TButton*>("DblBtn2");
+            if (!QTest::qWaitForWindowActive(&dialog))
+                return;
+            const QImage yesUnfocused = [&] {
+                no->setFocus();
+                return yes->grab().toImage();
+            }();
+            yes->setFocus();
+            // The mark is drawn in the caption's colour, a few pixels in from the edge.
+            const auto marked = [](TButton* button) {
+                const QImage image = button->grab().toImage();
+                const QColor caption = TColorToQColor(button->CurrentTextColor());
+                int dots = 0;
+                for (int x = 0; x < image.width(); ++x)
+                    dots += image.pixelColor(x, 3) == caption;
+                return dots > image.width() / 4;
+            };
+            yesMarked = yes->hasFocus() && marked(yes) && yes->grab().toImage() != yesUnfocused;
+            QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+            noMarkedAfterTab = no->hasFocus() && marked(no);
+            yesUnmarkedAfterTab = !marked(yes);
+            QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+        },
+        true, TMsgDlgType::mtWarning);
+    EXPECT_TRUE(yesMarked);
+    EXPECT_TRUE(noMarkedAfterTab);
+    EXPECT_TRUE(yesUnmarkedAfterTab);
+    EXPECT_EQ(result, 7);
+}
+
 // Input mode hides the message, shows the input row, and enables the first of
 // two buttons only for a text that is not blank.
 TEST(MessageDialog, InputModeEnablesFirstButtonForNonBlankText)

@@ -1,13 +1,14 @@
 #include "engine/adjust/Adjust.Frame.h"
 
 #include "engine/adjust/Adjust.Module.h"
+#include "kit/Corvadine.Interceptors.h"
+#include "kit/SmartButton.h"
 #include "platform/views/LayerView.h"
 
 #include <QColor>
 #include <QComboBox>
 #include <QLabel>
 #include <QTest>
-#include <QToolButton>
 #include <gtest/gtest.h>
 
 using platform::Bitmap;
@@ -40,7 +41,7 @@ struct FrameFixture : testing::Test {
 TEST_F(FrameFixture, SizeArrowsStayWithinLimits)
 {
     struct Case {
-        QToolButton* button;
+        TSmartButton* button;
         QLabel* label;
         int start, expected;
     } cases[] = {
@@ -53,7 +54,7 @@ TEST_F(FrameFixture, SizeArrowsStayWithinLimits)
     };
     for (const Case& c : cases) {
         c.label->setText(QString::number(c.start));
-        c.button->click();
+        QTest::mouseClick(c.button, Qt::LeftButton);
         EXPECT_EQ(c.label->text().toInt(), c.expected);
     }
     EXPECT_EQ(frame.Module->BrushSize(), 9);
@@ -65,7 +66,7 @@ TEST_F(FrameFixture, SizeArrowsStayWithinLimits)
 TEST_F(FrameFixture, SpaceBarPansInsteadOfHealing)
 {
     EXPECT_EQ(frame.MouseInteraction(), TAdjustFrame::TMouseInteraction::miMoveLayers);
-    frame.HealingBrushBtn->click();
+    QTest::mouseClick(frame.HealingBrushBtn, Qt::LeftButton);
     EXPECT_TRUE(frame.HealingBrushPanel->isVisible());
     frame.IEVect->setZoom(4);
     QTest::keyPress(frame.IEVect, Qt::Key_Space);
@@ -89,11 +90,11 @@ TEST_F(FrameFixture, SpaceBarPansInsteadOfHealing)
 // of the unsharp level brings the healed stroke back.
 TEST_F(FrameFixture, UndoShowsLoadedPictureUntilUnsharpChange)
 {
-    frame.HealingBrushBtn->click();
+    QTest::mouseClick(frame.HealingBrushBtn, Qt::LeftButton);
     frame.Module->InPaintBrush(screenOf(100, 100).x(), screenOf(100, 100).y());
     ASSERT_NE(shown(100, 100), qRgb(0, 0, 0));
     frame.Module->SetBrightness(10);
-    frame.UndoBtn->click();
+    QTest::mouseClick(frame.UndoBtn, Qt::LeftButton);
     EXPECT_EQ(shown(100, 100), qRgb(10, 10, 10));
     frame.UnsharpComboBox->setCurrentIndex(1);
     frame.UnsharpChange();
@@ -106,7 +107,7 @@ TEST_F(FrameFixture, UndoShowsLoadedPictureUntilUnsharpChange)
 TEST_F(FrameFixture, CompareSplitsViews)
 {
     const int whole = frame.IEVect->width();
-    frame.CompareCB->click();
+    QTest::mouseClick(frame.CompareCB, Qt::LeftButton);
     EXPECT_TRUE(frame.CompareOriginal());
     EXPECT_TRUE(frame.OriginalIEVect->isVisible());
     EXPECT_NEAR(frame.IEVect->width(), frame.OriginalIEVect->width(), 1);
@@ -116,7 +117,7 @@ TEST_F(FrameFixture, CompareSplitsViews)
     QApplication::sendEvent(frame.IEVect, &wheel);
     EXPECT_DOUBLE_EQ(frame.OriginalIEVect->zoom(), frame.IEVect->zoom());
     frame.SetCompareOriginal(false);
-    EXPECT_FALSE(frame.CompareCB->isChecked());
+    EXPECT_FALSE(frame.CompareCB->Down());
     EXPECT_FALSE(frame.OriginalIEVect->isVisible());
     EXPECT_EQ(frame.IEVect->width(), whole);
 }
@@ -125,14 +126,14 @@ TEST_F(FrameFixture, CompareSplitsViews)
 // is down, so that its state can be seen.
 TEST_F(FrameFixture, TogglesShowTheirState)
 {
-    frame.HealingBrushBtn->click();
-    const std::pair<const char*, QToolButton*> toggles[] = {
+    QTest::mouseClick(frame.HealingBrushBtn, Qt::LeftButton);
+    const std::pair<const char*, TSmartButton*> toggles[] = {
         {"compare", frame.CompareCB}, {"healing brush", frame.HealingBrushBtn}, {"tone correction", frame.PerfTouchCB}};
     for (const auto& [name, toggle] : toggles) {
         SCOPED_TRACE(name);
-        toggle->setChecked(false);
+        toggle->SetDown(false);
         const QImage up = toggle->grab().toImage();
-        toggle->setChecked(true);
+        toggle->SetDown(true);
         const QImage down = toggle->grab().toImage();
         const QRgb corner = up.pixel(0, 0);
         bool drawn = false;
@@ -149,7 +150,7 @@ TEST_F(FrameFixture, TogglesShowTheirState)
 TEST_F(FrameFixture, ToolBarControlsDoNotOverlap)
 {
     frame.resize(1290, 616);
-    frame.HealingBrushBtn->click();
+    QTest::mouseClick(frame.HealingBrushBtn, Qt::LeftButton);
     QApplication::processEvents();
     std::vector<std::pair<QWidget*, QRect>> controls;
     for (QWidget* child : frame.TopPanel->findChildren<QWidget*>()) {

@@ -277,3 +277,27 @@ TEST_F(IDModuleGeometry, MagnifierNearEdgeCopiesOnlyInside)
     module.DoMagnify();
     EXPECT_EQ(magnifier.layers().layer(0).bitmap.pixel(25, 25), qRgb(0, 0, 0));
 }
+
+// The magnifier marks its centre, the pointer's pixel, with a red cross that
+// leaves the pixel itself visible.
+TEST_F(IDModuleGeometry, MagnifierMarksThePointersPixel)
+{
+    platform::Bitmap& picture = module.Layers().layer(TIDModule::kPictureLayer).bitmap;
+    picture.fill(Qt::white);
+    platform::LayerView magnifier;
+    magnifier.resize(102, 102);
+    module.SetMagnifyImageView(&magnifier);
+    module.SetMagnifyX(200);
+    module.SetMagnifyY(200);
+    module.DoMagnify();
+    const QImage shown = magnifier.grab().toImage();
+    const QPoint centre = magnifier.bitmapToScreen(QPointF(25.5, 25.5)).toPoint();
+    const QColor red = TColorToQColor(TIDModule::kMagnifyMarkColor);
+    EXPECT_EQ(shown.pixelColor(centre.x(), 2), red);
+    EXPECT_EQ(shown.pixelColor(2, centre.y()), red);
+    EXPECT_EQ(shown.pixelColor(centre), QColor(Qt::white)) << "the pointer's pixel stays visible";
+    EXPECT_EQ(shown.pixelColor(10, 10), QColor(Qt::white));
+
+    module.SetMagnifyImageView(nullptr);
+    EXPECT_FALSE(magnifier.overlayPainter) << "a view given back keeps no drawing of the module";
+}

@@ -183,9 +183,12 @@ TEST_F(LayoutFrameTest, ToggleMovesCopiesByHandAndReleasingRestoresThem)
 
     const double zoom = view().zoom();
     drag(&view(), onScreen(QPointF(200, 300)), onScreen(QPointF(200, 300)) + QPointF(200 * zoom, 0));
-    EXPECT_NEAR(layer(1).pos.x(), 271, 1);
-    EXPECT_EQ(layer(1).pos.y(), 71);
-    EXPECT_EQ(layer(2).pos, QPoint(531, 71));
+    // The moved copy rose above the others: it lies over its neighbour, not under it.
+    const int moved = view().layers().count() - 1;
+    EXPECT_NEAR(layer(moved).pos.x(), 271, 1);
+    EXPECT_EQ(layer(moved).pos.y(), 71);
+    EXPECT_EQ(layer(1).pos, QPoint(531, 71));
+    EXPECT_EQ(frame.LayoutInteraction->layerAt(onScreen(QPointF(600, 300))), moved);
 
     toggleArrangement();
     EXPECT_FALSE(frame.ArrangeManuallyCB->Down());
@@ -249,10 +252,14 @@ TEST_F(LayoutFrameTest, StripTurnsByItsGripCopiesDoNot)
 
     sendMouse(&view(), QEvent::MouseButtonPress, onScreen(QPointF(200, 300)));
     sendMouse(&view(), QEvent::MouseButtonRelease, onScreen(QPointF(200, 300)));
-    const QPointF copyCorner = frame.LayoutInteraction->layerOutline(1).at(0);
+    // The clicked copy rose to just below the strip, which stays on top.
+    const int copy = strip - 1;
+    EXPECT_EQ(frame.LayoutInteraction->selectedLayer(), copy);
+    const QPointF copyCorner = frame.LayoutInteraction->layerOutline(copy).at(0);
     drag(&view(), copyCorner + QPointF(1, 1), copyCorner + QPointF(1, 41));
-    EXPECT_EQ(layer(1).rotate, 0);
-    EXPECT_GT(layer(1).pos.y(), 71);
+    EXPECT_EQ(layer(copy).rotate, 0);
+    EXPECT_GT(layer(copy).pos.y(), 71);
+    EXPECT_GT(std::abs(layer(strip).rotate), 1);
 }
 
 // A copy moved by hand is at its new place in the exported sheet and on the
@@ -264,7 +271,7 @@ protected:
         toggleArrangement();
         const double zoom = view().zoom();
         drag(&view(), onScreen(QPointF(200, 300)), onScreen(QPointF(200, 300)) + QPointF(200 * zoom, 0));
-        ASSERT_NEAR(layer(1).pos.x(), 271, 1);
+        ASSERT_NEAR(layer(view().layers().count() - 1).pos.x(), 271, 1);
     }
     static bool isPhoto(const QColor& c)
     {

@@ -122,6 +122,36 @@ TEST_F(LayerInteractionTest, DragMovesTheLayerUnderThePointer)
     EXPECT_EQ(layer(2).pos, QPoint(200, 150));
 }
 
+// With raising on, a layer that starts to move comes above its neighbours, so
+// that it does not slide under them; the layers kept on top stay above it, and
+// the rest keep their order.
+TEST_F(LayerInteractionTest, MovedLayerRisesBelowTheLayersKeptOnTop)
+{
+    const int strip = layers.add(platform::Bitmap(30, 30));
+    layer(strip).pos = QPoint(300, 20);
+    for (int i = 0; i < layers.count(); ++i)
+        layer(i).bitmap.fill(QColor(i * 40, 0, 0)); // tells the layers apart
+    const auto order = [&] {
+        std::vector<int> reds;
+        for (int i = 0; i < layers.count(); ++i)
+            reds.push_back(qRed(layer(i).bitmap.pixel(0, 0)) / 40);
+        return reds;
+    };
+    interaction.setActions(LayerAction::MoveLayers);
+    interaction.setRaiseMovedLayers(true, 1);
+    const QPointF onLayer1 = view.bitmapToScreen(QPointF(60, 60));
+    drag(&view, onLayer1, onLayer1 + QPointF(10, 0));
+    EXPECT_EQ(order(), (std::vector<int>{0, 2, 1, 3}));
+    EXPECT_EQ(interaction.selectedLayer(), 2);
+    EXPECT_EQ(layer(2).pos, QPoint(60, 50)) << "the raised layer is the one that moved";
+    EXPECT_EQ(interaction.layerAt(view.bitmapToScreen(QPointF(65, 60))), 2);
+
+    const QPointF onStrip = view.bitmapToScreen(QPointF(310, 30));
+    drag(&view, onStrip, onStrip + QPointF(0, 10));
+    EXPECT_EQ(order(), (std::vector<int>{0, 2, 1, 3})) << "the kept layer stays on top";
+    EXPECT_EQ(layer(3).pos, QPoint(300, 30));
+}
+
 // The hit test follows a layer's turn: a point inside its unturned rectangle
 // but outside the turned one falls through to the canvas.
 TEST_F(LayerInteractionTest, PicksTurnedLayersByTheirTurnedShape)

@@ -107,3 +107,50 @@ TEST(SheetRulerMarks, TooDenseOrInvalidStepsDrawNothing)
 }
 
 } // namespace
+
+namespace {
+
+// A value's text starts after its tick; near the ruler's end it moves before
+// the tick, and where that would touch the previous label it ends at the end.
+TEST(SheetRulerText, LastLabelStaysOnTheRuler)
+{
+    const struct {
+        const char* name;
+        double tick, textLength, spacing, length, start;
+    } cases[] = {
+        {"room after the tick", 100.5, 20, 50, 400, 103.5},
+        {"exactly up to the end", 100.5, 20, 50, 123.5, 103.5},
+        {"flips before the tick", 390.5, 20, 50, 400, 367.5},
+        {"too close to the previous label: ends at the end", 390.5, 24, 50, 400, 376},
+        {"no room at all: after the previous label", 395.5, 30, 40, 400, 391.5},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(SheetRuler::labelStart(c.tick, c.textLength, c.spacing, c.length), c.start) << c.name;
+}
+
+// Drawn, the last value of a ruler whose end lies just after its tick shows
+// whole: ink before the tick, none cut at the ruler's end.
+TEST(SheetRulerText, LastValueIsDrawnBeforeItsTick)
+{
+    SheetRuler ruler(SheetRuler::Direction::Horizontal);
+    ruler.resize(206, 38);
+    ruler.setBackgroundColor(Qt::gray);
+    ruler.setRulerColor(Qt::gray);
+    ruler.setMarkColor(Qt::white);
+    ruler.setDotPerUnit(1);
+    ruler.setFrequency(10);
+    ruler.setLabelFrequency(100);
+    ruler.setGripPos(-1000);
+    const QImage picture = ruler.grab().toImage();
+    const auto inkIn = [&](int from, int to) {
+        int ink = 0;
+        for (int x = from; x < to; ++x)
+            for (int y = 2; y < 20; ++y)
+                ink += picture.pixelColor(x, y).lightness() > 200;
+        return ink;
+    };
+    EXPECT_GT(inkIn(170, 199), 0) << "\"200\" before its tick";
+    EXPECT_EQ(inkIn(202, 206), 0) << "nothing runs into the ruler's end";
+}
+
+} // namespace

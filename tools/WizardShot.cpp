@@ -1,0 +1,118 @@
+// Saves pictures of the work area's crop wizard pages and adjust panel, to
+// look at how they draw.
+//
+//   WizardShot <output-folder>
+//
+// Writes
+//   crop-page-0.png ... crop-page-7.png   the right column on each crop page
+//                                          (a rule with the facial-area check)
+//   crop-frame-0.png, crop-frame-2.png    the whole work area on pages 0 and 2
+//   adjust-closed.png, adjust-<panel>.png  the adjust menu, all folded and
+//                                          with each panel open
+//   background-trace.png                   the work area while the outline
+//                                          is traced, covers shown
+//   background-edit-page.png               the wizard's last page alone
+#include "app/Brisolt.Frame.h"
+#include "engine/adjust/Adjust.Frame.h"
+#include "engine/adjust/Adjust.Module.h"
+#include "engine/crop/ID.Frame.h"
+#include "engine/crop/ID.Module.h"
+#include "engine/rules/Brisolt.RulesDatabase.h"
+#include "kit/SmartButton.h"
+#include "platform/imaging/ImageFile.h"
+#include "tools/ToolSupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+
+void Settle(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool Save(QWidget* widget, const QString& file)
+{
+    Settle(150);
+    const bool saved = widget->grab().save(file);
+    std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(file));
+    return saved;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir dataHome;
+    qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: WizardShot <output-folder>\n");
+        return 2;
+    }
+    const QString output = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(output);
+    ForceAppDataFolder();
+    InstallDefaultRulesDatabase();
+    const QString photo = QStringLiteral(VORLANE_SOURCE_DIR "/tests/fixtures/faces/london_003.jpg");
+
+    TBrisoltFrame frame;
+    frame.resize(1504, 900);
+    frame.show();
+    tools::WaitExposed(frame);
+    frame.Initialize();
+    Settle(700);
+    frame.RightPanel->show();
+    frame.SetIDInfo(tools::PassportRuleWithFacialCheck());
+    frame.IDFrame->IDModule()->SetIDInformation(tools::PassportRuleWithFacialCheck());
+    bool ok = true;
+    try {
+        frame.IDFrame->InitializeAuto(photo);
+        frame.IDFrame->SetState(TIDFrameState::idfsNormal);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "the detection failed: %s\n", error.what());
+        ok = false;
+    }
+    frame.StatePageControl->setCurrentIndex(1);
+    frame.CenterPageControl->setCurrentIndex(0);
+    frame.IDFrame->SetImgRotationAngle(frame.IDFrame->ImgRotationAngle() - 1.5);
+    frame.SetCropStep(TCropState::csCropped);
+    ok = Save(frame.RightPanel, output + "/crop-page-0.png") && ok;
+    ok = Save(&frame, output + "/crop-frame-0.png") && ok;
+    for (int page = 1; page <= 7; ++page) {
+        frame.SetCropStep(OrdToEnum<TCropState>(page));
+        ok = Save(frame.RightPanel, output + QStringLiteral("/crop-page-%1.png").arg(page)) && ok;
+        if (page == 2)
+            ok = Save(&frame, output + "/crop-frame-2.png") && ok;
+    }
+
+    frame.SetCropStep(TCropState::csNone);
+    frame.StatePageControl->setCurrentIndex(2);
+    frame.CenterPageControl->setCurrentIndex(2);
+    const platform::Bitmap picture = platform::Bitmap::fromImage(platform::LoadPicture(photo));
+    frame.AdjustFrame1->Module->AddImage(picture, picture);
+    frame.AdjustFrame1->Module->InitilizeFilters();
+    ok = Save(frame.RightPanel, output + "/adjust-closed.png") && ok;
+    const std::pair<TSmartButton*, const char*> folds[] = {
+        {frame.LevelsBtn, "levels"},         {frame.HslBtn, "hsl"},         {frame.ColorBalanceBtn, "colour"},
+        {frame.BrigContrBtn, "brightness"}, {frame.ImproveBtn, "improve"}, {frame.BackgndBtn, "background"}};
+    for (const auto& [button, name] : folds) {
+        button->SetDown(true);
+        frame.PanelOpenCloseChange(button);
+        ok = Save(frame.RightPanel, output + QStringLiteral("/adjust-%1.png").arg(QLatin1String(name))) && ok;
+    }
+    frame.BackgndNextBtnClick();
+    ok = Save(&frame, output + "/background-trace.png") && ok;
+    frame.BackgndBackBtnClick();
+    frame.BackgndPageControl->setCurrentIndex(2);
+    ok = Save(frame.BackgndPageControl, output + "/background-edit-page.png") && ok;
+    return ok ? 0 : 1;
+}
