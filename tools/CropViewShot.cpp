@@ -6,10 +6,13 @@
 // file, left_eye_x, left_eye_y, right_eye_x, right_eye_y, chin_x, chin_y in
 // pixels of the photo) the lines are placed from its annotations instead, the
 // head top and face sides estimated from the eye and chin positions. Writes
-// <prefix>-normal.png (lines, crop frame, dimming) and <prefix>-eyes.png (the
-// manual wizard with its crosses on both eyes) and <prefix>-preview.png
+// <prefix>-normal.png (lines, crop frame, dimming), <prefix>-export.png (the
+// photo the export cuts out of that crop) and <prefix>-eyes.png (the
+// manual wizard with its crosses on both eyes), <prefix>-magnifier.png (the
+// magnifier over the second eye) and <prefix>-preview.png
 // (the sample portrait of the previews).
 #include "tools/ToolSupport.h"
+#include "engine/crop/ID.Export.h"
 #include "engine/crop/ID.Frame.h"
 #include "engine/crop/ID.Module.h"
 #include "platform/views/LayerView.h"
@@ -80,6 +83,9 @@ int main(int argc, char** argv)
     frame.SetState(TIDFrameState::idfsNormal);
     if (!SaveWidget(frame, prefix + QStringLiteral("-normal.png")))
         return 1;
+    // What the export holds, to compare with the crop frame's inside.
+    if (!CroppedIDPhoto(module).toImage().save(prefix + QStringLiteral("-export.png")))
+        return 1;
 
     // The manual wizard after the first eye click, the pointer on the second eye.
     const QPoint eye1 = module.Eye1;
@@ -88,12 +94,19 @@ int main(int argc, char** argv)
     frame.SetImgRotationAngle(0);
     frame.SetState(TIDFrameState::idfsLeftEyeSel);
     module.SetGuidelineDrawable(true);
+    platform::LayerView magnifier;
+    magnifier.resize(150, 150);
+    magnifier.show();
+    WaitExposed(magnifier);
+    module.SetMagnifyImageView(&magnifier);
     platform::LayerView* view = frame.ImageEnVect1;
     SendMouse(view, QEvent::MouseButtonPress, OnScreen(*view, eye1));
     SendMouse(view, QEvent::MouseButtonRelease, OnScreen(*view, eye1));
     SendMouse(view, QEvent::MouseMove, OnScreen(*view, eye2));
-    if (!SaveWidget(frame, prefix + QStringLiteral("-eyes.png")))
+    if (!SaveWidget(frame, prefix + QStringLiteral("-eyes.png")) ||
+        !SaveWidget(magnifier, prefix + QStringLiteral("-magnifier.png")))
         return 1;
+    module.SetMagnifyImageView(nullptr);
 
     // A small preview with the sample portrait and the default lines.
     TIDFrame preview;

@@ -5,10 +5,15 @@
 #include "engine/rules/Brisolt.Module.h"
 #include "platform/imaging/ImageOps.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // Depth in pixels of the edge strips stretched over a crop's overhang.
 constexpr int kEdgeStripDepth = 20;
+
+} // namespace
 
 // The picture as the crop view shows it: turned about its centre onto the canvas.
 platform::Bitmap ShownPicture(const platform::Bitmap& canvas, const platform::Layer& picture)
@@ -20,7 +25,20 @@ platform::Bitmap ShownPicture(const platform::Bitmap& canvas, const platform::La
     return shown;
 }
 
-} // namespace
+QImage ExtendedForCrop(const platform::Bitmap& shown, const QRect& crop, double scale, QPoint* scaledOverhang)
+{
+    if (shown.isEmpty() || !(scale > 0))
+        return {};
+    const TCropOverhang over = CropOverhang(crop, shown.size());
+    const auto scaled = [scale](int length) { return int(std::ceil(length * scale)); };
+    const QSize size(std::max(1, scaled(shown.width())), std::max(1, scaled(shown.height())));
+    const platform::Bitmap small = platform::Resampled(shown, size.width(), size.height(), platform::Resample::Bilinear);
+    if (scaledOverhang)
+        *scaledOverhang = QPoint(scaled(over.Left), scaled(over.Top));
+    return platform::ExtendedByEdgeStrips(small, scaled(over.Left), scaled(over.Top), scaled(over.Right),
+                                          scaled(over.Bottom), std::max(1, scaled(kEdgeStripDepth)))
+        .toImage();
+}
 
 platform::Bitmap CroppedPhoto(const platform::Bitmap& canvas, const platform::Layer& picture, const QRect& crop,
                               const QSize& photoSize)

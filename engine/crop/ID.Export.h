@@ -4,6 +4,8 @@
 // of the loaded picture.
 #include "platform/imaging/LayerStack.h"
 
+#include <QImage>
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 
@@ -14,6 +16,16 @@
 // or height, at the photo's top-left corner. Empty for an empty crop or size.
 [[nodiscard]] platform::Bitmap CroppedPhoto(const platform::Bitmap& canvas, const platform::Layer& picture,
                                             const QRect& crop, const QSize& photoSize);
+
+// The picture layer turned onto the canvas as the crop view shows it (bicubic):
+// what the export cuts from inside the canvas.
+[[nodiscard]] platform::Bitmap ShownPicture(const platform::Bitmap& canvas, const platform::Layer& picture);
+// The shown picture with the export's edge strips stretched over the crop's
+// overhang, all scaled by scale (screen pixels per picture pixel): its (0, 0)
+// lies at picture point (-overhang left, -overhang top), in scaled pixels
+// rounded up. For showing on screen what the export holds beyond the canvas.
+[[nodiscard]] QImage ExtendedForCrop(const platform::Bitmap& shown, const QRect& crop, double scale,
+                                     QPoint* scaledOverhang = nullptr);
 
 class TIDModule;
 

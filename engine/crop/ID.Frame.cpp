@@ -1,5 +1,6 @@
 #include "engine/crop/ID.Frame.h"
 
+#include "engine/crop/ID.Export.h"
 #include "engine/crop/ID.Frame.Portrait.h"
 #include "engine/crop/ID.Module.h"
 #include "kit/ErrorBoundary.h"
@@ -7,6 +8,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -84,6 +86,7 @@ void TIDFrame::ApplyModuleSettings(int maxPictureSide, int minLineDistance)
 void TIDFrame::InitializeAuto(const QString& Path)
 {
     FIDModule->SetGuidelineDrawable(false);
+    ImageEnVect1->setFitArea({});
     FMouseDownOnGuide = false;
     FSelTollerance = kSelTollerance;
     ApplyModuleSettings(std::min(ScreenHeight(), kMaxPictureSide), kMinLineDistance);
@@ -102,6 +105,7 @@ void TIDFrame::InitializeAuto(const QString& Path)
 void TIDFrame::InitializePreview()
 {
     FMouseDownOnGuide = false;
+    ImageEnVect1->setFitArea({});
     ImageEnVect1->autoFit = true;
     FSelTollerance = kSelTollerance;
     ApplyModuleSettings(std::min(height(), kMaxPreviewSide), kPreviewMinLineDistance);
@@ -120,9 +124,11 @@ void TIDFrame::SetState(TIDFrameState Value)
     FState = Value;
     switch (Value) {
     case FS::idfsNone:
+        ImageEnVect1->setFitArea({});
         break;
     case FS::idfsNormal:
         FIDModule->UpdateMask();
+        ShowCropInView();
         RaiseEvent(OnCropStateChange, Value);
         break;
     case FS::idfsPreview:
@@ -130,6 +136,7 @@ void TIDFrame::SetState(TIDFrameState Value)
         InitializePreview();
         break;
     case FS::idfsRotation:
+        ImageEnVect1->setFitArea({});
         FIDModule->ClearMask();
         ImageEnVect1->setCursor(Qt::ArrowCursor);
         break;
@@ -439,6 +446,7 @@ void TIDFrame::DrawBackBuffer(QPainter& canvas)
     case FS::idfsRotation:
         break;
     case FS::idfsNormal:
+        DrawOverhang(canvas);
         DrawGuideLines(canvas, 0, ImageEnVect1->width(), 0, ImageEnVect1->height());
         DrawCropFrame(canvas, m.HeadTopGL.Size);
         break;
@@ -558,6 +566,51 @@ void TIDFrame::DrawCropFrame(QPainter& canvas, int penWidth)
     canvas.setPen(pen);
     canvas.setBrush(Qt::NoBrush);
     canvas.drawRect(left, top, right - 1 - left, bottom - 1 - top);
+}
+
+void TIDFrame::ShowCropInView()
+{
+    const QRect crop = FIDModule->LastMaskRect();
+    if (crop.isEmpty())
+        return;
+    // A little room around the frame, so that its red edges show whole.
+    const int room = std::max(crop.width(), crop.height()) / 50 + 1;
+    ImageEnVect1->setFitArea(QRectF(crop.adjusted(-room, -room, room, room)));
+    ImageEnVect1->fit();
+}
+
+// Where the crop reaches beyond the canvas, the export stretches the picture's
+// edges over the overhang; the view shows the same there instead of its background.
+void TIDFrame::DrawOverhang(QPainter& canvas)
+{
+    const platform::LayerStack& layers = FIDModule->Layers();
+    if (layers.count() <= TIDModule::kPictureLayer)
+        return;
+    const platform::Bitmap& canvasBitmap = layers.layer(TIDModule::kCanvasLayer).bitmap;
+    const platform::Layer& picture = layers.layer(TIDModule::kPictureLayer);
+    const QRect crop = FIDModule->LastMaskRect();
+    if (crop.isEmpty() || canvasBitmap.isEmpty() || QRect(QPoint(0, 0), canvasBitmap.size()).contains(crop))
+        return;
+    const double zoom = ImageEnVect1->zoom();
+    TOverhangCache& cache = FOverhang;
+    if (cache.canvasKey != canvasBitmap.rgb().cacheKey() || cache.pictureKey != picture.bitmap.rgb().cacheKey()
+        || cache.rotate != picture.rotate || cache.pos != picture.pos) {
+        cache = {canvasBitmap.rgb().cacheKey(), picture.bitmap.rgb().cacheKey(), picture.rotate, picture.pos,
+                 ShownPicture(canvasBitmap, picture), {}, 0, {}, {}};
+    }
+    if (cache.crop != crop || cache.zoom != zoom) {
+        cache.crop = crop;
+        cache.zoom = zoom;
+        cache.image = ExtendedForCrop(cache.shown, crop, zoom, &cache.overhang);
+    }
+    const QPointF origin = ImageEnVect1->bitmapToScreen(QPointF(0, 0));
+    const QRectF canvasOnScreen(origin, QSizeF(canvasBitmap.size()) * zoom);
+    const QRectF cropOnScreen(ImageEnVect1->bitmapToScreen(crop.topLeft()),
+                              ImageEnVect1->bitmapToScreen(crop.bottomRight() + QPoint(1, 1)));
+    canvas.save();
+    canvas.setClipRegion(QRegion(cropOnScreen.toAlignedRect()) - QRegion(canvasOnScreen.toRect()));
+    canvas.drawImage(origin - QPointF(cache.overhang), cache.image);
+    canvas.restore();
 }
 
 void TIDFrame::DrawCross(QPainter& canvas, const QPoint& centre)

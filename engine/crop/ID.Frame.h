@@ -6,6 +6,7 @@
 // owns the crop module and reports its state and the changed measures through
 // four events.
 #include "kit/Brisolt.Common.h"
+#include "platform/imaging/Bitmap.h"
 
 #include <QImage>
 #include <QPointer>
@@ -100,6 +101,9 @@ private:
     int GuideScreenY(int bitmapY) const;
 
     void DrawBackBuffer(QPainter& canvas);
+    void DrawOverhang(QPainter& canvas);
+    // Fits the view to the picture and the crop frame around it.
+    void ShowCropInView();
     void DrawGuideLine(QPainter& canvas, const TGuideLine& line, int x, int y);
     void DrawGuideLines(QPainter& canvas, int left, int right, int top, int bottom);
     void DrawCropFrame(QPainter& canvas, int penWidth);
@@ -117,4 +121,16 @@ private:
     QPointer<TIDModule> FOwnModule;
     double FImgRotationAngle = 0;
     TIDFrameState FState = TIDFrameState::idfsNone;
+    // What the export holds beyond the canvas, as last drawn: kept while
+    // picture, turn, crop and zoom stay the same.
+    struct TOverhangCache {
+        qint64 canvasKey = 0, pictureKey = 0;
+        double rotate = 0;
+        QPointF pos;
+        platform::Bitmap shown;
+        QRect crop;
+        double zoom = 0;
+        QImage image;
+        QPoint overhang;
+    } FOverhang;
 };

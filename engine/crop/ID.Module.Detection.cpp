@@ -9,7 +9,6 @@
 #include "platform/views/LayerView.h"
 
 #include <QColor>
-#include <array>
 #include <cmath>
 #include <tuple>
 #include <QFileInfo>
@@ -68,7 +67,8 @@ bool TIDModule::AutoDetect()
     Initialize();
     RefreshView();
     const std::vector<platform::Layer> saved = FLayers.snapshot();
-    const std::array<TGuideLine, 6> lines = {HeadBottomGL, HeadTopGL, EyesGL, FaceLeftGL, FaceRightGL, MiddleVertGL};
+    const std::tuple<TGuideLine, TGuideLine, TGuideLine, TGuideLine, TGuideLine, TGuideLine> lines = {
+        HeadBottomGL, HeadTopGL, EyesGL, FaceLeftGL, FaceRightGL, MiddleVertGL};
     const platform::Bitmap picture = *PictureBitmap();
     if (FImageEnVect)
         FImageEnVect->lockPaint();
@@ -81,8 +81,7 @@ bool TIDModule::AutoDetect()
         if (found)
             RotateImage(eyeCount);
         else
-            std::tie(HeadBottomGL, HeadTopGL, EyesGL, FaceLeftGL, FaceRightGL, MiddleVertGL) =
-                std::tuple_cat(lines);
+            std::tie(HeadBottomGL, HeadTopGL, EyesGL, FaceLeftGL, FaceRightGL, MiddleVertGL) = lines;
         UpdateMask();
         FitView();
     };

@@ -61,10 +61,20 @@ void LayerView::fit()
     const QSizeF canvas = canvasSize();
     if (canvas.isEmpty() || width() <= 0 || height() <= 0)
         return;
-    m_zoom = std::min(width() / canvas.width(), height() / canvas.height());
+    m_zoom = FitZoom(canvas, m_fitArea, QSizeF(size()));
     m_scroll = QPointF();
     update();
     emit viewChanged(1);
+}
+
+double LayerView::FitZoom(const QSizeF& canvas, const QRectF& area, const QSizeF& client)
+{
+    const QRectF whole = QRectF(QPointF(0, 0), canvas).united(area.isValid() ? area : QRectF());
+    const QPointF centre(canvas.width() / 2, canvas.height() / 2);
+    // The centred canvas leaves the same room on both sides: the farther reach decides.
+    const double halfWidth = std::max(centre.x() - whole.left(), whole.right() - centre.x());
+    const double halfHeight = std::max(centre.y() - whole.top(), whole.bottom() - centre.y());
+    return std::min(client.width() / (2 * halfWidth), client.height() / (2 * halfHeight));
 }
 
 void LayerView::resetState()

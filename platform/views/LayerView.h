@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPointer>
+#include <QRectF>
 #include <QTransform>
 #include <QWidget>
 #include <functional>
@@ -37,8 +38,15 @@ public:
     // when the canvas is larger than the client.
     QPointF scrollPos() const { return m_scroll; }
     void setScrollPos(const QPointF& bitmapPoint);
-    // Zooms so that the whole canvas fits the client and centres it.
+    // Zooms so that the whole canvas fits the client and centres it; with a
+    // fit area, so that that area (which may reach beyond the canvas) shows
+    // too around the centred canvas.
     void fit();
+    void setFitArea(const QRectF& bitmapArea) { m_fitArea = bitmapArea; }
+    QRectF fitArea() const { return m_fitArea; }
+    // The largest zoom at which a canvas centred in a client of the given size
+    // shows the whole area (bitmap coordinates) as well.
+    [[nodiscard]] static double FitZoom(const QSizeF& canvas, const QRectF& area, const QSizeF& client);
     // Back to zoom 1, no scrolling.
     void resetState();
 
@@ -134,6 +142,7 @@ private:
     ComposedBase m_base;
     QColor m_background = QColor(0x80, 0x80, 0x80);
     double m_zoom = 1.0;
+    QRectF m_fitArea;
     QPointF m_scroll;
     int m_paintLocks = 0;
 };

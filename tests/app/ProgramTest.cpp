@@ -91,7 +91,7 @@ TEST(Program, SecondStartExitsAndLeavesTheFirstAlone)
 {
     ProgramUser user;
     QProcess first;
-    first.setProcessEnvironment(user.environment(8000));
+    first.setProcessEnvironment(user.environment(60000));
     first.start(kProgram, {});
     ASSERT_TRUE(waitForLine(first, "main window shown", 20000)) << first.readAllStandardError().toStdString();
 

@@ -416,3 +416,4 @@ TEST(FlatButton, DisabledIgnoresPointer)
     sendEnter(&combo);
     EXPECT_EQ(cornerColour(&combo), TColorToQColor(0xAA9A58));
 }
+

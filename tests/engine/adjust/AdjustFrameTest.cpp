@@ -5,6 +5,7 @@
 #include "kit/SmartButton.h"
 #include "platform/views/LayerView.h"
 
+#include <QAbstractItemView>
 #include <QColor>
 #include <QComboBox>
 #include <QLabel>
@@ -166,4 +167,18 @@ TEST_F(FrameFixture, ToolBarControlsDoNotOverlap)
             EXPECT_FALSE(area.intersects(controls[j].second))
                 << widget->metaObject()->className() << " and " << controls[j].first->metaObject()->className();
     }
+}
+
+// The unsharp list opens with all four levels in view, each as tall as the box.
+TEST_F(FrameFixture, UnsharpListShowsEveryLevel)
+{
+    frame.UnsharpComboBox->showPopup();
+    QAbstractItemView* list = frame.UnsharpComboBox->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    for (int row = 0; row < frame.UnsharpComboBox->count(); ++row) {
+        const QRect item = list->visualRect(frame.UnsharpComboBox->model()->index(row, 0));
+        EXPECT_EQ(item.height(), frame.UnsharpComboBox->height()) << row;
+        EXPECT_TRUE(list->viewport()->rect().contains(item)) << "level " << row << " is cut off";
+    }
+    frame.UnsharpComboBox->hidePopup();
 }

@@ -536,3 +536,60 @@ TEST_F(IDFrameTest, ColorSetsViewBackground)
 }
 
 } // namespace
+
+namespace {
+
+// The same view with the head top close to the picture's top edge, so that the
+// crop reaches above the picture; the picture's top rows are green.
+class IDFrameOverhang : public IDFrameTest {
+protected:
+    void SetUp() override
+    {
+        IDFrameTest::SetUp();
+        platform::Bitmap& picture = module().Layers().layer(TIDModule::kPictureLayer).bitmap;
+        picture.fillRect(QRect(0, 0, 600, 20), Qt::green);
+        placeLines(20, 330, 440, 300, 150, 420);
+        frame.SetState(FS::idfsNormal);
+        view()->repaint();
+        crop = module().LastMaskRect();
+    }
+
+    QRect crop;
+};
+
+} // namespace
+
+// The fitted view shows the whole crop frame with the lines, also where the
+// frame reaches beyond the picture.
+TEST_F(IDFrameOverhang, CropFrameLiesInsideTheFittedView)
+{
+    ASSERT_LT(crop.top(), -20) << "the crop reaches well above the picture";
+    const QRectF onScreen(view()->bitmapToScreen(crop.topLeft()), view()->bitmapToScreen(crop.bottomRight()));
+    EXPECT_TRUE(QRectF(view()->rect()).contains(onScreen));
+    const QImage shown = view()->grab().toImage();
+    const int top = int(onScreen.top());
+    int red = 0;
+    for (int x = int(onScreen.left()) + 5; x < int(onScreen.right()) - 5; ++x)
+        red += shown.pixel(x, top) == qRgb(255, 0, 0);
+    EXPECT_GT(red, onScreen.width() / 2) << "the frame's top edge is drawn";
+    EXPECT_GE(module().HeadTopGL.PosY * view()->zoom() + view()->bitmapToScreen(QPointF(0, 0)).y(), 0);
+
+    // Turning back to a crop inside the picture fits the picture again.
+    placeLines(100, 330, 440, 300, 150, 420);
+    frame.SetState(FS::idfsNormal);
+    EXPECT_DOUBLE_EQ(view()->zoom(), 1);
+}
+
+// Above the picture, inside the crop, the view shows what the export holds
+// there (the picture's top edge stretched), not its background.
+TEST_F(IDFrameOverhang, OverhangShowsTheStretchedEdge)
+{
+    const QPointF above = view()->bitmapToScreen(QPointF(300, crop.top() / 2.0));
+    const QColor shown = view()->grab().toImage().pixelColor(above.toPoint());
+    EXPECT_GT(shown.green() - shown.red(), 150) << "green, not the grey background";
+    // Outside the crop, beyond the picture, the background stays.
+    const QPointF outside = view()->bitmapToScreen(QPointF(crop.left() - 10, crop.top() / 2.0));
+    if (view()->rect().contains(outside.toPoint())) {
+        EXPECT_LT(view()->grab().toImage().pixelColor(outside.toPoint()).green(), 220);
+    }
+}

@@ -251,7 +251,8 @@ TEST_F(Detection, CascadeCheck)
     EXPECT_EQ(TIDModule().CascadeFolder(), QStringLiteral("/usr/share/opencv4/haarcascades"));
 }
 
-// No eye: the face search does not run, the layers are as before, nothing turned.
+// No face and no eye: a failure as having found no two eyes; the layers are as
+// before, nothing turned.
 TEST_F(Detection, PlainPictureHasNoEyes)
 {
     QImage plain(600, 500, QImage::Format_RGB32);

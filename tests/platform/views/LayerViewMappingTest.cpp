@@ -99,3 +99,20 @@ TEST(LayerViewFit, ZoomShowsTheWholeCanvas)
 }
 
 } // namespace
+
+// The fit zoom shows the canvas, centred, and any area around it that is asked for.
+TEST(LayerViewFit, FitZoomShowsTheAreaAroundTheCentredCanvas)
+{
+    const struct {
+        const char* name;
+        QRectF area;
+        double zoom;
+    } cases[] = {
+        {"no area: the canvas", QRectF(), 0.5},
+        {"area inside the canvas", QRectF(100, 100, 200, 200), 0.5},
+        {"area 100 above: room on both sides", QRectF(0, -100, 100, 100), 400.0 / 1000},
+        {"area reaching right", QRectF(700, 0, 300, 10), 400.0 / 1200},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(platform::LayerView::FitZoom(QSizeF(800, 800), c.area, QSizeF(400, 400)), c.zoom) << c.name;
+}
