@@ -49,12 +49,15 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <exception>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPainter;
 class QScrollArea;
 class QStackedWidget;
@@ -123,10 +126,12 @@ public:
 
     // ---- Steps (Brisolt.Frame.Steps.cpp) ----
     const TIDInformation& IDInfo() const { return FIDInfo; }
+    // Copies the rule; nothing changes on screen.
     void SetIDInfo(const TIDInformation& Value);
     TPassportModuleState State() const { return FState; }
     void SetModuleState(TPassportModuleState Value);
-    // Opens the rules selector.
+    // Opens the rules selector; a rule chosen there applies to the current
+    // composition at once, without changing the step.
     void SelectIDType();
     // A picture has been taken into the crop step.
     bool InComposing() const { return FInComposing; }
@@ -145,6 +150,10 @@ public:
     private:
         TBrisoltFrame& FFrame;
     };
+    // How the rules selector is shown; replaced by tests. Returns the chosen
+    // rule, or nothing when the user closed the selector otherwise.
+    using TRuleChooser = std::function<std::optional<TIDInformation>(QWidget* owner, const platform::Database& rules)>;
+    void SetRuleChooser(TRuleChooser Chooser) { FRuleChooser = std::move(Chooser); }
 
     // ---- Adjust (Brisolt.Frame.Adjust.cpp) ----
     TUnsharpMask UnsharpMask() const { return FUnsharpMask; }
@@ -240,6 +249,21 @@ public:
     QLabel* CropImage = nullptr;
     QLabel* EditImage = nullptr;
     QLabel* LayoutImage = nullptr;
+    TButton* SelectIDBtn = nullptr;
+    QWidget* IDTypeStepPanel = nullptr;
+    QLabel* CountryLabel = nullptr;
+    QLabel* IDTypeLabel = nullptr;
+    TIDFrame* IDFramePreview = nullptr;
+    QLabel* WidthLabel = nullptr;
+    QLabel* HeightLabel = nullptr;
+    QLabel* TopMarginLabel = nullptr;
+    QLabel* BottomMarginLabel = nullptr;
+    QLabel* FacialAreaHeadSizeLabel = nullptr;
+    QLabel* FacialAreaHeadSizeValueLabel = nullptr;
+    TSmartButton* UoMmmBtn = nullptr;
+    TSmartButton* UoMinchBtn = nullptr;
+    TSmartButton* UoMpixelBtn = nullptr;
+    QPlainTextEdit* RequirementsMemo = nullptr;
 
     // ---- Form: crop page (Brisolt.Frame.Crop.cpp) ----
     QWidget* FacialAreaLegendPanel = nullptr;
@@ -490,9 +514,22 @@ private:
 
     // Brisolt.Frame.Steps.cpp
     void BuildStepPages();
+    void BuildStepButtons();
+    void BuildIDTypePage();
     void SetBusy(bool Value);
     void MarkStep(TPassportModuleState Step);
     void ShowStatePages(int RightPage, int CenterPage);
+    void AutomaticCrop();
+    void CropFailed(const std::exception_ptr& Failure);
+    void OfferManualCrop();
+    void ReturnFromAdjust();
+    void EnterAdjustStep();
+    void ApplyRuleToComposition();
+    void ShowIDTypeInfo();
+    // The file of the thumbnail selected now; empty when none is.
+    QString SelectedPictureFile() const;
+    // Starts the automatic crop of FileName as a new composition.
+    void ComposeFrom(const QString& FileName);
 
     // Brisolt.Frame.Crop.cpp
     void BuildCropPage();
@@ -603,7 +640,7 @@ private:
     bool FSortAscending = true;
 
     // Brisolt.Frame.Steps.cpp
-    QPointer<TIDManagementForm> IDManagementForm;
+    TRuleChooser FRuleChooser;
     bool FInComposing = false;
     QString FCurrentFileName;
 

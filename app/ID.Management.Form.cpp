@@ -194,10 +194,12 @@ void TIDManagementForm::done(int result)
     QDialog::done(result);
 }
 
+// Closing the window is a cancel. The close is accepted, so that quitting the
+// program while the window is open is not refused by it.
 void TIDManagementForm::closeEvent(QCloseEvent* event)
 {
-    event->ignore();
     done(mrCancel);
+    event->accept();
 }
 
 int TIDManagementForm::GridRowCount() const

@@ -361,6 +361,20 @@ TEST(FrameLayoutExport, PhotoAndSheetFromTheWorkArea)
     });
     frame.ExportLayoutBtnClick();
     EXPECT_EQ(proposed, "Order#0002") << "a cancelled export is not remembered";
+
+    // A folder that cannot be written to raises, and nothing is remembered.
+    WhenModal<TExportIDForm>([&](TExportIDForm& dialog) {
+        dialog.SetRootPath(out.filePath("missing"));
+        dialog.ConfirmBtn->click();
+    });
+    EXPECT_THROW(frame.ExportLayoutBtnClick(), platform::Exception);
+    WhenModal<TExportIDForm>([&](TExportIDForm& dialog) {
+        proposed = dialog.FileName();
+        EXPECT_EQ(dialog.RootPath(), out.path() + "/");
+        dialog.CloseClick();
+    });
+    frame.ExportLayoutBtnClick();
+    EXPECT_EQ(proposed, "Order#0002");
 }
 
 // Printing from the work area on a real CUPS queue (a private cupsd with a

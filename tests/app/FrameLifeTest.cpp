@@ -67,7 +67,8 @@ TEST(BrisoltFrameLife, LoadsTheLastRuleAfterInitialize)
         int storedId;
         TPassportModuleState state;
         int id;
-    } const cases[] = {{1, TPassportModuleState::pmsSelImg, 1}, {987654, TPassportModuleState::pmsNone, -1}};
+        int selectorOpened;
+    } const cases[] = {{1, TPassportModuleState::pmsSelImg, 1, 0}, {987654, TPassportModuleState::pmsNone, -1, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.storedId);
         ScopedDataHome home;
@@ -75,6 +76,11 @@ TEST(BrisoltFrameLife, LoadsTheLastRuleAfterInitialize)
         ASSERT_TRUE(InstallDefaultRulesDatabase());
         StoreRuleId(c.storedId);
         TBrisoltFrame frame(nullptr, RootOnly);
+        int selectorOpened = 0;
+        frame.SetRuleChooser([&](QWidget*, const platform::Database&) {
+            ++selectorOpened;
+            return std::optional<TIDInformation>();
+        });
         frame.Initialize();
         EXPECT_TRUE(frame.Initialized());
         EXPECT_EQ(frame.ThumbSize(), 6);
@@ -83,6 +89,8 @@ TEST(BrisoltFrameLife, LoadsTheLastRuleAfterInitialize)
         ASSERT_TRUE(QTest::qWaitFor([&] { return !frame.LoadIDTimer->isActive(); }, 3000));
         EXPECT_EQ(frame.State(), c.state);
         EXPECT_EQ(frame.IDInfo().ID, c.id);
+        // A remembered rule that no longer exists opens the rules selector.
+        EXPECT_EQ(selectorOpened, c.selectorOpened);
     }
 }
 
