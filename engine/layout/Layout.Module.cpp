@@ -114,11 +114,7 @@ platform::LayerView* TLayoutModule::IEnVect() const
 
 void TLayoutModule::SetIEnVect(platform::LayerView* view)
 {
-    if (FIEnVect && FIEnVect != view && FIEnVect->showsLayers(&FLayers))
-        FIEnVect->setLayers(nullptr);
-    FIEnVect = view;
-    if (view)
-        view->setLayers(&FLayers);
+    platform::ShowLayersIn(FIEnVect, view, FLayers);
 }
 
 void TLayoutModule::LoadLayoutSettings()
