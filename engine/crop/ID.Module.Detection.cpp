@@ -110,8 +110,8 @@ void TIDModule::DetectEyes(const platform::Bitmap& picture, int& eyeCount)
         throw ETooMuchFaces();
     FLocatedFace = faces.empty() ? std::nullopt : std::optional<TFaceHit>(faces.front());
     SetUpEyeSearch(*ObjectsFinder, {FEyesDivisor, FEyesHaarMinNeighbors, FEyesHaarScaleFactor});
-    if (faces.size() == 1)
-        EyesRects = EyesInFace(*ObjectsFinder, picture, faces.front());
+    EyesRects = faces.size() == 1 ? EyesInFace(*ObjectsFinder, picture, faces.front())
+                                  : std::vector<platform::FoundObject>();
     auto pair = EyePair(EyesRects);
     if (!pair) {
         // No face located, or its eyes not both found at the face's scale: the
