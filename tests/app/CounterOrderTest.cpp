@@ -27,6 +27,7 @@
 #include "engine/layout/PdfProbe.h"
 #include "engine/rules/Brisolt.Module.h"
 #include "engine/rules/Brisolt.ThumbnailView.h"
+#include "kit/Brisolt.Lang.h"
 #include "kit/Corvadine.Dialogs.h"
 #include "kit/Corvadine.Interceptors.h"
 #include "kit/Morvex.SmartSplitView.h"
@@ -174,6 +175,63 @@ QList<QRect> CopiesOnPage(const QImage& page, double minimumArea)
                 copies << box;
         }
     return copies;
+}
+
+// The annotated points of a fixture portrait (eyes.csv, crowns.csv).
+struct Landmarks {
+    QPointF leftEye, rightEye, chin, crown;
+};
+
+Landmarks ReadLandmarks(const QString& name)
+{
+    auto line = [&](const QString& table) {
+        QFile file(testsupport::facesFixturePath(table));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        for (const QString& row : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+            if (row.startsWith(name + QLatin1Char(',')))
+                return row.split(QLatin1Char(','));
+        }
+        return QStringList();
+    };
+    const QStringList eyes = line(QStringLiteral("eyes.csv"));
+    const QStringList crown = line(QStringLiteral("crowns.csv"));
+    if (eyes.size() < 7 || crown.size() < 3)
+        return {};
+    auto at = [](const QStringList& row, int i) { return QPointF(row[i].toDouble(), row[i + 1].toDouble()); };
+    return {at(eyes, 1), at(eyes, 3), at(eyes, 5), at(crown, 1)};
+}
+
+// A portrait the detection cannot crop: its eyes hidden under blue bars. Small
+// red marks at the crown and the chin show in the photo where they went.
+QString HideEyes(const QString& fixture, const Landmarks& points, const QString& target)
+{
+    QImage picture(testsupport::facesFixturePath(fixture));
+    QPainter painter(&picture);
+    const double barWidth = (points.rightEye.x() - points.leftEye.x()) * 0.8;
+    for (const QPointF eye : {points.leftEye, points.rightEye})
+        painter.fillRect(QRectF(eye.x() - barWidth / 2, eye.y() - 40, barWidth, 80), QColor(0, 0, 255));
+    for (const QPointF mark : {points.crown, points.chin})
+        painter.fillRect(QRectF(mark.x() - 8, mark.y() - 8, 16, 16), QColor(255, 0, 0));
+    painter.end();
+    picture.save(target, "JPEG", 95);
+    return target;
+}
+
+// The middle row of the pixels of one pure colour in a photo; -1 when none.
+double RowOf(const QImage& photo, QRgb colour)
+{
+    double sum = 0;
+    int count = 0;
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width(); ++x) {
+            const QRgb p = photo.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(colour)) < 60 && std::abs(qGreen(p) - qGreen(colour)) < 60
+                && std::abs(qBlue(p) - qBlue(colour)) < 60) {
+                sum += y;
+                ++count;
+            }
+        }
+    return count ? sum / count : -1;
 }
 
 class CounterOrder : public testing::Test {
@@ -429,4 +487,74 @@ TEST_F(CounterOrder, PassportFromDetectionToPrintAndExportThenTheSameAfterAResta
     program.reset();
     if (!printer.reason.isEmpty())
         GTEST_SKIP() << "printing not checked, cupsd cannot run here: " << printer.reason.toStdString();
+}
+
+// A picture whose detection fails: the wizard's rotation page, a second
+// failed detection, then the eyes, the crown and the chin marked by clicks on
+// the picture; the photo made from them has the crown and the chin where the
+// rule puts them and the eyes between in the picture's proportion.
+TEST_F(CounterOrder, APictureTheDetectionCannotCropIsFinishedByClicksInTheCropWizard)
+{
+    const QString name = QStringLiteral("london_003.jpg");
+    const Landmarks points = ReadLandmarks(name);
+    ASSERT_GT(points.chin.y(), points.crown.y());
+    HideEyes(name, points, pictures.filePath(QStringLiteral("hidden-eyes.jpg")));
+    startAndChooseTheRule();
+    const TIDInformation rule = area().IDInfo();
+    loadThePictures();
+
+    doubleClickPicture(QStringLiteral("hidden-eyes.jpg"));
+    ASSERT_EQ(answers->asked, QStringList{SFaceNotRecognized()});
+    ASSERT_EQ(area().CropState(), TCropState::csRotation);
+    Shot(program->window(), "wizard-rotation");
+    Click(area().GoNextBtn);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !area().Busy(); }, 20000));
+    ASSERT_EQ(answers->asked.size(), 2) << "the detection is tried again on the upright picture";
+    ASSERT_EQ(area().CropState(), TCropState::csLeftEye);
+
+    // The picture is shown scaled: the annotated points in the view's pixels.
+    const platform::LayerView* view = area().IDFrame->ImageEnVect1;
+    const double scale = double(area().IDFrame->IDModule()->Layers().layer(TIDModule::kPictureLayer).bitmap.width())
+                         / QImageReader(pictures.filePath(QStringLiteral("hidden-eyes.jpg"))).size().width();
+    auto onScreen = [&](QPointF point) { return view->bitmapToScreen(point * scale).toPoint(); };
+    const struct {
+        QPointF point;
+        TCropState pageAfter;
+        const char* shot;
+    } marks[] = {
+        {points.leftEye, TCropState::csRightEye, "wizard-left-eye"},
+        {points.rightEye, TCropState::csHeadTop, "wizard-right-eye"},
+        {points.crown, TCropState::csHeadBottom, "wizard-crown"},
+        {points.chin, TCropState::csCropped, "wizard-chin"},
+    };
+    for (const auto& mark : marks) {
+        Shot(program->window(), mark.shot);
+        Click(area().IDFrame->ImageEnVect1, onScreen(mark.point));
+        ASSERT_EQ(area().CropState(), mark.pageAfter) << mark.shot;
+    }
+    EXPECT_EQ(area().State(), S::pmsCrop);
+    Shot(program->window(), "wizard-cropped");
+
+    adjustBrightness();
+    layOutEightCopies();
+    exportPhotoAndSheet();
+    EXPECT_EQ(answers->asked.size(), 2) << answers->asked.join("; ").toStdString();
+
+    const testsupport::JpegFacts photo =
+        testsupport::ProbeJpeg(out.filePath(QStringLiteral("Order#0001-single.jpg")));
+    ASSERT_TRUE(photo.readable) << photo.error.toStdString();
+    EXPECT_EQ(photo.pixels.size(), IDCardPixelSize(rule));
+    EXPECT_EQ(photo.xDensity, 300);
+    const QImage upper = photo.pixels.copy(0, 0, photo.pixels.width(), photo.pixels.height() / 2);
+    const QImage lower = photo.pixels.copy(0, photo.pixels.height() / 2, photo.pixels.width(), photo.pixels.height() / 2);
+    const double crown = RowOf(upper, qRgb(255, 0, 0));
+    const double chin = photo.pixels.height() / 2 + RowOf(lower, qRgb(255, 0, 0));
+    const double eyes = RowOf(photo.pixels, qRgb(0, 0, 255));
+    ASSERT_GE(crown, 0);
+    ASSERT_GE(eyes, 0);
+    EXPECT_NEAR(crown / kMM, rule.TopMargin, 1.0);
+    EXPECT_NEAR((chin - crown) / kMM, rule.HeadSize, 1.0);
+    const double eyeShare = (points.leftEye.y() - points.crown.y()) / (points.chin.y() - points.crown.y());
+    EXPECT_NEAR(eyes / kMM, rule.TopMargin + eyeShare * rule.HeadSize, 1.0);
+    EXPECT_TRUE(QFileInfo::exists(out.filePath(QStringLiteral("Order#0001-multi.jpg"))));
 }
