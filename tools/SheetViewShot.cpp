@@ -11,10 +11,10 @@
 // copy moved, the label strip selected and turned).
 #include "tools/ToolSupport.h"
 #include "engine/rules/Brisolt.RulesDatabase.h"
-#include "engine/crop/ID.Export.h"
 #include "engine/crop/ID.Frame.h"
 #include "engine/crop/ID.Module.h"
 #include "engine/layout/Layout.Frame.h"
+#include "engine/layout/Layout.Handoff.h"
 #include "engine/layout/Layout.Module.h"
 #include "kit/SmartButton.h"
 #include "platform/data/Database.h"
@@ -37,10 +37,10 @@ namespace {
 
 using namespace tools;
 
-// The passport photo (413 x 531 at 300 dpi) cut from the portrait, without any view.
-std::optional<platform::Bitmap> CropPortrait(const QString& photo, const std::optional<Annotation>& annotation)
+// The portrait in the crop module, cropped to the passport photo (413 x 531 at
+// 300 dpi) without any view; false when it has no crop.
+bool CropPortrait(TIDModule& module, const QString& photo, const std::optional<Annotation>& annotation)
 {
-    TIDModule module;
     ApplyCropViewSettings(module);
     module.SetImagePixelMaxSize(TIDFrame::kMaxPictureSide);
     module.SetEyesGLMinPixDistance(TIDFrame::kMinLineDistance);
@@ -52,7 +52,7 @@ std::optional<platform::Bitmap> CropPortrait(const QString& photo, const std::op
     } catch (const platform::Exception& error) {
         if (!annotation || module.IDPath().isEmpty()) {
             std::fprintf(stderr, "no crop for %s (%s)\n", qPrintable(photo), typeid(error).name());
-            return std::nullopt;
+            return false;
         }
     }
     if (annotation) {
@@ -60,7 +60,7 @@ std::optional<platform::Bitmap> CropPortrait(const QString& photo, const std::op
         PlaceFromAnnotation(module, *annotation, double(loadedWidth) / QImageReader(photo).size().width());
     }
     module.UpdateMask();
-    return CroppedIDPhoto(module);
+    return true;
 }
 
 void Drag(QWidget* target, const QPointF& from, const QPointF& to)
@@ -90,8 +90,8 @@ int main(int argc, char** argv)
             return 1;
         }
     }
-    const std::optional<platform::Bitmap> photo = CropPortrait(photoPath, annotation);
-    if (!photo)
+    TIDModule crop;
+    if (!CropPortrait(crop, photoPath, annotation))
         return 1;
 
     QTemporaryDir dir;
@@ -109,7 +109,8 @@ int main(int argc, char** argv)
     module.GetBands(bands);
     const int band152 = int(bands.indexOf(QStringLiteral("152")));
     module.Initialize(2, 8, std::max(band152, 0));
-    module.SetIDIEBitmap(*photo);
+    if (!GivePhotoToLayout(crop, module))
+        return 1;
     module.SetIDPath(photoPath);
     module.SetLabelBoxEnabled(true);
     module.SetLabelBoxPict(true);

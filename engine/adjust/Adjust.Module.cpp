@@ -67,20 +67,6 @@ TAdjustModule::~TAdjustModule()
     SetOriginalIEVEct(nullptr);
 }
 
-namespace {
-
-// The view shows the layers from now on; the old view stops showing them.
-void showIn(QPointer<platform::LayerView>& current, platform::LayerView* view, platform::LayerStack& layers)
-{
-    if (current && current != view && current->showsLayers(&layers))
-        current->setLayers(nullptr);
-    current = view;
-    if (view)
-        view->setLayers(&layers);
-}
-
-} // namespace
-
 platform::Bitmap& TAdjustModule::workingPicture()
 {
     if (FLayers.isEmpty())
@@ -124,7 +110,7 @@ platform::LayerView* TAdjustModule::OriginalIEVEct() const
 
 void TAdjustModule::SetIEVEct(platform::LayerView* view)
 {
-    showIn(FIEVEct, view, FLayers);
+    platform::ShowLayersIn(FIEVEct, view, FLayers);
     if (view)
         addCursorLayer();
     if (FHistogramBox)
@@ -176,7 +162,7 @@ void TAdjustModule::repaintLevelBoxes()
 
 void TAdjustModule::SetOriginalIEVEct(platform::LayerView* view)
 {
-    showIn(FOriginalIEVEct, view, FOriginalLayers);
+    platform::ShowLayersIn(FOriginalIEVEct, view, FOriginalLayers);
     if (view)
         view->setEnabled(false);
 }

@@ -30,13 +30,21 @@ void ClearMaskAboveHead(platform::SelectionMask& Mask, int Row, int X1, int X2);
 [[nodiscard]] int HeadTopFrom(const QRect& selectedRect, int faceTop);
 
 // The top of the hair: the picture's background is selected with the magic
-// wand from a point beside the head (tolerance 40, with its maximum filter),
+// wand from Seed, a point beside the head (tolerance 40, with its maximum filter),
 // the rest is taken as the person, whatever stands above the head is cleared
 // (ClearMaskAboveHead from the face's top row across its columns FaceX ..
 // FaceX2), and the result is HeadTopFrom. The maximum filter grows the
 // background by one pixel into the head; the head's outline is given back that
 // row, so the line lies on the first row of hair.
-[[nodiscard]] int HairTopRow(const platform::Bitmap& picture, int FaceX, int FaceY, int FaceX2);
+[[nodiscard]] int HairTopRow(const platform::Bitmap& picture, int FaceX, int FaceY, int FaceX2,
+                             const QPoint& Seed = QPoint(10, 80));
+
+// HairTopRow on the picture levelled by Angle about Centre (face and result on
+// the levelled picture), from the seed (10, 80) of the levelled picture. Only
+// the part above the face's bottom FaceBottom is levelled, at most 1500 pixels
+// on its longer side.
+[[nodiscard]] int LevelledHairTopRow(const platform::Bitmap& picture, double Angle, const QPointF& Centre, int FaceX,
+                                     int FaceY, int FaceX2, int FaceBottom);
 
 // The search parameters of one kind of object, as the crop view gives them.
 struct TSearchSettings {

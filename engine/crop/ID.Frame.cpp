@@ -591,7 +591,9 @@ void TIDFrame::DrawOverhang(QPainter& canvas)
     const QRect crop = FIDModule->LastMaskRect();
     if (crop.isEmpty() || canvasBitmap.isEmpty() || QRect(QPoint(0, 0), canvasBitmap.size()).contains(crop))
         return;
-    const double zoom = ImageEnVect1->zoom();
+    // Drawn at the screen's own resolution, so that it is as sharp as the picture beside it.
+    const double ratio = canvas.device() ? canvas.device()->devicePixelRatioF() : 1.0;
+    const double zoom = ImageEnVect1->zoom() * ratio;
     TOverhangCache& cache = FOverhang;
     if (cache.canvasKey != canvasBitmap.rgb().cacheKey() || cache.pictureKey != picture.bitmap.rgb().cacheKey()
         || cache.rotate != picture.rotate || cache.pos != picture.pos) {
@@ -602,14 +604,15 @@ void TIDFrame::DrawOverhang(QPainter& canvas)
         cache.crop = crop;
         cache.zoom = zoom;
         cache.image = ExtendedForCrop(cache.shown, crop, zoom, &cache.overhang);
+        cache.image.setDevicePixelRatio(ratio);
     }
     const QPointF origin = ImageEnVect1->bitmapToScreen(QPointF(0, 0));
-    const QRectF canvasOnScreen(origin, QSizeF(canvasBitmap.size()) * zoom);
+    const QRectF canvasOnScreen(origin, QSizeF(canvasBitmap.size()) * ImageEnVect1->zoom());
     const QRectF cropOnScreen(ImageEnVect1->bitmapToScreen(crop.topLeft()),
                               ImageEnVect1->bitmapToScreen(crop.bottomRight() + QPoint(1, 1)));
     canvas.save();
     canvas.setClipRegion(QRegion(cropOnScreen.toAlignedRect()) - QRegion(canvasOnScreen.toRect()));
-    canvas.drawImage(origin - QPointF(cache.overhang), cache.image);
+    canvas.drawImage(origin - QPointF(cache.overhang) / ratio, cache.image);
     canvas.restore();
 }
 

@@ -110,8 +110,8 @@ void TIDModule::DetectEyes(const platform::Bitmap& picture, int& eyeCount)
         throw ETooMuchFaces();
     FLocatedFace = faces.empty() ? std::nullopt : std::optional<TFaceHit>(faces.front());
     SetUpEyeSearch(*ObjectsFinder, {FEyesDivisor, FEyesHaarMinNeighbors, FEyesHaarScaleFactor});
-    if (faces.size() == 1)
-        EyesRects = EyesInFace(*ObjectsFinder, picture, faces.front());
+    EyesRects = faces.size() == 1 ? EyesInFace(*ObjectsFinder, picture, faces.front())
+                                  : std::vector<platform::FoundObject>();
     auto pair = EyePair(EyesRects);
     if (!pair) {
         // No face located, or its eyes not both found at the face's scale: the
@@ -165,15 +165,7 @@ void TIDModule::DetectHeadTop(const platform::Bitmap& picture)
     const QPointF left = platform::TurnedPoint(Eye1, centre, turn.Angle);
     const QPointF right = platform::TurnedPoint(Eye2, centre, turn.Angle);
     const int chin = ChinRow(picture, turn.Angle, centre, left, right, FaceY2);
-    // The wand needs the picture down to the face's bottom only: the hair line
-    // lies above the face, and the background beside the head joins the
-    // background above it. Where the turned picture leaves the frame, the
-    // background's colour, so that the wand takes those corners with it.
-    const QRect above(0, 0, picture.width(), std::clamp(FaceY2, std::min(picture.height(), 81), picture.height()));
-    const QPoint seed(10, 80);
-    const QColor fill = picture.rect().contains(seed) ? QColor(picture.pixel(seed.x(), seed.y())) : QColor(Qt::white);
-    const platform::Bitmap levelled = platform::TurnedRegion(picture, turn.Angle, centre, QRectF(above), 1, fill);
-    const int hairTop = HairTopRow(levelled, FaceX, FaceY, FaceX2);
+    const int hairTop = LevelledHairTopRow(picture, turn.Angle, centre, FaceX, FaceY, FaceX2, FaceY2);
     const double eyesY = (left.y() + right.y()) / 2;
     const double eyeDistance = std::hypot(right.x() - left.x(), right.y() - left.y());
     const int crown = CrownRow(hairTop, eyesY, chin, eyeDistance);

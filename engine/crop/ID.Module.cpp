@@ -25,28 +25,18 @@ platform::LayerView* TIDModule::MagnifyImageView() const
 
 void TIDModule::SetImageEnVect(platform::LayerView* view)
 {
-    if (FImageEnVect == view)
-        return;
-    if (FImageEnVect && FImageEnVect->showsLayers(&FLayers))
-        FImageEnVect->setLayers(nullptr);
-    FImageEnVect = view;
-    if (view)
-        view->setLayers(&FLayers);
+    platform::ShowLayersIn(FImageEnVect, view, FLayers);
 }
 
 void TIDModule::SetMagnifyImageView(platform::LayerView* view)
 {
     if (FMagnifyImageView == view)
         return;
-    if (FMagnifyImageView && FMagnifyImageView->showsLayers(&FMagnifyLayers)) {
-        FMagnifyImageView->setLayers(nullptr);
+    if (FMagnifyImageView && FMagnifyImageView->showsLayers(&FMagnifyLayers))
         FMagnifyImageView->overlayPainter = nullptr;
-    }
-    FMagnifyImageView = view;
-    if (view) {
-        view->setLayers(&FMagnifyLayers);
+    platform::ShowLayersIn(FMagnifyImageView, view, FMagnifyLayers);
+    if (view)
         view->overlayPainter = [this](QPainter& painter) { DrawMagnifyCentre(painter); };
-    }
 }
 
 // A red cross through the magnifier, open around the pointer's pixel so that

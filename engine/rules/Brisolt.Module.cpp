@@ -272,11 +272,7 @@ platform::LayerView* TBrisoltModule::IDCardIEview() const
 
 void TBrisoltModule::SetIDCardIEview(platform::LayerView* view)
 {
-    if (FIDCardIEview && FIDCardIEview != view && FIDCardIEview->showsLayers(&FIDCardLayers))
-        FIDCardIEview->setLayers(nullptr);
-    FIDCardIEview = view;
-    if (view)
-        view->setLayers(&FIDCardLayers);
+    platform::ShowLayersIn(FIDCardIEview, view, FIDCardLayers);
 }
 
 void TBrisoltModule::PrepareIDCardBackground()

@@ -21,12 +21,23 @@ const LayerStack& LayerView::layers() const
 
 void LayerView::setLayers(LayerStack* layers)
 {
+    if (layers == m_shown)
+        return;
     m_shown = layers;
     // Renderings of the stack shown before mean nothing for the new one.
     m_cache.clear();
     m_screen.clear();
     m_base = ComposedBase{};
     update();
+}
+
+void ShowLayersIn(QPointer<LayerView>& shownBy, LayerView* view, LayerStack& layers)
+{
+    if (shownBy && shownBy != view && shownBy->showsLayers(&layers))
+        shownBy->setLayers(nullptr);
+    shownBy = view;
+    if (view)
+        view->setLayers(&layers);
 }
 
 void LayerView::setZoom(double zoom)

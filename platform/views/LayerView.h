@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPointer>
 #include <QRectF>
 #include <QTransform>
 #include <QWidget>
@@ -145,5 +146,10 @@ private:
     QPointF m_scroll;
     int m_paintLocks = 0;
 };
+
+// How an owner of layers hands them to a view: the view held in shownBy stops
+// showing them (unless it shows another stack by now), view shows them from now
+// on and shownBy holds it. A null view leaves them shown nowhere.
+void ShowLayersIn(QPointer<LayerView>& shownBy, LayerView* view, LayerStack& layers);
 
 } // namespace platform

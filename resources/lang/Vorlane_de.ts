@@ -43,11 +43,11 @@
         <translation>Name des neuen Dokuments</translation>
     </message>
     <message>
-        <source>Are you sure to delte ID: &quot;%S - %S &quot;?</source>
+        <source>Are you sure to delte ID: "%S - %S "?</source>
         <translation>Möchten Sie das Dokument „%S - %S“ wirklich löschen?</translation>
     </message>
     <message>
-        <source>Are you sure to modify ID: &quot;%S - %S &quot;?</source>
+        <source>Are you sure to modify ID: "%S - %S "?</source>
         <translation>Möchten Sie das Dokument „%S - %S“ wirklich ändern?</translation>
     </message>
     <message>
@@ -67,14 +67,14 @@
         <translation>[Neues Layout]</translation>
     </message>
     <message>
-        <source>Are you sure to delte layout: &quot;%S&quot;?</source>
+        <source>Are you sure to delte layout: "%S"?</source>
         <translation>Möchten Sie das Layout „%S“ wirklich löschen?</translation>
     </message>
 </context>
 <context>
     <name>Brisolt.Module</name>
     <message>
-        <source>The document rule &quot;%1&quot; gives a photo of %2 x %3 pixels; its width, height and resolution must not be negative.</source>
+        <source>The document rule "%1" gives a photo of %2 x %3 pixels; its width, height and resolution must not be negative.</source>
         <translation>Die Vorgabe „%1“ ergibt ein Foto von %2 x %3 Pixeln; Breite, Höhe und Auflösung dürfen nicht negativ sein.</translation>
     </message>
 </context>
@@ -191,7 +191,7 @@
         <translation>Die Spalte %1 enthält %2, das ist keine ganze Zahl im gültigen Bereich.</translation>
     </message>
     <message>
-        <source>The column %1 holds &quot;%2&quot;, which is not a number.</source>
+        <source>The column %1 holds "%2", which is not a number.</source>
         <translation>Die Spalte %1 enthält „%2“, das ist keine Zahl.</translation>
     </message>
     <message>
@@ -229,11 +229,11 @@
         <translation>Bitte geben Sie einen Dateinamen ein.</translation>
     </message>
     <message>
-        <source>The file name must not be &quot;.&quot; or &quot;..&quot;.</source>
+        <source>The file name must not be "." or "..".</source>
         <translation>Der Dateiname darf nicht „.“ oder „..“ sein.</translation>
     </message>
     <message>
-        <source>The file name &quot;%1&quot; must not hold &quot;/&quot;, &quot;\&quot; or a NUL character.</source>
+        <source>The file name "%1" must not hold "/", "\" or a NUL character.</source>
         <translation>Der Dateiname „%1“ darf weder „/“, „\“ noch ein NUL-Zeichen enthalten.</translation>
     </message>
     <message>
@@ -241,11 +241,11 @@
         <translation>Eine Endung muss leer sein oder mehr als Leerzeichen enthalten.</translation>
     </message>
     <message>
-        <source>A suffix must not be &quot;.&quot; or &quot;..&quot;.</source>
+        <source>A suffix must not be "." or "..".</source>
         <translation>Eine Endung darf nicht „.“ oder „..“ sein.</translation>
     </message>
     <message>
-        <source>The suffix &quot;%1&quot; must not hold &quot;/&quot;, &quot;\&quot; or a NUL character.</source>
+        <source>The suffix "%1" must not hold "/", "\" or a NUL character.</source>
         <translation>Die Endung „%1“ darf weder „/“, „\“ noch ein NUL-Zeichen enthalten.</translation>
     </message>
 </context>
@@ -623,16 +623,340 @@
         <translation>Bestätigen</translation>
     </message>
     <message>
-        <source>The document rule &quot;%1&quot; gives no photo size. Please check its width, height and resolution.</source>
+        <source>The document rule "%1" gives no photo size. Please check its width, height and resolution.</source>
         <translation>Die Vorgabe „%1“ ergibt keine Fotogröße. Bitte prüfen Sie Breite, Höhe und Auflösung.</translation>
     </message>
     <message>
-        <source>Are you sure to delte layout: &quot;%1&quot;?</source>
+        <source>Are you sure to delte layout: "%1"?</source>
         <translation>Anordnung „%1“ wirklich löschen?</translation>
     </message>
     <message>
         <source>The photo and the sheet cannot both be written to %1.</source>
         <translation>Foto und Blatt können nicht beide nach %1 geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Light grey</source>
+        <translation>Hellgrau</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>Light blue</source>
+        <translation>Hellblau</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Off-white</source>
+        <translation>Cremeweiß</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>Lightness</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Cyan / Red</source>
+        <translation>Cyan / Rot</translation>
+    </message>
+    <message>
+        <source>Magenta / Green</source>
+        <translation>Magenta / Grün</translation>
+    </message>
+    <message>
+        <source>Yellow / Blue</source>
+        <translation>Gelb / Blau</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Tonwerte</translation>
+    </message>
+    <message>
+        <source>Hue/Saturation</source>
+        <translation>Farbton/Sättigung</translation>
+    </message>
+    <message>
+        <source>Color balance</source>
+        <translation>Farbbalance</translation>
+    </message>
+    <message>
+        <source>Brightness/Contrast</source>
+        <translation>Helligkeit/Kontrast</translation>
+    </message>
+    <message>
+        <source>Picture improve</source>
+        <translation>Bild verbessern</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Gray levels</source>
+        <translation>Graustufen</translation>
+    </message>
+    <message>
+        <source>Output levels</source>
+        <translation>Tonwertumfang</translation>
+    </message>
+    <message>
+        <source>Unsharp mask</source>
+        <translation>Unscharf maskieren</translation>
+    </message>
+    <message>
+        <source>Unsharp L1</source>
+        <translation>Schärfe S1</translation>
+    </message>
+    <message>
+        <source>Unsharp L2</source>
+        <translation>Schärfe S2</translation>
+    </message>
+    <message>
+        <source>Unsharp L3</source>
+        <translation>Schärfe S3</translation>
+    </message>
+    <message>
+        <source>PerfectTouch</source>
+        <translation>PerfectTouch</translation>
+    </message>
+    <message>
+        <source>Not applied</source>
+        <translation>Nicht angewendet</translation>
+    </message>
+    <message>
+        <source>Background clean&amp;replace</source>
+        <translation>Hintergrund säubern und ersetzen</translation>
+    </message>
+    <message>
+        <source>Use this wizard to clean the background from shadows and to replace it with another color</source>
+        <translation>Mit diesem Assistenten befreien Sie den Hintergrund von Schatten und ersetzen ihn durch eine andere Farbe</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Head and shoulders profile</source>
+        <translation>Umriss von Kopf und Schultern</translation>
+    </message>
+    <message>
+        <source>Use the left button to trace the profile of the head and shoulders.</source>
+        <translation>Zeichnen Sie mit der linken Maustaste den Umriss von Kopf und Schultern nach.</translation>
+    </message>
+    <message>
+        <source>Use the right button to clear the trace.</source>
+        <translation>Mit der rechten Maustaste löschen Sie den Umriss.</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Drehen</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Fine cleaning</source>
+        <translation>Feinreinigung</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Schwellenwert</translation>
+    </message>
+    <message>
+        <source>Change the threshold to find the best cleaning result.</source>
+        <translation>Ändern Sie den Schwellenwert, bis der Hintergrund am saubersten ist.</translation>
+    </message>
+    <message>
+        <source>Background replace is also possible.</source>
+        <translation>Der Hintergrund kann auch ersetzt werden.</translation>
+    </message>
+    <message>
+        <source>Background picture</source>
+        <translation>Hintergrundbild</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Weichzeichnen</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Angewendet</translation>
+    </message>
+    <message>
+        <source>The head and shoulder profile trace is not complete. Please retry.</source>
+        <translation>Der Umriss von Kopf und Schultern ist nicht geschlossen. Bitte erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>Supported Images </source>
+        <translation>Unterstützte Bilder </translation>
+    </message>
+    <message>
+        <source>Rotate/Straighten Photo</source>
+        <translation>Foto drehen/ausrichten</translation>
+    </message>
+    <message>
+        <source>Press on "Rotate" button to rotate the photo until she looks like the picture below. Press "next" button to continue.</source>
+        <translation>Drehen Sie das Foto mit „Drehen“, bis es wie das Bild unten aussieht. Mit „Weiter“ geht es weiter.</translation>
+    </message>
+    <message>
+        <source>Select the left iris center</source>
+        <translation>Mitte der linken Iris wählen</translation>
+    </message>
+    <message>
+        <source>Move the mouse around the left liris center. When it's centered click on left button of the mouse.</source>
+        <translation>Bewegen Sie die Maus auf die Mitte der linken Iris. Sitzt sie mittig, klicken Sie mit der linken Maustaste.</translation>
+    </message>
+    <message>
+        <source>Select the right iris center</source>
+        <translation>Mitte der rechten Iris wählen</translation>
+    </message>
+    <message>
+        <source>Move the mouse around the right iris center. When it's centered click on left button of the mouse.</source>
+        <translation>Bewegen Sie die Maus auf die Mitte der rechten Iris. Sitzt sie mittig, klicken Sie mit der linken Maustaste.</translation>
+    </message>
+    <message>
+        <source>Select the top of the head</source>
+        <translation>Scheitel wählen</translation>
+    </message>
+    <message>
+        <source>Move the mouse on the top of the head and then click on left button of the mouse.</source>
+        <translation>Bewegen Sie die Maus an den Scheitel und klicken Sie mit der linken Maustaste.</translation>
+    </message>
+    <message>
+        <source>Select the bottom of the chin</source>
+        <translation>Kinnspitze wählen</translation>
+    </message>
+    <message>
+        <source>Move the mouse on the bottom of the chin and then click on left button of the mouse.</source>
+        <translation>Bewegen Sie die Maus an die Kinnspitze und klicken Sie mit der linken Maustaste.</translation>
+    </message>
+    <message>
+        <source>Select the left side of the head</source>
+        <translation>Linke Kopfseite wählen</translation>
+    </message>
+    <message>
+        <source>Move the mouse on the left side of the head and then click on left button of the mouse.</source>
+        <translation>Bewegen Sie die Maus an die linke Kopfseite und klicken Sie mit der linken Maustaste.</translation>
+    </message>
+    <message>
+        <source>Select the right side of the head</source>
+        <translation>Rechte Kopfseite wählen</translation>
+    </message>
+    <message>
+        <source>Move the mouse on the right side of the head and then click on left button of the mouse.</source>
+        <translation>Bewegen Sie die Maus an die rechte Kopfseite und klicken Sie mit der linken Maustaste.</translation>
+    </message>
+    <message>
+        <source>Photo sample</source>
+        <translation>Beispielfoto</translation>
+    </message>
+    <message>
+        <source>Tip of the chin / Top of the head</source>
+        <translation>Kinnspitze / Scheitel</translation>
+    </message>
+    <message>
+        <source>Eyes</source>
+        <translation>Augen</translation>
+    </message>
+    <message>
+        <source>Horizontal face center</source>
+        <translation>Waagrechte Gesichtsmitte</translation>
+    </message>
+    <message>
+        <source>Left / Right sides of the face</source>
+        <translation>Linke / rechte Gesichtsseite</translation>
+    </message>
+    <message>
+        <source>image rotation degrees</source>
+        <translation>Drehwinkel des Bildes (Grad)</translation>
+    </message>
+    <message>
+        <source>Facial area</source>
+        <translation>Gesichtsbereich</translation>
+    </message>
+    <message>
+        <source>Head size</source>
+        <translation>Kopfgröße</translation>
+    </message>
+    <message>
+        <source>Eyes distance</source>
+        <translation>Augenabstand</translation>
+    </message>
+    <message>
+        <source>Wizard Crop-Mode</source>
+        <translation>Zuschnitt-Assistent</translation>
+    </message>
+    <message>
+        <source>ID Type</source>
+        <translation>Dokumenttyp</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Zuschneiden</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Anpassen</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Select ID type</source>
+        <translation>Dokumenttyp wählen</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Top margin</source>
+        <translation>Oberer Rand</translation>
+    </message>
+    <message>
+        <source>Bottom Margin</source>
+        <translation>Unterer Rand</translation>
+    </message>
+    <message>
+        <source>Requirements</source>
+        <translation>Anforderungen</translation>
     </message>
 </context>
 <context>
@@ -962,11 +1286,11 @@
         <translation>es ist nicht signiert</translation>
     </message>
     <message>
-        <source>its signature does not match the publisher&apos;s key</source>
+        <source>its signature does not match the publisher's key</source>
         <translation>seine Signatur passt nicht zum Schlüssel des Herausgebers</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a version number</source>
+        <source>"%1" is not a version number</source>
         <translation>„%1“ ist keine Versionsnummer</translation>
     </message>
     <message>
@@ -974,19 +1298,19 @@
         <translation>eine File-Zeile muss 6 Felder haben</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SHA-256 digest</source>
+        <source>"%1" is not a SHA-256 digest</source>
         <translation>„%1“ ist kein SHA-256-Hashwert</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not an allowed file size</source>
+        <source>"%1" is not an allowed file size</source>
         <translation>„%1“ ist keine zulässige Dateigröße</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not an allowed file mode</source>
+        <source>"%1" is not an allowed file mode</source>
         <translation>„%1“ ist kein zulässiger Dateimodus</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not an allowed server path</source>
+        <source>"%1" is not an allowed server path</source>
         <translation>„%1“ ist kein zulässiger Serverpfad</translation>
     </message>
     <message>
@@ -994,7 +1318,7 @@
         <translation>einer File-Zeile fehlt das Ziel</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; holds a tab or a line break</source>
+        <source>"%1" holds a tab or a line break</source>
         <translation>„%1“ enthält einen Tabulator oder Zeilenumbruch</translation>
     </message>
     <message>
@@ -1006,7 +1330,7 @@
         <translation>es beginnt nicht mit der Formatzeile</translation>
     </message>
     <message>
-        <source>the line &quot;%1&quot; is not understood</source>
+        <source>the line "%1" is not understood</source>
         <translation>die Zeile „%1“ wird nicht verstanden</translation>
     </message>
     <message>
@@ -1017,11 +1341,11 @@
 <context>
     <name>UpdateMergeText</name>
     <message>
-        <source>The catalog&apos;s table %1 has the column %2, which the rules database&apos;s table lacks; nothing was merged</source>
+        <source>The catalog's table %1 has the column %2, which the rules database's table lacks; nothing was merged</source>
         <translation>Die Katalogtabelle %1 hat die Spalte %2, die der Tabelle der Vorgabendatenbank fehlt; nichts wurde übernommen</translation>
     </message>
     <message>
-        <source>Skipped %1 template: its country %2 is &quot;%3&quot; in the catalog but &quot;%4&quot; here</source>
+        <source>Skipped %1 template: its country %2 is "%3" in the catalog but "%4" here</source>
         <translation>Vorlage %1 übersprungen: Ihr Land %2 heißt im Katalog „%3“, hier aber „%4“</translation>
     </message>
 </context>
@@ -1032,7 +1356,7 @@
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <source>The update server address &quot;%1&quot; is refused: only https addresses are allowed</source>
+        <source>The update server address "%1" is refused: only https addresses are allowed</source>
         <translation>Die Adresse des Aktualisierungsservers „%1“ wird abgelehnt: Nur https-Adressen sind erlaubt</translation>
     </message>
     <message>
@@ -1043,7 +1367,7 @@
 <context>
     <name>UpdateTargetsText</name>
     <message>
-        <source>The update target &quot;%1&quot; is refused: %2</source>
+        <source>The update target "%1" is refused: %2</source>
         <translation>Das Aktualisierungsziel „%1“ wird abgelehnt: %2</translation>
     </message>
     <message>
@@ -1051,11 +1375,11 @@
         <translation>es ist leer</translation>
     </message>
     <message>
-        <source>it climbs out of its folder with &quot;..&quot;</source>
+        <source>it climbs out of its folder with ".."</source>
         <translation>es verlässt seinen Ordner mit „..“</translation>
     </message>
     <message>
-        <source>the program&apos;s folder or the data folder does not exist</source>
+        <source>the program's folder or the data folder does not exist</source>
         <translation>der Programm- oder der Datenordner existiert nicht</translation>
     </message>
     <message>
@@ -1067,14 +1391,14 @@
         <translation>es ist ein Ordner</translation>
     </message>
     <message>
-        <source>it lies outside the program&apos;s folder and the data folder</source>
+        <source>it lies outside the program's folder and the data folder</source>
         <translation>es liegt außerhalb des Programm- und des Datenordners</translation>
     </message>
 </context>
 <context>
     <name>platform</name>
     <message>
-        <source>The working folder &quot;%1&quot; cannot be used: %2</source>
+        <source>The working folder "%1" cannot be used: %2</source>
         <translation>Der Arbeitsordner „%1“ kann nicht verwendet werden: %2</translation>
     </message>
     <message>

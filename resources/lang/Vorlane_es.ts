@@ -43,11 +43,11 @@
         <translation>Nombre del nuevo documento</translation>
     </message>
     <message>
-        <source>Are you sure to delte ID: &quot;%S - %S &quot;?</source>
+        <source>Are you sure to delte ID: "%S - %S "?</source>
         <translation>¿Seguro que desea eliminar el documento «%S - %S»?</translation>
     </message>
     <message>
-        <source>Are you sure to modify ID: &quot;%S - %S &quot;?</source>
+        <source>Are you sure to modify ID: "%S - %S "?</source>
         <translation>¿Seguro que desea modificar el documento «%S - %S»?</translation>
     </message>
     <message>
@@ -67,14 +67,14 @@
         <translation>[Nuevo diseño]</translation>
     </message>
     <message>
-        <source>Are you sure to delte layout: &quot;%S&quot;?</source>
+        <source>Are you sure to delte layout: "%S"?</source>
         <translation>¿Seguro que desea eliminar el diseño «%S»?</translation>
     </message>
 </context>
 <context>
     <name>Brisolt.Module</name>
     <message>
-        <source>The document rule &quot;%1&quot; gives a photo of %2 x %3 pixels; its width, height and resolution must not be negative.</source>
+        <source>The document rule "%1" gives a photo of %2 x %3 pixels; its width, height and resolution must not be negative.</source>
         <translation>La regla «%1» da una foto de %2 x %3 píxeles; su ancho, alto y resolución no deben ser negativos.</translation>
     </message>
 </context>
@@ -191,7 +191,7 @@
         <translation>La columna %1 contiene %2, que no es un número entero dentro del rango.</translation>
     </message>
     <message>
-        <source>The column %1 holds &quot;%2&quot;, which is not a number.</source>
+        <source>The column %1 holds "%2", which is not a number.</source>
         <translation>La columna %1 contiene «%2», que no es un número.</translation>
     </message>
     <message>
@@ -229,24 +229,24 @@
         <translation>Escriba un nombre de archivo.</translation>
     </message>
     <message>
-        <source>The file name must not be &quot;.&quot; or &quot;..&quot;.</source>
-        <translation>El nombre de archivo no puede ser &quot;.&quot; ni &quot;..&quot;.</translation>
+        <source>The file name must not be "." or "..".</source>
+        <translation>El nombre de archivo no puede ser "." ni "..".</translation>
     </message>
     <message>
-        <source>The file name &quot;%1&quot; must not hold &quot;/&quot;, &quot;\&quot; or a NUL character.</source>
-        <translation>El nombre de archivo &quot;%1&quot; no puede contener &quot;/&quot;, &quot;\&quot; ni un carácter NUL.</translation>
+        <source>The file name "%1" must not hold "/", "\" or a NUL character.</source>
+        <translation>El nombre de archivo "%1" no puede contener "/", "\" ni un carácter NUL.</translation>
     </message>
     <message>
         <source>A suffix must be empty or hold more than blanks.</source>
         <translation>Un sufijo debe estar vacío o contener algo más que espacios.</translation>
     </message>
     <message>
-        <source>A suffix must not be &quot;.&quot; or &quot;..&quot;.</source>
-        <translation>Un sufijo no puede ser &quot;.&quot; ni &quot;..&quot;.</translation>
+        <source>A suffix must not be "." or "..".</source>
+        <translation>Un sufijo no puede ser "." ni "..".</translation>
     </message>
     <message>
-        <source>The suffix &quot;%1&quot; must not hold &quot;/&quot;, &quot;\&quot; or a NUL character.</source>
-        <translation>El sufijo &quot;%1&quot; no puede contener &quot;/&quot;, &quot;\&quot; ni un carácter NUL.</translation>
+        <source>The suffix "%1" must not hold "/", "\" or a NUL character.</source>
+        <translation>El sufijo "%1" no puede contener "/", "\" ni un carácter NUL.</translation>
     </message>
 </context>
 <context>
@@ -623,16 +623,340 @@
         <translation>Confirmar</translation>
     </message>
     <message>
-        <source>The document rule &quot;%1&quot; gives no photo size. Please check its width, height and resolution.</source>
-        <translation>La norma &quot;%1&quot; no da ningún tamaño de foto. Compruebe su ancho, alto y resolución.</translation>
+        <source>The document rule "%1" gives no photo size. Please check its width, height and resolution.</source>
+        <translation>La norma "%1" no da ningún tamaño de foto. Compruebe su ancho, alto y resolución.</translation>
     </message>
     <message>
-        <source>Are you sure to delte layout: &quot;%1&quot;?</source>
-        <translation>¿Seguro que desea eliminar el diseño &quot;%1&quot;?</translation>
+        <source>Are you sure to delte layout: "%1"?</source>
+        <translation>¿Seguro que desea eliminar el diseño "%1"?</translation>
     </message>
     <message>
         <source>The photo and the sheet cannot both be written to %1.</source>
         <translation>La foto y la hoja no pueden escribirse ambas en %1.</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanco</translation>
+    </message>
+    <message>
+        <source>Light grey</source>
+        <translation>Gris claro</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Light blue</source>
+        <translation>Azul claro</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Off-white</source>
+        <translation>Blanco roto</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Tono</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturación</translation>
+    </message>
+    <message>
+        <source>Lightness</source>
+        <translation>Luminosidad</translation>
+    </message>
+    <message>
+        <source>Cyan / Red</source>
+        <translation>Cian / Rojo</translation>
+    </message>
+    <message>
+        <source>Magenta / Green</source>
+        <translation>Magenta / Verde</translation>
+    </message>
+    <message>
+        <source>Yellow / Blue</source>
+        <translation>Amarillo / Azul</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Niveles</translation>
+    </message>
+    <message>
+        <source>Hue/Saturation</source>
+        <translation>Tono/Saturación</translation>
+    </message>
+    <message>
+        <source>Color balance</source>
+        <translation>Equilibrio de color</translation>
+    </message>
+    <message>
+        <source>Brightness/Contrast</source>
+        <translation>Brillo/Contraste</translation>
+    </message>
+    <message>
+        <source>Picture improve</source>
+        <translation>Mejorar imagen</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fondo</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Gray levels</source>
+        <translation>Escala de grises</translation>
+    </message>
+    <message>
+        <source>Output levels</source>
+        <translation>Niveles de salida</translation>
+    </message>
+    <message>
+        <source>Unsharp mask</source>
+        <translation>Máscara de enfoque</translation>
+    </message>
+    <message>
+        <source>Unsharp L1</source>
+        <translation>Enfoque N1</translation>
+    </message>
+    <message>
+        <source>Unsharp L2</source>
+        <translation>Enfoque N2</translation>
+    </message>
+    <message>
+        <source>Unsharp L3</source>
+        <translation>Enfoque N3</translation>
+    </message>
+    <message>
+        <source>PerfectTouch</source>
+        <translation>PerfectTouch</translation>
+    </message>
+    <message>
+        <source>Not applied</source>
+        <translation>No aplicado</translation>
+    </message>
+    <message>
+        <source>Background clean&amp;replace</source>
+        <translation>Limpiar y sustituir el fondo</translation>
+    </message>
+    <message>
+        <source>Use this wizard to clean the background from shadows and to replace it with another color</source>
+        <translation>Este asistente limpia las sombras del fondo y lo sustituye por otro color</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Head and shoulders profile</source>
+        <translation>Contorno de cabeza y hombros</translation>
+    </message>
+    <message>
+        <source>Use the left button to trace the profile of the head and shoulders.</source>
+        <translation>Trace el contorno de la cabeza y los hombros con el botón izquierdo.</translation>
+    </message>
+    <message>
+        <source>Use the right button to clear the trace.</source>
+        <translation>Borre el trazo con el botón derecho.</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Girar</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Fine cleaning</source>
+        <translation>Limpieza fina</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Umbral</translation>
+    </message>
+    <message>
+        <source>Change the threshold to find the best cleaning result.</source>
+        <translation>Cambie el umbral para obtener la mejor limpieza.</translation>
+    </message>
+    <message>
+        <source>Background replace is also possible.</source>
+        <translation>También se puede sustituir el fondo.</translation>
+    </message>
+    <message>
+        <source>Background picture</source>
+        <translation>Imagen de fondo</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Desenfoque</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Aplicado</translation>
+    </message>
+    <message>
+        <source>The head and shoulder profile trace is not complete. Please retry.</source>
+        <translation>El contorno de cabeza y hombros no está completo. Vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Supported Images </source>
+        <translation>Imágenes admitidas </translation>
+    </message>
+    <message>
+        <source>Rotate/Straighten Photo</source>
+        <translation>Girar/enderezar la foto</translation>
+    </message>
+    <message>
+        <source>Press on "Rotate" button to rotate the photo until she looks like the picture below. Press "next" button to continue.</source>
+        <translation>Pulse «Girar» hasta que la foto se vea como la imagen de abajo. Pulse «Siguiente» para continuar.</translation>
+    </message>
+    <message>
+        <source>Select the left iris center</source>
+        <translation>Seleccione el centro del iris izquierdo</translation>
+    </message>
+    <message>
+        <source>Move the mouse around the left liris center. When it's centered click on left button of the mouse.</source>
+        <translation>Lleve el ratón al centro del iris izquierdo. Cuando esté centrado, haga clic con el botón izquierdo.</translation>
+    </message>
+    <message>
+        <source>Select the right iris center</source>
+        <translation>Seleccione el centro del iris derecho</translation>
+    </message>
+    <message>
+        <source>Move the mouse around the right iris center. When it's centered click on left button of the mouse.</source>
+        <translation>Lleve el ratón al centro del iris derecho. Cuando esté centrado, haga clic con el botón izquierdo.</translation>
+    </message>
+    <message>
+        <source>Select the top of the head</source>
+        <translation>Seleccione la parte superior de la cabeza</translation>
+    </message>
+    <message>
+        <source>Move the mouse on the top of the head and then click on left button of the mouse.</source>
+        <translation>Lleve el ratón a la parte superior de la cabeza y haga clic con el botón izquierdo.</translation>
+    </message>
+    <message>
+        <source>Select the bottom of the chin</source>
+        <translation>Seleccione la punta de la barbilla</translation>
+    </message>
+    <message>
+        <source>Move the mouse on the bottom of the chin and then click on left button of the mouse.</source>
+        <translation>Lleve el ratón a la punta de la barbilla y haga clic con el botón izquierdo.</translation>
+    </message>
+    <message>
+        <source>Select the left side of the head</source>
+        <translation>Seleccione el lado izquierdo de la cabeza</translation>
+    </message>
+    <message>
+        <source>Move the mouse on the left side of the head and then click on left button of the mouse.</source>
+        <translation>Lleve el ratón al lado izquierdo de la cabeza y haga clic con el botón izquierdo.</translation>
+    </message>
+    <message>
+        <source>Select the right side of the head</source>
+        <translation>Seleccione el lado derecho de la cabeza</translation>
+    </message>
+    <message>
+        <source>Move the mouse on the right side of the head and then click on left button of the mouse.</source>
+        <translation>Lleve el ratón al lado derecho de la cabeza y haga clic con el botón izquierdo.</translation>
+    </message>
+    <message>
+        <source>Photo sample</source>
+        <translation>Foto de ejemplo</translation>
+    </message>
+    <message>
+        <source>Tip of the chin / Top of the head</source>
+        <translation>Punta de la barbilla / parte superior de la cabeza</translation>
+    </message>
+    <message>
+        <source>Eyes</source>
+        <translation>Ojos</translation>
+    </message>
+    <message>
+        <source>Horizontal face center</source>
+        <translation>Centro horizontal de la cara</translation>
+    </message>
+    <message>
+        <source>Left / Right sides of the face</source>
+        <translation>Lados izquierdo / derecho de la cara</translation>
+    </message>
+    <message>
+        <source>image rotation degrees</source>
+        <translation>grados de giro de la imagen</translation>
+    </message>
+    <message>
+        <source>Facial area</source>
+        <translation>Área facial</translation>
+    </message>
+    <message>
+        <source>Head size</source>
+        <translation>Tamaño de la cabeza</translation>
+    </message>
+    <message>
+        <source>Eyes distance</source>
+        <translation>Distancia de ojos</translation>
+    </message>
+    <message>
+        <source>Wizard Crop-Mode</source>
+        <translation>Asistente de recorte</translation>
+    </message>
+    <message>
+        <source>ID Type</source>
+        <translation>Tipo de documento</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Recortar</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Diseño</translation>
+    </message>
+    <message>
+        <source>Select ID type</source>
+        <translation>Elegir tipo de documento</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ancho</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Top margin</source>
+        <translation>Margen superior</translation>
+    </message>
+    <message>
+        <source>Bottom Margin</source>
+        <translation>Margen inferior</translation>
+    </message>
+    <message>
+        <source>Requirements</source>
+        <translation>Requisitos</translation>
     </message>
 </context>
 <context>
@@ -962,11 +1286,11 @@
         <translation>no está firmado</translation>
     </message>
     <message>
-        <source>its signature does not match the publisher&apos;s key</source>
+        <source>its signature does not match the publisher's key</source>
         <translation>su firma no coincide con la clave del editor</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a version number</source>
+        <source>"%1" is not a version number</source>
         <translation>«%1» no es un número de versión</translation>
     </message>
     <message>
@@ -974,19 +1298,19 @@
         <translation>una línea File debe tener 6 campos</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a SHA-256 digest</source>
+        <source>"%1" is not a SHA-256 digest</source>
         <translation>«%1» no es un resumen SHA-256</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not an allowed file size</source>
+        <source>"%1" is not an allowed file size</source>
         <translation>«%1» no es un tamaño de archivo permitido</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not an allowed file mode</source>
+        <source>"%1" is not an allowed file mode</source>
         <translation>«%1» no es un modo de archivo permitido</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not an allowed server path</source>
+        <source>"%1" is not an allowed server path</source>
         <translation>«%1» no es una ruta de servidor permitida</translation>
     </message>
     <message>
@@ -994,7 +1318,7 @@
         <translation>una línea File no tiene destino</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; holds a tab or a line break</source>
+        <source>"%1" holds a tab or a line break</source>
         <translation>«%1» contiene un tabulador o un salto de línea</translation>
     </message>
     <message>
@@ -1006,7 +1330,7 @@
         <translation>no empieza con la línea de formato</translation>
     </message>
     <message>
-        <source>the line &quot;%1&quot; is not understood</source>
+        <source>the line "%1" is not understood</source>
         <translation>no se entiende la línea «%1»</translation>
     </message>
     <message>
@@ -1017,11 +1341,11 @@
 <context>
     <name>UpdateMergeText</name>
     <message>
-        <source>The catalog&apos;s table %1 has the column %2, which the rules database&apos;s table lacks; nothing was merged</source>
+        <source>The catalog's table %1 has the column %2, which the rules database's table lacks; nothing was merged</source>
         <translation>La tabla %1 del catálogo tiene la columna %2, que falta en la tabla de la base de reglas; no se ha fusionado nada</translation>
     </message>
     <message>
-        <source>Skipped %1 template: its country %2 is &quot;%3&quot; in the catalog but &quot;%4&quot; here</source>
+        <source>Skipped %1 template: its country %2 is "%3" in the catalog but "%4" here</source>
         <translation>Plantilla %1 omitida: su país %2 es «%3» en el catálogo pero «%4» aquí</translation>
     </message>
 </context>
@@ -1032,7 +1356,7 @@
         <translation>No se puede escribir %1: %2</translation>
     </message>
     <message>
-        <source>The update server address &quot;%1&quot; is refused: only https addresses are allowed</source>
+        <source>The update server address "%1" is refused: only https addresses are allowed</source>
         <translation>Se rechaza la dirección del servidor de actualizaciones «%1»: solo se permiten direcciones https</translation>
     </message>
     <message>
@@ -1043,7 +1367,7 @@
 <context>
     <name>UpdateTargetsText</name>
     <message>
-        <source>The update target &quot;%1&quot; is refused: %2</source>
+        <source>The update target "%1" is refused: %2</source>
         <translation>Se rechaza el destino de la actualización «%1»: %2</translation>
     </message>
     <message>
@@ -1051,11 +1375,11 @@
         <translation>está vacío</translation>
     </message>
     <message>
-        <source>it climbs out of its folder with &quot;..&quot;</source>
+        <source>it climbs out of its folder with ".."</source>
         <translation>sale de su carpeta con «..»</translation>
     </message>
     <message>
-        <source>the program&apos;s folder or the data folder does not exist</source>
+        <source>the program's folder or the data folder does not exist</source>
         <translation>la carpeta del programa o la de datos no existe</translation>
     </message>
     <message>
@@ -1067,14 +1391,14 @@
         <translation>es una carpeta</translation>
     </message>
     <message>
-        <source>it lies outside the program&apos;s folder and the data folder</source>
+        <source>it lies outside the program's folder and the data folder</source>
         <translation>está fuera de la carpeta del programa y de la carpeta de datos</translation>
     </message>
 </context>
 <context>
     <name>platform</name>
     <message>
-        <source>The working folder &quot;%1&quot; cannot be used: %2</source>
+        <source>The working folder "%1" cannot be used: %2</source>
         <translation>No se puede usar la carpeta de trabajo «%1»: %2</translation>
     </message>
     <message>

@@ -267,6 +267,18 @@ TEST_F(Detection, PlainPictureHasNoEyes)
     EXPECT_FALSE(view.paintLocked());
 }
 
+// A detection after a successful one starts afresh: a plain picture has no eyes,
+// whatever the portrait before it had.
+TEST_F(Detection, NothingCarriesOverFromTheDetectionBefore)
+{
+    module.LoadImageIDFromFile(testsupport::facesFixturePath("london_002.jpg"));
+    ASSERT_TRUE(module.AutoDetect());
+    QImage plain(1080, 1080, QImage::Format_RGB32);
+    plain.fill(QColor(180, 180, 180));
+    module.LoadImageIDFromFile(save(plain, "plain.png"));
+    EXPECT_THROW(module.AutoDetect(), EEyesDiffersFromTwo);
+}
+
 // Two people side by side: more than one face.
 TEST_F(Detection, TwoFacesAreRefused)
 {

@@ -120,3 +120,26 @@ TEST(LayerViewStack, ShowsTheGivenStackWithoutKeepingIt)
 }
 
 } // namespace
+
+namespace {
+
+// An owner handing its layers to another view takes them from the first; a
+// view meanwhile given another stack keeps that one.
+TEST(LayerViewStack, OwnerMovesItsLayersFromViewToView)
+{
+    platform::LayerStack owned, other;
+    platform::LayerView first, second;
+    QPointer<platform::LayerView> shownBy;
+    platform::ShowLayersIn(shownBy, &first, owned);
+    EXPECT_TRUE(first.showsLayers(&owned));
+    platform::ShowLayersIn(shownBy, &second, owned);
+    EXPECT_EQ(first.shownLayers(), nullptr);
+    EXPECT_TRUE(second.showsLayers(&owned));
+
+    second.setLayers(&other);
+    platform::ShowLayersIn(shownBy, nullptr, owned);
+    EXPECT_TRUE(second.showsLayers(&other));
+    EXPECT_EQ(shownBy, nullptr);
+}
+
+} // namespace
