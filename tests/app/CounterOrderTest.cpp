@@ -536,6 +536,7 @@ TEST_F(CounterOrder, APictureTheDetectionCannotCropIsFinishedByClicksInTheCropWi
         {points.chin, TCropState::csCropped, "wizard-chin"},
     };
     for (const auto& mark : marks) {
+        QTest::mouseMove(area().IDFrame->ImageEnVect1, onScreen(mark.point));
         Shot(program->window(), mark.shot);
         Click(area().IDFrame->ImageEnVect1, onScreen(mark.point));
         ASSERT_EQ(area().CropState(), mark.pageAfter) << mark.shot;
