@@ -15,7 +15,8 @@ build=${FUZZ_BUILD_DIR:-$root/build-fuzz}
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DVORLANE_BUILD_FUZZ=ON -DVORLANE_BUILD_TESTS=OFF -DVORLANE_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" --parallel "${FUZZ_BUILD_JOBS:-8}" --target fuzz_Picture fuzz_Thumbnail fuzz_Ini
+cmake --build "$build" --parallel "${FUZZ_BUILD_JOBS:-8}" --target fuzz_Picture fuzz_Thumbnail fuzz_Ini \
+  fuzz_ControlFile fuzz_CatalogMerge fuzz_RulesDatabase fuzz_FrameSettings
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:allocator_may_return_null=1}
 run() {
@@ -31,7 +32,8 @@ run() {
 }
 failed=0
 pids=()
-for target in "Picture picture" "Thumbnail picture" "Ini ini"; do
+for target in "Picture picture" "Thumbnail picture" "Ini ini" "ControlFile control" "CatalogMerge catalog" \
+  "RulesDatabase rules" "FrameSettings settings"; do
   set -- $target
   run "$1" "$2" &
   pids+=($!)

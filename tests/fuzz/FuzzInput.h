@@ -30,4 +30,12 @@ inline QString inputFile(const uint8_t* data, size_t size, const char* extension
     return path;
 }
 
+// Removes what SQLite may have left beside a database file (a journal, a
+// write-ahead log), so that no input is read together with an earlier one's.
+inline void removeDatabaseSidecars(const QString& path)
+{
+    for (const char* suffix : {"-journal", "-wal", "-shm"})
+        QFile::remove(path + QLatin1String(suffix));
+}
+
 } // namespace fuzzing
