@@ -116,7 +116,7 @@ QIcon Swatch(TColor colour)
     return QIcon(pixmap);
 }
 
-// Ends one busy state when it goes out of scope, also on an exception.
+// Ends a busy state begun elsewhere when it goes out of scope, also on an exception.
 class BusyEnd {
 public:
     explicit BusyEnd(std::function<void()> end) : m_end(std::move(end)) {}
@@ -343,8 +343,7 @@ void TBrisoltFrame::FillBands()
 void TBrisoltFrame::EnterLayoutStep()
 {
     TLayoutModule* layout = LayoutFrame1->Module;
-    SetBusy(true);
-    BusyEnd busy([this] { SetBusy(false); });
+    BusyScope busy(*this);
     StatePageControl->setCurrentIndex(3);
     LayoutFrame1->LayoutIEVect->hide();
     CenterPageControl->setCurrentIndex(3);
@@ -371,7 +370,8 @@ void TBrisoltFrame::EnterLayoutStep()
     const bool cropChanged = IDFrame->IDModule() && IDFrame->IDModule()->UpdateNecessary();
     const bool adjustChanged = AdjustFrame1->Module && AdjustFrame1->Module->UpdateNecessary();
     if (cropChanged || adjustChanged) {
-        // The photo is made again 500 ms later; the timer ends this busy state.
+        // The photo is made again 500 ms later; the step stays busy until the
+        // timer has run (its own end, also on failure).
         SetBusy(true);
         OpenLayoutTimer->start();
         return;

@@ -455,9 +455,6 @@ public:
     void SetCompareOriginal(bool Value);
     bool GetCompareOriginal() const;
     // Layout.
-    // Entering the layout step: pages, unit, stored layouts, then the sheet,
-    // at once or through OpenLayoutTimer when the photo must be made again.
-    void EnterLayoutStep();
     void UoMChangeBtn(TSmartButton* Sender);
     void TBBordersChangeBTtn(int Tag);
     void LRBorderChnageBtn(int Tag);
@@ -597,6 +594,9 @@ private:
     void WireLayoutSteps();
     void FillBands();
     void OnUpdateLayutPaperLenght(double NewValue);
+    // Entering the layout step: pages, unit, stored layouts, then the sheet,
+    // at once or through OpenLayoutTimer when the photo must be made again.
+    void EnterLayoutStep();
     void ShowLayoutSettings();
     void ShowLengthDecimals(TUnitOfMeasure unit);
     // The click of an up or down button of a number field.

@@ -10,6 +10,8 @@
 //   frame-listed.png    the whole work area, thumbnails made, first selected
 //   frame-filters.png   the left column with the extension filter menu open
 //   frame-small.png     the left column at the smallest thumbnail step
+//   frame-cropped.png   the work area after the automatic crop of the first
+//                       picture, on the tools' passport rule
 #include "app/Brisolt.Frame.h"
 #include "engine/rules/Brisolt.RulesDatabase.h"
 #include "engine/rules/Brisolt.ThumbnailView.h"
@@ -61,6 +63,9 @@ int main(int argc, char** argv)
     InstallDefaultRulesDatabase();
 
     TBrisoltFrame frame;
+    // No rule is remembered in a fresh data folder: the selector is not shown,
+    // the tools' rule is used instead.
+    frame.SetRuleChooser([](QWidget*, const platform::Database&) { return std::optional<TIDInformation>(); });
     frame.resize(1504, 900);
     frame.show();
     tools::WaitExposed(frame);
@@ -85,5 +90,13 @@ int main(int argc, char** argv)
     frame.MView->thumbnails()->waitForThumbnails(10000);
     Settle(300);
     ok = Save(frame.LeftPanel, output + "/frame-small.png") && ok;
+
+    frame.ThumbSizeTrackBar->setValue(6);
+    Settle(300);
+    frame.SetIDInfo(PassportRule());
+    frame.MView->setSelectedImage(0);
+    frame.MViewDblClick();
+    Settle(500);
+    ok = Save(&frame, output + "/frame-cropped.png") && ok;
     return ok ? 0 : 1;
 }

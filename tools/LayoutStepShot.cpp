@@ -80,7 +80,7 @@ int main(int argc, char** argv)
     frame.IDFrame->IDModule()->SetIDInformation(rule);
     frame.IDFrame->InitializeAuto(QStringLiteral(VORLANE_SOURCE_DIR "/tests/fixtures/faces/london_001.jpg"));
     frame.IDFrame->SetState(TIDFrameState::idfsNormal);
-    frame.EnterLayoutStep();
+    frame.SetModuleState(TPassportModuleState::pmsProduce);
     Settle(1200);
     bool ok = Save(&frame, output + "/layout-step.png");
 

@@ -19,11 +19,14 @@
 #include "engine/crop/ID.Module.h"
 #include "engine/rules/Brisolt.RulesDatabase.h"
 #include "kit/SmartButton.h"
-#include "platform/imaging/ImageFile.h"
+#include "engine/rules/Brisolt.ThumbnailModel.h"
+#include "engine/rules/Brisolt.ThumbnailView.h"
+#include "platform/shell/FolderTree.h"
 #include "tools/ToolSupport.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QEventLoop>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -65,6 +68,10 @@ int main(int argc, char** argv)
     const QString photo = QStringLiteral(VORLANE_SOURCE_DIR "/tests/fixtures/faces/london_003.jpg");
 
     TBrisoltFrame frame;
+    // The rule is chosen here, not in the rules selector.
+    frame.SetRuleChooser([](QWidget*, const platform::Database&) {
+        return std::optional<TIDInformation>(tools::PassportRuleWithFacialCheck());
+    });
     frame.resize(1504, 900);
     frame.show();
     tools::WaitExposed(frame);
@@ -72,13 +79,18 @@ int main(int argc, char** argv)
     Settle(700);
     frame.RightPanel->show();
     frame.SetIDInfo(tools::PassportRuleWithFacialCheck());
-    frame.IDFrame->IDModule()->SetIDInformation(tools::PassportRuleWithFacialCheck());
     bool ok = true;
-    try {
-        frame.IDFrame->InitializeAuto(photo);
-        frame.IDFrame->SetState(TIDFrameState::idfsNormal);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "the detection failed: %s\n", error.what());
+    // The user's way in: the picture's folder listed, its thumbnail double-clicked.
+    const QString folder = QFileInfo(photo).absolutePath();
+    if (!frame.PathShellTree->setSelectedFolder(folder))
+        std::fprintf(stderr, "the folder %s is not in the tree\n", qPrintable(folder));
+    frame.LoadImagesActionExecute();
+    for (int row = 0; row < frame.MView->imageCount(); ++row)
+        if (frame.MView->thumbnails()->imageFileName(row) == photo)
+            frame.MView->setSelectedImage(row);
+    frame.MViewDblClick();
+    if (frame.CropState() != TCropState::csCropped) {
+        std::fprintf(stderr, "the automatic crop failed\n");
         ok = false;
     }
     frame.StatePageControl->setCurrentIndex(1);
@@ -94,12 +106,10 @@ int main(int argc, char** argv)
             ok = Save(&frame, output + "/crop-frame-2.png") && ok;
     }
 
-    frame.SetCropStep(TCropState::csNone);
-    frame.StatePageControl->setCurrentIndex(2);
-    frame.CenterPageControl->setCurrentIndex(2);
-    const platform::Bitmap picture = platform::Bitmap::fromImage(platform::LoadPicture(photo));
-    frame.AdjustFrame1->Module->AddImage(picture, picture);
-    frame.AdjustFrame1->Module->InitilizeFilters();
+    frame.IDFrame->SetImgRotationAngle(frame.IDFrame->ImgRotationAngle() + 1.5);
+    frame.SetCropStep(TCropState::csCropped);
+    frame.IDFrame->SetState(TIDFrameState::idfsNormal);
+    frame.SetModuleState(TPassportModuleState::pmsEdit);
     ok = Save(frame.RightPanel, output + "/adjust-closed.png") && ok;
     const std::pair<TSmartButton*, const char*> folds[] = {
         {frame.LevelsBtn, "levels"},         {frame.HslBtn, "hsl"},         {frame.ColorBalanceBtn, "colour"},

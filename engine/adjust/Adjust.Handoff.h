@@ -6,12 +6,11 @@
 class TAdjustModule;
 class TIDModule;
 
-// The working picture after the whole chain (unsharp level, tone correction,
-// colour chain); empty before AddImage.
+// Adjust -> crop: the adjusted picture (after the whole chain), or empty before AddImage.
 [[nodiscard]] platform::Bitmap AdjustedPicture(const TAdjustModule& adjust);
 
-// Leaving the adjust step: the adjusted picture replaces the crop module's
-// picture layer (its turn, place and the mask stay) and the adjust module's
-// intermediate image becomes the crop module's IntermediateImage. Nothing
-// changes when either module has no picture or the sizes differ.
+// Leaving the adjust step: the crop module's picture becomes the adjusted picture.
+// Its picture layer takes the adjusted pixels (turn, place and mask stay) and
+// its IntermediateImage the adjust module's; nothing changes when either module
+// has no picture or the sizes differ.
 void ReturnAdjustedPicture(const TAdjustModule& adjust, TIDModule& crop);

@@ -29,8 +29,8 @@
 
 class TIDModule;
 
-// The hand-off to the sheet layout: the module's photo at its rule's size and
-// resolution (IDCardPixelSize of IDInformation), from the loaded picture, its
-// turn and the crop of the last UpdateMask. Empty before a picture is loaded,
-// without a usable crop, or for a rule of no size.
+// Crop -> layout: the finished photo at the rule's size and resolution, or empty.
+// Made from the loaded picture, its turn and the crop of the last UpdateMask, at
+// IDCardPixelSize of IDInformation; empty before a picture is loaded, without a
+// usable crop, or for a rule of no size.
 [[nodiscard]] platform::Bitmap CroppedIDPhoto(const TIDModule& module);

@@ -150,8 +150,8 @@ public:
     // A further quarter turn clockwise of the picture layer.
     void RotateAll90();
     // Reloads the picture file at full size, upright, and turns its pixels by the
-    // picture layer's angle; the view then holds that one picture. The view is
-    // left as it was when the file cannot be loaded (platform::IOError).
+    // picture layer's angle; the layers then hold that one picture. They are
+    // left as they were when the file cannot be loaded (platform::IOError).
     void FixRotation();
     // Writes the photo into the destination view's canvas (white where the
     // photo does not reach): CroppedIDPhoto at the canvas's size. The crop

@@ -4,7 +4,7 @@
 class TIDModule;
 class TLayoutModule;
 
-// The layout's photo becomes the crop module's CroppedIDPhoto and its
-// resolution the rule's DpiResolution; the sheet is then arranged once, with
-// both. False, with the layout unchanged, when there is no photo to hand over.
+// Crop -> layout: the layout gets CroppedIDPhoto at the rule's resolution; false without a photo.
+// Sets IDIEBitmap, then Dpi to the rule's DpiResolution, which arranges the
+// sheet once with both; without a photo the layout is left unchanged.
 bool GivePhotoToLayout(const TIDModule& crop, TLayoutModule& layout);

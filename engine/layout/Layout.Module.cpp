@@ -83,6 +83,17 @@ int pixelCount(double pixels)
     return int(pixels);
 }
 
+// The sheet's pixels in one colour, written over the last arrangement's sheet
+// when it has that size: at 600 dpi a new sheet means allocating and faulting
+// in some 76 MB again.
+platform::Bitmap filledSheet(platform::Bitmap previous, int width, int height, const QColor& colour)
+{
+    if (previous.size() != QSize(width, height) || previous.hasAlpha())
+        return platform::Bitmap::filled(width, height, colour);
+    previous.fill(colour);
+    return previous;
+}
+
 } // namespace
 
 QString SAutoSize()
@@ -232,6 +243,9 @@ void TLayoutModule::ClearSheet()
 
 bool TLayoutModule::UpdateAll()
 {
+    platform::Bitmap previous;
+    if (!Layers().isEmpty())
+        previous = std::move(Layers().layer(0).bitmap);
     ClearSheet();
     if (FPaperBandSize == 0) {
         if (FIEnVect)
@@ -247,7 +261,7 @@ bool TLayoutModule::UpdateAll()
                                       Pixels(FHorizGap), FMaxRows, FNumOfIds);
 
     platform::Bitmap& sheet = Layers().layer(0).bitmap;
-    sheet = platform::Bitmap::filled(plan.SheetWidth, band, TColorToQColor(FBackgroundColor));
+    sheet = filledSheet(std::move(previous), plan.SheetWidth, band, TColorToQColor(FBackgroundColor));
     if (band > 0 && sheet.isEmpty())
         throw platform::RangeError(LayoutModuleText::tr("The sheet of %1 x %2 pixels is too large.").arg(plan.SheetWidth).arg(band));
 

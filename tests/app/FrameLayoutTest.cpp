@@ -106,11 +106,11 @@ struct LayoutArea {
         frame->IDFrame->SetState(TIDFrameState::idfsNormal);
     }
 
-    // Enters the step and waits for a deferred preparation to end.
+    // Enters the step as its button does and waits for a deferred preparation to end.
     void Enter()
     {
-        frame->EnterLayoutStep();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !frame->OpenLayoutTimer->isActive(); }, 5000));
+        frame->SetModuleState(TPassportModuleState::pmsProduce);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !frame->OpenLayoutTimer->isActive() && !frame->Busy(); }, 5000));
     }
 
     ScopedDataHome home;
@@ -140,6 +140,7 @@ TEST(FrameLayoutStep, EnteringPreparesThePhotoAtTheRulesResolution)
     area.Enter();
 
     TBrisoltFrame& frame = *area.frame;
+    EXPECT_EQ(frame.State(), TPassportModuleState::pmsProduce);
     EXPECT_EQ(frame.StatePageControl->currentIndex(), 3);
     EXPECT_EQ(frame.CenterPageControl->currentIndex(), 3);
     EXPECT_EQ(frame.LayoutPG->currentIndex(), 0);
@@ -178,6 +179,7 @@ TEST(FrameLayoutStep, RuleWithoutSizeIsNamed)
     area.Enter();
     ASSERT_EQ(answers.asked.size(), 1);
     EXPECT_TRUE(answers.asked.front().contains("Broken rule")) << answers.asked.front().toStdString();
+    EXPECT_FALSE(area.frame->Busy()) << "the busy state ends also when the preparation fails";
 }
 
 // The up and down buttons step from what the edit shows, in the unit, never

@@ -7,6 +7,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
 #include <QSet>
 #include <QStandardPaths>
@@ -78,6 +79,12 @@ public:
             return QStringLiteral("cupsd or lpadmin is not installed");
         if (!m_dir.isValid())
             return QStringLiteral("no temporary folder");
+        // Every private cupsd numbers its jobs from 1 and cups-pdf names the
+        // files after the job, so two printing tests at once (ctest runs tests
+        // in parallel) would write the same file. One prints at a time.
+        m_printing.setStaleLockTime(0);
+        if (!m_printing.tryLock(10 * 60 * 1000))
+            return QStringLiteral("another test kept the cups-pdf output for 10 minutes");
         // Filters run as user lp and must reach the spool below this folder.
         QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
                                                 | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
@@ -104,12 +111,14 @@ public:
 
     void stop()
     {
-        if (m_cupsd.state() == QProcess::NotRunning)
-            return;
-        m_cupsd.terminate();
-        if (!m_cupsd.waitForFinished(10000))
-            m_cupsd.kill();
-        m_cupsd.waitForFinished(5000);
+        if (m_cupsd.state() != QProcess::NotRunning) {
+            m_cupsd.terminate();
+            if (!m_cupsd.waitForFinished(10000))
+                m_cupsd.kill();
+            m_cupsd.waitForFinished(5000);
+        }
+        if (m_printing.isLocked())
+            m_printing.unlock();
     }
 
     QString socket() const { return m_dir.filePath(QStringLiteral("cups.sock")); }
@@ -157,6 +166,7 @@ private:
 
     QTemporaryDir m_dir;
     QProcess m_cupsd;
+    QLockFile m_printing{QDir::temp().filePath(QStringLiteral("vorlane-cups-pdf.lock"))};
 };
 
 } // namespace testsupport
