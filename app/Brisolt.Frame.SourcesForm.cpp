@@ -126,13 +126,17 @@ TSmartButton* CheckButton(QWidget* parent, const QString& caption)
     button->SetPictureDown(KitPicture(QStringLiteral("check-down"), QSize(22, 30)));
     button->SetPictureUpUsedDown(KitPicture(QStringLiteral("check-up-down"), QSize(22, 30)));
     button->SetCaption(caption);
-    button->SetPadding({28, 0, 0, 0});
+    // The caption's line (about 18 pixels) level with the box in the middle of the 30-pixel picture.
+    button->SetPadding({28, 6, 0, 0});
     const TKitFont font{KitFontPx(TKitFace::kfRegular, 13), Qt::white};
     button->SetLabelEnabledFont(font);
     button->SetLabelUpFont(font);
     button->SetLabelDownFont(font);
     button->SetAutoSize(true);
     button->SetAutoSizeMode(TAutoSizeMode::amLabel);
+    // The caption sizes the button, but never below the picture's height,
+    // which would cut the box off.
+    button->setMinimumHeight(30);
     return button;
 }
 
@@ -274,6 +278,9 @@ QWidget* TBrisoltFrame::BuildFolderArea()
     QWidget* load = Bar(area, kGreenBar, 76);
     auto* loadGrid = new QGridLayout(load);
     loadGrid->setContentsMargins(10, 4, 10, 6);
+    // The two rows (check boxes 30 pixels high, the button 33) fill the bar
+    // exactly; any spacing would squeeze the check boxes and clip their box.
+    loadGrid->setVerticalSpacing(0);
     SubFoldersBtn = CheckButton(load, tr("Include sub folders"));
     SubFoldersBtn->setObjectName(QStringLiteral("SubFoldersBtn"));
     ClearFoldersBtn = CheckButton(load, tr("Clear"));

@@ -87,6 +87,7 @@ TSmartButton* StepButton(QWidget* parent, const QString& caption, int tag, const
     button->SetPictureDown(FlatTile(size, 0x434343));
     button->SetPictureUpUsedDown(FlatTile(size, 0x434343));
     button->SetCaption(caption);
+    button->LabelInner()->SetAlignment(Qt::AlignCenter);
     const TKitFont idle{KitFontPx(TKitFace::kfLight, fontPixels), TColorToQColor(0xCDCDCD)};
     const TKitFont down{KitFontPx(TKitFace::kfSemibold, fontPixels), Qt::white};
     button->SetLabelEnabledFont(idle);

@@ -1,10 +1,10 @@
 #pragma once
 // The sheet module: it arranges copies of one cropped identity photo on a
-// sheet cut from a band of roll paper (its own layers, which the sheet view shows: 0 the sheet,
-// then one layer per copy, then the label strip when it is enabled), stores
-// and recalls named layouts and lists the bands in the rules database, keeps
-// the printer's paper, prints the sheet and exports the photo or the sheet as
-// JPEG files.
+// sheet cut from a band of roll paper (its own layers, which the sheet view
+// shows: 0 the sheet, then one layer per copy, then the label strip when it is
+// enabled), stores and recalls named layouts and lists the bands in the rules
+// database, keeps the printer's paper, prints the sheet and exports the photo
+// or the sheet as JPEG files.
 //
 // Lengths are in the unit UoM except PaperBandSize (always millimetres); the
 // arrangement itself is computed in pixels at Dpi.

@@ -6,6 +6,8 @@
 #include "platform/views/LayerView.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QFutureWatcher>
 #include <QGuiApplication>
 #include <exception>
 #include <limits>
@@ -201,6 +203,23 @@ QString TBrisoltModule::GetCountry(int ID)
     return row ? row->at(0).toString() : QString();
 }
 
+namespace {
+
+// A deep tree takes a while to walk: the walk runs on a worker while the
+// window keeps drawing (user input waits until the list is made).
+QStringList SubFoldersKeepingTheWindowDrawn(const QString& folder)
+{
+    QFutureWatcher<QStringList> watcher;
+    QEventLoop loop;
+    QObject::connect(&watcher, &QFutureWatcher<QStringList>::finished, &loop, &QEventLoop::quit);
+    watcher.setFuture(CollectSubFoldersInBackground(folder));
+    if (!watcher.isFinished())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return watcher.result();
+}
+
+} // namespace
+
 void TBrisoltModule::LoadImages(const QStringList& PathList, TImgFltSet ImgFilter, bool SubFolders, TImgSrcType SrcType,
                                 TThumbSortBy SortBy, bool Ascending, const std::function<void()>& OnBeforeRender)
 {
@@ -218,12 +237,9 @@ void TBrisoltModule::LoadImages(const QStringList& PathList, TImgFltSet ImgFilte
         if (SrcType != TImgSrcType::istSmart) {
             for (const QString& folder : PathList) {
                 AddPictureFiles(folder, ImgFilter, files);
-                if (SubFolders) {
-                    QStringList folders;
-                    CollectSubFolders(folder, folders);
-                    for (const QString& subFolder : folders)
+                if (SubFolders)
+                    for (const QString& subFolder : SubFoldersKeepingTheWindowDrawn(folder))
                         AddPictureFiles(subFolder, ImgFilter, files);
-                }
                 QCoreApplication::processEvents();
             }
         }

@@ -62,47 +62,55 @@ const QString kLayout = QStringLiteral("Band 152 mm - 8 photos");
 const QString kQueue = QStringLiteral("Vorlane-Counter-SL-D700");
 constexpr double kMM = 300 / 25.4; // pixels per millimetre at the rule's 300 dpi
 
-// A roll printer on a private CUPS queue; empty reason when it runs.
+// A roll printer on a private CUPS queue; empty reason when it runs. Its
+// PDF files land in a folder of its own: cups-pdf reads the configuration
+// named after the device of the queue, which this printer writes and removes.
 struct CounterPrinter {
     CounterPrinter()
     {
         reason = cupsd.start();
         if (!reason.isEmpty())
             return;
+        const QString device = QStringLiteral("vorlane-counter-%1").arg(QCoreApplication::applicationPid());
+        configuration.setFileName(QStringLiteral("/etc/cups/cups-pdf-%1.conf").arg(device));
+        if (!configuration.open(QIODevice::WriteOnly)) {
+            reason = configuration.errorString();
+            return;
+        }
+        configuration.write(QStringLiteral("Out %1\nGrp lpadmin\n").arg(pdfFolder.path()).toLocal8Bit());
+        configuration.close();
         bool added = false;
-        const QString said = testsupport::RunTool(
-            "lpadmin", {"-h", cupsd.socket(), "-p", kQueue, "-E", "-v", "cups-pdf:/", "-P", testsupport::kCupsPdfPpd},
-            &added);
+        const QString said = testsupport::RunTool("lpadmin",
+                                                  {"-h", cupsd.socket(), "-p", kQueue, "-E", "-v",
+                                                   QStringLiteral("cups-pdf:/") + device, "-P", testsupport::kCupsPdfPpd},
+                                                  &added);
         if (!added) {
             reason = said;
             return;
         }
         qputenv("CUPS_SERVER", cupsd.socket().toLocal8Bit());
         previous = platform::SetPrinter(std::make_unique<platform::QtPrintBackend>());
-        before = testsupport::PdfFiles(testsupport::CupsPdfOutputFolder());
     }
     ~CounterPrinter()
     {
-        if (!reason.isEmpty())
-            return;
-        platform::SetPrinter(std::move(previous));
-        testsupport::RunTool("lpadmin", {"-h", cupsd.socket(), "-x", kQueue});
-        for (const QString& file : testsupport::PdfFiles(testsupport::CupsPdfOutputFolder()) - before)
-            QFile::remove(QDir(testsupport::CupsPdfOutputFolder()).filePath(file));
+        configuration.remove();
+        if (previous)
+            platform::SetPrinter(std::move(previous));
     }
-    // The PDF files printed since the queue was made.
+    // The PDF files printed on the queue.
     QStringList printed() const
     {
         QStringList files;
-        for (const QString& file : testsupport::PdfFiles(testsupport::CupsPdfOutputFolder()) - before)
-            files << QDir(testsupport::CupsPdfOutputFolder()).filePath(file);
+        for (const QString& file : testsupport::PdfFiles(pdfFolder.path()))
+            files << QDir(pdfFolder.path()).filePath(file);
         return files;
     }
 
+    QTemporaryDir pdfFolder;
+    QFile configuration;
     testsupport::PrivateCupsd cupsd;
     QString reason;
     std::unique_ptr<platform::PrintBackend> previous;
-    QSet<QString> before;
 };
 
 // The rows of the crown, the eyes and the chin that the program's detection
@@ -528,6 +536,7 @@ TEST_F(CounterOrder, APictureTheDetectionCannotCropIsFinishedByClicksInTheCropWi
         {points.chin, TCropState::csCropped, "wizard-chin"},
     };
     for (const auto& mark : marks) {
+        QTest::mouseMove(area().IDFrame->ImageEnVect1, onScreen(mark.point));
         Shot(program->window(), mark.shot);
         Click(area().IDFrame->ImageEnVect1, onScreen(mark.point));
         ASSERT_EQ(area().CropState(), mark.pageAfter) << mark.shot;

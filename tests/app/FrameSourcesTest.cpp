@@ -401,3 +401,19 @@ TEST_F(ShownPictures, EveryStepShowsItsColumns)
         EXPECT_EQ(columns, std::min(ThumbGridOfStep(step).Columns, m_frame.MView->imageCount()));
     }
 }
+
+// The green bar under the tree holds its two check boxes whole (their
+// 30-pixel picture), each caption level with its box, and "Load images"
+// below the first row, inside the bar.
+TEST_F(ShownPictures, TheLoadBarShowsItsCheckBoxesWhole)
+{
+    QWidget* bar = m_frame.LoadImageBtn->parentWidget();
+    for (TSmartButton* check : {m_frame.SubFoldersBtn, m_frame.ClearFoldersBtn}) {
+        SCOPED_TRACE(check->objectName().toStdString());
+        EXPECT_GE(check->height(), 30);
+        EXPECT_NEAR(check->LabelInner()->geometry().center().y(), check->height() / 2, 4);
+    }
+    const QRect load = m_frame.LoadImageBtn->geometry();
+    EXPECT_GE(load.top(), m_frame.SubFoldersBtn->geometry().bottom());
+    EXPECT_LE(load.bottom(), bar->height() - 1);
+}

@@ -55,6 +55,8 @@ protected:
         update.Folders = {m_program.path(), m_dataFolder};
         update.CurrentVersion = QStringLiteral("v1.0.0.1");
         update.StoreFileName = m_dataFolder + QStringLiteral("/VorlaneUpdate.ini");
+        // The local server answers at once; a loaded test machine may not.
+        update.CheckTimeoutMs = 30000;
         update.OnLog = [this](const QString& line) { m_log << line; };
         update.OnConvertPrefix = [this](QString& path) { path.replace(QStringLiteral("{cad}"), m_dataFolder, Qt::CaseInsensitive); };
         update.OnRelaunch = [this] { ++m_relaunches; };

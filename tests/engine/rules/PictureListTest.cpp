@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <atomic>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -150,6 +151,29 @@ TEST_F(PictureFolder, LinkCycleIsScannedOnce)
 }
 
 // The list is sorted by the full file name (case-sensitive, ordinal) or by change time, both directions.
+// Walking a deep tree of sub-folders leaves the window's event loop running:
+// timers fire and the window can draw while the folders are read.
+TEST_F(PictureFolder, DeepSubFolderWalkKeepsTheWindowDrawn)
+{
+    QString deep = root.path();
+    for (int depth = 0; depth < 600; ++depth) {
+        deep += QStringLiteral("/d");
+        ASSERT_TRUE(QDir().mkdir(deep));
+    }
+    QImage(8, 8, QImage::Format_RGB32).save(deep + QStringLiteral("/bottom.png"));
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(0);
+    load({root.path()}, {TImgFlt::imfPng}, true, TThumbSortBy::iesbFilename, true);
+    ticker.stop();
+    EXPECT_EQ(view.imageCount(), scan({TImgFlt::imfPng}, true).size());
+    EXPECT_TRUE(listed().contains(QDir(root.path()).relativeFilePath(deep + QStringLiteral("/bottom.png"))));
+    // Listing on the window's thread lets the loop run once per top folder;
+    // a walk on a worker lets it run all along.
+    EXPECT_GT(ticks, 100);
+}
+
 TEST_F(PictureFolder, LoadImagesSortsBothWays)
 {
     const QStringList byName = {".hidden.jpg", "B2.jpg", "a.jpeg", "b.JPG", "c.tiff",
