@@ -50,12 +50,10 @@ QString HeaderNameOf(const QString& panelName)
     return stem + QStringLiteral("HeaderPanel");
 }
 
-void Fill(QWidget* widget, TColor colour, int alpha = 255)
+void Fill(QWidget* widget, TColor colour)
 {
     QPalette palette = widget->palette();
-    QColor fill = TColorToQColor(colour);
-    fill.setAlpha(alpha);
-    palette.setColor(QPalette::Window, fill);
+    palette.setColor(QPalette::Window, TColorToQColor(colour));
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }

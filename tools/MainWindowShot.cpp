@@ -8,13 +8,14 @@
 //   main.png              the main window as it starts, menus closed
 //   main-language.png     the main menu open, its language menu beside it
 //   main-assistance.png   the main menu open, its assistance menu beside it
-// The data folder is a fresh temporary one with the starter rules.
+// The data folder is a fresh temporary one with the starter rules, a rule chosen.
 #include "app/Main.Form.h"
 #include "app/Main.Module.h"
 #include "app/Splash.Form.h"
 #include "engine/rules/Brisolt.RulesDatabase.h"
 #include "kit/Morvex.SmartSplitView.h"
 #include "kit/SmartButton.h"
+#include "platform/data/IniFile.h"
 #include "platform/desktop/Localizer.h"
 
 #include <QApplication>
@@ -64,6 +65,12 @@ int main(int argc, char** argv)
     if (argc > 2)
         localizer.loadLanguage(QStringLiteral("Vorlane"), QString::fromLocal8Bit(argv[2]));
     InstallDefaultRulesDatabase();
+    // A document rule is chosen already (the starter rules' German passport),
+    // so the work area starts on its first step instead of the rules selector.
+    platform::IniFile settings(GetAppDataFolder() + QStringLiteral("Vorlane.ini"));
+    settings.writeInteger(QStringLiteral("ManagementForm"), QStringLiteral("CountriesID"), 4);
+    settings.writeInteger(QStringLiteral("ManagementForm"), QStringLiteral("ID_Card"), 1);
+    settings.save();
 
     ShowSplash();
     Save(*SplashForm(), out.filePath("splash.png"));

@@ -920,11 +920,11 @@
     </message>
     <message>
         <source>ID Type</source>
-        <translation>Dokumenttyp</translation>
+        <translation>Dokument</translation>
     </message>
     <message>
         <source>Crop</source>
-        <translation>Zuschneiden</translation>
+        <translation>Zuschnitt</translation>
     </message>
     <message>
         <source>Adjust</source>

@@ -920,15 +920,15 @@
     </message>
     <message>
         <source>ID Type</source>
-        <translation>Tipo de documento</translation>
+        <translation>Documento</translation>
     </message>
     <message>
         <source>Crop</source>
-        <translation>Recortar</translation>
+        <translation>Recorte</translation>
     </message>
     <message>
         <source>Adjust</source>
-        <translation>Ajustar</translation>
+        <translation>Ajuste</translation>
     </message>
     <message>
         <source>Layout</source>

@@ -920,19 +920,19 @@
     </message>
     <message>
         <source>ID Type</source>
-        <translation>Type de document</translation>
+        <translation>Document</translation>
     </message>
     <message>
         <source>Crop</source>
-        <translation>Recadrer</translation>
+        <translation>Recadrage</translation>
     </message>
     <message>
         <source>Adjust</source>
-        <translation>Retoucher</translation>
+        <translation>Retouche</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation>Mise en page</translation>
+        <translation>Planche</translation>
     </message>
     <message>
         <source>Select ID type</source>

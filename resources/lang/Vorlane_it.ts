@@ -920,11 +920,11 @@
     </message>
     <message>
         <source>ID Type</source>
-        <translation>Tipo di documento</translation>
+        <translation>Documento</translation>
     </message>
     <message>
         <source>Crop</source>
-        <translation>Ritaglia</translation>
+        <translation>Ritaglio</translation>
     </message>
     <message>
         <source>Adjust</source>

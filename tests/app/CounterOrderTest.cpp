@@ -19,6 +19,7 @@
 #include "app/ExportID.Form.h"
 #include "app/ID.Management.Form.h"
 #include "app/ID.Management.NumberEdit.h"
+#include "engine/crop/ID.Export.h"
 #include "engine/crop/ID.Frame.h"
 #include "engine/crop/ID.Module.h"
 #include "engine/layout/Layout.Frame.h"
@@ -138,6 +139,15 @@ Measured MeasureWithDetection(const QString& file)
     measured.eyes = module.EyesGL.PosY;
     measured.eyeTilt = std::abs(module.Eye1.y() - module.Eye2.y());
     return measured;
+}
+
+double MeanGrey(const QImage& picture)
+{
+    double sum = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            sum += qGray(picture.pixel(x, y));
+    return sum / std::max<qint64>(1, qint64(picture.width()) * picture.height());
 }
 
 // Where the crop step put the detected eye line, as a row of the photo.
@@ -378,6 +388,7 @@ TEST_F(CounterOrder, PassportFromDetectionToPrintAndExportThenTheSameAfterAResta
     Shot(program->window(), "cropped");
     const QSize photoSize = IDCardPixelSize(rule);
     const double eyeRow = EyeRowInPhoto(*area().IDFrame->IDModule(), photoSize.height());
+    const double greyBeforeAdjusting = MeanGrey(CroppedIDPhoto(*area().IDFrame->IDModule()).rgb());
 
     adjustBrightness();
     layOutEightCopies();
@@ -413,6 +424,7 @@ TEST_F(CounterOrder, PassportFromDetectionToPrintAndExportThenTheSameAfterAResta
     EXPECT_NEAR((photo.pixels.height() - measured.chin) / kMM, rule.BottomMargin, 1.0);
     EXPECT_NEAR(measured.eyes / kMM, eyeRow / kMM, 1.0);
     EXPECT_LT(measured.eyeTilt / kMM, 1.0) << "the eyes lie level";
+    EXPECT_GT(MeanGrey(photo.pixels), greyBeforeAdjusting + 0.4 * brightness) << "the brighter picture is exported";
 
     // The sheet: eight copies on the 152 mm band, 6 + 4 x 35 + 3 x 4 + 6 = 164 mm long.
     const testsupport::JpegFacts sheet = testsupport::ProbeJpeg(out.filePath(QStringLiteral("Order#0001-multi.jpg")));

@@ -4,11 +4,13 @@
 
 #include "engine/adjust/Adjust.Frame.h"
 #include "engine/adjust/Adjust.Module.h"
+#include "engine/adjust/Background.Module.h"
 #include "engine/crop/ID.Frame.h"
 #include "engine/crop/ID.Module.h"
 #include "kit/Corvadine.Dialogs.h"
 #include "kit/Corvadine.Interceptors.h"
 #include "kit/SmartButton.h"
+#include "platform/views/LayerView.h"
 #include "platform/views/RulerBox.h"
 #include "support/DataHome.h"
 
@@ -243,6 +245,53 @@ TEST_F(FrameAdjustPanel, BackgroundWizardInvalidTrace)
     EXPECT_FALSE(covers.front()->isVisible());
     frame.BackgndBackBtnClick(); // nothing happens in the idle state
     EXPECT_EQ(frame.BackgndState(), TBackgndStep::bsIdle);
+}
+
+// A closed outline leads to the edit page; "Back" returns to tracing, "Next"
+// again to editing; a threshold replaces the background with the chosen
+// colour; "Next" applies it, leaves the wizard and puts the threshold back to
+// its minimum (without applying that change).
+TEST_F(FrameAdjustPanel, BackgroundWizardReplacesTheBackground)
+{
+    platform::Bitmap picture(400, 400);
+    picture.fill(QColor(40, 60, 200));
+    picture.fillRect(QRect(140, 120, 120, 280), QColor(90, 60, 40));
+    adjust().AddImage(picture, picture);
+    adjust().InitilizeFilters();
+    platform::LayerView* view = frame.AdjustFrame1->IEVect;
+    view->setZoom(1);
+    view->setScrollPos(QPointF(0, 0));
+    frame.BackgndColorPicker->setCurrentIndex(2);
+    const TColor chosen = frame.BackgndPickerColour();
+
+    frame.BackgndStartBtn->click();
+    TBackgroundModule& background = *adjust().BackgndModule();
+    const auto screen = [view](QPointF p) { return view->bitmapToScreen(p).toPoint(); };
+    const std::vector<QPointF> outline{{0, 390}, {112, 390}, {112, 96}, {288, 96}, {288, 390}, {399, 390}};
+    background.WorkImgViewMouseDown(Qt::LeftButton, Qt::NoModifier, screen(outline.front()));
+    for (size_t i = 1; i < outline.size(); ++i)
+        for (int s = 1; s <= 40; ++s)
+            background.WorkImgViewMouseMove(Qt::LeftButton,
+                                            screen(outline[i - 1] + (outline[i] - outline[i - 1]) * (s / 40.0)));
+
+    frame.BackgndNext01Btn->click();
+    ASSERT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(frame.BackgndState(), TBackgndStep::bsEdit);
+    EXPECT_EQ(frame.BackgndPageControl->currentIndex(), 2);
+    frame.BackgndBack02Btn->click();
+    EXPECT_EQ(frame.BackgndState(), TBackgndStep::bsTrace);
+    frame.BackgndNext01Btn->click();
+    ASSERT_EQ(frame.BackgndState(), TBackgndStep::bsEdit);
+    EXPECT_FALSE(frame.LeftPanel->isEnabled());
+
+    frame.BackgndReplThresholdTrackBar->setValue(100);
+    frame.BackgndNext02Btn->click();
+    EXPECT_EQ(frame.BackgndState(), TBackgndStep::bsIdle);
+    EXPECT_TRUE(frame.LeftPanel->isEnabled());
+    EXPECT_EQ(frame.BackgndReplThresholdTrackBar->value(), 0);
+    const platform::Bitmap& result = adjust().Layers().layer(TAdjustModule::kPictureLayer).bitmap;
+    EXPECT_EQ(result.pixel(20, 20), TColorToQColor(chosen).rgb());
+    EXPECT_EQ(result.pixel(200, 200), qRgb(90, 60, 40));
 }
 
 // The trace page's "Rotate" leaves a finished crop alone: the quarter turn
