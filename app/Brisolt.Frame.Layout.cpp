@@ -17,6 +17,7 @@
 #include "kit/Corvadine.Dialogs.h"
 #include "kit/Corvadine.Interceptors.h"
 #include "kit/ErrorBoundary.h"
+#include "kit/KitShared.h"
 #include "kit/SmartButton.h"
 #include "platform/views/LayerView.h"
 
@@ -44,12 +45,7 @@ const TColor kBackgroundColours[] = {0xFFFFFF, 0xF0F0F0, 0xD3D3D3, 0xFFF8F0, 0xE
 
 QLabel* CaptionLabel(const QString& text, QWidget* parent, int pixelSize = 15)
 {
-    auto* label = new QLabel(text, parent);
-    label->setFont(KitFontPx(TKitFace::kfSemilight, pixelSize));
-    QPalette colours = label->palette();
-    colours.setColor(QPalette::WindowText, TColorToQColor(kLabelColour));
-    label->setPalette(colours);
-    return label;
+    return NewKitCaption(text, parent, KitFontPx(TKitFace::kfSemilight, pixelSize), kLabelColour);
 }
 
 TButton* CommandButton(const QString& caption, QWidget* parent, bool primary)
@@ -282,9 +278,7 @@ QWidget* TBrisoltFrame::BuildLayoutNamePage()
     page->setContentsMargins(kPageMargin, 16, kPageMargin, 16);
     page->setSpacing(10);
     auto* header = CaptionLabel(tr("Save layout"), LayoutStep2TS, 20);
-    QPalette colours = header->palette();
-    colours.setColor(QPalette::WindowText, TColorToQColor(kHeaderColour));
-    header->setPalette(colours);
+    SetKitTextColor(header, kHeaderColour);
     page->addWidget(header);
     page->addWidget(CaptionLabel(tr("Name"), LayoutStep2TS));
     NameEdit = new QLineEdit(LayoutStep2TS);

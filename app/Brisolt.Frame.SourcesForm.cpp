@@ -9,6 +9,7 @@
 #include "kit/Corvadine.Interceptors.FlipPanel.h"
 #include "kit/Corvadine.Interceptors.h"
 #include "kit/ErrorBoundary.h"
+#include "kit/KitShared.h"
 #include "kit/SmartButton.h"
 #include "platform/shell/FolderTree.h"
 
@@ -46,16 +47,6 @@ QWidget* Bar(QWidget* parent, TColor colour, int height)
     bar->setFixedHeight(height);
     Colour(bar, colour);
     return bar;
-}
-
-QLabel* Caption(const QString& text, QWidget* parent, const QFont& font, const QColor& colour)
-{
-    auto* label = new QLabel(text, parent);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    return label;
 }
 
 // A flat picture for a button drawn by the frame: a filled tile and a glyph.
@@ -168,7 +159,7 @@ void TBrisoltFrame::BuildLeftColumn()
     auto* hint = Bar(SelectSrcFlipPanel, kGreenBar, 34);
     auto* hintRow = new QHBoxLayout(hint);
     hintRow->setContentsMargins(10, 0, 6, 0);
-    hintRow->addWidget(Caption(tr("Select folder and press load"), hint, KitFontPx(TKitFace::kfLight, 16), Qt::white));
+    hintRow->addWidget(NewKitCaption(tr("Select folder and press load"), hint, KitFontPx(TKitFace::kfLight, 16), 0xFFFFFF));
     hintRow->addStretch(1);
     FilterBtn = new TSmartButton(hint);
     FilterBtn->setObjectName(QStringLiteral("FilterBtn"));
@@ -307,8 +298,8 @@ QWidget* TBrisoltFrame::BuildFilterMenu()
     auto* rows = new QVBoxLayout(FilterMenuPanel);
     rows->setContentsMargins(0, 10, 0, 0);
     rows->setSpacing(4);
-    auto* title = Caption(tr("Available extensions filter"), FilterMenuPanel, KitFontPx(TKitFace::kfLight, 16),
-                          TColorToQColor(0x333333));
+    auto* title = NewKitCaption(tr("Available extensions filter"), FilterMenuPanel,
+                                KitFontPx(TKitFace::kfLight, 16), 0x333333);
     title->setContentsMargins(12, 0, 0, 6);
     rows->addWidget(title);
     const struct {
@@ -356,7 +347,7 @@ QWidget* TBrisoltFrame::BuildZoomBar()
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(10, 0, 0, 0);
     row->setSpacing(4);
-    row->addWidget(Caption(tr("Zoom"), bar, KitFontPx(TKitFace::kfRegular, 13), TColorToQColor(0x333333)));
+    row->addWidget(NewKitCaption(tr("Zoom"), bar, KitFontPx(TKitFace::kfRegular, 13), 0x333333));
     ThumbSizeTrackBar = new TTrackBar(bar);
     ThumbSizeTrackBar->setObjectName(QStringLiteral("ThumbSizeTrackBar"));
     ThumbSizeTrackBar->setRange(kMinThumbStep, kMaxThumbStep);
@@ -394,7 +385,7 @@ QWidget* TBrisoltFrame::BuildSortBar()
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(10, 0, 0, 0);
     row->setSpacing(6);
-    row->addWidget(Caption(tr("Sort by"), bar, KitFontPx(TKitFace::kfRegular, 13), TColorToQColor(0x333333)));
+    row->addWidget(NewKitCaption(tr("Sort by"), bar, KitFontPx(TKitFace::kfRegular, 13), 0x333333));
     OrderByCB = new TComboBox(bar);
     OrderByCB->setObjectName(QStringLiteral("OrderByCB"));
     OrderByCB->addItems({tr("Edit date"), tr("Filename")});

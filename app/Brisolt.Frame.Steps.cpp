@@ -18,6 +18,7 @@
 #include "kit/Brisolt.Lang.h"
 #include "kit/Corvadine.Dialogs.h"
 #include "kit/Corvadine.Interceptors.h"
+#include "kit/KitShared.h"
 #include "kit/SmartButton.h"
 #include "platform/views/LayerView.h"
 
@@ -45,13 +46,9 @@ QWidget* Page(QStackedWidget* pages, const char* name)
 
 QLabel* TextLabel(QWidget* parent, const QString& text, const QFont& font, TColor colour, const char* name = nullptr)
 {
-    auto* label = new QLabel(text, parent);
+    QLabel* label = NewKitCaption(text, parent, font, colour);
     if (name)
         label->setObjectName(QLatin1String(name));
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, TColorToQColor(colour));
-    label->setPalette(palette);
     return label;
 }
 
@@ -68,13 +65,6 @@ QPixmap StepIndicator()
     return picture;
 }
 
-QPixmap FlatTile(const QSize& size, TColor colour)
-{
-    QPixmap picture(size);
-    picture.fill(TColorToQColor(colour));
-    return picture;
-}
-
 TSmartButton* StepButton(QWidget* parent, const QString& caption, int tag, const char* name, const QSize& size,
                          int fontPixels = 15)
 {
@@ -82,10 +72,10 @@ TSmartButton* StepButton(QWidget* parent, const QString& caption, int tag, const
     button->setObjectName(QLatin1String(name));
     button->SetStyle(TButtonStyle::bsCheck);
     button->SetTag(tag);
-    button->SetPictureIdle(FlatTile(size, 0x616161));
-    button->SetPictureUp(FlatTile(size, 0x717171));
-    button->SetPictureDown(FlatTile(size, 0x434343));
-    button->SetPictureUpUsedDown(FlatTile(size, 0x434343));
+    button->SetPictureIdle(KitFlatTile(size, 0x616161));
+    button->SetPictureUp(KitFlatTile(size, 0x717171));
+    button->SetPictureDown(KitFlatTile(size, 0x434343));
+    button->SetPictureUpUsedDown(KitFlatTile(size, 0x434343));
     button->SetCaption(caption);
     button->LabelInner()->SetAlignment(Qt::AlignCenter);
     const TKitFont idle{KitFontPx(TKitFace::kfLight, fontPixels), TColorToQColor(0xCDCDCD)};
@@ -116,10 +106,7 @@ void TBrisoltFrame::BuildStepPages()
     HeaderPageControlPanel = new QWidget(RightPanel);
     HeaderPageControlPanel->setObjectName(QStringLiteral("HeaderPageControlPanel"));
     HeaderPageControlPanel->setFixedHeight(48);
-    HeaderPageControlPanel->setAutoFillBackground(true);
-    QPalette header = HeaderPageControlPanel->palette();
-    header.setColor(QPalette::Window, TColorToQColor(0x616161));
-    HeaderPageControlPanel->setPalette(header);
+    SetKitBackground(HeaderPageControlPanel, 0x616161);
     StatePageControl = new QStackedWidget(RightPanel);
     StatePageControl->setObjectName(QStringLiteral("StatePageControl"));
     IDTypeTS = Page(StatePageControl, "IDTypeTS");
@@ -173,10 +160,7 @@ void TBrisoltFrame::BuildStepButtons()
 
 void TBrisoltFrame::BuildIDTypePage()
 {
-    QPalette page = IDTypeTS->palette();
-    page.setColor(QPalette::Window, TColorToQColor(0xC9C9C9));
-    IDTypeTS->setPalette(page);
-    IDTypeTS->setAutoFillBackground(true);
+    SetKitBackground(IDTypeTS, 0xC9C9C9);
     auto* column = new QVBoxLayout(IDTypeTS);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(12);

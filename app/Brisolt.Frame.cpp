@@ -12,6 +12,7 @@
 #include "kit/Corvadine.Dialogs.h"
 #include "kit/Corvadine.Interceptors.h"
 #include "kit/ErrorBoundary.h"
+#include "kit/KitShared.h"
 #include "kit/SmartButton.h"
 #include "platform/data/IniFile.h"
 #include "platform/shell/FolderTree.h"
@@ -30,14 +31,6 @@
 Q_LOGGING_CATEGORY(lcFrame, "vorlane.app.frame")
 
 namespace {
-
-void Colour(QWidget* widget, TColor colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, TColorToQColor(colour));
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
 
 QWidget* Page(QStackedWidget* pages, const char* name)
 {
@@ -145,7 +138,7 @@ void TBrisoltFrame::BuildTopPanel()
     TopPanel = new QWidget(this);
     TopPanel->setObjectName(QStringLiteral("TopPanel"));
     TopPanel->setFixedHeight(40);
-    Colour(TopPanel, 0x515151);
+    SetKitBackground(TopPanel, 0x515151);
     auto* row = new QHBoxLayout(TopPanel);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
@@ -201,7 +194,7 @@ void TBrisoltFrame::BuildColumns()
     RightPanel = new QWidget(rest);
     RightPanel->setObjectName(QStringLiteral("RightPanel"));
     RightPanel->setFixedWidth(335);
-    Colour(RightPanel, 0xC9C9C9);
+    SetKitBackground(RightPanel, 0xC9C9C9);
     restRow->addWidget(CenterPanel, 1);
     restRow->addWidget(RightPanel);
     ColumnLeftSplitter->addWidget(LeftPanel);
@@ -222,7 +215,7 @@ void TBrisoltFrame::BuildCenterPages()
     centre->setContentsMargins(0, 0, 0, 0);
     CenterPageControl = new QStackedWidget(CenterPanel);
     CenterPageControl->setObjectName(QStringLiteral("CenterPageControl"));
-    Colour(CenterPageControl, 0x616161);
+    SetKitBackground(CenterPageControl, 0x616161);
     centre->addWidget(CenterPageControl);
 
     CroppingTS = Page(CenterPageControl, "CroppingTS");
@@ -233,7 +226,7 @@ void TBrisoltFrame::BuildCenterPages()
     // The crop view on a light panel with a 10-pixel margin.
     auto* cropMargin = new QVBoxLayout(CroppingTS);
     cropMargin->setContentsMargins(10, 10, 10, 10);
-    Colour(CroppingTS, 0xC9C9C9);
+    SetKitBackground(CroppingTS, 0xC9C9C9);
     IDFrame = new TIDFrame(CroppingTS);
     cropMargin->addWidget(IDFrame);
 

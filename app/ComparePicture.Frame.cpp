@@ -18,14 +18,6 @@ namespace {
 // into at the cell's sizes, and six cells of camera photos stay small.
 constexpr int kShownSide = 2400;
 
-void PaintPanel(QWidget* panel, TColor colour)
-{
-    QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, TColorToQColor(colour));
-    panel->setPalette(palette);
-    panel->setAutoFillBackground(true);
-}
-
 TImageButton* PictureButton(QWidget* parent, const QString& picture, const QSize& size, const char* name)
 {
     auto* button = new TImageButton(parent);
@@ -226,7 +218,7 @@ void TComparePictureFrame::PaintPanels(TColor colour)
 {
     FPanelColor = colour;
     for (QWidget* panel : {TopPanel, CenterPanel, BottomPanel})
-        PaintPanel(panel, colour);
+        SetKitBackground(panel, colour);
 }
 
 void TComparePictureFrame::CellMouseDown()

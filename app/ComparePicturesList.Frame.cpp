@@ -11,14 +11,6 @@
 
 namespace {
 
-void PaintPanel(QWidget* panel, TColor colour)
-{
-    QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, TColorToQColor(colour));
-    panel->setPalette(palette);
-    panel->setAutoFillBackground(true);
-}
-
 QLabel* Caption(QWidget* parent, const QString& text, const QFont& font, TColor colour)
 {
     auto* label = new QLabel(text, parent);
@@ -45,7 +37,7 @@ QWidget* NumberBox(QWidget* parent, QLabel*& label, TImageButton*& up, TImageBut
                    const char* downName)
 {
     auto* box = new QWidget(parent);
-    PaintPanel(box, 0x434343);
+    SetKitBackground(box, 0x434343);
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(8, 1, 2, 1);
     row->setSpacing(4);
@@ -140,7 +132,7 @@ TComparePicturesListFrame::~TComparePicturesListFrame() = default;
 void TComparePicturesListFrame::BuildForm()
 {
     resize(717, 620);
-    PaintPanel(this, 0xC9C9C9);
+    SetKitBackground(this, 0xC9C9C9);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -148,7 +140,7 @@ void TComparePicturesListFrame::BuildForm()
     TopPanel = new QWidget(this);
     TopPanel->setObjectName(QStringLiteral("TopPanel"));
     TopPanel->setFixedHeight(36);
-    PaintPanel(TopPanel, 0x616161);
+    SetKitBackground(TopPanel, 0x616161);
     auto* top = new QHBoxLayout(TopPanel);
     top->setContentsMargins(12, 2, 12, 2);
     top->setSpacing(8);
@@ -166,13 +158,13 @@ void TComparePicturesListFrame::BuildForm()
 
     FlowPanel = new QWidget(this);
     FlowPanel->setObjectName(QStringLiteral("FlowPanel"));
-    PaintPanel(FlowPanel, 0xC9C9C9);
+    SetKitBackground(FlowPanel, 0xC9C9C9);
     FlowPanel->installEventFilter(this);
 
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFixedHeight(68);
-    PaintPanel(Panel1, 0x616161);
+    SetKitBackground(Panel1, 0x616161);
     NextBtn = new TButton(tr("Next"), Panel1);
     NextBtn->setObjectName(QStringLiteral("NextBtn"));
     NextBtn->setFixedSize(102, 68);

@@ -6,6 +6,7 @@
 #include "engine/crop/ID.Frame.h"
 #include "kit/Corvadine.Dialogs.h"
 #include "kit/Corvadine.Interceptors.h"
+#include "kit/KitShared.h"
 #include "kit/SmartButton.h"
 
 #include <QApplication>
@@ -41,10 +42,7 @@ constexpr int kMiddleHeight = kFormHeight - kTitleHeight - kBottomHeight;
 QWidget* Panel(TColor colour, QWidget* parent)
 {
     auto* panel = new QWidget(parent);
-    panel->setAutoFillBackground(true);
-    QPalette colours = panel->palette();
-    colours.setColor(QPalette::Window, TColorToQColor(colour));
-    panel->setPalette(colours);
+    SetKitBackground(panel, colour);
     return panel;
 }
 
@@ -208,10 +206,7 @@ void TIDManagementForm::BuildWindow()
 {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(kFormWidth, kFormHeight);
-    setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, TColorToQColor(kCentreColour));
-    setPalette(colours);
+    SetKitBackground(this, kCentreColour);
 
     NoIDAvailableLabel = Caption(tr("No IDs available for this country"), this, 21);
     NoIDAvailableLabel->setAlignment(Qt::AlignCenter);

@@ -36,10 +36,7 @@ TSplashForm::TSplashForm() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWi
     setObjectName(QStringLiteral("SplashForm"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(kFormSize);
-    setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, TColorToQColor(0x6F6F6F));
-    setPalette(colours);
+    SetKitBackground(this, 0x6F6F6F);
 
     FSplashImage = new QLabel(this);
     FSplashImage->setObjectName(QStringLiteral("SplashImage"));

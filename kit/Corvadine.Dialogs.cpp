@@ -1,6 +1,7 @@
 #include "kit/Corvadine.Dialogs.h"
 
 #include "kit/Corvadine.Interceptors.h"
+#include "kit/KitShared.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -56,29 +57,13 @@ TKindLook lookOf(TMsgDlgType kind)
     return {0xFFFFFF, 0x93B846, 0x87AD37, 0xFFFFFF, 0xA2C25F, 0x93B846};
 }
 
-void setBackground(QWidget* widget, TColor color)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, TColorToQColor(color));
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
-void setTextColor(QWidget* widget, TColor color)
-{
-    QPalette palette = widget->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        palette.setColor(group, QPalette::WindowText, TColorToQColor(color));
-    widget->setPalette(palette);
-}
-
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int pixelSize)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
     label->setFont(KitFontPx(TKitFace::kfLight, pixelSize));
-    setTextColor(label, 0xFFFFFF);
+    SetKitTextColor(label, 0xFFFFFF);
     return label;
 }
 
@@ -252,14 +237,14 @@ void TMessageDialog::SetDlgType(TMsgDlgType value)
         break;
     }
     const TKindLook look = lookOf(value);
-    setTextColor(TitleLabel, look.Text);
-    setTextColor(MsgLabel, look.Text);
-    setTextColor(InpLabel, look.Text);
+    SetKitTextColor(TitleLabel, look.Text);
+    SetKitTextColor(MsgLabel, look.Text);
+    SetKitTextColor(InpLabel, look.Text);
     for (TButton* button : allButtons())
         SetButtonColors(button, look.ButtonDefault, look.ButtonHoverDown, look.ButtonHoverDown, look.ButtonText,
                         look.ButtonText, look.ButtonText);
-    setBackground(this, look.Dialog);
-    setBackground(TopBarPanel, look.TopBar);
+    SetKitBackground(this, look.Dialog);
+    SetKitBackground(TopBarPanel, look.TopBar);
 }
 
 void TMessageDialog::showRow(QWidget* row, const std::initializer_list<std::pair<QString, TModalResult>>& captions)
@@ -351,7 +336,7 @@ TOverlayForm::TOverlayForm()
                            | Qt::WindowDoesNotAcceptFocus)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setBackground(this, 0x000000);
+    SetKitBackground(this, 0x000000);
     setWindowOpacity(150.0 / 255.0);
     setEnabled(false);
 }

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QVariant>
@@ -133,4 +134,34 @@ QColor KitDisabledColor(const QColor& color)
 {
     const int grey = qGray(color.rgb());
     return QColor(grey, grey, grey);
+}
+
+void SetKitBackground(QWidget* widget, TColor colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, TColorToQColor(colour));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void SetKitTextColor(QWidget* widget, TColor colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, TColorToQColor(colour));
+    widget->setPalette(palette);
+}
+
+QLabel* NewKitCaption(const QString& text, QWidget* parent, const QFont& font, TColor colour)
+{
+    auto* label = new QLabel(text, parent);
+    label->setFont(font);
+    SetKitTextColor(label, colour);
+    return label;
+}
+
+QPixmap KitFlatTile(const QSize& size, TColor colour)
+{
+    QPixmap picture(size);
+    picture.fill(TColorToQColor(colour));
+    return picture;
 }

@@ -9,9 +9,11 @@
 #include <QPixmap>
 #include <functional>
 
+class QLabel;
 class QObject;
 class QPainter;
 class QRect;
+class QSize;
 class QString;
 class QWidget;
 
@@ -78,3 +80,12 @@ void DrawKitDisabledText(QPainter& painter, const QRect& area, int flags, const 
 [[nodiscard]] QColor KitDisabledDark(const QColor& fill);
 // A colour as a disabled control paints it: the same lightness without its hue.
 [[nodiscard]] QColor KitDisabledColor(const QColor& color);
+
+// Fills the widget's background with colour (its window colour, drawn by the widget).
+void SetKitBackground(QWidget* widget, TColor colour);
+// Sets the colour the widget writes its text in (its window-text colour).
+void SetKitTextColor(QWidget* widget, TColor colour);
+// A label showing text in font and colour.
+QLabel* NewKitCaption(const QString& text, QWidget* parent, const QFont& font, TColor colour);
+// A picture of one flat colour: a button's face drawn as a plain tile.
+[[nodiscard]] QPixmap KitFlatTile(const QSize& size, TColor colour);

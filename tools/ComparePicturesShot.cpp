@@ -4,10 +4,10 @@
 //   ComparePicturesShot <output.png>
 #include "app/ComparePicturesList.Frame.h"
 #include "kit/ImageButton.h"
+#include "tools/ToolSupport.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <cstdio>
 
 int main(int argc, char** argv)
@@ -28,13 +28,6 @@ int main(int argc, char** argv)
     chosen->SelectBtn->SetDown(true);
     chosen->SelectBtn->OnClick(chosen->SelectBtn);
     grid.PictureFrames().GetItem(4)->RotateBtn->OnClick(nullptr);
-    QElapsedTimer settle;
-    settle.start();
-    while (settle.elapsed() < 300)
-        QApplication::processEvents();
-    if (!grid.grab().save(QString::fromLocal8Bit(argv[1]))) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
-        return 1;
-    }
-    return 0;
+    tools::Settle(300);
+    return tools::SaveWidget(grid, QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }

@@ -22,29 +22,8 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <cstdio>
-
-namespace {
-
-// Runs the event loop for that long, so that timers fire.
-void Settle(int milliseconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-bool Save(QWidget* widget, const QString& file)
-{
-    const bool saved = widget->grab().save(file);
-    std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(file));
-    return saved;
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -70,33 +49,33 @@ int main(int argc, char** argv)
     frame.show();
     tools::WaitExposed(frame);
     frame.Initialize();
-    Settle(700);
+    tools::Settle(700);
     if (!frame.PathShellTree->setSelectedFolder(QFileInfo(pictures).absoluteFilePath()))
         std::fprintf(stderr, "the folder %s is not in the tree\n", qPrintable(pictures));
     frame.LoadImagesActionExecute();
-    Settle(300);
+    tools::Settle(300);
     frame.MView->thumbnails()->waitForThumbnails(10000);
-    Settle(1500);
-    bool ok = Save(&frame, output + "/frame-listed.png");
+    tools::Settle(1500);
+    bool ok = tools::SaveAndReport(&frame, output + "/frame-listed.png");
 
     frame.FilterBtn->SetDown(true);
     frame.FilterBtnClick();
-    Settle(200);
-    ok = Save(frame.LeftPanel, output + "/frame-filters.png") && ok;
+    tools::Settle(200);
+    ok = tools::SaveAndReport(frame.LeftPanel, output + "/frame-filters.png") && ok;
     frame.CloseFilterBtnClick();
 
     frame.ThumbSizeTrackBar->setValue(1);
-    Settle(1500);
+    tools::Settle(1500);
     frame.MView->thumbnails()->waitForThumbnails(10000);
-    Settle(300);
-    ok = Save(frame.LeftPanel, output + "/frame-small.png") && ok;
+    tools::Settle(300);
+    ok = tools::SaveAndReport(frame.LeftPanel, output + "/frame-small.png") && ok;
 
     frame.ThumbSizeTrackBar->setValue(6);
-    Settle(300);
+    tools::Settle(300);
     frame.SetIDInfo(PassportRule());
     frame.MView->setSelectedImage(0);
     frame.MViewDblClick();
-    Settle(500);
-    ok = Save(&frame, output + "/frame-cropped.png") && ok;
+    tools::Settle(500);
+    ok = tools::SaveAndReport(&frame, output + "/frame-cropped.png") && ok;
     return ok ? 0 : 1;
 }

@@ -24,30 +24,10 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <cstdio>
-
-namespace {
-
-void Settle(int milliseconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-bool Save(QWidget* widget, const QString& file)
-{
-    const bool saved = widget->grab().save(file);
-    std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(file));
-    return saved;
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -81,17 +61,17 @@ int main(int argc, char** argv)
     frame.IDFrame->InitializeAuto(QStringLiteral(VORLANE_SOURCE_DIR "/tests/fixtures/faces/london_001.jpg"));
     frame.IDFrame->SetState(TIDFrameState::idfsNormal);
     frame.SetModuleState(TPassportModuleState::pmsProduce);
-    Settle(1200);
-    bool ok = Save(&frame, output + "/layout-step.png");
+    tools::Settle(1200);
+    bool ok = tools::SaveAndReport(&frame, output + "/layout-step.png");
 
     frame.UoMChangeBtn(frame.InchBtn);
-    Settle(100);
-    ok = Save(frame.RightPanel, output + "/layout-step-inch.png") && ok;
+    tools::Settle(100);
+    ok = tools::SaveAndReport(frame.RightPanel, output + "/layout-step-inch.png") && ok;
     frame.UoMChangeBtn(frame.MmBtn);
 
     frame.SaveLayoutBtnClick();
-    Settle(100);
-    ok = Save(frame.RightPanel, output + "/layout-name.png") && ok;
+    tools::Settle(100);
+    ok = tools::SaveAndReport(frame.RightPanel, output + "/layout-name.png") && ok;
     frame.CancelLayoutBtnClick();
 
     TLayoutModule& layout = *frame.LayoutFrame1->Module;
@@ -104,11 +84,11 @@ int main(int argc, char** argv)
     dialog.SetMultiIEBitmap(layout.GetMultiIDBitmap());
     dialog.show();
     tools::WaitExposed(dialog);
-    Settle(200);
-    ok = Save(&dialog, output + "/export-dialog.png") && ok;
+    tools::Settle(200);
+    ok = tools::SaveAndReport(&dialog, output + "/export-dialog.png") && ok;
     dialog.PathEdit->clear();
     dialog.SetMultiChecked(false);
-    Settle(100);
-    ok = Save(&dialog, output + "/export-dialog-empty.png") && ok;
+    tools::Settle(100);
+    ok = tools::SaveAndReport(&dialog, output + "/export-dialog-empty.png") && ok;
     return ok ? 0 : 1;
 }

@@ -17,30 +17,21 @@
 #include "kit/SmartButton.h"
 #include "platform/data/IniFile.h"
 #include "platform/desktop/Localizer.h"
+#include "tools/ToolSupport.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
 #include <QScreen>
 #include <QTemporaryDir>
-#include <QEventLoop>
-#include <QTimer>
 #include <QWindow>
 #include <cstdio>
 
 namespace {
 
-// Runs the event loop for that long: timers (animations, the splash) fire.
-void Settle(int milliseconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 void Save(QWidget& widget, const QString& path)
 {
-    Settle(200);
+    tools::Settle(200);
     // The screen's pixels: the menus float over the work area as separate children.
     const QPixmap shot = widget.screen()->grabWindow(widget.winId());
     if (!shot.save(path))
@@ -81,18 +72,18 @@ int main(int argc, char** argv)
     form.SetMainModule(&module);
     CloseSplash(&form);
     form.showMaximized();
-    Settle(1800);
+    tools::Settle(1800);
     Save(form, out.filePath("main.png"));
 
     // The pointer goes where a user's would: on the menu button, then over the
     // menu's entries (the menu closes by itself once the pointer is elsewhere).
     auto pointAt = [](QWidget* widget) {
         QCursor::setPos(widget->mapToGlobal(widget->rect().center()));
-        Settle(600);
+        tools::Settle(600);
     };
     pointAt(form.WorkAreaMenuBtn());
     form.BrisoltFrameMenuBtnClick();
-    Settle(600);
+    tools::Settle(600);
     pointAt(form.MainMenuLangBtn());
     Save(form, out.filePath("main-language.png"));
     pointAt(form.MainMenuAssBtn());

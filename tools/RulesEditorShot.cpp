@@ -14,24 +14,19 @@
 #include "kit/Corvadine.Interceptors.h"
 #include "engine/rules/Brisolt.RulesDatabase.h"
 #include "platform/data/IniFile.h"
+#include "tools/ToolSupport.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
-#include <QEventLoop>
-#include <QTimer>
 #include <cstdio>
 
 namespace {
 
 void Save(QWidget& window, const QString& folder, const QString& name)
 {
-    QEventLoop settle;
-    QTimer::singleShot(200, &settle, &QEventLoop::quit);
-    settle.exec();
-    const QString path = QDir(folder).filePath(name);
-    if (!window.grab().save(path))
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    tools::Settle(200);
+    tools::SaveWidget(window, QDir(folder).filePath(name));
 }
 
 void Remember(int country, int card)

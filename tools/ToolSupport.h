@@ -5,6 +5,7 @@
 #include "engine/crop/ID.Module.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QMouseEvent>
 #include <QWidget>
@@ -13,6 +14,7 @@
 #include <QPointF>
 #include <QStringList>
 #include <QTextStream>
+#include <QTimer>
 #include <optional>
 
 namespace tools {
@@ -68,6 +70,15 @@ inline void PlaceFromAnnotation(TIDModule& module, const Annotation& a, double s
     module.SetGuidelineDrawable(true);
 }
 
+// Runs the event loop for that long, so that timers (animations, delayed
+// loading) fire.
+inline void Settle(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 // Processes events until the widget's window is on screen (at most two seconds).
 inline void WaitExposed(QWidget& widget)
 {
@@ -92,6 +103,15 @@ inline bool SaveWidget(QWidget& widget, const QString& path)
         return true;
     std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
     return false;
+}
+
+// Saves a picture of the widget and names the file written (or failed) on the
+// standard output.
+inline bool SaveAndReport(QWidget* widget, const QString& file)
+{
+    const bool saved = widget->grab().save(file);
+    std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(file));
+    return saved;
 }
 
 } // namespace tools

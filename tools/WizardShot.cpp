@@ -27,27 +27,16 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QEventLoop>
 #include <QStackedWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <cstdio>
 
 namespace {
 
-void Settle(int milliseconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 bool Save(QWidget* widget, const QString& file)
 {
-    Settle(150);
-    const bool saved = widget->grab().save(file);
-    std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(file));
-    return saved;
+    tools::Settle(150);
+    return tools::SaveAndReport(widget, file);
 }
 
 } // namespace
@@ -76,7 +65,7 @@ int main(int argc, char** argv)
     frame.show();
     tools::WaitExposed(frame);
     frame.Initialize();
-    Settle(700);
+    tools::Settle(700);
     frame.RightPanel->show();
     frame.SetIDInfo(tools::PassportRuleWithFacialCheck());
     bool ok = true;
