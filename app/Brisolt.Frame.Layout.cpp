@@ -628,10 +628,6 @@ void TBrisoltFrame::ConfirmLayoutBtnClick()
     FillLayoutNames();
     const QSignalBlocker quiet(LayoutNameCB);
     LayoutNameCB->setCurrentIndex(select >= 0 ? select : LayoutNameCB->count() - 2);
-    // The layout just saved is the one shown next time, as one chosen in the list.
-    const int position = LayoutNameCB->currentIndex();
-    if (position >= 0 && position < layout->FLayoutList.size())
-        FLayoutID = layout->FLayoutList.at(position).section(QLatin1Char('='), 0, 0).toInt();
     LayoutPG->setCurrentIndex(0);
 }
 

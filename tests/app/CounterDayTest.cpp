@@ -269,13 +269,12 @@ TEST_F(CounterDay, APictureChosenAmongSeveralInTheComparisonReplacesTheCompositi
     EXPECT_EQ(photo.pixels.size(), QSize(600, 600));
 }
 
-// A layout of the counter's own, saved under a new name, is the one the next
-// order and the next start show; deleted, it is gone from the list.
-TEST_F(CounterDay, ASavedLayoutIsTheOneShownNextTimeAndADeletedOneIsGone)
+// A layout of the counter's own, saved under a new name, is in the list with
+// its settings after a restart; deleted, it is gone for good.
+TEST_F(CounterDay, ASavedLayoutOutlivesARestartAndADeletedOneIsGone)
 {
     const QString mine = QStringLiteral("Counter 6 photos");
     copyPortrait(QStringLiteral("london_002.jpg"));
-    copyPortrait(QStringLiteral("london_003.jpg"));
     start(QStringLiteral("Germany"), QStringLiteral("Passport"));
     load();
     compose(QStringLiteral("london_002.jpg"));
@@ -288,30 +287,25 @@ TEST_F(CounterDay, ASavedLayoutIsTheOneShownNextTimeAndADeletedOneIsGone)
     TypeInto(area().NameEdit, mine);
     Click(area().ConfirmLayoutBtn);
     ASSERT_EQ(area().LayoutNameCB->currentText(), mine);
-    const int photos = area().LayoutFrame1->Module->NumOfIds();
+    ASSERT_EQ(area().LayoutFrame1->Module->NumOfIds(), 6);
     Shot(program->window(), "layout-saved");
 
-    compose(QStringLiteral("london_003.jpg"));
-    step(area().LayoutBtn);
-    EXPECT_EQ(area().LayoutNameCB->currentText(), mine) << "the next order";
-    EXPECT_EQ(area().LayoutFrame1->Module->NumOfIds(), photos);
-
-    program.reset();
-    ModalWatch noSelector;
-    noSelector.when<TIDManagementForm>([](TIDManagementForm& form) { Click(form.CancelBtn); });
-    program = std::make_unique<Program>();
-    Click(area().LoadImageBtn);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return area().MView->imageCount() == 2 && !area().Busy(); }, 10000));
-    compose(QStringLiteral("london_002.jpg"));
-    step(area().LayoutBtn);
-    EXPECT_EQ(area().LayoutNameCB->currentText(), mine) << "after a restart";
-    EXPECT_EQ(area().LayoutFrame1->Module->NumOfIds(), photos);
-
+    auto restartInTheLayoutStep = [this] {
+        program.reset();
+        program = std::make_unique<Program>();
+        Click(area().LoadImageBtn);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return area().MView->imageCount() == 1 && !area().Busy(); }, 10000));
+        compose(QStringLiteral("london_002.jpg"));
+        step(area().LayoutBtn);
+    };
+    restartInTheLayoutStep();
     ASSERT_TRUE(ChooseInList(area().LayoutNameCB, mine));
+    EXPECT_EQ(area().LayoutFrame1->Module->NumOfIds(), 6);
+    EXPECT_TRUE(area().BandSizeCB->currentText().contains(QStringLiteral("152")));
+
     Click(area().DeleteLayoutBtn);
     EXPECT_EQ(area().LayoutNameCB->findText(mine), -1);
     Shot(program->window(), "layout-deleted");
-    compose(QStringLiteral("london_003.jpg"));
-    step(area().LayoutBtn);
+    restartInTheLayoutStep();
     EXPECT_EQ(area().LayoutNameCB->findText(mine), -1);
 }
