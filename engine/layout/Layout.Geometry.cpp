@@ -47,7 +47,7 @@ int checkedPixels(qint64 value)
 
 } // namespace
 
-TSheetPlan PlanSheet(int bandHeight, QSize photo, int marginTB, int marginLR, int gap, int maxRows, int numOfIds)
+TSheetPlan PlanSheetSize(int bandHeight, QSize photo, int marginTB, int marginLR, int gap, int maxRows, int numOfIds)
 {
     const qint64 w = photo.width();
     const qint64 h = photo.height();
@@ -60,7 +60,14 @@ TSheetPlan PlanSheet(int bandHeight, QSize photo, int marginTB, int marginLR, in
     // With no copies the formula gives 2*mLR - gap; the sheet never shrinks below its margins.
     const qint64 width = 2 * qint64(marginLR) + plan.Columns * w + qint64(plan.Columns - 1) * gap;
     plan.SheetWidth = int(std::clamp<qint64>(width, std::max(2 * qint64(marginLR), qint64(1)), INT_MAX));
+    return plan;
+}
 
+TSheetPlan PlanSheet(int bandHeight, QSize photo, int marginTB, int marginLR, int gap, int maxRows, int numOfIds)
+{
+    const qint64 w = photo.width();
+    const qint64 h = photo.height();
+    TSheetPlan plan = PlanSheetSize(bandHeight, photo, marginTB, marginLR, gap, maxRows, numOfIds);
     qint64 y = marginTB;
     int placed = 0;
     for (int row = 0; row < plan.Rows && placed < numOfIds; ++row) {

@@ -28,3 +28,7 @@ struct TSheetPlan {
 // an int.
 [[nodiscard]] TSheetPlan PlanSheet(int bandHeight, QSize photo, int marginTB, int marginLR, int gap, int maxRows,
                                    int numOfIds);
+// The same plan without the copies' places (Positions stays empty): the sheet
+// can be made, or found too large, before any of numOfIds copies is placed.
+[[nodiscard]] TSheetPlan PlanSheetSize(int bandHeight, QSize photo, int marginTB, int marginLR, int gap, int maxRows,
+                                       int numOfIds);

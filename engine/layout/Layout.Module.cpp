@@ -257,13 +257,17 @@ bool TLayoutModule::UpdateAll()
     platform::Bitmap photo = FIDIEBitmap;
     if (NeedsQuarterTurn(photo.size(), band))
         photo = quarterTurned(photo, true);
-    const TSheetPlan plan = PlanSheet(band, photo.size(), Pixels(FPaperMarginsTB), Pixels(FPaperMarginsLR),
-                                      Pixels(FHorizGap), FMaxRows, FNumOfIds);
-
+    const int marginTB = Pixels(FPaperMarginsTB);
+    const int marginLR = Pixels(FPaperMarginsLR);
+    const int gap = Pixels(FHorizGap);
+    // The sheet first: a count of copies no sheet can hold is refused before
+    // a place is reckoned for each of them.
+    const int sheetWidth = PlanSheetSize(band, photo.size(), marginTB, marginLR, gap, FMaxRows, FNumOfIds).SheetWidth;
     platform::Bitmap& sheet = Layers().layer(0).bitmap;
-    sheet = filledSheet(std::move(previous), plan.SheetWidth, band, TColorToQColor(FBackgroundColor));
+    sheet = filledSheet(std::move(previous), sheetWidth, band, TColorToQColor(FBackgroundColor));
     if (band > 0 && sheet.isEmpty())
-        throw platform::RangeError(LayoutModuleText::tr("The sheet of %1 x %2 pixels is too large.").arg(plan.SheetWidth).arg(band));
+        throw platform::RangeError(LayoutModuleText::tr("The sheet of %1 x %2 pixels is too large.").arg(sheetWidth).arg(band));
+    const TSheetPlan plan = PlanSheet(band, photo.size(), marginTB, marginLR, gap, FMaxRows, FNumOfIds);
 
     FPaperLength = ConvertMeasure(TUnitOfMeasure::uomPixel, FUoM, plan.SheetWidth, FDpi);
     RaiseEvent(OnUpdateLayutPaperLenght, FPaperLength);

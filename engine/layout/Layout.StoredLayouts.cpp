@@ -15,6 +15,19 @@ QVariantList layoutValues(const TStoredLayout& layout)
             layout.PgBordersLR, layout.HorizIDSpace,   layout.MaxRows};
 }
 
+// A margin, gap or bleed: the layout step never sets one below 0, and a
+// negative gap or margin would pile any number of copies onto a small sheet.
+double lengthOf(const platform::Row& row, const char* column, int layoutId)
+{
+    const double length = row.real(QLatin1String(column));
+    if (length < 0)
+        throw platform::DatabaseError(QCoreApplication::translate("TLayoutModule", "The stored layout %1 has %2 = %3; a length is never negative.")
+                                          .arg(layoutId)
+                                          .arg(QLatin1String(column))
+                                          .arg(length));
+    return length;
+}
+
 // Every column is read strictly, as the rules are: a missing column or text
 // in a numeric column raises instead of reading as 0.
 TStoredLayout layoutFromRow(const platform::Row& row)
@@ -24,13 +37,13 @@ TStoredLayout layoutFromRow(const platform::Row& row)
     layout.Name = row.value(QStringLiteral("Name")).toString();
     layout.UoM = OrdToEnum<TUnitOfMeasure>(row.integer(QStringLiteral("UoM")));
     layout.BgColor = TColor(row.integer(QStringLiteral("BgColor")));
-    layout.Bleed = row.real(QStringLiteral("Bleed"));
+    layout.Bleed = lengthOf(row, "Bleed", layout.ID);
     layout.NumPhotos = row.integer(QStringLiteral("NumPhotos"));
     layout.PrintMarkUp = OrdToEnum<TPrintMarkUp>(row.integer(QStringLiteral("PrintMarkUp")));
     layout.BandID = row.integer(QStringLiteral("BandID"));
-    layout.PgBordersTB = row.real(QStringLiteral("PgBordersTB"));
-    layout.PgBordersLR = row.real(QStringLiteral("PgBordersLR"));
-    layout.HorizIDSpace = row.real(QStringLiteral("HorizIDSpace"));
+    layout.PgBordersTB = lengthOf(row, "PgBordersTB", layout.ID);
+    layout.PgBordersLR = lengthOf(row, "PgBordersLR", layout.ID);
+    layout.HorizIDSpace = lengthOf(row, "HorizIDSpace", layout.ID);
     layout.MaxRows = row.integer(QStringLiteral("MaxRows"));
     return layout;
 }

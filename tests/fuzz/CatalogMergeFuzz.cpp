@@ -1,4 +1,4 @@
-// A catalog of any bytes merged into a copy of the starter rules database:
+// A catalog of any bytes (or built by any SQL script) merged into a copy of the starter rules database:
 // the merge either succeeds, keeping every row the database had exactly as it
 // was, or fails with a database error and leaves the file byte for byte as it
 // was; either way the database still opens and reads.
@@ -55,6 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const QList<QVariantList> starterRows = allRows(*starter);
     const QString catalog = fuzzing::inputFile(data, size, ".dat");
     fuzzing::removeDatabaseSidecars(catalog);
+    if (fuzzing::isScript(data, size))
+        fuzzing::databaseFromScript(catalog, data, size);
     fuzzing::removeDatabaseSidecars(*rules);
     QFile::remove(*rules);
     if (!QFile::copy(*starter, *rules))

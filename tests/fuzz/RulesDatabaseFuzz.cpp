@@ -1,8 +1,10 @@
-// A rules database of any bytes, read the way the work area and the layout
-// step read it: a few rules and their countries, the photo size of each rule,
-// the paper bands and the stored layouts. Each read gives a value or raises
-// the program's own error; nothing else.
+// A rules database of any bytes (or built by any SQL script), read the way
+// the work area and the layout step read it: a few rules and their countries,
+// the photo size of each rule, the paper bands and the stored layouts, each
+// layout then chosen and arranged. Each read gives a value or raises the
+// program's own error; nothing else.
 #include "FuzzInput.h"
+#include "engine/layout/Layout.Module.h"
 #include "engine/layout/Layout.StoredLayouts.h"
 #include "engine/rules/Brisolt.Module.h"
 #include "engine/rules/Brisolt.RulesDatabase.h"
@@ -37,6 +39,22 @@ void readDatabase(TBrisoltModule& module)
         (void)ReadStoredLayout(database, layout.ID);
 }
 
+// The layout step: its band and layout lists, then each of the first layouts
+// chosen and arranged with a small photo.
+void readLayouts(const platform::Database& database)
+{
+    TLayoutModule layout(database);
+    QStringList items;
+    layout.GetBands(items);
+    layout.GetLayouts(items);
+    for (int index = 0; index + 1 < items.size() && index < 4; ++index) {
+        try {
+            layout.ChangeLayout(index);
+        } catch (const platform::RangeError&) {
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -52,14 +70,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QString path = RulesDatabasePath();
     fuzzing::removeDatabaseSidecars(path);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        __builtin_trap();
-    file.write(reinterpret_cast<const char*>(data), qint64(size));
-    file.close();
+    if (fuzzing::isScript(data, size)) {
+        fuzzing::databaseFromScript(path, data, size);
+    } else {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            __builtin_trap();
+        file.write(reinterpret_cast<const char*>(data), qint64(size));
+    }
     TBrisoltModule module;
     try {
         readDatabase(module);
+        readLayouts(module.DBConn());
     } catch (const platform::DatabaseError&) {
     } catch (const platform::RangeError&) {
     }

@@ -52,3 +52,49 @@ TEST(LayoutHostile, DamagedStoredLayoutsRaise)
         EXPECT_THROW((void)ReadStoredLayout(db.database(), id), platform::DatabaseError) << sql;
     }
 }
+
+// A stored layout asking for two thousand million copies of a small photo is
+// refused as a sheet too large before a place is reckoned for each copy (that
+// once took 16 GB); one whose gap or margin is negative, which would pile the
+// copies onto a small sheet, is refused when read.
+TEST(LayoutHostile, CopiesNoSheetCanHoldAreRefused)
+{
+    const struct {
+        const char* name;
+        double gap;
+        double marginTB;
+        double marginLR;
+        bool refusedWhenRead;
+    } cases[] = {
+        {"no gap or margins", 0, 0, 0, false},
+        {"negative gap", -1, 0, 0, true},
+        {"negative top and bottom margins", 0, -1, 0, true},
+        {"negative side margins", 0, 0, -1, true},
+    };
+    for (const auto& c : cases) {
+        LayoutTestDatabase db;
+        TStoredLayout layout;
+        layout.Name = QString::fromLatin1(c.name);
+        layout.NumPhotos = 2'000'000'000;
+        layout.MaxRows = 1000;
+        layout.BandID = 1;
+        layout.HorizIDSpace = c.gap;
+        layout.PgBordersTB = c.marginTB;
+        layout.PgBordersLR = c.marginLR;
+        const int id = InsertStoredLayout(db.database(), layout);
+        if (c.refusedWhenRead) {
+            EXPECT_THROW((void)ReadStoredLayout(db.database(), id), platform::DatabaseError) << c.name;
+        }
+        EXPECT_TRUE(RunsWithin(200, 20, [&] {
+            TLayoutModule module(db.database());
+            module.SetIDIEBitmap(platform::Bitmap(10, 10));
+            QStringList names;
+            module.GetLayouts(names);
+            if (c.refusedWhenRead) {
+                EXPECT_THROW(module.ChangeLayout(0), platform::DatabaseError);
+            } else {
+                EXPECT_THROW(module.ChangeLayout(0), platform::RangeError);
+            }
+        })) << c.name;
+    }
+}
