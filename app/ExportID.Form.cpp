@@ -2,6 +2,7 @@
 
 #include "app/ExportID.Names.h"
 #include "kit/Corvadine.Dialogs.h"
+#include "kit/DialogParts.h"
 #include "kit/ErrorBoundary.h"
 #include "kit/ImageButton.h"
 #include "kit/SmartButton.h"
@@ -28,18 +29,9 @@ constexpr int kRowLeft = 40;
 constexpr int kRowRight = 40;
 constexpr int kCaptionWidth = 100;
 
-void colour(QWidget* widget, QPalette::ColorRole role, TColor value)
-{
-    QPalette colours = widget->palette();
-    colours.setColor(role, TColorToQColor(value));
-    widget->setPalette(colours);
-}
-
 QLabel* captionLabel(const QString& text, QWidget* parent, int width = kCaptionWidth)
 {
-    auto* label = new QLabel(text, parent);
-    label->setFont(KitFontPx(TKitFace::kfSemilight, 16));
-    colour(label, QPalette::WindowText, kLabelColour);
+    QLabel* label = NewKitCaption(text, parent, KitFontPx(TKitFace::kfSemilight, 16), kLabelColour);
     if (width > 0)
         label->setFixedWidth(width);
     return label;
@@ -56,24 +48,9 @@ QLineEdit* lineEdit(const QString& text, QWidget* parent)
     return edit;
 }
 
-QPushButton* pushButton(const QString& text, const QSize& size, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setFont(KitFontPx(TKitFace::kfSemilight, 15));
-    button->setFixedSize(size);
-    button->setAutoDefault(false);
-    return button;
-}
-
 TSmartButton* checkButton(QWidget* parent)
 {
-    auto* button = new TSmartButton(parent);
-    button->SetStyle(TButtonStyle::bsCheck);
-    const QSize size(22, 30);
-    button->SetPictureIdle(KitPicture(QStringLiteral("check-idle"), size));
-    button->SetPictureUp(KitPicture(QStringLiteral("check-up"), size));
-    button->SetPictureDown(KitPicture(QStringLiteral("check-down"), size));
-    button->SetPictureUpUsedDown(KitPicture(QStringLiteral("check-up-down"), size));
+    TSmartButton* button = NewPictureCheckButton(parent);
     button->SetDown(true);
     return button;
 }
@@ -101,8 +78,7 @@ TExportIDForm::TExportIDForm(QWidget* AOwner) : QDialog(AOwner, Qt::Dialog | Qt:
 {
     setObjectName(QStringLiteral("ExportIDForm"));
     setFixedSize(650, 424);
-    setAutoFillBackground(true);
-    colour(this, QPalette::Window, kFormColour);
+    SetKitBackground(this, kFormColour);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -141,23 +117,10 @@ TExportIDForm::~TExportIDForm() = default;
 
 QWidget* TExportIDForm::buildTopPanel()
 {
-    TopPanel = new QWidget(this);
-    TopPanel->setFixedHeight(37);
-    TopPanel->setAutoFillBackground(true);
-    colour(TopPanel, QPalette::Window, kTitleBarColour);
-    auto* bar = new QHBoxLayout(TopPanel);
-    bar->setContentsMargins(36, 0, 0, 0); // as wide as the close button, so the title stays centred
-    bar->setSpacing(0);
-    TitleLabel = new QLabel(tr("Export settings"), TopPanel);
-    TitleLabel->setFont(KitFontPx(TKitFace::kfLight, 17));
-    TitleLabel->setAlignment(Qt::AlignCenter);
-    colour(TitleLabel, QPalette::WindowText, 0xFFFFFF);
-    CloseButton = new TImageButton(TopPanel);
-    CloseButton->SetPictureIdle(KitPicture(QStringLiteral("close-idle"), QSize(36, 37)));
-    CloseButton->SetPictureUp(KitPicture(QStringLiteral("close-up"), QSize(36, 37)));
-    CloseButton->SetPictureDown(KitPicture(QStringLiteral("close-down"), QSize(36, 37)));
-    bar->addWidget(TitleLabel, 1);
-    bar->addWidget(CloseButton);
+    const TDialogTitleBar bar = NewDialogTitleBar(tr("Export settings"), kTitleBarColour, this);
+    TopPanel = bar.Panel;
+    TitleLabel = bar.Title;
+    CloseButton = bar.CloseButton;
     return TopPanel;
 }
 
@@ -167,7 +130,7 @@ QWidget* TExportIDForm::buildPathRow()
     auto* line = rowLayout(row);
     PathEdit = lineEdit(QString(), row);
     PathEdit->setObjectName(QStringLiteral("PathEdit"));
-    BrowseBtn = pushButton(QStringLiteral("..."), QSize(36, 30), row);
+    BrowseBtn = NewDialogPushButton(QStringLiteral("..."), QSize(36, 30), row);
     line->addWidget(captionLabel(tr("Path"), row));
     line->addWidget(PathEdit, 1);
     line->addWidget(BrowseBtn);
@@ -194,8 +157,7 @@ QWidget* TExportIDForm::buildModeRow(TSmartButton*& check, QLabel*& view, QLineE
     view = new QLabel(row);
     view->setFixedSize(kThumbSize);
     view->setAlignment(Qt::AlignCenter);
-    view->setAutoFillBackground(true);
-    colour(view, QPalette::Window, kFormColour);
+    SetKitBackground(view, kFormColour);
     suffix = lineEdit(QString(), row);
     suffix->setFixedWidth(110);
     sample = captionLabel(QString(), row, 0);
@@ -217,8 +179,8 @@ QWidget* TExportIDForm::buildBottomPanel()
     auto* row = new QHBoxLayout(bottom);
     row->setContentsMargins(0, 0, 30, 0);
     row->setSpacing(12);
-    ConfirmBtn = pushButton(tr("Confirm"), QSize(118, 41), bottom);
-    CancelBtn = pushButton(tr("Cancel"), QSize(118, 41), bottom);
+    ConfirmBtn = NewDialogPushButton(tr("Confirm"), QSize(118, 41), bottom);
+    CancelBtn = NewDialogPushButton(tr("Cancel"), QSize(118, 41), bottom);
     row->addStretch(1);
     row->addWidget(ConfirmBtn);
     row->addWidget(CancelBtn);

@@ -6,6 +6,7 @@
 #include "engine/crop/ID.Frame.h"
 #include "kit/Corvadine.Dialogs.h"
 #include "kit/Corvadine.Interceptors.h"
+#include "kit/DialogParts.h"
 #include "kit/KitShared.h"
 #include "kit/SmartButton.h"
 
@@ -150,18 +151,6 @@ QLabel* TabMarker(QWidget* parent)
     marker->setPixmap(pixmap);
     marker->setFixedSize(110, 12);
     return marker;
-}
-
-TSmartButton* CheckButton(QWidget* parent)
-{
-    auto* button = new TSmartButton(parent);
-    button->SetStyle(TButtonStyle::bsCheck);
-    const QSize size(22, 30);
-    button->SetPictureIdle(KitPicture(QStringLiteral("check-idle"), size));
-    button->SetPictureUp(KitPicture(QStringLiteral("check-up"), size));
-    button->SetPictureDown(KitPicture(QStringLiteral("check-down"), size));
-    button->SetPictureUpUsedDown(KitPicture(QStringLiteral("check-up-down"), size));
-    return button;
 }
 
 TComboBox* Combo(QWidget* parent, const QRect& geometry)
@@ -358,7 +347,7 @@ QWidget* TIDManagementForm::BuildAdvancedPage()
     auto* page = new QWidget;
     const auto checkRow = [&](TSmartButton*& button, const QString& text, int y, TRuleField from, TRuleField to,
                               const QString& suffix) {
-        button = CheckButton(page);
+        button = NewPictureCheckButton(page);
         button->move(0, y);
         Caption(text, page)->setGeometry(26, y, 170, 30);
         Caption(tr("From"), page)->setGeometry(200, y, 50, 30);

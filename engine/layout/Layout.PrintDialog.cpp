@@ -2,6 +2,7 @@
 
 #include "engine/layout/Layout.Module.h"
 #include "kit/Corvadine.Dialogs.h"
+#include "kit/DialogParts.h"
 #include "kit/ErrorBoundary.h"
 #include "kit/Brisolt.Common.h"
 #include "kit/ImageButton.h"
@@ -52,15 +53,6 @@ QComboBox* dropDownList(QWidget* parent)
     list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     return list;
-}
-
-QPushButton* pushButton(const QString& text, const QSize& size, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setFont(KitFontPx(TKitFace::kfSemilight, 15));
-    button->setFixedSize(size);
-    button->setAutoDefault(false);
-    return button;
 }
 
 QHBoxLayout* rowLayout(QWidget* row, int rightMargin)
@@ -117,24 +109,11 @@ TPrintDialog::TPrintDialog(QWidget* AOwner) : QDialog(AOwner, Qt::Dialog | Qt::F
 
 QWidget* TPrintDialog::buildTopPanel()
 {
-    TopPanel = new QWidget(this);
-    TopPanel->setFixedHeight(37);
-    TopPanel->setAutoFillBackground(true);
-    colour(TopPanel, QPalette::Window, TColorToQColor(kTitleBarColour));
-    auto* bar = new QHBoxLayout(TopPanel);
-    bar->setContentsMargins(36, 0, 0, 0); // as wide as the close button, so the title stays centred
-    bar->setSpacing(0);
-    Label3 = new QLabel(tr("Select printer"), TopPanel);
-    Label3->setFont(KitFontPx(TKitFace::kfLight, 17));
-    Label3->setAlignment(Qt::AlignCenter);
-    colour(Label3, QPalette::WindowText, Qt::white);
-    CloseButton = new TImageButton(TopPanel);
-    CloseButton->SetPictureIdle(KitPicture(QStringLiteral("close-idle"), QSize(36, 37)));
-    CloseButton->SetPictureUp(KitPicture(QStringLiteral("close-up"), QSize(36, 37)));
-    CloseButton->SetPictureDown(KitPicture(QStringLiteral("close-down"), QSize(36, 37)));
+    const TDialogTitleBar bar = NewDialogTitleBar(tr("Select printer"), kTitleBarColour, this);
+    TopPanel = bar.Panel;
+    Label3 = bar.Title;
+    CloseButton = bar.CloseButton;
     CloseButton->SetModalResult(mrCancel);
-    bar->addWidget(Label3, 1);
-    bar->addWidget(CloseButton);
     return TopPanel;
 }
 
@@ -145,7 +124,7 @@ QWidget* TPrintDialog::buildPrinterRow()
     auto* row = rowLayout(Panel8, kListRightMargin - kListGap - settingsSize.width());
     Label1 = rowLabel(tr("Printer"), Panel8);
     PrinterComboBox = dropDownList(Panel8);
-    SettingsBtn = pushButton(tr("Settings..."), settingsSize, Panel8);
+    SettingsBtn = NewDialogPushButton(tr("Settings..."), settingsSize, Panel8);
     row->addWidget(Label1);
     row->addWidget(PrinterComboBox, 1);
     row->addSpacing(kListGap);
@@ -171,8 +150,8 @@ QWidget* TPrintDialog::buildBottomPanel()
     auto* row = new QHBoxLayout(BottomPanel);
     row->setContentsMargins(0, 0, 30, 0);
     row->setSpacing(12);
-    ConfirmBtn = pushButton(tr("Confirm"), QSize(118, 41), BottomPanel);
-    CancelBtn = pushButton(tr("Cancel"), QSize(118, 41), BottomPanel);
+    ConfirmBtn = NewDialogPushButton(tr("Confirm"), QSize(118, 41), BottomPanel);
+    CancelBtn = NewDialogPushButton(tr("Cancel"), QSize(118, 41), BottomPanel);
     row->addStretch(1);
     row->addWidget(ConfirmBtn);
     row->addWidget(CancelBtn);
