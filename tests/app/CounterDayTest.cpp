@@ -19,7 +19,9 @@
 #include "kit/Corvadine.Dialogs.h"
 #include "kit/Corvadine.Interceptors.h"
 #include "kit/ImageButton.h"
+#include "kit/Morvex.SmartSplitView.h"
 #include "kit/SmartButton.h"
+#include "platform/data/IniFile.h"
 #include "support/DataHome.h"
 #include "support/JpegProbe.h"
 #include "support/TestSupport.h"
@@ -426,4 +428,27 @@ TEST_F(CounterDay, GoingBackToTheCropKeepsTheAdjustment)
     step(area().LayoutBtn);
     const double again = MeanGreyOf(testsupport::ProbeJpeg(out.filePath(exportBoth() + "-single.jpg")).pixels);
     EXPECT_NEAR(again, brighter, 1.0);
+}
+
+// A language chosen in the menu during the day is the one of the next start,
+// and the closing program keeps the rest of what it remembers beside it.
+TEST_F(CounterDay, TheLanguageChosenInTheMenuOutlivesTheClosingWindow)
+{
+    copyPortrait(QStringLiteral("london_002.jpg"));
+    start(QStringLiteral("United States"), QStringLiteral("Passport"));
+    load();
+    const int rule = area().IDInfo().ID;
+    Click(area().MenuBtn);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return program->form->MainMenuSplitView()->Opened(); }, 5000));
+    QTest::mouseMove(program->form->MainMenuLangBtn());
+    program->form->MainMenuBtnMouseEnter(program->form->MainMenuLangBtn());
+    Shot(program->window(), "language-menu");
+    QAction* german = program->form->LangAction(7);
+    ASSERT_NE(german, nullptr);
+    german->trigger();
+    program.reset();
+    const platform::IniFile settings(SettingsFilePath());
+    EXPECT_EQ(settings.readInteger("Main", "Language", 0), 7);
+    program = std::make_unique<Program>();
+    EXPECT_EQ(area().IDInfo().ID, rule);
 }
