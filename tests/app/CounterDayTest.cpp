@@ -452,3 +452,43 @@ TEST_F(CounterDay, TheLanguageChosenInTheMenuOutlivesTheClosingWindow)
     program = std::make_unique<Program>();
     EXPECT_EQ(area().IDInfo().ID, rule);
 }
+
+// The rule changed while the picture is being adjusted: the photo takes the
+// new rule's size and keeps the adjustment.
+TEST_F(CounterDay, ARuleChangedDuringTheAdjustmentGivesTheNewSizeWithTheAdjustment)
+{
+    copyPortrait(QStringLiteral("london_002.jpg"));
+    start(QStringLiteral("Germany"), QStringLiteral("Passport"));
+    load();
+    compose(QStringLiteral("london_002.jpg"));
+    auto exportedGrey = [this] {
+        step(area().LayoutBtn);
+        const QString name = exportBoth();
+        return MeanGreyOf(testsupport::ProbeJpeg(out.filePath(name + "-single.jpg")).pixels);
+    };
+    const double germanPlain = exportedGrey();
+    step(area().EditBtn);
+    if (!area().BrigContrBtn->Down())
+        Click(area().BrigContrBtn);
+    area().BrigTrackBar->setFocus();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(area().BrigTrackBar, Qt::Key_PageUp);
+    const double germanBrighter = exportedGrey();
+
+    step(area().EditBtn);
+    changeRule(QStringLiteral("United States"), QStringLiteral("Passport"));
+    step(area().EditBtn);
+    Shot(program->window(), "rule-changed-in-adjust");
+    const double usBrighter = exportedGrey();
+    Shot(program->window(), "rule-changed-layout");
+    const QString photoFile = out.filePath(QStringLiteral("Order#0003-single.jpg"));
+    EXPECT_EQ(testsupport::ProbeJpeg(photoFile).pixels.size(), QSize(600, 600));
+    const auto measured = CrownAndChin(photoFile);
+    ASSERT_TRUE(measured);
+    EXPECT_NEAR((measured->second - measured->first) / 300, area().IDInfo().HeadSize, 0.04);
+
+    step(area().EditBtn);
+    Click(area().ResetBrigContrBtn);
+    const double usPlain = exportedGrey();
+    EXPECT_NEAR(usBrighter - usPlain, germanBrighter - germanPlain, 3) << "the adjustment, once";
+}
