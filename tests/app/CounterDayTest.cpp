@@ -1,0 +1,311 @@
+// A counter's day without a restart: several people, several rules, steps
+// gone back and forth, the rule changed during a composition, exports one
+// after another; each photo measured for the size its rule asks.
+#include "CounterDesk.h"
+
+#include "app/Brisolt.Frame.h"
+#include "app/ComparePicture.Frame.h"
+#include "app/ComparePicturesList.Frame.h"
+#include "app/ExportID.Form.h"
+#include "app/ID.Management.NumberEdit.h"
+#include "app/ID.Management.Form.h"
+#include "engine/crop/ID.Export.h"
+#include "engine/crop/ID.Frame.h"
+#include "engine/crop/ID.Module.h"
+#include "engine/layout/Layout.Frame.h"
+#include "engine/layout/Layout.Module.h"
+#include "engine/rules/Brisolt.Module.h"
+#include "kit/Brisolt.Lang.h"
+#include "kit/Corvadine.Dialogs.h"
+#include "kit/Corvadine.Interceptors.h"
+#include "kit/ImageButton.h"
+#include "kit/SmartButton.h"
+#include "support/DataHome.h"
+#include "support/JpegProbe.h"
+#include "support/TestSupport.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace counterdesk;
+using S = TPassportModuleState;
+
+class CounterDay : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(pictures.isValid());
+        ASSERT_TRUE(out.isValid());
+        answers = std::make_unique<MessageAnswers>(mrYes);
+    }
+
+    QString copyPortrait(const QString& name)
+    {
+        const QString target = pictures.filePath(name);
+        EXPECT_TRUE(QFile::copy(testsupport::facesFixturePath(name), target));
+        return target;
+    }
+
+    void chooseRule(TIDManagementForm& form, const QString& country, const QString& document)
+    {
+        EXPECT_TRUE(ChooseInList(form.CountriesCB, country));
+        EXPECT_TRUE(ClickGridLine(form.IDAvailableGrid, 1, document));
+        Click(form.SelectIDBtn);
+    }
+
+    void start(const QString& country, const QString& document)
+    {
+        ModalWatch selector;
+        selector.when<TIDManagementForm>([=, this](TIDManagementForm& form) { chooseRule(form, country, document); });
+        program = std::make_unique<Program>();
+        ASSERT_TRUE(program->shown);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return selector.done(); }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return area().IDInfo().ID > 0; }, 5000));
+    }
+
+    // The rule changed by "Select ID type" on the right, whatever the step.
+    void changeRule(const QString& country, const QString& document)
+    {
+        ModalWatch selector;
+        selector.when<TIDManagementForm>([=, this](TIDManagementForm& form) { chooseRule(form, country, document); });
+        Click(area().IDTypeBtn);
+        QTest::qWait(100);
+        Click(area().SelectIDBtn);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return selector.done() && !area().Busy(); }, 20000));
+    }
+
+    void load()
+    {
+        if (!area().HDDSrcBtn->Down())
+            Click(area().HDDSrcBtn);
+        ASSERT_TRUE(PickFolder(area().PathShellTree, pictures.path()));
+        Click(area().LoadImageBtn);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return area().MView->imageCount() > 0 && !area().Busy(); }, 10000));
+    }
+
+    void compose(const QString& name)
+    {
+        ASSERT_TRUE(DoubleClickThumbnail(area().MView, name));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !area().Busy(); }, 20000));
+    }
+
+    void step(TSmartButton* button)
+    {
+        Click(button);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !area().Busy() && !area().OpenLayoutTimer->isActive(); }, 20000));
+    }
+
+    QString exportBoth()
+    {
+        QString name;
+        ModalWatch exporter;
+        exporter.when<TExportIDForm>([&](TExportIDForm& dialog) {
+            TypeInto(dialog.PathEdit, out.path());
+            name = dialog.FileNameEdit->text();
+            Click(dialog.ConfirmBtn);
+        });
+        Click(area().ExportLayoutBtn);
+        EXPECT_TRUE(exporter.done());
+        return name;
+    }
+
+    TBrisoltFrame& area() const { return *program->form->BrisoltFrame(); }
+
+    ScopedDataHome home;
+    QTemporaryDir pictures;
+    QTemporaryDir out;
+    std::unique_ptr<MessageAnswers> answers;
+    std::unique_ptr<Program> program;
+};
+
+} // namespace
+
+TEST_F(CounterDay, ThreeOrdersInARowEachExportedAtItsRulesSize)
+{
+    copyPortrait(QStringLiteral("london_002.jpg"));
+    copyPortrait(QStringLiteral("london_003.jpg"));
+    copyPortrait(QStringLiteral("london_004.jpg"));
+    start(QStringLiteral("Germany"), QStringLiteral("Passport"));
+    load();
+
+    compose(QStringLiteral("london_002.jpg"));
+    ASSERT_EQ(area().State(), S::pmsCrop);
+    Shot(program->window(), "day-1-crop");
+    step(area().EditBtn);
+    step(area().LayoutBtn);
+    Shot(program->window(), "day-1-layout");
+    EXPECT_EQ(exportBoth(), QStringLiteral("Order#0001"));
+    testsupport::JpegFacts photo = testsupport::ProbeJpeg(out.filePath(QStringLiteral("Order#0001-single.jpg")));
+    EXPECT_EQ(photo.pixels.size(), QSize(413, 531));
+
+    // Second person, the US rule chosen before the picture.
+    changeRule(QStringLiteral("United States"), QStringLiteral("Passport"));
+    Shot(program->window(), "day-2-rule");
+    compose(QStringLiteral("london_003.jpg"));
+    ASSERT_EQ(area().State(), S::pmsCrop);
+    Shot(program->window(), "day-2-crop");
+    step(area().EditBtn);
+    step(area().CropBtn);
+    step(area().LayoutBtn);
+    Shot(program->window(), "day-2-layout");
+    EXPECT_EQ(exportBoth(), QStringLiteral("Order#0002"));
+    photo = testsupport::ProbeJpeg(out.filePath(QStringLiteral("Order#0002-single.jpg")));
+    EXPECT_EQ(photo.pixels.size(), QSize(600, 600));
+
+    // Third person: the rule changed back to Germany while in the layout step.
+    compose(QStringLiteral("london_004.jpg"));
+    ASSERT_EQ(area().State(), S::pmsCrop);
+    step(area().LayoutBtn);
+    changeRule(QStringLiteral("Germany"), QStringLiteral("Passport"));
+    Shot(program->window(), "day-3-rule-changed");
+    step(area().LayoutBtn);
+    Shot(program->window(), "day-3-layout");
+    EXPECT_EQ(exportBoth(), QStringLiteral("Order#0003"));
+    photo = testsupport::ProbeJpeg(out.filePath(QStringLiteral("Order#0003-single.jpg")));
+    EXPECT_EQ(photo.pixels.size(), QSize(413, 531));
+    // Once more the same: the names count on.
+    EXPECT_EQ(exportBoth(), QStringLiteral("Order#0004"));
+    EXPECT_TRUE(QFileInfo::exists(out.filePath(QStringLiteral("Order#0004-multi.jpg"))));
+    EXPECT_EQ(answers->asked, QStringList(2, SCancelComposition())) << "only when a new person replaces one under way";
+}
+
+namespace {
+
+// The JPEG bytes with an EXIF block saying the stored picture is to be turned
+// by orientation (6: a quarter turn clockwise) before it is shown.
+QByteArray WithExifOrientation(const QByteArray& jpeg, quint16 orientation)
+{
+    QByteArray tiff("MM\0*\0\0\0\x08", 8);
+    const char entries[] = {0, 1, 0x01, 0x12, 0, 3, 0, 0, 0, 1, char(orientation >> 8), char(orientation & 0xff), 0, 0,
+                            0, 0, 0, 0};
+    tiff.append(entries, sizeof entries);
+    QByteArray segment("Exif\0\0", 6);
+    segment.append(tiff);
+    const int length = segment.size() + 2;
+    QByteArray app1("\xff\xe1", 2);
+    app1.append(char(length >> 8)).append(char(length & 0xff)).append(segment);
+    return jpeg.left(2) + app1 + jpeg.mid(2);
+}
+
+} // namespace
+
+TEST_F(CounterDay, OddPicturesAreCroppedAtTheRulesSize)
+{
+    const QImage portrait(testsupport::facesFixturePath(QStringLiteral("london_002.jpg")));
+    ASSERT_FALSE(portrait.isNull());
+    {
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        portrait.transformed(QTransform().rotate(-90)).save(&buffer, "JPEG", 92);
+        QFile file(pictures.filePath(QStringLiteral("turned.jpg")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(WithExifOrientation(jpeg, 6));
+    }
+    ASSERT_TRUE(portrait.save(pictures.filePath(QStringLiteral("portrait.png"))));
+    ASSERT_TRUE(portrait.save(pictures.filePath(QStringLiteral("portrait.tif"))));
+    ASSERT_TRUE(portrait.scaled(portrait.size() * 4).save(pictures.filePath(QStringLiteral("huge.jpg")), "JPEG", 80));
+    ASSERT_TRUE(portrait.scaled(portrait.size() / 12).save(pictures.filePath(QStringLiteral("tiny.jpg"))));
+    start(QStringLiteral("Germany"), QStringLiteral("Passport"));
+    if (!area().TifBtn->Down() || !area().PngBtn->Down()) {
+        Click(area().FilterBtn);
+        for (TSmartButton* type : {area().TifBtn, area().PngBtn})
+            if (!type->Down())
+                Click(type);
+    }
+    load();
+    Shot(program->window(), "odd-loaded");
+    int order = 0;
+    for (const char* file : {"turned.jpg", "portrait.png", "portrait.tif", "huge.jpg", "tiny.jpg"}) {
+        SCOPED_TRACE(file);
+        compose(QString::fromLatin1(file));
+        Shot(program->window(), QStringLiteral("odd-%1").arg(QString::fromLatin1(file)));
+        ASSERT_EQ(area().State(), S::pmsCrop);
+        EXPECT_EQ(area().CropState(), TCropState::csCropped);
+        step(area().LayoutBtn);
+        const QString name = exportBoth();
+        EXPECT_EQ(name, QStringLiteral("Order#%1").arg(++order, 4, 10, QLatin1Char('0')));
+        const testsupport::JpegFacts photo = testsupport::ProbeJpeg(out.filePath(name + QStringLiteral("-single.jpg")));
+        EXPECT_EQ(photo.pixels.size(), QSize(413, 531));
+    }
+}
+
+TEST_F(CounterDay, APictureChosenAmongSeveralInTheComparisonReplacesTheComposition)
+{
+    for (const char* name : {"london_002.jpg", "london_003.jpg", "london_004.jpg"})
+        copyPortrait(QString::fromLatin1(name));
+    start(QStringLiteral("United States"), QStringLiteral("Passport"));
+    load();
+    compose(QStringLiteral("london_002.jpg"));
+    ASSERT_EQ(area().State(), S::pmsCrop);
+    step(area().LayoutBtn);
+
+    Click(area().ComparePictBtn);
+    for (const char* name : {"london_003.jpg", "london_004.jpg", "london_002.jpg"})
+        compose(QString::fromLatin1(name));
+    TComparePicturesListFrame& grid = *area().ComparePicturesFrame;
+    ASSERT_EQ(grid.PictureFrames().Count(), 3);
+    EXPECT_EQ(area().State(), S::pmsProduce) << "adding to the comparison leaves the composition alone";
+    Shot(program->window(), "compare-three");
+    TComparePictureFrame* chosen = grid.PictureFrames().GetItemByName(pictures.filePath(QStringLiteral("london_004.jpg")));
+    ASSERT_NE(chosen, nullptr);
+    Click(chosen->SelectBtn);
+    ASSERT_TRUE(grid.NextBtn->isVisible());
+    Shot(program->window(), "compare-chosen");
+    Click(grid.NextBtn);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !area().Busy(); }, 20000));
+    EXPECT_EQ(area().CurrentFileName(), pictures.filePath(QStringLiteral("london_004.jpg")));
+    ASSERT_EQ(area().State(), S::pmsCrop);
+    Shot(program->window(), "compare-composed");
+    step(area().LayoutBtn);
+    const QString name = exportBoth();
+    const testsupport::JpegFacts photo = testsupport::ProbeJpeg(out.filePath(name + QStringLiteral("-single.jpg")));
+    EXPECT_EQ(photo.pixels.size(), QSize(600, 600));
+}
+
+// A layout of the counter's own, saved under a new name, is in the list with
+// its settings after a restart; deleted, it is gone for good.
+TEST_F(CounterDay, ASavedLayoutOutlivesARestartAndADeletedOneIsGone)
+{
+    const QString mine = QStringLiteral("Counter 6 photos");
+    copyPortrait(QStringLiteral("london_002.jpg"));
+    start(QStringLiteral("Germany"), QStringLiteral("Passport"));
+    load();
+    compose(QStringLiteral("london_002.jpg"));
+    step(area().LayoutBtn);
+    ASSERT_TRUE(ChooseInList(area().LayoutNameCB, QStringLiteral("Band 152 mm - 8 photos")));
+    ASSERT_TRUE(ChooseInList(area().LayoutNameCB, SNewLayout()));
+    for (int i = 0; i < 2; ++i)
+        Click(area().NumberOfPhotosPanel->DownBtn());
+    Click(area().SaveLayoutBtn);
+    TypeInto(area().NameEdit, mine);
+    Click(area().ConfirmLayoutBtn);
+    ASSERT_EQ(area().LayoutNameCB->currentText(), mine);
+    ASSERT_EQ(area().LayoutFrame1->Module->NumOfIds(), 6);
+    Shot(program->window(), "layout-saved");
+
+    auto restartInTheLayoutStep = [this] {
+        program.reset();
+        program = std::make_unique<Program>();
+        Click(area().LoadImageBtn);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return area().MView->imageCount() == 1 && !area().Busy(); }, 10000));
+        compose(QStringLiteral("london_002.jpg"));
+        step(area().LayoutBtn);
+    };
+    restartInTheLayoutStep();
+    ASSERT_TRUE(ChooseInList(area().LayoutNameCB, mine));
+    EXPECT_EQ(area().LayoutFrame1->Module->NumOfIds(), 6);
+    EXPECT_TRUE(area().BandSizeCB->currentText().contains(QStringLiteral("152")));
+
+    Click(area().DeleteLayoutBtn);
+    EXPECT_EQ(area().LayoutNameCB->findText(mine), -1);
+    Shot(program->window(), "layout-deleted");
+    restartInTheLayoutStep();
+    EXPECT_EQ(area().LayoutNameCB->findText(mine), -1);
+}
