@@ -1169,6 +1169,10 @@
         <source>The paper band %1 is %2 mm wide; a band is at most %3 mm.</source>
         <translation>Die Papierrolle %1 ist %2 mm breit; eine Rolle ist höchstens %3 mm breit.</translation>
     </message>
+    <message>
+        <source>The stored layout %1 has %2 = %3; a length is never negative.</source>
+        <translation>Das gespeicherte Layout %1 hat %2 = %3; eine Länge ist nie negativ.</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>

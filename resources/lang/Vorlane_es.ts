@@ -1169,6 +1169,10 @@
         <source>The paper band %1 is %2 mm wide; a band is at most %3 mm.</source>
         <translation>La banda de papel %1 mide %2 mm de ancho; una banda mide como máximo %3 mm.</translation>
     </message>
+    <message>
+        <source>The stored layout %1 has %2 = %3; a length is never negative.</source>
+        <translation>El diseño guardado %1 tiene %2 = %3; una longitud nunca es negativa.</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>

@@ -1169,6 +1169,10 @@
         <source>The paper band %1 is %2 mm wide; a band is at most %3 mm.</source>
         <translation>La bande de papier %1 fait %2 mm de large ; une bande fait au plus %3 mm.</translation>
     </message>
+    <message>
+        <source>The stored layout %1 has %2 = %3; a length is never negative.</source>
+        <translation>La mise en page enregistrée %1 a %2 = %3 ; une longueur n'est jamais négative.</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>

@@ -1169,6 +1169,10 @@
         <source>The paper band %1 is %2 mm wide; a band is at most %3 mm.</source>
         <translation>Il rotolo di carta %1 è largo %2 mm; un rotolo è largo al massimo %3 mm.</translation>
     </message>
+    <message>
+        <source>The stored layout %1 has %2 = %3; a length is never negative.</source>
+        <translation>Il layout salvato %1 ha %2 = %3; una lunghezza non è mai negativa.</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>

@@ -10,6 +10,7 @@
 #include "engine/rules/Brisolt.ThumbnailView.h"
 #include "kit/Corvadine.Dialogs.h"
 #include "platform/shell/FolderTree.h"
+#include "support/MessageAnswers.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -148,22 +149,7 @@ private:
     bool m_done = false;
 };
 
-// Answers every message dialog with answer and keeps what it was asked.
-class MessageAnswers {
-public:
-    explicit MessageAnswers(int answer)
-        : m_previous(SetMessageDialogRunner([this, answer](TMessageDialog& dialog) {
-              asked.append(dialog.Msg());
-              return answer;
-          }))
-    {
-    }
-    ~MessageAnswers() { SetMessageDialogRunner(m_previous); }
-    QStringList asked;
-
-private:
-    TMessageDialogRunner m_previous;
-};
+using testsupport::MessageAnswers;
 
 // The program started as main() starts it, in this process and without the
 // update check: the bundled rules installed in the data folder when none are

@@ -6,6 +6,7 @@
 #include "kit/Corvadine.Dialogs.h"
 #include "kit/ImageButton.h"
 #include "kit/SmartButton.h"
+#include "support/MessageAnswers.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,26 +17,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-namespace {
-
-// Answers every message dialog with answer and keeps what it was asked.
-class MessageAnswers {
-public:
-    explicit MessageAnswers(int answer)
-    {
-        m_previous = SetMessageDialogRunner([this, answer](TMessageDialog& dialog) {
-            asked.append(dialog.Msg());
-            return answer;
-        });
-    }
-    ~MessageAnswers() { SetMessageDialogRunner(m_previous); }
-    QStringList asked;
-
-private:
-    TMessageDialogRunner m_previous;
-};
-
-} // namespace
+using testsupport::MessageAnswers;
 
 // A folder with or without a final separator gives the same two paths, and
 // the samples show the file names after ".../".

@@ -20,6 +20,7 @@
 #include "engine/layout/PdfProbe.h"
 #include "platform/print/PrintBackend.h"
 #include "support/JpegProbe.h"
+#include "support/MessageAnswers.h"
 #include "support/PrivateCupsd.h"
 #include "support/TestRules.h"
 #include "support/TestSupport.h"
@@ -44,22 +45,7 @@ platform::VolumeInfo RootOnly()
                                 QStringLiteral("/nonexistent-sys-block"));
 }
 
-// Answers every message dialog with answer and keeps what it was asked.
-class MessageAnswers {
-public:
-    explicit MessageAnswers(int answer)
-    {
-        m_previous = SetMessageDialogRunner([this, answer](TMessageDialog& dialog) {
-            asked.append(dialog.Msg());
-            return answer;
-        });
-    }
-    ~MessageAnswers() { SetMessageDialogRunner(m_previous); }
-    QStringList asked;
-
-private:
-    TMessageDialogRunner m_previous;
-};
+using testsupport::MessageAnswers;
 
 // Runs action on the first modal dialog of type D that shows, from inside its
 // event loop, as a user would.

@@ -18,6 +18,7 @@
 #include "kit/ImageButton.h"
 #include "kit/SmartButton.h"
 #include "support/DataHome.h"
+#include "support/MessageAnswers.h"
 #include "support/TestRules.h"
 #include "support/TestSupport.h"
 
@@ -39,22 +40,7 @@ platform::VolumeInfo RootOnly()
                                 QStringLiteral("/nonexistent-sys-block"));
 }
 
-// Answers every message dialog with a fixed button and records the texts.
-class DialogAnswers {
-public:
-    explicit DialogAnswers(int answer)
-    {
-        m_previous = SetMessageDialogRunner([this, answer](TMessageDialog& dialog) {
-            shown << dialog.Msg();
-            return answer;
-        });
-    }
-    ~DialogAnswers() { SetMessageDialogRunner(m_previous); }
-    QStringList shown;
-
-private:
-    TMessageDialogRunner m_previous;
-};
+using testsupport::MessageAnswers;
 
 class FrameSteps : public testing::Test {
 protected:
@@ -134,11 +120,11 @@ protected:
 
 TEST_F(FrameSteps, DoubleClickCropsThenTheStepButtonsLeadToAdjustAndLayout)
 {
-    DialogAnswers dialogs(mrOk);
+    MessageAnswers dialogs(mrOk);
     doubleClick(picture(QStringLiteral("london_001.jpg")));
     expectStep(S::pmsCrop, frame->CropBtn, 1, 0);
     EXPECT_TRUE(frame->InComposing());
-    EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join('\n').toStdString();
+    EXPECT_TRUE(dialogs.asked.isEmpty()) << dialogs.asked.join('\n').toStdString();
     EXPECT_FALSE(frame->IDFrame->IDModule()->IntermediateImage().isEmpty());
 
     frame->TabChange(frame->EditBtn);
@@ -162,30 +148,30 @@ TEST_F(FrameSteps, DoubleClickCropsThenTheStepButtonsLeadToAdjustAndLayout)
 
 TEST_F(FrameSteps, APictureGoneFromTheDiskReturnsToThePictureChoice)
 {
-    DialogAnswers dialogs(mrOk);
+    MessageAnswers dialogs(mrOk);
     const QString file = picture(QStringLiteral("london_002.jpg"));
     frame->MView->thumbnails()->appendImages({file});
     QFile::remove(file);
     frame->MView->setSelectedImage(0);
     frame->MViewDblClick();
-    EXPECT_EQ(dialogs.shown, QStringList{SLoadImageFileNotFound()});
+    EXPECT_EQ(dialogs.asked, QStringList{SLoadImageFileNotFound()});
     expectStep(S::pmsSelImg, frame->IDTypeBtn, 0, 0);
     EXPECT_FALSE(frame->InComposing());
 
     // The next double-click asks nothing about a composition.
-    dialogs.shown.clear();
+    dialogs.asked.clear();
     doubleClick(picture(QStringLiteral("london_003.jpg")));
-    EXPECT_TRUE(dialogs.shown.isEmpty());
+    EXPECT_TRUE(dialogs.asked.isEmpty());
     EXPECT_EQ(frame->State(), S::pmsCrop);
 }
 
 TEST_F(FrameSteps, WithoutTheCascadeFilesEveryCropSaysTheDetectorIsMissing)
 {
-    DialogAnswers dialogs(mrOk);
+    MessageAnswers dialogs(mrOk);
     QTemporaryDir emptyCascades;
     frame->IDFrame->IDModule()->SetCascadeFolder(emptyCascades.path());
     doubleClick(picture(QStringLiteral("london_004.jpg")));
-    EXPECT_EQ(dialogs.shown, QStringList{SVisionLibraryNotFound()});
+    EXPECT_EQ(dialogs.asked, QStringList{SVisionLibraryNotFound()});
     expectStep(S::pmsSelImg, frame->IDTypeBtn, 0, 0);
 }
 
@@ -200,9 +186,9 @@ TEST_F(FrameSteps, AFacelessPictureOffersTheManualCrop)
     for (const Case& c : {Case{mrYes, S::pmsCrop, TCropState::csRotation, true},
                           Case{mrNo, S::pmsSelImg, TCropState::csNone, false}}) {
         makeFrame();
-        DialogAnswers dialogs(c.answer);
+        MessageAnswers dialogs(c.answer);
         doubleClick(faceless());
-        EXPECT_EQ(dialogs.shown, QStringList{SFaceNotRecognized()});
+        EXPECT_EQ(dialogs.asked, QStringList{SFaceNotRecognized()});
         EXPECT_EQ(frame->State(), c.state);
         EXPECT_EQ(frame->CropState(), c.cropStep);
         EXPECT_EQ(frame->InComposing(), c.composing);
@@ -213,12 +199,12 @@ TEST_F(FrameSteps, AFacelessPictureOffersTheManualCrop)
 
 TEST_F(FrameSteps, AnotherDoubleClickAnsweredNoKeepsTheFirstPicture)
 {
-    DialogAnswers dialogs(mrNo);
+    MessageAnswers dialogs(mrNo);
     const QString first = picture(QStringLiteral("london_005.jpg"));
     doubleClick(first);
     ASSERT_EQ(frame->State(), S::pmsCrop);
     doubleClick(picture(QStringLiteral("london_006.jpg")));
-    EXPECT_EQ(dialogs.shown, QStringList{SCancelComposition()});
+    EXPECT_EQ(dialogs.asked, QStringList{SCancelComposition()});
     EXPECT_EQ(frame->CurrentFileName(), first);
     EXPECT_TRUE(frame->InComposing());
     EXPECT_EQ(frame->State(), S::pmsCrop);
@@ -228,7 +214,7 @@ TEST_F(FrameSteps, AnotherDoubleClickAnsweredNoKeepsTheFirstPicture)
 // B, and nothing of A comes back.
 TEST_F(FrameSteps, EachPictureChosenOnTheComparisonScreenIsANewComposition)
 {
-    DialogAnswers dialogs(mrYes);
+    MessageAnswers dialogs(mrYes);
     const QString a = picture(QStringLiteral("london_007.jpg"));
     const QString b = picture(QStringLiteral("portrait_016.jpg"));
     frame->ChangeSelMode(frame->ComparePictBtn);
@@ -242,7 +228,7 @@ TEST_F(FrameSteps, EachPictureChosenOnTheComparisonScreenIsANewComposition)
 
     chooseInGrid(b);
     frame->ComparePicturesNextClick();
-    EXPECT_EQ(dialogs.shown, QStringList{SCancelComposition()});
+    EXPECT_EQ(dialogs.asked, QStringList{SCancelComposition()});
     ASSERT_EQ(frame->State(), S::pmsCrop);
     EXPECT_EQ(frame->CurrentFileName(), b);
     frame->TabChange(frame->EditBtn);
@@ -253,14 +239,14 @@ TEST_F(FrameSteps, EachPictureChosenOnTheComparisonScreenIsANewComposition)
 
 TEST_F(FrameSteps, ADoubleClickInComparisonModeLeavesTheCompositionAlone)
 {
-    DialogAnswers dialogs(mrYes);
+    MessageAnswers dialogs(mrYes);
     const QString a = picture(QStringLiteral("london_008.jpg"));
     doubleClick(a);
     frame->TabChange(frame->EditBtn);
     const QImage adjusted = AdjustedPicture(*frame->AdjustFrame1->Module).toImage();
     frame->ChangeSelMode(frame->ComparePictBtn);
     doubleClick(picture(QStringLiteral("london_009.jpg")));
-    EXPECT_TRUE(dialogs.shown.isEmpty());
+    EXPECT_TRUE(dialogs.asked.isEmpty());
     EXPECT_EQ(frame->ComparePicturesFrame->PictureFrames().Count(), 1);
     EXPECT_EQ(frame->CurrentFileName(), a);
     EXPECT_TRUE(testsupport::imagesNear(AdjustedPicture(*frame->AdjustFrame1->Module).toImage(), adjusted));
@@ -289,7 +275,7 @@ TEST_F(FrameSteps, TheBusyStateNestsAndAnExceptionCannotKeepIt)
 
 TEST_F(FrameSteps, TheIDTypePageShowsTheRuleInItsUnit)
 {
-    DialogAnswers dialogs(mrOk);
+    MessageAnswers dialogs(mrOk);
     struct Case {
         TUnitOfMeasure unit;
         double width;

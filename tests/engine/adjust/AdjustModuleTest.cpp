@@ -1,10 +1,10 @@
 #include "engine/adjust/Adjust.Module.h"
 
+#include "AdjustViews.h"
 #include "platform/views/LayerView.h"
 
 #include <QApplication>
 #include <QColor>
-#include <QHBoxLayout>
 #include <QMessageBox>
 #include <QTimer>
 #include <functional>
@@ -14,28 +14,9 @@ using platform::Bitmap;
 
 namespace {
 
-// A working view and a compare view in one window, as the adjust view holds them.
-struct AdjustFixture : testing::Test {
-    QWidget window;
-    platform::LayerView* original = new platform::LayerView(&window);
-    platform::LayerView* working = new platform::LayerView(&window);
-    TAdjustModule module;
+struct AdjustFixture : testing::Test, AdjustViews {
+    AdjustFixture() : AdjustViews(QSize(400, 200)) {}
 
-    AdjustFixture()
-    {
-        auto* layout = new QHBoxLayout(&window);
-        layout->addWidget(original);
-        layout->addWidget(working);
-        window.resize(400, 200);
-        module.SetIEVEct(working);
-        module.SetOriginalIEVEct(original);
-    }
-
-    void load(const Bitmap& picture)
-    {
-        module.AddImage(picture, picture);
-        module.InitilizeFilters();
-    }
     QRgb shown(int x, int y) const { return working->layers().layer(0).bitmap.pixel(x, y); }
 };
 

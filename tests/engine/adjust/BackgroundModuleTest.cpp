@@ -1,12 +1,12 @@
 #include "engine/adjust/Adjust.Module.h"
 #include "engine/adjust/Background.Module.h"
 
+#include "AdjustViews.h"
 #include "platform/views/LayerView.h"
 #include "support/TestSupport.h"
 
 #include <QColor>
 #include <QDir>
-#include <QHBoxLayout>
 #include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -39,26 +39,12 @@ TEST(Background, ColorDistanceWeightsByRed)
 
 // The adjust pipeline over a working view, with helpers that trace strokes in
 // bitmap pixels (the view shows the picture at zoom 1 from its top-left corner).
-struct BackgroundFixture : testing::Test {
-    QWidget window;
-    platform::LayerView* original = new platform::LayerView(&window);
-    platform::LayerView* working = new platform::LayerView(&window);
-    TAdjustModule module;
-
-    BackgroundFixture()
-    {
-        auto* layout = new QHBoxLayout(&window);
-        layout->addWidget(original);
-        layout->addWidget(working);
-        window.resize(200, 100);
-        module.SetIEVEct(working);
-        module.SetOriginalIEVEct(original);
-    }
+struct BackgroundFixture : testing::Test, AdjustViews {
+    BackgroundFixture() : AdjustViews(QSize(200, 100)) {}
 
     void load(const Bitmap& picture)
     {
-        module.AddImage(picture, picture);
-        module.InitilizeFilters();
+        AdjustViews::load(picture);
         working->setZoom(1);
         working->setScrollPos(QPointF(0, 0));
     }
