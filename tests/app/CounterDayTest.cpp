@@ -19,7 +19,9 @@
 #include "kit/Corvadine.Dialogs.h"
 #include "kit/Corvadine.Interceptors.h"
 #include "kit/ImageButton.h"
+#include "kit/Morvex.SmartSplitView.h"
 #include "kit/SmartButton.h"
+#include "platform/data/IniFile.h"
 #include "support/DataHome.h"
 #include "support/JpegProbe.h"
 #include "support/TestSupport.h"
@@ -30,6 +32,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -308,4 +311,184 @@ TEST_F(CounterDay, ASavedLayoutOutlivesARestartAndADeletedOneIsGone)
     Shot(program->window(), "layout-deleted");
     restartInTheLayoutStep();
     EXPECT_EQ(area().LayoutNameCB->findText(mine), -1);
+}
+
+namespace {
+
+// The crown and the chin rows that the program's detection finds in a photo file.
+std::optional<std::pair<double, double>> CrownAndChin(const QString& file)
+{
+    TIDModule module;
+    ApplyCropViewSettings(module);
+    module.SetImagePixelMaxSize(3000);
+    module.LoadImageIDFromFile(file);
+    module.CheckIEVisionDLL();
+    try {
+        if (!module.AutoDetect())
+            return std::nullopt;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    return std::pair<double, double>(module.HeadTopGL.PosY, module.HeadBottomGL.PosY);
+}
+
+} // namespace
+
+// The rule's own unit, inches or pixels, gives the photo's size and puts
+// the crown and the chin at its margins.
+TEST_F(CounterDay, RulesInInchesAndInPixelsGiveTheirPhotoAndHeadSizes)
+{
+    copyPortrait(QStringLiteral("london_003.jpg"));
+    start(QStringLiteral("United States"), QStringLiteral("Passport"));
+    load();
+    compose(QStringLiteral("london_003.jpg"));
+    step(area().LayoutBtn);
+    QString name = exportBoth();
+    testsupport::JpegFacts photo = testsupport::ProbeJpeg(out.filePath(name + QStringLiteral("-single.jpg")));
+    ASSERT_EQ(photo.pixels.size(), QSize(600, 600));
+    const TIDInformation us = area().IDInfo();
+    auto measured = CrownAndChin(out.filePath(name + QStringLiteral("-single.jpg")));
+    ASSERT_TRUE(measured);
+    EXPECT_NEAR(measured->first / 300, us.TopMargin, 0.04);
+    EXPECT_NEAR((measured->second - measured->first) / 300, us.HeadSize, 0.04);
+
+    // The German passport turned into a pixel rule in the rules form.
+    ModalWatch selector;
+    selector.when<TIDManagementForm>([&](TIDManagementForm& form) {
+        EXPECT_TRUE(ChooseInList(form.CountriesCB, QStringLiteral("Germany")));
+        EXPECT_TRUE(ClickGridLine(form.IDAvailableGrid, 1, QStringLiteral("Passport")));
+        Click(form.EditIDBtn);
+        EXPECT_TRUE(ChooseInList(form.UoMCB, form.UoMCB->itemText(2)));
+        Shot(&form, "pixel-rule");
+        Click(form.SaveBtn);
+        Click(form.SelectIDBtn);
+    });
+    Click(area().IDTypeBtn);
+    Click(area().SelectIDBtn);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return selector.done() && !area().Busy(); }, 20000));
+    const TIDInformation pixels = area().IDInfo();
+    ASSERT_EQ(pixels.UnitMeasure_ID, TUnitOfMeasure::uomPixel);
+    Shot(program->window(), "pixel-rule-chosen");
+    compose(QStringLiteral("london_003.jpg"));
+    step(area().LayoutBtn);
+    name = exportBoth();
+    photo = testsupport::ProbeJpeg(out.filePath(name + QStringLiteral("-single.jpg")));
+    EXPECT_EQ(photo.pixels.size(), QSize(413, 531));
+    EXPECT_EQ(photo.xDensity, 300);
+    measured = CrownAndChin(out.filePath(name + QStringLiteral("-single.jpg")));
+    ASSERT_TRUE(measured);
+    EXPECT_NEAR(measured->first, pixels.TopMargin, 12);
+    EXPECT_NEAR(measured->second - measured->first, pixels.HeadSize, 12);
+}
+
+namespace {
+
+double MeanGreyOf(const QImage& picture)
+{
+    double sum = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            sum += qGray(picture.pixel(x, y));
+    return sum / std::max<qint64>(1, qint64(picture.width()) * picture.height());
+}
+
+} // namespace
+
+// Back from the adjust step to the crop, the picture turned a little, then on
+// to the layout: the brightness set before is still in the exported photo.
+TEST_F(CounterDay, GoingBackToTheCropKeepsTheAdjustment)
+{
+    copyPortrait(QStringLiteral("london_002.jpg"));
+    start(QStringLiteral("Germany"), QStringLiteral("Passport"));
+    load();
+    compose(QStringLiteral("london_002.jpg"));
+    step(area().LayoutBtn);
+    const double plain = MeanGreyOf(testsupport::ProbeJpeg(out.filePath(exportBoth() + "-single.jpg")).pixels);
+
+    step(area().EditBtn);
+    if (!area().BrigContrBtn->Down())
+        Click(area().BrigContrBtn);
+    area().BrigTrackBar->setFocus();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(area().BrigTrackBar, Qt::Key_PageUp);
+    const int brightness = area().BrigTrackBar->value();
+    ASSERT_GT(brightness, 0);
+    step(area().CropBtn);
+    Click(area().AngleUpBtn);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !area().Busy(); }, 20000));
+    Shot(program->window(), "back-to-crop");
+    step(area().LayoutBtn);
+    Shot(program->window(), "back-then-layout");
+    EXPECT_EQ(area().BrigTrackBar->value(), brightness);
+    const double brighter = MeanGreyOf(testsupport::ProbeJpeg(out.filePath(exportBoth() + "-single.jpg")).pixels);
+    EXPECT_GT(brighter, plain + 0.4 * brightness);
+
+    step(area().EditBtn);
+    Shot(program->window(), "back-to-adjust");
+    step(area().LayoutBtn);
+    const double again = MeanGreyOf(testsupport::ProbeJpeg(out.filePath(exportBoth() + "-single.jpg")).pixels);
+    EXPECT_NEAR(again, brighter, 1.0);
+}
+
+// A language chosen in the menu during the day is the one of the next start,
+// and the closing program keeps the rest of what it remembers beside it.
+TEST_F(CounterDay, TheLanguageChosenInTheMenuOutlivesTheClosingWindow)
+{
+    copyPortrait(QStringLiteral("london_002.jpg"));
+    start(QStringLiteral("United States"), QStringLiteral("Passport"));
+    load();
+    const int rule = area().IDInfo().ID;
+    Click(area().MenuBtn);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return program->form->MainMenuSplitView()->Opened(); }, 5000));
+    QTest::mouseMove(program->form->MainMenuLangBtn());
+    program->form->MainMenuBtnMouseEnter(program->form->MainMenuLangBtn());
+    Shot(program->window(), "language-menu");
+    QAction* german = program->form->LangAction(7);
+    ASSERT_NE(german, nullptr);
+    german->trigger();
+    program.reset();
+    const platform::IniFile settings(SettingsFilePath());
+    EXPECT_EQ(settings.readInteger("Main", "Language", 0), 7);
+    program = std::make_unique<Program>();
+    EXPECT_EQ(area().IDInfo().ID, rule);
+}
+
+// The rule changed while the picture is being adjusted: the photo takes the
+// new rule's size and keeps the adjustment.
+TEST_F(CounterDay, ARuleChangedDuringTheAdjustmentGivesTheNewSizeWithTheAdjustment)
+{
+    copyPortrait(QStringLiteral("london_002.jpg"));
+    start(QStringLiteral("Germany"), QStringLiteral("Passport"));
+    load();
+    compose(QStringLiteral("london_002.jpg"));
+    auto exportedGrey = [this] {
+        step(area().LayoutBtn);
+        const QString name = exportBoth();
+        return MeanGreyOf(testsupport::ProbeJpeg(out.filePath(name + "-single.jpg")).pixels);
+    };
+    const double germanPlain = exportedGrey();
+    step(area().EditBtn);
+    if (!area().BrigContrBtn->Down())
+        Click(area().BrigContrBtn);
+    area().BrigTrackBar->setFocus();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(area().BrigTrackBar, Qt::Key_PageUp);
+    const double germanBrighter = exportedGrey();
+
+    step(area().EditBtn);
+    changeRule(QStringLiteral("United States"), QStringLiteral("Passport"));
+    step(area().EditBtn);
+    Shot(program->window(), "rule-changed-in-adjust");
+    const double usBrighter = exportedGrey();
+    Shot(program->window(), "rule-changed-layout");
+    const QString photoFile = out.filePath(QStringLiteral("Order#0003-single.jpg"));
+    EXPECT_EQ(testsupport::ProbeJpeg(photoFile).pixels.size(), QSize(600, 600));
+    const auto measured = CrownAndChin(photoFile);
+    ASSERT_TRUE(measured);
+    EXPECT_NEAR((measured->second - measured->first) / 300, area().IDInfo().HeadSize, 0.04);
+
+    step(area().EditBtn);
+    Click(area().ResetBrigContrBtn);
+    const double usPlain = exportedGrey();
+    EXPECT_NEAR(usBrighter - usPlain, germanBrighter - germanPlain, 3) << "the adjustment, once";
 }
