@@ -136,16 +136,10 @@ QWidget* TPrintDialog::buildPaperRow()
 
 QWidget* TPrintDialog::buildBottomPanel()
 {
-    BottomPanel = new QWidget(this);
-    BottomPanel->setFixedHeight(64);
-    auto* row = new QHBoxLayout(BottomPanel);
-    row->setContentsMargins(0, 0, 30, 0);
-    row->setSpacing(12);
-    ConfirmBtn = NewDialogPushButton(tr("Confirm"), QSize(118, 41), BottomPanel);
-    CancelBtn = NewDialogPushButton(tr("Cancel"), QSize(118, 41), BottomPanel);
-    row->addStretch(1);
-    row->addWidget(ConfirmBtn);
-    row->addWidget(CancelBtn);
+    const TDialogButtonRow bottom = NewDialogButtonRow(tr("Confirm"), tr("Cancel"), this);
+    BottomPanel = bottom.Panel;
+    ConfirmBtn = bottom.ConfirmButton;
+    CancelBtn = bottom.CancelButton;
     return BottomPanel;
 }
 
