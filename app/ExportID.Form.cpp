@@ -174,17 +174,10 @@ QWidget* TExportIDForm::buildModeRow(TSmartButton*& check, QLabel*& view, QLineE
 
 QWidget* TExportIDForm::buildBottomPanel()
 {
-    auto* bottom = new QWidget(this);
-    bottom->setFixedHeight(64);
-    auto* row = new QHBoxLayout(bottom);
-    row->setContentsMargins(0, 0, 30, 0);
-    row->setSpacing(12);
-    ConfirmBtn = NewDialogPushButton(tr("Confirm"), QSize(118, 41), bottom);
-    CancelBtn = NewDialogPushButton(tr("Cancel"), QSize(118, 41), bottom);
-    row->addStretch(1);
-    row->addWidget(ConfirmBtn);
-    row->addWidget(CancelBtn);
-    return bottom;
+    const TDialogButtonRow bottom = NewDialogButtonRow(tr("Confirm"), tr("Cancel"), this);
+    ConfirmBtn = bottom.ConfirmButton;
+    CancelBtn = bottom.CancelButton;
+    return bottom.Panel;
 }
 
 void TExportIDForm::SetSingleIEBitmap(const platform::Bitmap& Value)

@@ -49,12 +49,8 @@ QWidget* Panel(TColor colour, QWidget* parent)
 
 QLabel* Caption(const QString& text, QWidget* parent, int pixelSize = 15, TKitFace face = TKitFace::kfSemilight)
 {
-    auto* label = new QLabel(text, parent);
+    QLabel* label = NewKitCaption(text, parent, KitFontPx(face, pixelSize), kLabelColour);
     label->setTextFormat(Qt::PlainText);
-    label->setFont(KitFontPx(face, pixelSize));
-    QPalette colours = label->palette();
-    colours.setColor(QPalette::WindowText, TColorToQColor(kLabelColour));
-    label->setPalette(colours);
     return label;
 }
 

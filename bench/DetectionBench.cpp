@@ -6,6 +6,7 @@
 // photo at 600 dpi.
 #include "tests/support/TestRules.h"
 #include "engine/crop/ID.Module.h"
+#include "bench/support/BenchPictures.h"
 #include "platform/imaging/ImageFile.h"
 #include "platform/views/LayerView.h"
 
@@ -21,25 +22,8 @@
 
 namespace {
 
-// Removed when the program ends.
-QTemporaryDir& folder()
-{
-    static QTemporaryDir temporary;
-    return temporary;
-}
-
-QString bigJpeg()
-{
-    static const QString path = [] {
-        const QImage portrait(QStringLiteral(VORLANE_SOURCE_DIR "/tests/fixtures/faces/london_002.jpg"));
-        const QImage big = portrait.scaled(6000, 4000, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)
-                               .copy(0, 1000, 6000, 4000);
-        const QString file = folder().filePath(QStringLiteral("portrait-24mp.jpg"));
-        big.save(file, "JPEG", 92);
-        return file;
-    }();
-    return path;
-}
+using benchsupport::BigPortraitJpeg;
+using benchsupport::PictureFolder;
 
 // The same portrait small in the middle of a 6000 x 4000 frame of its
 // background: the eyes (232 pixels apart in the portrait) 60 pixels apart.
@@ -54,7 +38,7 @@ QString smallFaceJpeg()
         QPainter painter(&frame);
         painter.drawImage((frame.width() - small.width()) / 2, (frame.height() - small.height()) / 2, small);
         painter.end();
-        const QString file = folder().filePath(QStringLiteral("far-24mp.jpg"));
+        const QString file = PictureFolder().filePath(QStringLiteral("far-24mp.jpg"));
         frame.save(file, "JPEG", 92);
         return file;
     }();
@@ -76,7 +60,7 @@ void setUp(TIDModule& module, platform::LayerView& view)
 // Qt's reader decoding the whole file at full size: libjpeg-turbo's own work.
 void BM_DecodeFullJpeg(benchmark::State& state)
 {
-    const QString path = bigJpeg();
+    const QString path = BigPortraitJpeg();
     for (auto _ : state) {
         QImageReader reader(path);
         QImage image = reader.read();
@@ -86,7 +70,7 @@ void BM_DecodeFullJpeg(benchmark::State& state)
 
 void BM_LoadAndFitJpeg(benchmark::State& state)
 {
-    const QString path = bigJpeg();
+    const QString path = BigPortraitJpeg();
     for (auto _ : state) {
         platform::Bitmap bitmap = platform::LoadPictureFitted(path, 3000, platform::Resample::Bilinear);
         benchmark::DoNotOptimize(bitmap.rgb().bits());
@@ -98,7 +82,7 @@ void BM_AutoDetect(benchmark::State& state)
     platform::LayerView view;
     TIDModule module;
     setUp(module, view);
-    module.LoadImageIDFromFile(bigJpeg());
+    module.LoadImageIDFromFile(BigPortraitJpeg());
     module.CheckIEVisionDLL();
     for (auto _ : state)
         benchmark::DoNotOptimize(module.AutoDetect());
@@ -123,7 +107,7 @@ void BM_ExportPhoto600dpi(benchmark::State& state)
     platform::LayerView view;
     TIDModule module;
     setUp(module, view);
-    module.LoadImageIDFromFile(bigJpeg());
+    module.LoadImageIDFromFile(BigPortraitJpeg());
     module.AutoDetect();
     platform::LayerStack photoLayers;
     platform::LayerView destination;
@@ -142,7 +126,7 @@ void BM_ExportIDHiRes(benchmark::State& state)
     platform::LayerView view;
     TIDModule module;
     setUp(module, view);
-    module.LoadImageIDFromFile(bigJpeg());
+    module.LoadImageIDFromFile(BigPortraitJpeg());
     module.AutoDetect();
     for (auto _ : state) {
         platform::Bitmap drawn;

@@ -2,10 +2,10 @@
 // doing the least work that gives the same pixels: a 24-megapixel JPEG (a real
 // portrait scaled up, written to a temporary folder at start) decoded at half
 // scale to 3000 x 2000 RGB. Run on one core (taskset -c N) to compare the two.
+#include "bench/support/BenchPictures.h"
 #include "platform/imaging/ImageFile.h"
 
 #include <QImage>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <vector>
@@ -14,29 +14,12 @@
 
 namespace {
 
-QTemporaryDir& folder()
-{
-    static QTemporaryDir temporary;
-    return temporary;
-}
-
-QString bigJpeg()
-{
-    static const QString path = [] {
-        const QImage portrait(QStringLiteral(VORLANE_SOURCE_DIR "/tests/fixtures/faces/london_002.jpg"));
-        const QImage big = portrait.scaled(6000, 4000, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)
-                               .copy(0, 1000, 6000, 4000);
-        const QString file = folder().filePath(QStringLiteral("portrait-24mp.jpg"));
-        big.save(file, "JPEG", 92);
-        return file;
-    }();
-    return path;
-}
+using benchsupport::BigPortraitJpeg;
 
 // libjpeg-turbo alone: read the file, decode at 1/2 into one RGB buffer.
 void BM_LibjpegHalfScaleDecode(benchmark::State& state)
 {
-    const QByteArray path = bigJpeg().toLocal8Bit();
+    const QByteArray path = BigPortraitJpeg().toLocal8Bit();
     for (auto _ : state) {
         FILE* file = std::fopen(path.constData(), "rb");
         jpeg_decompress_struct info;
@@ -65,7 +48,7 @@ void BM_LibjpegHalfScaleDecode(benchmark::State& state)
 // The working copy the crop step loads: the same file fitted to 3000 pixels.
 void BM_LoadPictureFitted3000(benchmark::State& state)
 {
-    const QString path = bigJpeg();
+    const QString path = BigPortraitJpeg();
     for (auto _ : state) {
         platform::Bitmap bitmap = platform::LoadPictureFitted(path, 3000, platform::Resample::Bilinear);
         benchmark::DoNotOptimize(bitmap.rgb().bits());

@@ -28,6 +28,23 @@ TDialogTitleBar NewDialogTitleBar(const QString& title, TColor colour, QWidget* 
     return bar;
 }
 
+TDialogButtonRow NewDialogButtonRow(const QString& confirm, const QString& cancel, QWidget* parent)
+{
+    const QSize buttonSize(118, 41);
+    TDialogButtonRow bottom;
+    bottom.Panel = new QWidget(parent);
+    bottom.Panel->setFixedHeight(64);
+    auto* row = new QHBoxLayout(bottom.Panel);
+    row->setContentsMargins(0, 0, 30, 0);
+    row->setSpacing(12);
+    bottom.ConfirmButton = NewDialogPushButton(confirm, buttonSize, bottom.Panel);
+    bottom.CancelButton = NewDialogPushButton(cancel, buttonSize, bottom.Panel);
+    row->addStretch(1);
+    row->addWidget(bottom.ConfirmButton);
+    row->addWidget(bottom.CancelButton);
+    return bottom;
+}
+
 QPushButton* NewDialogPushButton(const QString& text, const QSize& size, QWidget* parent)
 {
     auto* button = new QPushButton(text, parent);

@@ -25,7 +25,7 @@ constexpr int kMinSize = 1;
 constexpr int kMaxSize = 32;
 // One wheel notch zooms by this factor.
 constexpr double kWheelZoomStep = 1.25;
-const QColor kCaptionColour(0xCD, 0xCD, 0xCD);
+constexpr TColor kCaptionColour = 0xCDCDCD;
 const QColor kDarkColour(0x43, 0x43, 0x43);
 const QColor kBarColour(0x61, 0x61, 0x61);
 // Room between the groups of the tool bar.
@@ -75,7 +75,7 @@ TSmartButton* captionButton(const QString& text, QWidget* parent)
     button->SetPictureUp(plainPicture(kDarkColour, size));
     button->SetPictureDown(plainPicture(kBarColour, size));
     button->LabelInner()->SetAlignment(Qt::AlignCenter);
-    button->SetLabelEnabledFont({font, kCaptionColour});
+    button->SetLabelEnabledFont({font, TColorToQColor(kCaptionColour)});
     button->SetLabelUpFont({font, Qt::white});
     button->SetLabelDownFont({font, Qt::white});
     button->SetCaption(text);
@@ -85,12 +85,7 @@ TSmartButton* captionButton(const QString& text, QWidget* parent)
 
 QLabel* caption(const QString& text, QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
-    label->setFont(KitFontPx(TKitFace::kfSemilight, 13));
-    QPalette colours = label->palette();
-    colours.setColor(QPalette::WindowText, kCaptionColour);
-    label->setPalette(colours);
-    return label;
+    return NewKitCaption(text, parent, KitFontPx(TKitFace::kfSemilight, 13), kCaptionColour);
 }
 
 // Restores the cursor when the work ends, also by an exception.

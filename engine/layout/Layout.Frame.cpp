@@ -3,6 +3,7 @@
 #include "engine/layout/Layout.Module.h"
 #include "kit/Corvadine.Dialogs.h"
 #include "kit/ErrorBoundary.h"
+#include "kit/KitShared.h"
 #include "kit/SmartButton.h"
 #include "platform/views/LayerInteraction.h"
 #include "platform/views/LayerView.h"
@@ -21,7 +22,7 @@ namespace {
 const QColor kGray(0x80, 0x80, 0x80);
 const QColor kSilver(0xC0, 0xC0, 0xC0);
 const QColor kTopPanelColour(0x61, 0x61, 0x61);
-const QColor kCaptionColour(0xCD, 0xCD, 0xCD);
+constexpr TColor kCaptionColour = 0xCDCDCD;
 constexpr int kRulerThickness = 38;
 constexpr int kCornerSize = 40;
 constexpr int kSideMargin = 10;
@@ -30,12 +31,7 @@ constexpr double kSmallZoom = 0.5;
 
 QLabel* caption(const QString& text, QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
-    label->setFont(KitFontPx(TKitFace::kfSemilight, 13));
-    QPalette colours = label->palette();
-    colours.setColor(QPalette::WindowText, kCaptionColour);
-    label->setPalette(colours);
-    return label;
+    return NewKitCaption(text, parent, KitFontPx(TKitFace::kfSemilight, 13), kCaptionColour);
 }
 
 QWidget* panel(const QColor& colour, QWidget* parent)

@@ -6,6 +6,7 @@
 #include "kit/ErrorBoundary.h"
 #include "kit/Brisolt.Common.h"
 #include "kit/ImageButton.h"
+#include "kit/KitShared.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -17,8 +18,8 @@
 
 namespace {
 
-const QColor kFormColour(0xB6, 0xB6, 0xB6);
-const QColor kLabelColour(0x51, 0x51, 0x51);
+constexpr TColor kFormColour = 0xB6B6B6;
+constexpr TColor kLabelColour = 0x515151;
 constexpr TColor kTitleBarColour = 0x663A47;
 constexpr int kLabelLeft = 50;
 constexpr int kLabelWidth = 102;
@@ -27,21 +28,12 @@ constexpr int kLabelWidth = 102;
 constexpr int kListRightMargin = 158;
 constexpr int kListGap = 10;
 
-void colour(QWidget* widget, QPalette::ColorRole role, const QColor& value)
-{
-    QPalette colours = widget->palette();
-    colours.setColor(role, value);
-    widget->setPalette(colours);
-}
-
 QLabel* rowLabel(const QString& text, QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
     // The regular cut: the light one standing in for the semilight face draws
     // the dark gray text too thin to read on the gray form.
-    label->setFont(KitFontPx(TKitFace::kfRegular, 16));
+    QLabel* label = NewKitCaption(text, parent, KitFontPx(TKitFace::kfRegular, 16), kLabelColour);
     label->setFixedWidth(kLabelWidth);
-    colour(label, QPalette::WindowText, kLabelColour);
     return label;
 }
 
@@ -73,8 +65,7 @@ QString SNoPrinterInstalled()
 TPrintDialog::TPrintDialog(QWidget* AOwner) : QDialog(AOwner, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setFixedSize(650, 287);
-    setAutoFillBackground(true);
-    colour(this, QPalette::Window, kFormColour);
+    SetKitBackground(this, kFormColour);
     QFont font;
     font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
     setFont(font);
@@ -145,16 +136,10 @@ QWidget* TPrintDialog::buildPaperRow()
 
 QWidget* TPrintDialog::buildBottomPanel()
 {
-    BottomPanel = new QWidget(this);
-    BottomPanel->setFixedHeight(64);
-    auto* row = new QHBoxLayout(BottomPanel);
-    row->setContentsMargins(0, 0, 30, 0);
-    row->setSpacing(12);
-    ConfirmBtn = NewDialogPushButton(tr("Confirm"), QSize(118, 41), BottomPanel);
-    CancelBtn = NewDialogPushButton(tr("Cancel"), QSize(118, 41), BottomPanel);
-    row->addStretch(1);
-    row->addWidget(ConfirmBtn);
-    row->addWidget(CancelBtn);
+    const TDialogButtonRow bottom = NewDialogButtonRow(tr("Confirm"), tr("Cancel"), this);
+    BottomPanel = bottom.Panel;
+    ConfirmBtn = bottom.ConfirmButton;
+    CancelBtn = bottom.CancelButton;
     return BottomPanel;
 }
 
