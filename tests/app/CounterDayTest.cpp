@@ -22,6 +22,7 @@
 #include "kit/Morvex.SmartSplitView.h"
 #include "kit/SmartButton.h"
 #include "platform/data/IniFile.h"
+#include "platform/views/LayerView.h"
 #include "support/DataHome.h"
 #include "support/JpegProbe.h"
 #include "support/TestSupport.h"
@@ -545,4 +546,30 @@ TEST_F(CounterDay, BrokenPicturesAreRefusedAndTheDayGoesOn)
     step(area().LayoutBtn);
     const testsupport::JpegFacts photo = testsupport::ProbeJpeg(out.filePath(exportBoth() + "-single.jpg"));
     EXPECT_EQ(photo.pixels.size(), QSize(413, 531));
+}
+
+// The rule changed while the eyes are being marked by hand in the crop wizard.
+TEST_F(CounterDay, ARuleChangedInTheMiddleOfTheCropWizard)
+{
+    QImage faceless(800, 1000, QImage::Format_RGB32);
+    faceless.fill(QColor(200, 200, 210));
+    ASSERT_TRUE(faceless.save(pictures.filePath(QStringLiteral("faceless.jpg"))));
+    copyPortrait(QStringLiteral("london_002.jpg"));
+    start(QStringLiteral("Germany"), QStringLiteral("Passport"));
+    load();
+    compose(QStringLiteral("faceless.jpg"));
+    ASSERT_EQ(area().CropState(), TCropState::csRotation);
+    Click(area().GoNextBtn);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !area().Busy(); }, 20000));
+    ASSERT_EQ(area().CropState(), TCropState::csLeftEye);
+    Click(area().IDFrame->ImageEnVect1, area().IDFrame->ImageEnVect1->rect().center() - QPoint(50, 0));
+    ASSERT_EQ(area().CropState(), TCropState::csRightEye);
+    changeRule(QStringLiteral("United States"), QStringLiteral("Passport"));
+    Shot(program->window(), "wizard-rule-changed");
+    EXPECT_EQ(area().IDInfo().Width, 2);
+    compose(QStringLiteral("london_002.jpg"));
+    ASSERT_EQ(area().CropState(), TCropState::csCropped);
+    step(area().LayoutBtn);
+    const testsupport::JpegFacts photo = testsupport::ProbeJpeg(out.filePath(exportBoth() + "-single.jpg"));
+    EXPECT_EQ(photo.pixels.size(), QSize(600, 600));
 }
