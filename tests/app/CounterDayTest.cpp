@@ -40,6 +40,19 @@ namespace {
 using namespace counterdesk;
 using S = TPassportModuleState;
 
+// A choice in a list, clicked again when a busy machine let the first click
+// go astray, as a user clicks again.
+bool Choose(QComboBox* combo, const QString& text)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (ChooseInList(combo, text))
+            return true;
+        combo->hidePopup();
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+    }
+    return false;
+}
+
 class CounterDay : public testing::Test {
 protected:
     void SetUp() override
@@ -58,7 +71,7 @@ protected:
 
     void chooseRule(TIDManagementForm& form, const QString& country, const QString& document)
     {
-        EXPECT_TRUE(ChooseInList(form.CountriesCB, country));
+        EXPECT_TRUE(Choose(form.CountriesCB, country));
         EXPECT_TRUE(ClickGridLine(form.IDAvailableGrid, 1, document));
         Click(form.SelectIDBtn);
     }
@@ -283,8 +296,8 @@ TEST_F(CounterDay, ASavedLayoutOutlivesARestartAndADeletedOneIsGone)
     load();
     compose(QStringLiteral("london_002.jpg"));
     step(area().LayoutBtn);
-    ASSERT_TRUE(ChooseInList(area().LayoutNameCB, QStringLiteral("Band 152 mm - 8 photos")));
-    ASSERT_TRUE(ChooseInList(area().LayoutNameCB, SNewLayout()));
+    ASSERT_TRUE(Choose(area().LayoutNameCB, QStringLiteral("Band 152 mm - 8 photos")));
+    ASSERT_TRUE(Choose(area().LayoutNameCB, SNewLayout()));
     for (int i = 0; i < 2; ++i)
         Click(area().NumberOfPhotosPanel->DownBtn());
     Click(area().SaveLayoutBtn);
@@ -303,7 +316,7 @@ TEST_F(CounterDay, ASavedLayoutOutlivesARestartAndADeletedOneIsGone)
         step(area().LayoutBtn);
     };
     restartInTheLayoutStep();
-    ASSERT_TRUE(ChooseInList(area().LayoutNameCB, mine));
+    ASSERT_TRUE(Choose(area().LayoutNameCB, mine));
     EXPECT_EQ(area().LayoutFrame1->Module->NumOfIds(), 6);
     EXPECT_TRUE(area().BandSizeCB->currentText().contains(QStringLiteral("152")));
 
@@ -356,10 +369,10 @@ TEST_F(CounterDay, RulesInInchesAndInPixelsGiveTheirPhotoAndHeadSizes)
     // The German passport turned into a pixel rule in the rules form.
     ModalWatch selector;
     selector.when<TIDManagementForm>([&](TIDManagementForm& form) {
-        EXPECT_TRUE(ChooseInList(form.CountriesCB, QStringLiteral("Germany")));
+        EXPECT_TRUE(Choose(form.CountriesCB, QStringLiteral("Germany")));
         EXPECT_TRUE(ClickGridLine(form.IDAvailableGrid, 1, QStringLiteral("Passport")));
         Click(form.EditIDBtn);
-        EXPECT_TRUE(ChooseInList(form.UoMCB, form.UoMCB->itemText(2)));
+        EXPECT_TRUE(Choose(form.UoMCB, form.UoMCB->itemText(2)));
         Shot(&form, "pixel-rule");
         Click(form.SaveBtn);
         Click(form.SelectIDBtn);
@@ -572,4 +585,30 @@ TEST_F(CounterDay, ARuleChangedInTheMiddleOfTheCropWizard)
     step(area().LayoutBtn);
     const testsupport::JpegFacts photo = testsupport::ProbeJpeg(out.filePath(exportBoth() + "-single.jpg"));
     EXPECT_EQ(photo.pixels.size(), QSize(600, 600));
+}
+
+// Another band chosen for a stored layout: the exported sheet is as wide as
+// the band and holds the photos at the rule's size.
+TEST_F(CounterDay, AnotherBandGivesASheetOfItsWidth)
+{
+    copyPortrait(QStringLiteral("london_002.jpg"));
+    start(QStringLiteral("Germany"), QStringLiteral("Passport"));
+    load();
+    compose(QStringLiteral("london_002.jpg"));
+    step(area().LayoutBtn);
+    ASSERT_TRUE(Choose(area().LayoutNameCB, QStringLiteral("Band 152 mm - 8 photos")));
+    for (const QString& band : {QStringLiteral("127"), QStringLiteral("102"), QStringLiteral("152")}) {
+        SCOPED_TRACE(band.toStdString());
+        const int row = area().BandSizeCB->findText(band, Qt::MatchContains);
+        ASSERT_GE(row, 0);
+        ASSERT_TRUE(Choose(area().BandSizeCB, area().BandSizeCB->itemText(row)));
+        Shot(program->window(), QStringLiteral("band-%1").arg(band));
+        const QString name = exportBoth();
+        const testsupport::JpegFacts sheet = testsupport::ProbeJpeg(out.filePath(name + QStringLiteral("-multi.jpg")));
+        ASSERT_TRUE(sheet.readable);
+        const double across = std::min(sheet.pixels.width(), sheet.pixels.height()) * 25.4 / 300;
+        EXPECT_NEAR(across, band.toDouble(), 0.5);
+        EXPECT_EQ(testsupport::ProbeJpeg(out.filePath(name + QStringLiteral("-single.jpg"))).pixels.size(),
+                  QSize(413, 531));
+    }
 }
