@@ -437,6 +437,11 @@ void TBrisoltFrame::CropFailed(const std::exception_ptr& Failure)
         OfferManualCrop();
     } catch (const EEyesDiffersFromTwo&) {
         OfferManualCrop();
+    } catch (...) {
+        // A picture that cannot be read starts no composition: the next
+        // double-click must start afresh instead of finding the crop step taken.
+        SetModuleState(S::pmsSelImg);
+        throw;
     }
 }
 

@@ -492,3 +492,57 @@ TEST_F(CounterDay, ARuleChangedDuringTheAdjustmentGivesTheNewSizeWithTheAdjustme
     const double usPlain = exportedGrey();
     EXPECT_NEAR(usBrighter - usPlain, germanBrighter - germanPlain, 3) << "the adjustment, once";
 }
+
+// Broken files among the customer's pictures: each is refused with a message
+// and the next good picture is cropped as usual.
+TEST_F(CounterDay, BrokenPicturesAreRefusedAndTheDayGoesOn)
+{
+    copyPortrait(QStringLiteral("london_002.jpg"));
+    QFile whole(testsupport::facesFixturePath(QStringLiteral("london_003.jpg")));
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray bytes = whole.readAll();
+    // A JPEG cut in half still shows its upper part; the others show nothing.
+    const struct {
+        const char* name;
+        QByteArray content;
+        bool shows;
+    } broken[] = {
+        {"empty.jpg", QByteArray(), false},
+        {"half.jpg", bytes.left(bytes.size() / 2), true},
+        {"header.jpg", bytes.left(600), false},
+        {"text.png", QByteArray("not a picture at all"), false},
+        {"gone.jpg", bytes, false},
+    };
+    for (const auto& b : broken) {
+        QFile file(pictures.filePath(QString::fromLatin1(b.name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(b.content);
+    }
+    start(QStringLiteral("Germany"), QStringLiteral("Passport"));
+    if (!area().PngBtn->Down()) {
+        Click(area().FilterBtn);
+        Click(area().PngBtn);
+    }
+    load();
+    ASSERT_TRUE(QFile::remove(pictures.filePath(QStringLiteral("gone.jpg"))));
+    for (const auto& b : broken) {
+        SCOPED_TRACE(b.name);
+        answers->asked.clear();
+        ASSERT_TRUE(DoubleClickThumbnail(area().MView, QString::fromLatin1(b.name)));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !area().Busy(); }, 20000));
+        Shot(program->window(), QStringLiteral("broken-%1").arg(QString::fromLatin1(b.name)));
+        EXPECT_FALSE(answers->asked.isEmpty()) << "the refusal is told";
+        if (!b.shows) {
+            EXPECT_EQ(area().State(), S::pmsSelImg) << "no composition is left half begun";
+        }
+    }
+    answers->asked.clear();
+    compose(QStringLiteral("london_002.jpg"));
+    Shot(program->window(), "after-broken");
+    EXPECT_EQ(area().CurrentFileName(), pictures.filePath(QStringLiteral("london_002.jpg")));
+    EXPECT_EQ(area().CropState(), TCropState::csCropped);
+    ASSERT_EQ(area().State(), S::pmsCrop);
+    step(area().LayoutBtn);
+    const testsupport::JpegFacts photo = testsupport::ProbeJpeg(out.filePath(exportBoth() + "-single.jpg"));
+    EXPECT_EQ(photo.pixels.size(), QSize(413, 531));
+}
