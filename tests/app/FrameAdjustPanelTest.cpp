@@ -13,6 +13,7 @@
 #include "platform/views/LayerView.h"
 #include "platform/views/RulerBox.h"
 #include "support/DataHome.h"
+#include "support/RootOnly.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -23,11 +24,7 @@
 
 namespace {
 
-platform::VolumeInfo RootOnly()
-{
-    return platform::VolumeInfo({{QStringLiteral("/"), QStringLiteral("/dev/vda1"), QStringLiteral("ext4")}},
-                                QStringLiteral("/nonexistent-sys-block"));
-}
+using testsupport::RootOnly;
 
 class FrameAdjustPanel : public testing::Test {
 protected:

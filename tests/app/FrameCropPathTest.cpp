@@ -11,6 +11,7 @@
 #include "platform/shell/FolderTree.h"
 #include "platform/views/LayerView.h"
 #include "support/DataHome.h"
+#include "support/RootOnly.h"
 #include "support/TestRules.h"
 
 #include <QDir>
@@ -30,11 +31,7 @@ namespace {
 
 using CS = TCropState;
 
-platform::VolumeInfo RootOnly()
-{
-    return platform::VolumeInfo({{QStringLiteral("/"), QStringLiteral("/dev/vda1"), QStringLiteral("ext4")}},
-                                QStringLiteral("/nonexistent-sys-block"));
-}
+using testsupport::RootOnly;
 
 struct Eyes {
     QPointF left, right;

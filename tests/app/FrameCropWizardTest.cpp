@@ -8,6 +8,7 @@
 #include "kit/Corvadine.Interceptors.h"
 #include "platform/views/LayerView.h"
 #include "support/DataHome.h"
+#include "support/RootOnly.h"
 #include "support/TestRules.h"
 
 #include <QLabel>
@@ -22,11 +23,7 @@ namespace {
 
 using CS = TCropState;
 
-platform::VolumeInfo RootOnly()
-{
-    return platform::VolumeInfo({{QStringLiteral("/"), QStringLiteral("/dev/vda1"), QStringLiteral("ext4")}},
-                                QStringLiteral("/nonexistent-sys-block"));
-}
+using testsupport::RootOnly;
 
 TIDInformation RuleWithFacialCheck(bool check)
 {

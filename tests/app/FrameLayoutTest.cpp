@@ -22,6 +22,7 @@
 #include "support/JpegProbe.h"
 #include "support/MessageAnswers.h"
 #include "support/PrivateCupsd.h"
+#include "support/RootOnly.h"
 #include "support/TestRules.h"
 #include "support/TestSupport.h"
 
@@ -39,11 +40,7 @@
 
 namespace {
 
-platform::VolumeInfo RootOnly()
-{
-    return platform::VolumeInfo({{QStringLiteral("/"), QStringLiteral("/dev/vda1"), QStringLiteral("ext4")}},
-                                QStringLiteral("/nonexistent-sys-block"));
-}
+using testsupport::RootOnly;
 
 using testsupport::MessageAnswers;
 

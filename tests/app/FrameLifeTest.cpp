@@ -8,6 +8,7 @@
 #include "platform/shell/FolderTree.h"
 #include "platform/data/IniFile.h"
 #include "support/DataHome.h"
+#include "support/RootOnly.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,11 +19,7 @@
 
 namespace {
 
-platform::VolumeInfo RootOnly()
-{
-    return platform::VolumeInfo({{QStringLiteral("/"), QStringLiteral("/dev/vda1"), QStringLiteral("ext4")}},
-                                QStringLiteral("/nonexistent-sys-block"));
-}
+using testsupport::RootOnly;
 
 } // namespace
 

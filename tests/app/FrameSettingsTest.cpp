@@ -7,6 +7,7 @@
 #include "platform/shell/FolderTree.h"
 #include "platform/data/IniFile.h"
 #include "support/DataHome.h"
+#include "support/RootOnly.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,11 +17,7 @@
 
 namespace {
 
-platform::VolumeInfo RootOnly()
-{
-    return platform::VolumeInfo({{QStringLiteral("/"), QStringLiteral("/dev/vda1"), QStringLiteral("ext4")}},
-                                QStringLiteral("/nonexistent-sys-block"));
-}
+using testsupport::RootOnly;
 
 struct KeyText {
     const char* section;

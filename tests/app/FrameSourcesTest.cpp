@@ -10,6 +10,7 @@
 #include "platform/data/IniFile.h"
 #include "platform/shell/FolderTree.h"
 #include "support/DataHome.h"
+#include "support/RootOnly.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,11 +29,7 @@ namespace {
 
 const TImgFltSet kAllKinds{TImgFlt::imfJpg, TImgFlt::imfTif, TImgFlt::imfPsd, TImgFlt::imfPng};
 
-platform::VolumeInfo RootOnly()
-{
-    return platform::VolumeInfo({{QStringLiteral("/"), QStringLiteral("/dev/vda1"), QStringLiteral("ext4")}},
-                                QStringLiteral("/nonexistent-sys-block"));
-}
+using testsupport::RootOnly;
 
 void touch(const QString& path)
 {

@@ -19,6 +19,7 @@
 #include "kit/SmartButton.h"
 #include "support/DataHome.h"
 #include "support/MessageAnswers.h"
+#include "support/RootOnly.h"
 #include "support/TestRules.h"
 #include "support/TestSupport.h"
 
@@ -34,11 +35,7 @@ namespace {
 
 using S = TPassportModuleState;
 
-platform::VolumeInfo RootOnly()
-{
-    return platform::VolumeInfo({{QStringLiteral("/"), QStringLiteral("/dev/vda1"), QStringLiteral("ext4")}},
-                                QStringLiteral("/nonexistent-sys-block"));
-}
+using testsupport::RootOnly;
 
 using testsupport::MessageAnswers;
 
