@@ -315,7 +315,10 @@ void TBrisoltFrame::ApplyRuleToComposition()
 {
     TIDModule* crop = IDFrame->IDModule();
     crop->SetIDInformation(FIDInfo);
-    crop->UpdateMask();
+    // While the points are still being marked by hand there is no crop to
+    // shade yet; the wizard's last point draws it with the new rule.
+    if (IDFrame->State() == TIDFrameState::idfsNormal)
+        crop->UpdateMask();
     if (CroppedPreviewIDFrame) {
         CroppedPreviewIDFrame->IDModule()->SetIDInformation(FIDInfo);
         CroppedPreviewIDFrame->IDModule()->UpdateMask();

@@ -22,6 +22,7 @@
 #include "kit/Morvex.SmartSplitView.h"
 #include "kit/SmartButton.h"
 #include "platform/data/IniFile.h"
+#include "platform/imaging/Bitmap.h"
 #include "platform/views/LayerView.h"
 #include "support/DataHome.h"
 #include "support/JpegProbe.h"
@@ -580,6 +581,15 @@ TEST_F(CounterDay, ARuleChangedInTheMiddleOfTheCropWizard)
     changeRule(QStringLiteral("United States"), QStringLiteral("Passport"));
     Shot(program->window(), "wizard-rule-changed");
     EXPECT_EQ(area().IDInfo().Width, 2);
+    // With only one eye marked there is no crop yet to shade around.
+    const platform::LayerStack& layers = area().IDFrame->IDModule()->Layers();
+    ASSERT_GT(layers.count(), TIDModule::kMaskLayer);
+    const QImage shade = layers.layer(TIDModule::kMaskLayer).bitmap.toImage();
+    bool shaded = false;
+    for (int y = 0; y < shade.height() && !shaded; y += 4)
+        for (int x = 0; x < shade.width() && !shaded; x += 4)
+            shaded = qAlpha(shade.pixel(x, y)) != 0;
+    EXPECT_FALSE(shaded) << "a crop mask drawn from half-marked points";
     compose(QStringLiteral("london_002.jpg"));
     ASSERT_EQ(area().CropState(), TCropState::csCropped);
     step(area().LayoutBtn);
