@@ -8,6 +8,7 @@
 #include "kit/Corvadine.Dialogs.h"
 #include "kit/Corvadine.Interceptors.h"
 #include "kit/ErrorBoundary.h"
+#include "kit/KitShared.h"
 #include "kit/SmartButton.h"
 #include "platform/views/HistogramBox.h"
 #include "platform/views/LayerView.h"
@@ -50,23 +51,10 @@ QString HeaderNameOf(const QString& panelName)
     return stem + QStringLiteral("HeaderPanel");
 }
 
-void Fill(QWidget* widget, TColor colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, TColorToQColor(colour));
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
 QLabel* Label(const QString& text, QWidget* parent, int pixelSize = 13, TColor colour = kTextColor,
               TKitFace face = TKitFace::kfRegular)
 {
-    auto* label = new QLabel(text, parent);
-    label->setFont(KitFontPx(face, pixelSize));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, TColorToQColor(colour));
-    label->setPalette(palette);
-    return label;
+    return NewKitCaption(text, parent, KitFontPx(face, pixelSize), colour);
 }
 
 TButton* SmallButton(const QString& caption, QWidget* parent, const char* name, int width = 26)
@@ -84,13 +72,6 @@ TButton* WizardButton(const QString& caption, QWidget* parent, const char* name)
     button->setFixedSize(96, 32);
     button->setFont(KitFontPx(TKitFace::kfSemibold, 14));
     return button;
-}
-
-QPixmap FlatTile(const QSize& size, TColor colour)
-{
-    QPixmap tile(size);
-    tile.fill(TColorToQColor(colour));
-    return tile;
 }
 
 // Moves a bar by a step within its range; a changed position runs its change handler.
@@ -217,7 +198,7 @@ void TBrisoltFrame::BuildAdjustPage()
     fill->addWidget(MenuScrollBox, 0, Qt::AlignLeft);
 
     auto* menu = new QWidget(MenuScrollBox);
-    Fill(menu, kPanelColor);
+    SetKitBackground(menu, kPanelColor);
     auto* column = new QVBoxLayout(menu);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(1);
@@ -252,7 +233,7 @@ QWidget* TBrisoltFrame::BuildFoldingPanel(QWidget* menu, const TFoldingPanel& sp
     QWidget*& panel = this->*spec.Panel;
     panel = new QWidget(menu);
     panel->setObjectName(QLatin1String(spec.PanelName));
-    Fill(panel, kPanelColor);
+    SetKitBackground(panel, kPanelColor);
     auto* rows = new QVBoxLayout(panel);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
@@ -260,7 +241,7 @@ QWidget* TBrisoltFrame::BuildFoldingPanel(QWidget* menu, const TFoldingPanel& sp
     auto* header = new QWidget(panel);
     header->setObjectName(HeaderNameOf(QLatin1String(spec.PanelName)));
     header->setFixedHeight(FMenuHeaderHeight);
-    Fill(header, kHeaderColor);
+    SetKitBackground(header, kHeaderColor);
     auto* headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(0, 0, 8, 0);
     TSmartButton*& button = this->*spec.Button;
@@ -268,10 +249,10 @@ QWidget* TBrisoltFrame::BuildFoldingPanel(QWidget* menu, const TFoldingPanel& sp
     button->setObjectName(QLatin1String(spec.ButtonName));
     button->SetStyle(TButtonStyle::bsCheck);
     const QSize size(FRightMenuWidth - 100, FMenuHeaderHeight);
-    button->SetPictureIdle(FlatTile(size, kHeaderColor));
-    button->SetPictureUp(FlatTile(size, kHeaderHoverColor));
-    button->SetPictureDown(FlatTile(size, kHeaderColor));
-    button->SetPictureUpUsedDown(FlatTile(size, kHeaderHoverColor));
+    button->SetPictureIdle(KitFlatTile(size, kHeaderColor));
+    button->SetPictureUp(KitFlatTile(size, kHeaderHoverColor));
+    button->SetPictureDown(KitFlatTile(size, kHeaderColor));
+    button->SetPictureUpUsedDown(KitFlatTile(size, kHeaderHoverColor));
     button->SetCaption(tr(spec.Caption));
     button->setFixedSize(size);
     button->LabelInner()->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
@@ -416,7 +397,7 @@ void TBrisoltFrame::BuildImproveBody(QWidget* body)
     PerfTouchCB->SetCaption(QStringLiteral("\u2713"));
     PerfTouchCB->setFixedSize(26, 24);
     PerfTouchCB->LabelInner()->setAlignment(Qt::AlignCenter);
-    Fill(PerfTouchCB, 0xD8D8D8);
+    SetKitBackground(PerfTouchCB, 0xD8D8D8);
     auto* label = new ClickLabel(tr("Not applied"), body);
     label->setObjectName(QStringLiteral("PerfTouchLabel"));
     label->setCursor(Qt::PointingHandCursor);

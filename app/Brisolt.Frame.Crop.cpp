@@ -13,6 +13,7 @@
 #include "kit/Corvadine.Dialogs.h"
 #include "kit/Corvadine.Interceptors.h"
 #include "kit/ErrorBoundary.h"
+#include "kit/KitShared.h"
 #include "kit/SmartButton.h"
 #include "platform/views/LayerView.h"
 
@@ -47,28 +48,10 @@ constexpr TColor kHorizCenterColor = 0x00E4FF;
 // Resolution written into the straightened copy when the rule gives none.
 constexpr int kCopyDpi = 300;
 
-void Fill(QWidget* widget, TColor colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, TColorToQColor(colour));
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
-void TextColour(QLabel* label, TColor colour)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, TColorToQColor(colour));
-    label->setPalette(palette);
-}
-
 QLabel* Label(const QString& text, QWidget* parent, int pixelSize, TKitFace face = TKitFace::kfRegular,
               TColor colour = kWizardTextColor)
 {
-    auto* label = new QLabel(text, parent);
-    label->setFont(KitFontPx(face, pixelSize));
-    TextColour(label, colour);
-    return label;
+    return NewKitCaption(text, parent, KitFontPx(face, pixelSize), colour);
 }
 
 TButton* WizardButton(const QString& caption, QWidget* parent)
@@ -196,7 +179,7 @@ void TBrisoltFrame::BuildCroppedPage()
     CroppedTS = new QWidget(CropWizardPC);
     CroppedTS->setObjectName(QStringLiteral("CroppedTS"));
     CropWizardPC->addWidget(CroppedTS);
-    Fill(CroppedTS, kWizardPageColor);
+    SetKitBackground(CroppedTS, kWizardPageColor);
     auto* column = new QVBoxLayout(CroppedTS);
     column->setContentsMargins(16, 12, 16, 12);
     column->setSpacing(8);
@@ -280,7 +263,7 @@ QWidget* TBrisoltFrame::BuildMeasuresRow()
     cells->setSpacing(4);
     const auto cell = [&](const QString& caption, QLabel*& value, QLabel** captionLabel) {
         auto* panel = new QWidget(measures);
-        Fill(panel, 0x808080);
+        SetKitBackground(panel, 0x808080);
         auto* lines = new QVBoxLayout(panel);
         lines->setContentsMargins(4, 4, 4, 4);
         auto* title = Label(caption, panel, 12, TKitFace::kfRegular, 0xCDCDCD);
@@ -308,13 +291,13 @@ void TBrisoltFrame::BuildWizardPage(TCropState page)
     auto* sheet = new QWidget(CropWizardPC);
     sheet->setObjectName(index == 1 ? QStringLiteral("ManuallyStep0TS") : QStringLiteral("ManullyStep%1TS").arg(index - 1));
     CropWizardPC->addWidget(sheet);
-    Fill(sheet, kWizardPageColor);
+    SetKitBackground(sheet, kWizardPageColor);
     auto* column = new QVBoxLayout(sheet);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
 
     auto* header = Label(tr("Wizard Crop-Mode"), sheet, 18, TKitFace::kfLight, 0xFFFFFF);
-    Fill(header, kWizardHeaderColor);
+    SetKitBackground(header, kWizardHeaderColor);
     header->setContentsMargins(16, 8, 16, 8);
     column->addWidget(header);
 
@@ -353,7 +336,7 @@ void TBrisoltFrame::BuildWizardPage(TCropState page)
     column->addStretch(1);
 
     auto* bar = new QWidget(sheet);
-    Fill(bar, 0xB5B5B5);
+    SetKitBackground(bar, 0xB5B5B5);
     auto* barRow = new QHBoxLayout(bar);
     barRow->setContentsMargins(16, 8, 16, 8);
     if (page == CS::csRotation) {
@@ -376,10 +359,10 @@ void TBrisoltFrame::BuildWizardPage(TCropState page)
 
 void TBrisoltFrame::ColourCropLegend()
 {
-    Fill(HeadAndChinColorShape, kHeadAndChinColor);
-    Fill(EyesColorShape, kEyesColor);
-    Fill(FaceSidesShape, kFaceSidesColor);
-    Fill(HorizCenterColorShape, kHorizCenterColor);
+    SetKitBackground(HeadAndChinColorShape, kHeadAndChinColor);
+    SetKitBackground(EyesColorShape, kEyesColor);
+    SetKitBackground(FaceSidesShape, kFaceSidesColor);
+    SetKitBackground(HorizCenterColorShape, kHorizCenterColor);
 }
 
 // ---- Pages ----
@@ -630,9 +613,9 @@ void TBrisoltFrame::OnFacialAreaChange(qint32 FacialArea, bool CheckFacialOK)
 {
     FacialAreaLabel->setText(FacialAreaText(FacialArea));
     const TFacialAreaColours colours = FacialAreaColours(FIDInfo.CheckFacialArea, CheckFacialOK);
-    TextColour(FacialAreaLabel, colours.Text);
-    TextColour(FacialAreaTxtLabel, colours.Text);
-    Fill(FacialAreaPanel, colours.Panel);
+    SetKitTextColor(FacialAreaLabel, colours.Text);
+    SetKitTextColor(FacialAreaTxtLabel, colours.Text);
+    SetKitBackground(FacialAreaPanel, colours.Panel);
 }
 
 void TBrisoltFrame::OnHeadSizeChange(double HeadSize, qint32 HeadSizePerc)
