@@ -101,6 +101,7 @@ TBrisoltFrame::~TBrisoltFrame()
     IDFrame->OnHeadSizeChange = nullptr;
     IDFrame->OnEyesDistanceChange = nullptr;
     IDFrame->OnCropStateChange = nullptr;
+    IDFrame->OnMarkRefused = nullptr;
     if (LayoutFrame1->Module)
         LayoutFrame1->Module->OnUpdateLayutPaperLenght = nullptr;
     FModule.reset();
@@ -261,6 +262,9 @@ void TBrisoltFrame::WireModules()
     IDFrame->OnHeadSizeChange = [this](double size, qint32 percent) { OnHeadSizeChange(size, percent); };
     IDFrame->OnEyesDistanceChange = [this](double distance) { OnEyesDistanceChange(distance); };
     IDFrame->OnCropStateChange = [this](TIDFrameState state) { OnCropStateChange(state); };
+    IDFrame->OnMarkRefused = [](TMarkFault fault) {
+        ShowMessageDialog(MarkFaultText(fault), TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK}, true);
+    };
     if (IDFrame->IDModule())
         IDFrame->IDModule()->SetMagnifyImageView(MagnifyIEView);
 

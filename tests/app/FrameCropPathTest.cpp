@@ -3,6 +3,7 @@
 #include "app/Brisolt.Frame.h"
 
 #include "engine/crop/ID.Frame.h"
+#include "engine/crop/ID.ManualMarks.h"
 #include "engine/crop/ID.Module.h"
 #include "engine/rules/Brisolt.RulesDatabase.h"
 #include "engine/rules/Brisolt.ThumbnailView.h"
@@ -25,6 +26,7 @@
 #include <QTest>
 #include <QTextStream>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/stat.h>
 
 namespace {
@@ -213,6 +215,59 @@ TEST_F(CropPath, ManualPathOnAPictureWithoutAFace)
         QFile::remove(file);
         frame.SetModuleState(TPassportModuleState::pmsSelImg);
     }
+}
+
+// Clicks that cannot mark a face (the right iris left of the left one, the
+// crown below the eyes, the chin above them, a side of the head between the
+// eyes) are refused with their reason; the page stays, the refused point is
+// not kept, and the next click on the page is taken.
+TEST_F(CropPath, ImpossibleMarksAreRefusedAndThePageWaitsForAnotherClick)
+{
+    QImage blank(600, 800, QImage::Format_RGB32);
+    blank.fill(QColor(200, 205, 210));
+    ASSERT_TRUE(blank.save(pictures.filePath(QStringLiteral("noface.png"))));
+    TIDInformation rule = PassportRule();
+    rule.CheckFacialArea = true;
+    rule.FacialAreaFrom = 40;
+    rule.FacialAreaTo = 80;
+    compose(rule);
+    ASSERT_EQ(frame.CropState(), CS::csRotation);
+    frame.GoNextClick();
+    ASSERT_EQ(frame.CropState(), CS::csLeftEye);
+    asked.clear();
+    const double scale = frame.IDFrame->IDModule()->Layers().layer(TIDModule::kPictureLayer).bitmap.width() / 600.0;
+    const auto at = [scale](int x, int y) { return QPoint(qRound(x * scale), qRound(y * scale)); };
+
+    const struct {
+        QPoint point;
+        CS page;
+        std::optional<TMarkFault> refused;
+    } clicks[] = {
+        {at(250, 300), CS::csRightEye, std::nullopt},
+        {at(150, 300), CS::csRightEye, TMarkFault::mfRightEyeNotRightOfLeft},
+        {at(350, 300), CS::csHeadTop, std::nullopt},
+        {at(300, 480), CS::csHeadTop, TMarkFault::mfHeadTopNotAboveEyes},
+        {at(300, 180), CS::csHeadBottom, std::nullopt},
+        {at(300, 120), CS::csHeadBottom, TMarkFault::mfChinNotBelowEyes},
+        {at(300, 480), CS::csLeftFace, std::nullopt},
+        {at(300, 350), CS::csLeftFace, TMarkFault::mfFaceLeftNotLeftOfEyes},
+        {at(210, 350), CS::csRighFace, std::nullopt},
+        {at(210, 350), CS::csRighFace, TMarkFault::mfFaceRightNotRightOfEyes},
+        {at(390, 350), CS::csCropped, std::nullopt},
+    };
+    for (const auto& click : clicks) {
+        asked.clear();
+        clickAt(click.point);
+        EXPECT_EQ(frame.CropState(), click.page);
+        EXPECT_EQ(frame.CropWizardPC->currentIndex(), EnumToOrd(click.page));
+        EXPECT_EQ(asked, click.refused ? QStringList{MarkFaultText(*click.refused)} : QStringList());
+    }
+    const TIDModule& crop = *frame.IDFrame->IDModule();
+    EXPECT_NEAR(crop.HeadTopGL.PosY, 180 * scale, 2);
+    EXPECT_NEAR(crop.HeadBottomGL.PosY, 480 * scale, 2);
+    EXPECT_NEAR(crop.FaceLeftGL.PosX, 210 * scale, 2);
+    EXPECT_NEAR(crop.FaceRightGL.PosX, 390 * scale, 2);
+    EXPECT_EQ(frame.HeadSizeLabel->text().left(4), QStringLiteral("34mm"));
 }
 
 } // namespace
