@@ -306,7 +306,8 @@ void TBrisoltFrame::Initialize()
 void TBrisoltFrame::LoadIDTimerTimer()
 {
     LoadIDTimer->stop();
-    if (FModule->LoadIDInfo(FIDInfo.ID, FIDInfo))
+    FRuleInUse = FModule->LoadIDInfo(FIDInfo.ID, FIDInfo);
+    if (FRuleInUse)
         SetModuleState(TPassportModuleState::pmsSelImg);
     else
         SelectIDType();
