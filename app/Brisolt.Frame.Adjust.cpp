@@ -125,6 +125,25 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
+// Holds the wizard's buttons disabled while one of its commands runs: a click
+// that arrives meanwhile (the second of a double click) is dropped instead of
+// running a command inside another.
+class WizardCommandLock {
+public:
+    explicit WizardCommandLock(QWidget* buttons)
+        : m_buttons(buttons), m_wasDisabled(buttons->testAttribute(Qt::WA_ForceDisabled))
+    {
+        m_buttons->setEnabled(false);
+    }
+    ~WizardCommandLock() { m_buttons->setEnabled(!m_wasDisabled); }
+    WizardCommandLock(const WizardCommandLock&) = delete;
+    WizardCommandLock& operator=(const WizardCommandLock&) = delete;
+
+private:
+    QWidget* m_buttons;
+    bool m_wasDisabled;
+};
+
 // Colours offered for a new background ($00BBGGRR).
 const std::pair<const char*, TColor> kBackgroundColours[] = {
     {QT_TRANSLATE_NOOP("TBrisoltFrame", "White"), 0xFFFFFF},
@@ -784,6 +803,7 @@ void TBrisoltFrame::PlaceCovers(bool Visible)
 void TBrisoltFrame::BackgndNextBtnClick()
 {
     TAdjustModule* adjust = AdjustFrame1->Module;
+    const WizardCommandLock lock(BackgndPageControl);
     try {
         switch (FBackgndState) {
         case BS::bsIdle:
@@ -793,7 +813,8 @@ void TBrisoltFrame::BackgndNextBtnClick()
             adjust->BackgndEndTrace();
             {
                 const WaitCursor wait;
-                QCoreApplication::processEvents();
+                // The hourglass shows; clicks wait until the clean is done.
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
                 adjust->BackgndClean();
             }
             adjust->BackgndBeginReplace();
@@ -820,6 +841,7 @@ void TBrisoltFrame::BackgndNextBtnClick()
 void TBrisoltFrame::BackgndBackBtnClick()
 {
     TAdjustModule* adjust = AdjustFrame1->Module;
+    const WizardCommandLock lock(BackgndPageControl);
     switch (FBackgndState) {
     case BS::bsIdle:
         return;

@@ -15,7 +15,9 @@
 #include "support/DataHome.h"
 #include "support/RootOnly.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
@@ -51,6 +53,29 @@ protected:
         picture.fill(QColor(40, 60, 200));
         picture.fillRect(QRect(100, 100, 100, 200), QColor(90, 60, 40));
         adjust().AddImage(picture, picture);
+    }
+
+    // A blue picture with a brown figure standing on its bottom edge, traced
+    // round with a closed outline on the wizard's trace page.
+    void startWizardWithClosedTrace()
+    {
+        platform::Bitmap picture(400, 400);
+        picture.fill(QColor(40, 60, 200));
+        picture.fillRect(QRect(140, 120, 120, 280), QColor(90, 60, 40));
+        adjust().AddImage(picture, picture);
+        adjust().InitilizeFilters();
+        platform::LayerView* view = frame.AdjustFrame1->IEVect;
+        view->setZoom(1);
+        view->setScrollPos(QPointF(0, 0));
+        frame.BackgndStartBtn->click();
+        TBackgroundModule& background = *adjust().BackgndModule();
+        const auto screen = [view](QPointF p) { return view->bitmapToScreen(p).toPoint(); };
+        const std::vector<QPointF> outline{{0, 390}, {112, 390}, {112, 96}, {288, 96}, {288, 390}, {399, 390}};
+        background.WorkImgViewMouseDown(Qt::LeftButton, Qt::NoModifier, screen(outline.front()));
+        for (size_t i = 1; i < outline.size(); ++i)
+            for (int s = 1; s <= 40; ++s)
+                background.WorkImgViewMouseMove(Qt::LeftButton,
+                                                screen(outline[i - 1] + (outline[i] - outline[i - 1]) * (s / 40.0)));
     }
 
     std::vector<TSmartButton*> headerButtons()
@@ -250,26 +275,9 @@ TEST_F(FrameAdjustPanel, BackgroundWizardInvalidTrace)
 // its minimum (without applying that change).
 TEST_F(FrameAdjustPanel, BackgroundWizardReplacesTheBackground)
 {
-    platform::Bitmap picture(400, 400);
-    picture.fill(QColor(40, 60, 200));
-    picture.fillRect(QRect(140, 120, 120, 280), QColor(90, 60, 40));
-    adjust().AddImage(picture, picture);
-    adjust().InitilizeFilters();
-    platform::LayerView* view = frame.AdjustFrame1->IEVect;
-    view->setZoom(1);
-    view->setScrollPos(QPointF(0, 0));
     frame.BackgndColorPicker->setCurrentIndex(2);
     const TColor chosen = frame.BackgndPickerColour();
-
-    frame.BackgndStartBtn->click();
-    TBackgroundModule& background = *adjust().BackgndModule();
-    const auto screen = [view](QPointF p) { return view->bitmapToScreen(p).toPoint(); };
-    const std::vector<QPointF> outline{{0, 390}, {112, 390}, {112, 96}, {288, 96}, {288, 390}, {399, 390}};
-    background.WorkImgViewMouseDown(Qt::LeftButton, Qt::NoModifier, screen(outline.front()));
-    for (size_t i = 1; i < outline.size(); ++i)
-        for (int s = 1; s <= 40; ++s)
-            background.WorkImgViewMouseMove(Qt::LeftButton,
-                                            screen(outline[i - 1] + (outline[i] - outline[i - 1]) * (s / 40.0)));
+    startWizardWithClosedTrace();
 
     frame.BackgndNext01Btn->click();
     ASSERT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
@@ -289,6 +297,41 @@ TEST_F(FrameAdjustPanel, BackgroundWizardReplacesTheBackground)
     const platform::Bitmap& result = adjust().Layers().layer(TAdjustModule::kPictureLayer).bitmap;
     EXPECT_EQ(result.pixel(20, 20), TColorToQColor(chosen).rgb());
     EXPECT_EQ(result.pixel(200, 200), qRgb(90, 60, 40));
+}
+
+// Two clicks on the trace page's "Next", both queued before the first is
+// handled (a double click on a busy machine): the first cleans and leads to
+// the edit page, the second does nothing while that runs; the wizard does not
+// jump back to its start and the work area stays covered.
+TEST_F(FrameAdjustPanel, QueuedSecondClickOnNextDoesNotReenterTheWizard)
+{
+    startWizardWithClosedTrace();
+    ASSERT_EQ(frame.BackgndState(), TBackgndStep::bsTrace);
+    TButton* next = frame.BackgndNext01Btn;
+    const QPointF at = next->rect().center();
+    const QPointF global = next->mapToGlobal(at);
+    for (int click = 0; click < 2; ++click)
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+            QCoreApplication::postEvent(next, new QMouseEvent(type, at, global, Qt::LeftButton,
+                                                              type == QEvent::MouseButtonPress ? Qt::LeftButton
+                                                                                               : Qt::NoButton,
+                                                              Qt::NoModifier));
+    QCoreApplication::processEvents();
+
+    ASSERT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(frame.BackgndState(), TBackgndStep::bsEdit);
+    EXPECT_EQ(frame.BackgndPageControl->currentIndex(), 2);
+    EXPECT_FALSE(frame.LeftPanel->isEnabled());
+    const auto covers = frame.LeftPanel->findChildren<TOverlayForm*>();
+    ASSERT_EQ(covers.size(), 1);
+    EXPECT_TRUE(covers.front()->isVisible());
+    EXPECT_TRUE(frame.BackgndNext02Btn->isEnabled()) << "the edit page takes clicks once the command has run";
+
+    // The wizard goes on from there as usual.
+    frame.BackgndReplThresholdTrackBar->setValue(100);
+    frame.BackgndNext02Btn->click();
+    EXPECT_EQ(frame.BackgndState(), TBackgndStep::bsIdle);
+    EXPECT_TRUE(frame.LeftPanel->isEnabled());
 }
 
 // The trace page's "Rotate" leaves a finished crop alone: the quarter turn
