@@ -159,7 +159,6 @@ void TBrisoltFrame::BuildCropPage()
     MagnifyIEView->setObjectName(QStringLiteral("MagnifyIEView"));
     MagnifyIEView->setFixedSize(kMagnifierSize);
     MagnifyIEView->setBackgroundColor(TColorToQColor(kSilver));
-    MagnifyIEView->overlayPainter = [this](QPainter& canvas) { MagnifyIEViewDrawBackBuffer(canvas); };
     MagnifyIEView->hide();
 
     BuildCroppedPage();
