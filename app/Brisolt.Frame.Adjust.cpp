@@ -489,8 +489,11 @@ void TBrisoltFrame::BuildBackgroundBody(QWidget* body)
     traceRows->addWidget(text(tr("Use the left button to trace the profile of the head and shoulders.") + QLatin1Char('\n')
                                   + tr("Use the right button to clear the trace."),
                               trace));
+    // The quarter turn it is bound to turns the crop picture, which this page
+    // does not show (and whose finished crop it would spoil): not offered here.
     Button1 = WizardButton(tr("Rotate"), trace, "Button1");
     traceRows->addWidget(Button1, 0, Qt::AlignLeft);
+    Button1->hide();
     BackgndBack01Btn = WizardButton(tr("Back"), trace, "BackgndBack01Btn");
     BackgndNext01Btn = WizardButton(tr("Next"), trace, "BackgndNext01Btn");
     buttonRow(traceRows, BackgndBack01Btn, BackgndNext01Btn);

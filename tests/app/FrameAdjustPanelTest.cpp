@@ -334,14 +334,19 @@ TEST_F(FrameAdjustPanel, QueuedSecondClickOnNextDoesNotReenterTheWizard)
     EXPECT_TRUE(frame.LeftPanel->isEnabled());
 }
 
-// The trace page's "Rotate" leaves a finished crop alone: the quarter turn
-// belongs to the crop wizard's rotation page.
+// The trace page offers no "Rotate": a quarter turn there could only turn the
+// finished crop out from under its lines, unseen; even when clicked it leaves
+// the crop alone. The turn belongs to the crop wizard's rotation page.
 TEST_F(FrameAdjustPanel, TracePageRotateLeavesTheCropAlone)
 {
     frame.IDFrame->IDModule()->LoadImageIDFromFile(QStringLiteral(VORLANE_FIXTURES_DIR "/faces/london_002.jpg"));
     frame.IDFrame->SetState(TIDFrameState::idfsNormal);
     loadPicture();
+    frame.BackgndBtn->SetDown(true);
+    frame.PanelOpenCloseChange(frame.BackgndBtn);
     frame.BackgndStartBtn->click();
+    ASSERT_TRUE(frame.BackgndNext01Btn->isVisible());
+    EXPECT_FALSE(frame.Button1->isVisible());
     frame.Button1->click();
     EXPECT_EQ(frame.IDFrame->ImgRotationAngle(), 0);
 
