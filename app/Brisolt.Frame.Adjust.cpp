@@ -14,6 +14,7 @@
 #include "platform/views/LayerView.h"
 #include "platform/views/RulerBox.h"
 
+#include <QColorDialog>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -528,7 +529,12 @@ void TBrisoltFrame::BuildBackgroundBody(QWidget* body)
     BackgndColorPicker->setFixedHeight(28);
     for (const auto& [name, colour] : kBackgroundColours)
         AddBackgroundColour(tr(name), colour);
-    editRows->addWidget(BackgndColorPicker);
+    auto* colourRow = new QHBoxLayout;
+    colourRow->addWidget(BackgndColorPicker, 1);
+    TButton* otherColour = SmallButton(tr("Other..."), edit, "BackgndOtherColorBtn", 72);
+    otherColour->setFixedHeight(28);
+    colourRow->addWidget(otherColour);
+    editRows->addLayout(colourRow);
     auto* pictureRow = new QHBoxLayout;
     pictureRow->addWidget(Label(tr("Background picture"), edit));
     pictureRow->addStretch(1);
@@ -551,6 +557,7 @@ void TBrisoltFrame::BuildBackgroundBody(QWidget* body)
     connect(BackgndReplBlurTrackBar, &QSlider::valueChanged, this,
             Guarded([this] { BackgndReplBlurTrackBarChange(); }));
     connect(BackgndColorPicker, &QComboBox::activated, this, Guarded([this] { BackgndColorPickerSelect(); }));
+    connect(otherColour, &QPushButton::clicked, this, Guarded([this] { BackgndOtherColorClick(); }));
     connect(BackgndLoadPictureBtn, &QPushButton::clicked, this, Guarded([this] { BackgndLoadPictureBtnClick(); }));
     BackgndPageControl->setCurrentIndex(0);
 }
@@ -881,6 +888,15 @@ void TBrisoltFrame::BackgndReplBlurTrackBarChange()
 void TBrisoltFrame::BackgndColorPickerSelect()
 {
     AdjustFrame1->Module->BackgndSetColor(BackgndPickerColour());
+}
+
+void TBrisoltFrame::BackgndOtherColorClick()
+{
+    const QColor chosen = QColorDialog::getColor(TColorToQColor(BackgndPickerColour()), this, tr("Background color"));
+    if (!chosen.isValid())
+        return;
+    SetBackgndPickerColour(QColorToTColor(chosen));
+    BackgndColorPickerSelect();
 }
 
 void TBrisoltFrame::BackgndLoadPictureBtnClick()

@@ -1,5 +1,7 @@
 // The work area's adjust panel: folding panels, colour bars and their resets,
 // level rulers, picture improve and the background wizard.
+#include "CounterDesk.h"
+
 #include "app/Brisolt.Frame.h"
 
 #include "engine/adjust/Adjust.Frame.h"
@@ -15,6 +17,7 @@
 #include "support/DataHome.h"
 #include "support/RootOnly.h"
 
+#include <QColorDialog>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -353,6 +356,51 @@ TEST_F(FrameAdjustPanel, TracePageRotateLeavesTheCropAlone)
     frame.SetCropStep(TCropState::csRotation);
     frame.RotateWCMBtnClick();
     EXPECT_EQ(frame.IDFrame->ImgRotationAngle(), -90);
+}
+
+// Besides the six quick colours of the list, "Other..." opens the platform's
+// colour dialog: cancelling it changes nothing; a colour chosen there is
+// selected, replaces the background and is there after a restart.
+TEST_F(FrameAdjustPanel, OtherBackgroundColourFromTheColourDialog)
+{
+    EXPECT_EQ(frame.BackgndColorPicker->count(), 6);
+    auto* other = frame.findChild<TButton*>(QStringLiteral("BackgndOtherColorBtn"));
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->text(), QStringLiteral("Other..."));
+    frame.BackgndBtn->SetDown(true);
+    frame.PanelOpenCloseChange(frame.BackgndBtn);
+    startWizardWithClosedTrace();
+    frame.BackgndNext01Btn->click();
+    ASSERT_EQ(frame.BackgndState(), TBackgndStep::bsEdit);
+    ASSERT_TRUE(other->isVisible());
+    frame.BackgndReplThresholdTrackBar->setValue(100);
+    const TColor before = frame.BackgndPickerColour();
+    const auto shownAt = [this](int x, int y) {
+        return adjust().Layers().layer(TAdjustModule::kPictureLayer).bitmap.pixel(x, y);
+    };
+
+    counterdesk::ModalWatch cancel;
+    cancel.when<QColorDialog>([](QColorDialog& dialog) { dialog.reject(); });
+    QTest::mouseClick(other, Qt::LeftButton);
+    ASSERT_TRUE(cancel.done());
+    EXPECT_EQ(frame.BackgndPickerColour(), before);
+
+    counterdesk::ModalWatch choose;
+    choose.when<QColorDialog>([](QColorDialog& dialog) {
+        dialog.setCurrentColor(QColor(0x12, 0x34, 0x56));
+        dialog.accept();
+    });
+    QTest::mouseClick(other, Qt::LeftButton);
+    ASSERT_TRUE(choose.done());
+    EXPECT_EQ(frame.BackgndPickerColour(), TColor(0x563412));
+    EXPECT_EQ(frame.BackgndColorPicker->currentText(), QStringLiteral("#123456"));
+    frame.BackgndNext02Btn->click();
+    EXPECT_EQ(shownAt(20, 20), qRgb(0x12, 0x34, 0x56));
+    EXPECT_EQ(shownAt(200, 200), qRgb(90, 60, 40));
+
+    frame.Hide();
+    TBrisoltFrame again(nullptr, RootOnly);
+    EXPECT_EQ(again.BackgndPickerColour(), TColor(0x563412));
 }
 
 // The adjust values and open panels are kept in the settings.
