@@ -96,12 +96,6 @@ TSmartButton* UnitButton(const QString& text, int tag, QWidget* parent)
     return button;
 }
 
-// A Qt colour as the module stores colours ($00BBGGRR).
-TColor StoredColour(const QColor& colour)
-{
-    return TColor(colour.blue()) << 16 | TColor(colour.green()) << 8 | TColor(colour.red());
-}
-
 QIcon Swatch(TColor colour)
 {
     QPixmap pixmap(18, 14);
@@ -551,7 +545,7 @@ void TBrisoltFrame::BackgroundcolorBtnClick()
     const QColor chosen = QColorDialog::getColor(TColorToQColor(LayoutFrame1->Module->BackgroundColor()), this);
     if (!chosen.isValid())
         return;
-    SelectBackgroundColor(StoredColour(chosen));
+    SelectBackgroundColor(QColorToTColor(chosen));
     BackgroundcolorCPChange();
 }
 

@@ -416,7 +416,7 @@ void TBrisoltFrame::SetModuleState(TPassportModuleState Value)
         FInComposing = false;
         SetCropStep(TCropState::csNone);
         StatePageControl->setCurrentIndex(0);
-        QCoreApplication::processEvents();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         CenterPageControl->setCurrentIndex(static_cast<int>(FSelectionMode));
         MarkStep(Value);
         ShowIDTypeInfo();

@@ -16,6 +16,7 @@
 #include "kit/SmartButton.h"
 #include "platform/data/IniFile.h"
 #include "platform/shell/FolderTree.h"
+#include "platform/views/LayerView.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -267,6 +268,9 @@ void TBrisoltFrame::WireModules()
     };
     if (IDFrame->IDModule())
         IDFrame->IDModule()->SetMagnifyImageView(MagnifyIEView);
+    // The magnifier shows the module's square under the crop page's own
+    // dotted cross-hair, which takes the place of the module's mark.
+    MagnifyIEView->overlayPainter = [this](QPainter& canvas) { MagnifyIEViewDrawBackBuffer(canvas); };
 
     if (TLayoutModule* layout = LayoutFrame1->Module) {
         layout->OnUpdateLayutPaperLenght = [this](double value) { OnUpdateLayutPaperLenght(value); };

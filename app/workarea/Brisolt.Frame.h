@@ -455,6 +455,8 @@ public:
     void BackgndReplThresholdTrackBarChange();
     void BackgndReplBlurTrackBarChange();
     void BackgndColorPickerSelect();
+    // "Other...": any colour, chosen in the platform's colour dialog.
+    void BackgndOtherColorClick();
     void BackgndLoadPictureBtnClick();
     void BackgndResetBtnClick();
     TColor BackgndPickerColour() const;

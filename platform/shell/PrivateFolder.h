@@ -19,6 +19,13 @@ public:
     // naming the folder and the reason, when it cannot.
     void ensure() const;
 
+    // The longest file name that Linux file systems take, in bytes.
+    static constexpr int kMaxNameBytes = 255;
+    // The unique part of newFileName's names: a UUID, "-" and a counter.
+    static constexpr int kMaxUniqueBytes = 36 + 1 + 20;
+    // The longest suffix whose names still fit kMaxNameBytes.
+    static constexpr int kMaxSuffixBytes = kMaxNameBytes - kMaxUniqueBytes;
+
     // A new file name in the folder, "<unique><suffix>", registered for
     // removal. The folder is ensured first; the file is not created.
     QString newFileName(const QString& suffix);
