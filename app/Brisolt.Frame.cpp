@@ -83,6 +83,8 @@ TBrisoltFrame::TBrisoltFrame(QWidget* AOwner, TVolumeSource volumes)
     FRightMenuWidth = 335;
     FPathTemp = GetAppDataFolder() + QStringLiteral("VorlaneTmp/");
     FTempFolder = platform::PrivateFolder(FPathTemp);
+    // Copies that a crash or a kill left behind are customers' photos too.
+    EmptyTempFolder();
 
     FLeftOverlay = std::make_unique<TOverlayForm>();
     FTopOverlay = std::make_unique<TOverlayForm>();
@@ -105,8 +107,7 @@ TBrisoltFrame::~TBrisoltFrame()
         LayoutFrame1->Module->OnUpdateLayutPaperLenght = nullptr;
     FModule.reset();
 
-    for (const QString& left : FTempFolder.removeTracked())
-        qCWarning(lcFrame) << "A straightened copy could not be removed:" << left;
+    EmptyTempFolder();
     try {
         SaveSettings();
     } catch (const platform::Exception& error) {
@@ -326,6 +327,12 @@ bool TBrisoltFrame::eventFilter(QObject* watched, QEvent* event)
     if (watched == MView && event->type() == QEvent::Resize)
         Guarded([this] { MViewResize(); })();
     return QWidget::eventFilter(watched, event);
+}
+
+void TBrisoltFrame::EmptyTempFolder() const
+{
+    for (const QString& left : FTempFolder.removeFiles())
+        qCWarning(lcFrame) << "A straightened copy could not be removed:" << left;
 }
 
 QString TBrisoltFrame::NewTempFileName(const QString& suffix)
