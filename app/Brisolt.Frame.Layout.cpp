@@ -593,6 +593,7 @@ void TBrisoltFrame::LayoutNameCBChange()
         return;
     FLayoutID = LayoutFrame1->Module->ChangeLayout(LayoutNameCB->currentIndex());
     ShowLayoutSettings();
+    SaveSettings();
 }
 
 void TBrisoltFrame::SaveLayoutBtnClick()
@@ -668,6 +669,7 @@ void TBrisoltFrame::PrintBtnClick()
     LayoutFrame1->Print();
     FSelectedPrinter = dialog.SelectedPrinter();
     FSelectedPaper = dialog.SelectedPaper();
+    SaveSettings();
 }
 
 void TBrisoltFrame::ExportLayoutBtnClick()
@@ -697,4 +699,5 @@ void TBrisoltFrame::ExportLayoutBtnClick()
     FExportFileName = dialog.FileName();
     FExportSingleEnabled = single;
     FExportMultiEnabled = multi;
+    SaveSettings();
 }

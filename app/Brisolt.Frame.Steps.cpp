@@ -307,6 +307,7 @@ void TBrisoltFrame::SelectIDType()
     ShowIDTypeInfo();
     if (FInComposing)
         ApplyRuleToComposition();
+    SaveSettings();
 }
 
 // A rule chosen during a composition applies at once: the crop and the

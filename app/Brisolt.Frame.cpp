@@ -350,6 +350,8 @@ void TBrisoltFrame::LoadSettings()
     ApplySettings(settings);
 }
 
+// Called at close and whenever the user makes a lasting choice (rule, stored
+// layout, printer, export folder), so that a logout or a crash loses none.
 void TBrisoltFrame::SaveSettings()
 {
     // Every key is written into one copy of the file, which then replaces the
