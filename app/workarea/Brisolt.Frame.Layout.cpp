@@ -587,6 +587,7 @@ void TBrisoltFrame::LayoutNameCBChange()
         return;
     FLayoutID = LayoutFrame1->Module->ChangeLayout(LayoutNameCB->currentIndex());
     ShowLayoutSettings();
+    SaveSettings();
 }
 
 void TBrisoltFrame::SaveLayoutBtnClick()
@@ -662,6 +663,7 @@ void TBrisoltFrame::PrintBtnClick()
     LayoutFrame1->Print();
     FSelectedPrinter = dialog.SelectedPrinter();
     FSelectedPaper = dialog.SelectedPaper();
+    SaveSettings();
 }
 
 void TBrisoltFrame::ExportLayoutBtnClick()
@@ -691,4 +693,5 @@ void TBrisoltFrame::ExportLayoutBtnClick()
     FExportFileName = dialog.FileName();
     FExportSingleEnabled = single;
     FExportMultiEnabled = multi;
+    SaveSettings();
 }

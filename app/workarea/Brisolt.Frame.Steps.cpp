@@ -336,6 +336,7 @@ void TBrisoltFrame::SelectIDType()
     ShowIDTypeInfo();
     if (FInComposing)
         ApplyRuleToComposition();
+    SaveSettings();
 }
 
 void TBrisoltFrame::DropRule()

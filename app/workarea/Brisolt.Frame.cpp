@@ -84,6 +84,8 @@ TBrisoltFrame::TBrisoltFrame(QWidget* AOwner, TVolumeSource volumes)
     FRightMenuWidth = 335;
     FPathTemp = GetAppDataFolder() + QStringLiteral("VorlaneTmp/");
     FTempFolder = platform::PrivateFolder(FPathTemp);
+    // Copies that a crash or a kill left behind are customers' photos too.
+    EmptyTempFolder();
 
     FLeftOverlay = std::make_unique<TOverlayForm>();
     FTopOverlay = std::make_unique<TOverlayForm>();
@@ -107,8 +109,7 @@ TBrisoltFrame::~TBrisoltFrame()
         LayoutFrame1->Module->OnUpdateLayutPaperLenght = nullptr;
     FModule.reset();
 
-    for (const QString& left : FTempFolder.removeTracked())
-        qCWarning(lcFrame) << "A straightened copy could not be removed:" << left;
+    EmptyTempFolder();
     try {
         SaveSettings();
     } catch (const platform::Exception& error) {
@@ -337,6 +338,12 @@ bool TBrisoltFrame::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+void TBrisoltFrame::EmptyTempFolder() const
+{
+    for (const QString& left : FTempFolder.removeFiles())
+        qCWarning(lcFrame) << "A straightened copy could not be removed:" << left;
+}
+
 QString TBrisoltFrame::NewTempFileName(const QString& suffix)
 {
     ForceAppDataFolder();
@@ -352,6 +359,8 @@ void TBrisoltFrame::LoadSettings()
     ApplySettings(settings);
 }
 
+// Called at close and whenever the user makes a lasting choice (rule, stored
+// layout, printer, export folder), so that a logout or a crash loses none.
 void TBrisoltFrame::SaveSettings()
 {
     // Every key is written into one copy of the file, which then replaces the

@@ -1,7 +1,6 @@
 #pragma once
 // A folder of working files private to the user: made with mode 0700, never
-// through a link, and at the end only the files this run registered are
-// removed from it.
+// through a link, and emptied of its files without following any link.
 #include <QString>
 #include <QStringList>
 
@@ -26,21 +25,19 @@ public:
     // The longest suffix whose names still fit kMaxNameBytes.
     static constexpr int kMaxSuffixBytes = kMaxNameBytes - kMaxUniqueBytes;
 
-    // A new file name in the folder, "<unique><suffix>", registered for
-    // removal. The folder is ensured first; the file is not created.
+    // A new file name in the folder, "<unique><suffix>". The folder is
+    // ensured first; the file is not created.
     QString newFileName(const QString& suffix);
-    // Registers a file this run made in the folder; names outside it are refused.
-    bool track(const QString& filePath);
-    QStringList trackedFiles() const { return m_tracked; }
 
-    // Removes every registered file that exists, each on its own: one that
-    // cannot be removed does not stop the others. Links are removed, never
-    // followed. Returns the files that could not be removed.
-    QStringList removeTracked();
+    // Removes every regular file directly in the folder, whichever run made
+    // it, each on its own: one that cannot be removed does not stop the
+    // others. Sub-folders and links stay; no link is followed, the folder
+    // itself included. A missing folder has nothing to remove. Returns what
+    // could not be removed (the folder itself when it cannot be opened).
+    QStringList removeFiles() const;
 
 private:
     QString m_path;
-    QStringList m_tracked;
     quint64 m_counter = 0;
 };
 
