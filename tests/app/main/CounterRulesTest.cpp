@@ -3,8 +3,8 @@
 // deleted while in use is not worked with any further.
 #include "CounterDesk.h"
 
-#include "app/Brisolt.Frame.h"
-#include "app/ID.Management.Form.h"
+#include "app/workarea/Brisolt.Frame.h"
+#include "app/rules/ID.Management.Form.h"
 #include "engine/crop/ID.Frame.h"
 #include "engine/crop/ID.Module.h"
 #include "kit/Corvadine.Interceptors.h"
