@@ -78,6 +78,7 @@ void switchLanguage(platform::Localizer& localizer, int savedLanguage)
     const QString program = QCoreApplication::applicationFilePath();
     const TResolvedLanguage language = ResolveLanguage(savedLanguage, SystemLanguageID(), program);
     localizer.setFolder(QFileInfo(program).absolutePath());
+    QLocale::setDefault(LocaleOfLanguage(language.ID));
     if (language.Code.isEmpty()) {
         localizer.backToProgram();
         return;
@@ -87,6 +88,7 @@ void switchLanguage(platform::Localizer& localizer, int savedLanguage)
     } catch (const platform::Exception& error) {
         // A damaged language file leaves the built-in English texts.
         qCWarning(lcStart) << error.message();
+        QLocale::setDefault(QLocale::system());
         localizer.backToProgram();
     }
 }

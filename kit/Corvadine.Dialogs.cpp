@@ -287,6 +287,12 @@ void TMessageDialog::SetButtons(TMsgDlgButtons value)
     InpEditChange();
 }
 
+void TMessageDialog::SetSingleButtonCaption(const QString& caption)
+{
+    if (auto* button = SngPanel->findChild<TButton*>())
+        button->setText(caption);
+}
+
 void TMessageDialog::SetInput(bool value)
 {
     FInput = value;
@@ -379,7 +385,10 @@ int ShowMessageDialog(const QString& Msg, TMsgDlgType DlgType, TMsgDlgButtons Bu
     return ShowMessageDialog(Msg, DlgType, Buttons, true);
 }
 
-int ShowMessageDialog(const QString& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons, bool Overlay)
+namespace {
+
+int runMessageDialog(const QString& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons, bool Overlay,
+                     const std::function<void(TMessageDialog&)>& adjust)
 {
     const QRect area = centringArea();
     QScreen* screen = QGuiApplication::screenAt(area.center());
@@ -393,6 +402,8 @@ int ShowMessageDialog(const QString& Msg, TMsgDlgType DlgType, TMsgDlgButtons Bu
     dialog->SetMsg(Msg);
     dialog->SetDlgType(DlgType);
     dialog->SetButtons(Buttons);
+    if (adjust)
+        adjust(*dialog);
     dialog->move(area.center() - QPoint(dialog->width() / 2, dialog->height() / 2));
     if (overlay) {
         // Keeps the dialog above its cover where a window manager stacks windows.
@@ -407,4 +418,20 @@ int ShowMessageDialog(const QString& Msg, TMsgDlgType DlgType, TMsgDlgButtons Bu
     dialog.reset();
     overlay.reset();
     return result;
+}
+
+} // namespace
+
+int ShowMessageDialog(const QString& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons, bool Overlay)
+{
+    return runMessageDialog(Msg, DlgType, Buttons, Overlay, {});
+}
+
+int ShowNoticeDialog(const QString& Title, const QString& Msg, const QString& ButtonCaption)
+{
+    return runMessageDialog(Msg, TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK}, true,
+                            [&](TMessageDialog& dialog) {
+                                dialog.SetTitle(Title);
+                                dialog.SetSingleButtonCaption(ButtonCaption);
+                            });
 }

@@ -89,6 +89,8 @@ public:
     bool Input() const { return FInput; }
     void SetInput(bool value);
     QString Value() const;
+    // Replaces the caption of the only button of a one-button row.
+    void SetSingleButtonCaption(const QString& caption);
 
     void InpEditChange();
     // Esc: cancels an OK/Cancel dialog; any other set must be answered by its buttons.
@@ -142,6 +144,10 @@ int ShowMessageDialog(const QString& Msg, TMsgDlgType DlgType, TMsgDlgButtons Bu
 // returns the modal result (mrOk, mrCancel, mrYes, mrNo or mrClose). Both
 // windows are gone when the call returns, also when showing failed.
 int ShowMessageDialog(const QString& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons, bool Overlay);
+
+// An information message with its own title and button caption, for a text
+// in another language than the loaded one; run as ShowMessageDialog runs it.
+int ShowNoticeDialog(const QString& Title, const QString& Msg, const QString& ButtonCaption);
 
 // How ShowMessageDialog runs the dialog; QDialog::exec unless replaced.
 using TMessageDialogRunner = std::function<int(TMessageDialog& dialog)>;

@@ -101,7 +101,10 @@ void TButton::paintEvent(QPaintEvent*)
 
 void TButton::paintCaption(QPainter& painter, const QColor& fill)
 {
-    constexpr int flags = Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic;
+    // A caption longer than the button breaks at its spaces rather than
+    // being cut at the edges.
+    const bool fits = fontMetrics().horizontalAdvance(text()) <= rect().width();
+    const int flags = Qt::AlignCenter | Qt::TextShowMnemonic | (fits ? Qt::TextSingleLine : Qt::TextWordWrap);
     if (!isEnabled()) {
         DrawKitDisabledText(painter, rect(), flags, text(), fill);
         return;

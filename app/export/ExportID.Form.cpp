@@ -33,7 +33,7 @@ QLabel* captionLabel(const QString& text, QWidget* parent, int width = kCaptionW
 {
     QLabel* label = NewKitCaption(text, parent, KitFontPx(TKitFace::kfSemilight, 16), kLabelColour);
     if (width > 0)
-        label->setFixedWidth(width);
+        label->setMinimumWidth(width);
     return label;
 }
 

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSvgRenderer>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -102,8 +103,15 @@ void TMainForm::createWorkArea()
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    FBrisoltFrame = new TBrisoltFrame(this);
-    layout->addWidget(FBrisoltFrame);
+    // The work area keeps the size it needs; on a smaller screen (or at a
+    // larger scale) the window fits the screen and the work area scrolls.
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("WorkAreaScrollBox"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    FBrisoltFrame = new TBrisoltFrame;
+    scroller->setWidget(FBrisoltFrame);
+    layout->addWidget(scroller);
     FMenuBtn = FBrisoltFrame->MenuBtn;
     FMenuBtn->OnClick = Guarded([this](QObject*) { BrisoltFrameMenuBtnClick(); });
     FBrisoltFrame->MinimizeBtn->OnClick = Guarded([this](QObject*) { BrisoltFrame1MinimizeBtnClick(); });

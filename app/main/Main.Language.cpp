@@ -52,9 +52,37 @@ TAvlbLang AvailableLanguages(const QString& programFilePath)
     return languages;
 }
 
-QString RestartNotice(int languageId)
+QLocale LocaleOfLanguage(int languageId)
 {
-    if (languageId == 16)
-        return QStringLiteral("La modificà avrà effetto dopo il riavvio di Vorlane");
-    return QStringLiteral("The change will take effect after restarting Vorlane");
+    const QLocale system = QLocale::system();
+    QLocale::Language language = QLocale::AnyLanguage;
+    switch (languageId) {
+    case 7: language = QLocale::German; break;
+    case 10: language = QLocale::Spanish; break;
+    case 12: language = QLocale::French; break;
+    case 16: language = QLocale::Italian; break;
+    default: return system;
+    }
+    return system.language() == language ? system : QLocale(language);
+}
+
+TRestartNotice RestartNotice(int languageId)
+{
+    switch (languageId) {
+    case 7:
+        return {QStringLiteral("Information"), QStringLiteral("Die Änderung wird nach dem Neustart von Vorlane wirksam"),
+                QStringLiteral("OK")};
+    case 10:
+        return {QStringLiteral("Información"), QStringLiteral("El cambio se aplicará después de reiniciar Vorlane"),
+                QStringLiteral("Aceptar")};
+    case 12:
+        return {QStringLiteral("Information"),
+                QStringLiteral("La modification prendra effet après le redémarrage de Vorlane"), QStringLiteral("OK")};
+    case 16:
+        return {QStringLiteral("Informazione"), QStringLiteral("La modifica avrà effetto dopo il riavvio di Vorlane"),
+                QStringLiteral("OK")};
+    default:
+        return {QStringLiteral("Information"), QStringLiteral("The change will take effect after restarting Vorlane"),
+                QStringLiteral("OK")};
+    }
 }

@@ -37,6 +37,18 @@ TResolvedLanguage ResolveLanguage(int savedLanguage, int systemLanguage, const Q
 // Chinese whose file exists.
 TAvlbLang AvailableLanguages(const QString& programFilePath);
 
-// The notice shown after a language is chosen: Italian for 16, English for any
-// other. Not translated: the new language is not loaded yet.
-QString RestartNotice(int languageId);
+// The locale numbers and lengths are written in for a language: the
+// system's own when it speaks that language (its country's habits kept),
+// else the language's main one; English and unknown identifiers keep the
+// system's.
+QLocale LocaleOfLanguage(int languageId);
+
+// The notice shown after a language is chosen, all in the chosen language
+// (German, Spanish, French or Italian; English for any other). Not taken
+// from the language files: the loaded one is still the old language.
+struct TRestartNotice {
+    QString Title;
+    QString Text;
+    QString Button;
+};
+TRestartNotice RestartNotice(int languageId);

@@ -81,7 +81,8 @@ void TMainModule::SelectLanguage(unsigned Id)
     platform::IniFile ini(GetAppDataFolder() + QLatin1String(kSettingsFileName));
     ini.writeInteger(kMainSection, QStringLiteral("Language"), int(Id));
     ini.save();
-    ShowMessageDialog(RestartNotice(int(Id)), TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK});
+    const TRestartNotice notice = RestartNotice(int(Id));
+    ShowNoticeDialog(notice.Title, notice.Text, notice.Button);
     RequestRestart();
     QCoreApplication::quit();
 }

@@ -17,6 +17,12 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -190,39 +196,82 @@ QLineEdit* TextEdit(QWidget* parent, const QRect& geometry)
 void TIDManagementForm::BuildWindow()
 {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setFixedSize(kFormWidth, kFormHeight);
     SetKitBackground(this, kCentreColour);
-
-    NoIDAvailableLabel = Caption(tr("No IDs available for this country"), this, 21);
-    NoIDAvailableLabel->setAlignment(Qt::AlignCenter);
-    NoIDAvailableLabel->setGeometry(kLeftWidth, kTitleHeight, kFormWidth - kLeftWidth, kMiddleHeight);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
 
     TitleBarPanel = Panel(kGreen, this);
-    TitleBarPanel->setGeometry(0, 0, kFormWidth, kTitleHeight);
+    TitleBarPanel->setFixedHeight(kTitleHeight);
+    auto* titleRow = new QHBoxLayout(TitleBarPanel);
+    titleRow->setContentsMargins(0, 0, 0, 0);
+    titleRow->addStretch(1);
     XBtn = new TSmartButton(TitleBarPanel);
     XBtn->SetPictureIdle(KitPicture(QStringLiteral("close-idle"), QSize(41, 40)));
     XBtn->SetPictureUp(KitPicture(QStringLiteral("close-up"), QSize(41, 40)));
     XBtn->SetPictureDown(KitPicture(QStringLiteral("close-down"), QSize(41, 40)));
     XBtn->SetModalResult(mrCancel);
-    XBtn->move(kFormWidth - 41, 0);
+    XBtn->setToolTip(tr("Close"));
+    titleRow->addWidget(XBtn);
 
+    // The lists and the rule keep their room; where the screen is smaller
+    // they scroll between the title bar and the buttons, which stay in view.
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("RulesScrollBox"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    auto* body = Panel(kCentreColour, scroller);
+    body->setMinimumSize(kFormWidth, kMiddleHeight);
+    NoIDAvailableLabel = Caption(tr("No IDs available for this country"), body, 21);
+    NoIDAvailableLabel->setAlignment(Qt::AlignCenter);
+    NoIDAvailableLabel->setWordWrap(true);
+    NoIDAvailableLabel->setGeometry(kLeftWidth, 0, kFormWidth - kLeftWidth, kMiddleHeight);
     LeftPanel = BuildLeftPanel();
-    LeftPanel->setGeometry(0, kTitleHeight, kLeftWidth, kMiddleHeight);
+    LeftPanel->setParent(body);
+    LeftPanel->setGeometry(0, 0, kLeftWidth, kMiddleHeight);
     CenterPanel = BuildCenterPanel();
-    CenterPanel->setGeometry(kLeftWidth, kTitleHeight, kFormWidth - kLeftWidth, kMiddleHeight);
+    CenterPanel->setParent(body);
+    CenterPanel->setGeometry(kLeftWidth, 0, kFormWidth - kLeftWidth, kMiddleHeight);
+    scroller->setWidget(body);
+
     BottomPanel = BuildBottomPanel();
-    BottomPanel->setGeometry(0, kFormHeight - kBottomHeight, kFormWidth, kBottomHeight);
+    BottomPanel->setFixedHeight(kBottomHeight);
+    column->addWidget(TitleBarPanel);
+    column->addWidget(scroller, 1);
+    column->addWidget(BottomPanel);
+    resize(kFormWidth, kFormHeight);
+}
+
+void TIDManagementForm::FitToScreen()
+{
+    const QScreen* shown = screen();
+    if (!shown)
+        return;
+    const QRect area = shown->availableGeometry();
+    const QSize size(qMin(kFormWidth, area.width()), qMin(kFormHeight, area.height()));
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, area));
 }
 
 QWidget* TIDManagementForm::BuildLeftPanel()
 {
     QWidget* panel = Panel(kLeftColour, this);
-    Caption(tr("Available Countries / Area"), panel)->setGeometry(12, 10, 220, 22);
-    CountriesCB = Combo(panel, QRect(12, 36, 217, 30));
-    Caption(tr("Available IDs for the Country"), panel)->setGeometry(12, 80, 220, 22);
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(12, 10, 10, 0);
+    column->setSpacing(4);
+    QLabel* countries = Caption(tr("Available Countries / Area"), panel);
+    countries->setWordWrap(true);
+    column->addWidget(countries);
+    CountriesCB = Combo(panel, QRect(0, 0, 217, 30));
+    CountriesCB->setFixedSize(217, 30);
+    column->addWidget(CountriesCB);
+    column->addSpacing(10);
+    QLabel* documents = Caption(tr("Available IDs for the Country"), panel);
+    documents->setWordWrap(true);
+    column->addWidget(documents);
 
     IDAvailableGrid = new QTableWidget(0, 2, panel);
-    IDAvailableGrid->setGeometry(10, 106, 222, kMiddleHeight - 106 - 52);
+    column->addWidget(IDAvailableGrid, 1);
+    IDAvailableGrid->setFixedWidth(222);
     IDAvailableGrid->setHorizontalHeaderLabels({tr("ID"), tr(" Name")});
     IDAvailableGrid->setColumnHidden(0, true);
     IDAvailableGrid->setColumnWidth(1, 222);
@@ -244,13 +293,17 @@ QWidget* TIDManagementForm::BuildLeftPanel()
     IDAvailableGrid->setPalette(colours);
 
     IdMenuPanel = Panel(kLeftColour, panel);
-    IdMenuPanel->setGeometry(0, kMiddleHeight - 46, kLeftWidth, 46);
+    IdMenuPanel->setFixedSize(kLeftWidth - 22, 46);
+    column->addWidget(IdMenuPanel);
     AddIDCardBtn = IconButton(Glyph::Add, IdMenuPanel);
-    AddIDCardBtn->move(12, 7);
+    AddIDCardBtn->move(0, 7);
+    AddIDCardBtn->setToolTip(tr("New"));
     EditIDBtn = IconButton(Glyph::Edit, IdMenuPanel);
-    EditIDBtn->move(52, 7);
+    EditIDBtn->move(40, 7);
+    EditIDBtn->setToolTip(tr("Edit"));
     DelIdCardBtn = IconButton(Glyph::Delete, IdMenuPanel);
-    DelIdCardBtn->move(kLeftWidth - 44, 7);
+    DelIdCardBtn->move(kLeftWidth - 56, 7);
+    DelIdCardBtn->setToolTip(tr("Delete"));
     return panel;
 }
 
@@ -265,21 +318,40 @@ QWidget* TIDManagementForm::BuildCenterPanel()
     PreviewIDFrame = new TIDFrame(panel);
     PreviewIDFrame->setGeometry(20, 46, 156, 165);
 
-    const int labelX = 196;
-    const int fieldX = 330;
-    Caption(tr("Name"), panel)->setGeometry(labelX, 46, 130, 30);
-    NameEdit = TextEdit(panel, QRect(fieldX, 46, 340, 30));
-    Caption(tr("Background info"), panel)->setGeometry(labelX, 82, 130, 30);
-    BackgroundInfoEdit = TextEdit(panel, QRect(fieldX, 82, 340, 30));
-    Caption(tr("ID Type"), panel)->setGeometry(labelX, 118, 130, 30);
-    IDTypeCB = Combo(panel, QRect(fieldX, 118, 200, 30));
-    Caption(tr("Unit of measure"), panel)->setGeometry(labelX, 154, 130, 30);
-    UoMCB = Combo(panel, QRect(fieldX, 154, 120, 30));
+    // Captions take the width their language needs; the fields follow them.
+    auto* fields = new QWidget(panel);
+    fields->setGeometry(196, 46, kFormWidth - kLeftWidth - 196 - 10, 226 - 46);
+    auto* grid = new QGridLayout(fields);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(6);
+    const auto caption = [&](const QString& text, int row, int column) {
+        QLabel* label = Caption(text, fields);
+        label->setWordWrap(true);
+        grid->addWidget(label, row, column);
+    };
+    caption(tr("Name"), 0, 0);
+    NameEdit = TextEdit(fields, QRect(0, 0, 340, 30));
+    NameEdit->setFixedHeight(30);
+    grid->addWidget(NameEdit, 0, 1, 1, 4);
+    caption(tr("Background info"), 1, 0);
+    BackgroundInfoEdit = TextEdit(fields, QRect(0, 0, 340, 30));
+    BackgroundInfoEdit->setFixedHeight(30);
+    grid->addWidget(BackgroundInfoEdit, 1, 1, 1, 4);
+    caption(tr("ID Type"), 2, 0);
+    IDTypeCB = Combo(fields, QRect(0, 0, 200, 30));
+    IDTypeCB->setFixedSize(200, 30);
+    grid->addWidget(IDTypeCB, 2, 1, 1, 4, Qt::AlignLeft);
+    caption(tr("Unit of measure"), 3, 0);
+    UoMCB = Combo(fields, QRect(0, 0, 120, 30));
+    UoMCB->setFixedSize(120, 30);
     UoMCB->addItems({tr("mm"), tr("inches"), tr("pixel")});
-    Caption(tr("Width"), panel)->setGeometry(labelX, 190, 130, 30);
-    MakeField(TRuleField::rfWidth, panel, false)->move(fieldX, 190);
-    Caption(tr("Height"), panel)->setGeometry(fieldX + 110, 190, 70, 30);
-    MakeField(TRuleField::rfHeight, panel, true)->move(fieldX + 180, 190);
+    grid->addWidget(UoMCB, 3, 1, 1, 4, Qt::AlignLeft);
+    caption(tr("Width"), 4, 0);
+    grid->addWidget(MakeField(TRuleField::rfWidth, fields, false), 4, 1);
+    caption(tr("Height"), 4, 2);
+    grid->addWidget(MakeField(TRuleField::rfHeight, fields, true), 4, 3);
+    grid->setColumnStretch(4, 1);
 
     QWidget* tabs = Panel(kTabColour, panel);
     tabs->setGeometry(0, 226, kFormWidth - kLeftWidth, kMiddleHeight - 226);
@@ -310,9 +382,20 @@ QWidget* TIDManagementForm::BuildCenterPanel()
 QWidget* TIDManagementForm::BuildMainPage()
 {
     auto* page = new QWidget;
-    Caption(tr("Face detection method"), page)->setGeometry(0, 4, 170, 30);
-    FaceDetectionMethodCB = Combo(page, QRect(180, 4, 230, 30));
+    auto* grid = new QGridLayout(page);
+    grid->setContentsMargins(0, 4, 0, 0);
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(10);
+    const auto caption = [&](const QString& text, int row, int column) {
+        QLabel* label = Caption(text, page);
+        label->setWordWrap(true);
+        grid->addWidget(label, row, column);
+    };
+    caption(tr("Face detection method"), 0, 0);
+    FaceDetectionMethodCB = Combo(page, QRect(0, 0, 230, 30));
+    FaceDetectionMethodCB->setFixedSize(230, 30);
     FaceDetectionMethodCB->addItems({tr("Two points - based"), tr("Trhee points - based")});
+    grid->addWidget(FaceDetectionMethodCB, 0, 1, 1, 3, Qt::AlignLeft);
     Caption(tr("Paper finishing"), page)->hide();
     PaperFinishingCB = Combo(page, QRect(430, 4, 200, 30));
     PaperFinishingCB->hide();
@@ -321,19 +404,23 @@ QWidget* TIDManagementForm::BuildMainPage()
         const char* text;
         TRuleField field;
         bool delayed;
-        QPoint at;
+        int row, column;
     };
-    const Row rows[] = {
-        {"Top margin", TRuleField::rfTopMargin, true, {0, 46}},
-        {"Bottom margin", TRuleField::rfBottomMargin, true, {330, 46}},
-        {"Facial area", TRuleField::rfFacialArea, false, {0, 86}},
-        {"Head size", TRuleField::rfHeadSize, true, {330, 86}},
-        {"Number of photos", TRuleField::rfNumberOfPhotos, false, {0, 126}},
+    // The captions are marked here and translated where they are shown.
+    static const Row rows[] = {
+        {QT_TR_NOOP("Top margin"), TRuleField::rfTopMargin, true, 1, 0},
+        {QT_TR_NOOP("Bottom margin"), TRuleField::rfBottomMargin, true, 1, 2},
+        {QT_TR_NOOP("Facial area"), TRuleField::rfFacialArea, false, 2, 0},
+        {QT_TR_NOOP("Head size"), TRuleField::rfHeadSize, true, 2, 2},
+        {QT_TR_NOOP("Number of photos"), TRuleField::rfNumberOfPhotos, false, 3, 0},
     };
     for (const Row& row : rows) {
-        Caption(tr(row.text), page)->setGeometry(row.at.x(), row.at.y(), 170, 30);
-        MakeField(row.field, page, row.delayed)->move(row.at.x() + 180, row.at.y());
+        caption(tr(row.text), row.row, row.column);
+        grid->addWidget(MakeField(row.field, page, row.delayed), row.row, row.column + 1);
     }
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(2, 1);
+    grid->setRowStretch(4, 1);
     FieldPanel(TRuleField::rfNumberOfPhotos)->Edit()->SetWholeNumbers(true);
     return page;
 }
@@ -341,28 +428,43 @@ QWidget* TIDManagementForm::BuildMainPage()
 QWidget* TIDManagementForm::BuildAdvancedPage()
 {
     auto* page = new QWidget;
-    const auto checkRow = [&](TSmartButton*& button, const QString& text, int y, TRuleField from, TRuleField to,
+    auto* grid = new QGridLayout(page);
+    grid->setContentsMargins(0, 4, 0, 0);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(10);
+    const auto wrapped = [&](const QString& text) {
+        QLabel* label = Caption(text, page);
+        label->setWordWrap(true);
+        return label;
+    };
+    int row = 0;
+    const auto checkRow = [&](TSmartButton*& button, const QString& text, TRuleField from, TRuleField to,
                               const QString& suffix) {
         button = NewPictureCheckButton(page);
-        button->move(0, y);
-        Caption(text, page)->setGeometry(26, y, 170, 30);
-        Caption(tr("From"), page)->setGeometry(200, y, 50, 30);
-        MakeField(from, page, false, suffix)->move(250, y);
-        Caption(tr("To"), page)->setGeometry(360, y, 30, 30);
-        MakeField(to, page, false, suffix)->move(395, y);
+        grid->addWidget(button, row, 0);
+        grid->addWidget(wrapped(text), row, 1);
+        grid->addWidget(wrapped(tr("From")), row, 2);
+        grid->addWidget(MakeField(from, page, false, suffix), row, 3);
+        grid->addWidget(wrapped(tr("To")), row, 4);
+        grid->addWidget(MakeField(to, page, false, suffix), row, 5);
+        ++row;
     };
-    checkRow(CheckFacialAreaCB, tr("Check facial area"), 4, TRuleField::rfFacialAreaFrom, TRuleField::rfFacialAreaTo,
+    checkRow(CheckFacialAreaCB, tr("Check facial area"), TRuleField::rfFacialAreaFrom, TRuleField::rfFacialAreaTo,
              QStringLiteral("%"));
-    checkRow(CheckEyesDistanceCB, tr("Check eyes distance"), 44, TRuleField::rfEyeDistanceFrom,
+    checkRow(CheckEyesDistanceCB, tr("Check eyes distance"), TRuleField::rfEyeDistanceFrom,
              TRuleField::rfEyeDistanceTo, QString());
     FieldPanel(TRuleField::rfFacialAreaFrom)->Edit()->SetWholeNumbers(true);
     FieldPanel(TRuleField::rfFacialAreaTo)->Edit()->SetWholeNumbers(true);
     FieldPanel(TRuleField::rfFacialAreaTo)->Edit()->SetMaximum(100);
 
-    Caption(tr("Important requirements"), page)->setGeometry(0, 84, 250, 26);
+    grid->addWidget(wrapped(tr("Important requirements")), row++, 0, 1, 7);
     RequirementsMemo = new QPlainTextEdit(page);
-    RequirementsMemo->setGeometry(0, 110, 650, 82);
+    RequirementsMemo->setFixedHeight(82);
     RequirementsMemo->setFont(KitFontPx(TKitFace::kfSemilight, 14));
+    grid->addWidget(RequirementsMemo, row++, 0, 1, 7);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(6, 1);
+    grid->setRowStretch(row, 1);
     return page;
 }
 

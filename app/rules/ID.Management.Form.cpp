@@ -125,6 +125,7 @@ void TIDManagementForm::ConnectHandlers()
 
 void TIDManagementForm::showEvent(QShowEvent* event)
 {
+    FitToScreen();
     if (!Overlay) {
         Overlay = new TOverlayForm;
         Overlay->ShowOverScreen(screen());

@@ -151,6 +151,9 @@ private:
 
     // Construction (ID.Management.Form.Build.cpp).
     void BuildWindow();
+    // The window's size on its screen: its full size where the screen's
+    // work area holds it, else the work area's, centred.
+    void FitToScreen();
     QWidget* BuildLeftPanel();
     QWidget* BuildCenterPanel();
     QWidget* BuildMainPage();

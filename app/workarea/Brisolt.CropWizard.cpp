@@ -4,6 +4,7 @@
 #include "platform/Exception.h"
 #include "platform/imaging/JpegWriter.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -95,7 +96,7 @@ QString MeasureLengthText(double value, TUnitOfMeasure unit, const QLocale& loca
     case TUnitOfMeasure::uomInch: {
         // Three significant digits first, then shown with one decimal.
         const double significant = QString::number(value, 'g', 3).toDouble();
-        return locale.toString(significant + 0.0, 'f', 1) + QStringLiteral("Inch");
+        return locale.toString(significant + 0.0, 'f', 1) + QCoreApplication::translate("Brisolt.CropWizard", "Inch");
     }
     }
     return {};

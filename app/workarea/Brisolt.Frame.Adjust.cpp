@@ -62,7 +62,8 @@ TButton* SmallButton(const QString& caption, QWidget* parent, const char* name, 
 {
     auto* button = new TButton(caption, parent);
     button->setObjectName(QLatin1String(name));
-    button->setFixedSize(width, 24);
+    // As wide as the caption needs in the user's language.
+    button->setFixedSize(qMax(width, button->fontMetrics().horizontalAdvance(caption) + 12), 24);
     return button;
 }
 

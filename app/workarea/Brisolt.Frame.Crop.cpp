@@ -211,8 +211,9 @@ QWidget* TBrisoltFrame::BuildCropLegend()
         shape->setFixedSize(24, 4);
         cells->addWidget(shape);
         cells->addSpacing(8);
-        cells->addWidget(Label(text, line, 13));
-        cells->addStretch(1);
+        QLabel* caption = Label(text, line, 13);
+        caption->setWordWrap(true);
+        cells->addWidget(caption, 1);
         rows->addWidget(line);
         return line;
     };
@@ -229,8 +230,9 @@ QWidget* TBrisoltFrame::BuildRotationRow()
     auto* rotation = new QWidget(CroppedTS);
     auto* cells = new QHBoxLayout(rotation);
     cells->setContentsMargins(0, 6, 0, 0);
-    cells->addWidget(Label(tr("image rotation degrees"), rotation, 13));
-    cells->addStretch(1);
+    QLabel* caption = Label(tr("image rotation degrees"), rotation, 13);
+    caption->setWordWrap(true);
+    cells->addWidget(caption, 1);
     AngleDwnBtn = new TButton(QStringLiteral("\u25BC"), rotation);
     AngleUpBtn = new TButton(QStringLiteral("\u25B2"), rotation);
     ImgRotationAngleEdit = new QLineEdit(ShownRotationAngle(0), rotation);
@@ -267,6 +269,7 @@ QWidget* TBrisoltFrame::BuildMeasuresRow()
         lines->setContentsMargins(4, 4, 4, 4);
         auto* title = Label(caption, panel, 12, TKitFace::kfRegular, 0xCDCDCD);
         value = Label(QString(), panel, 15, TKitFace::kfSemibold, 0xFFFFFF);
+        title->setWordWrap(true);
         for (QLabel* label : {title, value}) {
             label->setAlignment(Qt::AlignCenter);
             lines->addWidget(label);

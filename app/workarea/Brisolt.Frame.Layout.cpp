@@ -236,6 +236,10 @@ QWidget* TBrisoltFrame::BuildLayoutSettingsPage()
     DeleteLayoutBtn = CommandButton(tr("Delete layout"), LayoutStep1TS, false);
     PrintBtn = CommandButton(tr("Print"), LayoutStep1TS, true);
     ExportLayoutBtn = CommandButton(tr("Export JPG"), LayoutStep1TS, true);
+    SaveLayoutBtn->setObjectName(QStringLiteral("SaveLayoutBtn"));
+    DeleteLayoutBtn->setObjectName(QStringLiteral("DeleteLayoutBtn"));
+    PrintBtn->setObjectName(QStringLiteral("PrintBtn"));
+    ExportLayoutBtn->setObjectName(QStringLiteral("ExportLayoutBtn"));
     commands->addWidget(SaveLayoutBtn, 0, 0);
     commands->addWidget(DeleteLayoutBtn, 0, 1);
     commands->addWidget(PrintBtn, 1, 0);
@@ -253,6 +257,9 @@ QWidget* TBrisoltFrame::BuildLayoutUnitButtons(QWidget* parent)
     MmBtn = UnitButton(tr("mm"), EnumToOrd(TUnitOfMeasure::uomMM), bar);
     InchBtn = UnitButton(tr("inch"), EnumToOrd(TUnitOfMeasure::uomInch), bar);
     PxBtn = UnitButton(tr("px"), EnumToOrd(TUnitOfMeasure::uomPixel), bar);
+    MmBtn->setObjectName(QStringLiteral("MmBtn"));
+    InchBtn->setObjectName(QStringLiteral("InchBtn"));
+    PxBtn->setObjectName(QStringLiteral("PxBtn"));
     MmBtn->SetDown(true);
     row->addStretch(1);
     for (TSmartButton* button : {MmBtn, InchBtn, PxBtn}) {

@@ -187,7 +187,8 @@ void TBrisoltFrame::BuildColumns()
 
     LeftPanel = new QWidget(ColumnLeftSplitter);
     LeftPanel->setObjectName(QStringLiteral("LeftPanel"));
-    LeftPanel->setMinimumWidth(200);
+    // Narrower, the source buttons, hints and sort list no longer show whole.
+    LeftPanel->setMinimumWidth(TBrisoltFrameSettings{}.PanelColumnLeftWidth);
     auto* rest = new QWidget(ColumnLeftSplitter);
     auto* restRow = new QHBoxLayout(rest);
     restRow->setContentsMargins(0, 0, 0, 0);

@@ -43,11 +43,11 @@
         <translation>Name des neuen Dokuments</translation>
     </message>
     <message>
-        <source>Are you sure to delte ID: "%S - %S "?</source>
+        <source>Are you sure to delte ID: &quot;%S - %S &quot;?</source>
         <translation>Möchten Sie das Dokument „%S - %S“ wirklich löschen?</translation>
     </message>
     <message>
-        <source>Are you sure to modify ID: "%S - %S "?</source>
+        <source>Are you sure to modify ID: &quot;%S - %S &quot;?</source>
         <translation>Möchten Sie das Dokument „%S - %S“ wirklich ändern?</translation>
     </message>
     <message>
@@ -67,14 +67,14 @@
         <translation>[Neues Layout]</translation>
     </message>
     <message>
-        <source>Are you sure to delte layout: "%S"?</source>
+        <source>Are you sure to delte layout: &quot;%S&quot;?</source>
         <translation>Möchten Sie das Layout „%S“ wirklich löschen?</translation>
     </message>
 </context>
 <context>
     <name>Brisolt.Module</name>
     <message>
-        <source>The document rule "%1" gives a photo of %2 x %3 pixels; its width, height and resolution must not be negative.</source>
+        <source>The document rule &quot;%1&quot; gives a photo of %2 x %3 pixels; its width, height and resolution must not be negative.</source>
         <translation>Die Vorgabe „%1“ ergibt ein Foto von %2 x %3 Pixeln; Breite, Höhe und Auflösung dürfen nicht negativ sein.</translation>
     </message>
 </context>
@@ -191,7 +191,7 @@
         <translation>Die Spalte %1 enthält %2, das ist keine ganze Zahl im gültigen Bereich.</translation>
     </message>
     <message>
-        <source>The column %1 holds "%2", which is not a number.</source>
+        <source>The column %1 holds &quot;%2&quot;, which is not a number.</source>
         <translation>Die Spalte %1 enthält „%2“, das ist keine Zahl.</translation>
     </message>
     <message>
@@ -229,11 +229,11 @@
         <translation>Bitte geben Sie einen Dateinamen ein.</translation>
     </message>
     <message>
-        <source>The file name must not be "." or "..".</source>
+        <source>The file name must not be &quot;.&quot; or &quot;..&quot;.</source>
         <translation>Der Dateiname darf nicht „.“ oder „..“ sein.</translation>
     </message>
     <message>
-        <source>The file name "%1" must not hold "/", "\" or a NUL character.</source>
+        <source>The file name &quot;%1&quot; must not hold &quot;/&quot;, &quot;\&quot; or a NUL character.</source>
         <translation>Der Dateiname „%1“ darf weder „/“, „\“ noch ein NUL-Zeichen enthalten.</translation>
     </message>
     <message>
@@ -241,11 +241,11 @@
         <translation>Eine Endung muss leer sein oder mehr als Leerzeichen enthalten.</translation>
     </message>
     <message>
-        <source>A suffix must not be "." or "..".</source>
+        <source>A suffix must not be &quot;.&quot; or &quot;..&quot;.</source>
         <translation>Eine Endung darf nicht „.“ oder „..“ sein.</translation>
     </message>
     <message>
-        <source>The suffix "%1" must not hold "/", "\" or a NUL character.</source>
+        <source>The suffix &quot;%1&quot; must not hold &quot;/&quot;, &quot;\&quot; or a NUL character.</source>
         <translation>Die Endung „%1“ darf weder „/“, „\“ noch ein NUL-Zeichen enthalten.</translation>
     </message>
 </context>
@@ -278,6 +278,29 @@
     <message>
         <source>Cannot fetch %1: %2</source>
         <translation>%1 kann nicht abgerufen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ID.ManualMarks</name>
+    <message>
+        <source>The right iris must lie to the right of the left iris. Please click again.</source>
+        <translation>Die rechte Iris muss rechts von der linken Iris liegen. Bitte klicken Sie erneut.</translation>
+    </message>
+    <message>
+        <source>The top of the head must lie above the eyes. Please click again.</source>
+        <translation>Der Scheitel muss über den Augen liegen. Bitte klicken Sie erneut.</translation>
+    </message>
+    <message>
+        <source>The bottom of the chin must lie below the eyes. Please click again.</source>
+        <translation>Die Kinnspitze muss unter den Augen liegen. Bitte klicken Sie erneut.</translation>
+    </message>
+    <message>
+        <source>The left side of the head must lie to the left of the eyes. Please click again.</source>
+        <translation>Die linke Seite des Kopfes muss links von den Augen liegen. Bitte klicken Sie erneut.</translation>
+    </message>
+    <message>
+        <source>The right side of the head must lie to the right of the eyes. Please click again.</source>
+        <translation>Die rechte Seite des Kopfes muss rechts von den Augen liegen. Bitte klicken Sie erneut.</translation>
     </message>
 </context>
 <context>
@@ -623,11 +646,11 @@
         <translation>Bestätigen</translation>
     </message>
     <message>
-        <source>The document rule "%1" gives no photo size. Please check its width, height and resolution.</source>
+        <source>The document rule &quot;%1&quot; gives no photo size. Please check its width, height and resolution.</source>
         <translation>Die Vorgabe „%1“ ergibt keine Fotogröße. Bitte prüfen Sie Breite, Höhe und Auflösung.</translation>
     </message>
     <message>
-        <source>Are you sure to delte layout: "%1"?</source>
+        <source>Are you sure to delte layout: &quot;%1&quot;?</source>
         <translation>Anordnung „%1“ wirklich löschen?</translation>
     </message>
     <message>
@@ -831,7 +854,7 @@
         <translation>Foto drehen/ausrichten</translation>
     </message>
     <message>
-        <source>Press on "Rotate" button to rotate the photo until she looks like the picture below. Press "next" button to continue.</source>
+        <source>Press on &quot;Rotate&quot; button to rotate the photo until she looks like the picture below. Press &quot;next&quot; button to continue.</source>
         <translation>Drehen Sie das Foto mit „Drehen“, bis es wie das Bild unten aussieht. Mit „Weiter“ geht es weiter.</translation>
     </message>
     <message>
@@ -839,7 +862,7 @@
         <translation>Mitte der linken Iris wählen</translation>
     </message>
     <message>
-        <source>Move the mouse around the left liris center. When it's centered click on left button of the mouse.</source>
+        <source>Move the mouse around the left liris center. When it&apos;s centered click on left button of the mouse.</source>
         <translation>Bewegen Sie die Maus auf die Mitte der linken Iris. Sitzt sie mittig, klicken Sie mit der linken Maustaste.</translation>
     </message>
     <message>
@@ -847,7 +870,7 @@
         <translation>Mitte der rechten Iris wählen</translation>
     </message>
     <message>
-        <source>Move the mouse around the right iris center. When it's centered click on left button of the mouse.</source>
+        <source>Move the mouse around the right iris center. When it&apos;s centered click on left button of the mouse.</source>
         <translation>Bewegen Sie die Maus auf die Mitte der rechten Iris. Sitzt sie mittig, klicken Sie mit der linken Maustaste.</translation>
     </message>
     <message>
@@ -961,6 +984,10 @@
     <message>
         <source>Requirements</source>
         <translation>Anforderungen</translation>
+    </message>
+    <message>
+        <source>The document rule in use, &quot;%1&quot;, has been deleted. Please choose the rule to work with.</source>
+        <translation>Die verwendete Dokumentregel „%1“ wurde gelöscht. Bitte wählen Sie die Regel, mit der gearbeitet werden soll.</translation>
     </message>
 </context>
 <context>
@@ -1155,6 +1182,42 @@
         <source>Choose the country of the rule before saving it.</source>
         <translation>Wählen Sie vor dem Speichern das Land der Vorgabe.</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Top margin</source>
+        <translation>Oberer Rand</translation>
+    </message>
+    <message>
+        <source>Bottom margin</source>
+        <translation>Unterer Rand</translation>
+    </message>
+    <message>
+        <source>Facial area</source>
+        <translation>Gesichtsbereich</translation>
+    </message>
+    <message>
+        <source>Head size</source>
+        <translation>Kopfgröße</translation>
+    </message>
+    <message>
+        <source>Number of photos</source>
+        <translation>Anzahl Fotos</translation>
+    </message>
 </context>
 <context>
     <name>TLayoutFrame</name>
@@ -1294,11 +1357,11 @@
         <translation>es ist nicht signiert</translation>
     </message>
     <message>
-        <source>its signature does not match the publisher's key</source>
+        <source>its signature does not match the publisher&apos;s key</source>
         <translation>seine Signatur passt nicht zum Schlüssel des Herausgebers</translation>
     </message>
     <message>
-        <source>"%1" is not a version number</source>
+        <source>&quot;%1&quot; is not a version number</source>
         <translation>„%1“ ist keine Versionsnummer</translation>
     </message>
     <message>
@@ -1306,19 +1369,19 @@
         <translation>eine File-Zeile muss 6 Felder haben</translation>
     </message>
     <message>
-        <source>"%1" is not a SHA-256 digest</source>
+        <source>&quot;%1&quot; is not a SHA-256 digest</source>
         <translation>„%1“ ist kein SHA-256-Hashwert</translation>
     </message>
     <message>
-        <source>"%1" is not an allowed file size</source>
+        <source>&quot;%1&quot; is not an allowed file size</source>
         <translation>„%1“ ist keine zulässige Dateigröße</translation>
     </message>
     <message>
-        <source>"%1" is not an allowed file mode</source>
+        <source>&quot;%1&quot; is not an allowed file mode</source>
         <translation>„%1“ ist kein zulässiger Dateimodus</translation>
     </message>
     <message>
-        <source>"%1" is not an allowed server path</source>
+        <source>&quot;%1&quot; is not an allowed server path</source>
         <translation>„%1“ ist kein zulässiger Serverpfad</translation>
     </message>
     <message>
@@ -1326,7 +1389,7 @@
         <translation>einer File-Zeile fehlt das Ziel</translation>
     </message>
     <message>
-        <source>"%1" holds a tab or a line break</source>
+        <source>&quot;%1&quot; holds a tab or a line break</source>
         <translation>„%1“ enthält einen Tabulator oder Zeilenumbruch</translation>
     </message>
     <message>
@@ -1338,7 +1401,7 @@
         <translation>es beginnt nicht mit der Formatzeile</translation>
     </message>
     <message>
-        <source>the line "%1" is not understood</source>
+        <source>the line &quot;%1&quot; is not understood</source>
         <translation>die Zeile „%1“ wird nicht verstanden</translation>
     </message>
     <message>
@@ -1349,11 +1412,11 @@
 <context>
     <name>UpdateMergeText</name>
     <message>
-        <source>The catalog's table %1 has the column %2, which the rules database's table lacks; nothing was merged</source>
+        <source>The catalog&apos;s table %1 has the column %2, which the rules database&apos;s table lacks; nothing was merged</source>
         <translation>Die Katalogtabelle %1 hat die Spalte %2, die der Tabelle der Vorgabendatenbank fehlt; nichts wurde übernommen</translation>
     </message>
     <message>
-        <source>Skipped %1 template: its country %2 is "%3" in the catalog but "%4" here</source>
+        <source>Skipped %1 template: its country %2 is &quot;%3&quot; in the catalog but &quot;%4&quot; here</source>
         <translation>Vorlage %1 übersprungen: Ihr Land %2 heißt im Katalog „%3“, hier aber „%4“</translation>
     </message>
 </context>
@@ -1364,7 +1427,7 @@
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <source>The update server address "%1" is refused: only https addresses are allowed</source>
+        <source>The update server address &quot;%1&quot; is refused: only https addresses are allowed</source>
         <translation>Die Adresse des Aktualisierungsservers „%1“ wird abgelehnt: Nur https-Adressen sind erlaubt</translation>
     </message>
     <message>
@@ -1375,7 +1438,7 @@
 <context>
     <name>UpdateTargetsText</name>
     <message>
-        <source>The update target "%1" is refused: %2</source>
+        <source>The update target &quot;%1&quot; is refused: %2</source>
         <translation>Das Aktualisierungsziel „%1“ wird abgelehnt: %2</translation>
     </message>
     <message>
@@ -1383,11 +1446,11 @@
         <translation>es ist leer</translation>
     </message>
     <message>
-        <source>it climbs out of its folder with ".."</source>
+        <source>it climbs out of its folder with &quot;..&quot;</source>
         <translation>es verlässt seinen Ordner mit „..“</translation>
     </message>
     <message>
-        <source>the program's folder or the data folder does not exist</source>
+        <source>the program&apos;s folder or the data folder does not exist</source>
         <translation>der Programm- oder der Datenordner existiert nicht</translation>
     </message>
     <message>
@@ -1399,14 +1462,14 @@
         <translation>es ist ein Ordner</translation>
     </message>
     <message>
-        <source>it lies outside the program's folder and the data folder</source>
+        <source>it lies outside the program&apos;s folder and the data folder</source>
         <translation>es liegt außerhalb des Programm- und des Datenordners</translation>
     </message>
 </context>
 <context>
     <name>platform</name>
     <message>
-        <source>The working folder "%1" cannot be used: %2</source>
+        <source>The working folder &quot;%1&quot; cannot be used: %2</source>
         <translation>Der Arbeitsordner „%1“ kann nicht verwendet werden: %2</translation>
     </message>
     <message>

@@ -43,11 +43,11 @@
         <translation>Nombre del nuevo documento</translation>
     </message>
     <message>
-        <source>Are you sure to delte ID: "%S - %S "?</source>
+        <source>Are you sure to delte ID: &quot;%S - %S &quot;?</source>
         <translation>¿Seguro que desea eliminar el documento «%S - %S»?</translation>
     </message>
     <message>
-        <source>Are you sure to modify ID: "%S - %S "?</source>
+        <source>Are you sure to modify ID: &quot;%S - %S &quot;?</source>
         <translation>¿Seguro que desea modificar el documento «%S - %S»?</translation>
     </message>
     <message>
@@ -67,14 +67,14 @@
         <translation>[Nuevo diseño]</translation>
     </message>
     <message>
-        <source>Are you sure to delte layout: "%S"?</source>
+        <source>Are you sure to delte layout: &quot;%S&quot;?</source>
         <translation>¿Seguro que desea eliminar el diseño «%S»?</translation>
     </message>
 </context>
 <context>
     <name>Brisolt.Module</name>
     <message>
-        <source>The document rule "%1" gives a photo of %2 x %3 pixels; its width, height and resolution must not be negative.</source>
+        <source>The document rule &quot;%1&quot; gives a photo of %2 x %3 pixels; its width, height and resolution must not be negative.</source>
         <translation>La regla «%1» da una foto de %2 x %3 píxeles; su ancho, alto y resolución no deben ser negativos.</translation>
     </message>
 </context>
@@ -191,7 +191,7 @@
         <translation>La columna %1 contiene %2, que no es un número entero dentro del rango.</translation>
     </message>
     <message>
-        <source>The column %1 holds "%2", which is not a number.</source>
+        <source>The column %1 holds &quot;%2&quot;, which is not a number.</source>
         <translation>La columna %1 contiene «%2», que no es un número.</translation>
     </message>
     <message>
@@ -229,24 +229,24 @@
         <translation>Escriba un nombre de archivo.</translation>
     </message>
     <message>
-        <source>The file name must not be "." or "..".</source>
-        <translation>El nombre de archivo no puede ser "." ni "..".</translation>
+        <source>The file name must not be &quot;.&quot; or &quot;..&quot;.</source>
+        <translation>El nombre de archivo no puede ser &quot;.&quot; ni &quot;..&quot;.</translation>
     </message>
     <message>
-        <source>The file name "%1" must not hold "/", "\" or a NUL character.</source>
-        <translation>El nombre de archivo "%1" no puede contener "/", "\" ni un carácter NUL.</translation>
+        <source>The file name &quot;%1&quot; must not hold &quot;/&quot;, &quot;\&quot; or a NUL character.</source>
+        <translation>El nombre de archivo &quot;%1&quot; no puede contener &quot;/&quot;, &quot;\&quot; ni un carácter NUL.</translation>
     </message>
     <message>
         <source>A suffix must be empty or hold more than blanks.</source>
         <translation>Un sufijo debe estar vacío o contener algo más que espacios.</translation>
     </message>
     <message>
-        <source>A suffix must not be "." or "..".</source>
-        <translation>Un sufijo no puede ser "." ni "..".</translation>
+        <source>A suffix must not be &quot;.&quot; or &quot;..&quot;.</source>
+        <translation>Un sufijo no puede ser &quot;.&quot; ni &quot;..&quot;.</translation>
     </message>
     <message>
-        <source>The suffix "%1" must not hold "/", "\" or a NUL character.</source>
-        <translation>El sufijo "%1" no puede contener "/", "\" ni un carácter NUL.</translation>
+        <source>The suffix &quot;%1&quot; must not hold &quot;/&quot;, &quot;\&quot; or a NUL character.</source>
+        <translation>El sufijo &quot;%1&quot; no puede contener &quot;/&quot;, &quot;\&quot; ni un carácter NUL.</translation>
     </message>
 </context>
 <context>
@@ -278,6 +278,29 @@
     <message>
         <source>Cannot fetch %1: %2</source>
         <translation>No se puede descargar %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ID.ManualMarks</name>
+    <message>
+        <source>The right iris must lie to the right of the left iris. Please click again.</source>
+        <translation>El iris derecho debe quedar a la derecha del iris izquierdo. Vuelva a hacer clic.</translation>
+    </message>
+    <message>
+        <source>The top of the head must lie above the eyes. Please click again.</source>
+        <translation>La parte superior de la cabeza debe quedar por encima de los ojos. Vuelva a hacer clic.</translation>
+    </message>
+    <message>
+        <source>The bottom of the chin must lie below the eyes. Please click again.</source>
+        <translation>La punta de la barbilla debe quedar por debajo de los ojos. Vuelva a hacer clic.</translation>
+    </message>
+    <message>
+        <source>The left side of the head must lie to the left of the eyes. Please click again.</source>
+        <translation>El lado izquierdo de la cabeza debe quedar a la izquierda de los ojos. Vuelva a hacer clic.</translation>
+    </message>
+    <message>
+        <source>The right side of the head must lie to the right of the eyes. Please click again.</source>
+        <translation>El lado derecho de la cabeza debe quedar a la derecha de los ojos. Vuelva a hacer clic.</translation>
     </message>
 </context>
 <context>
@@ -623,12 +646,12 @@
         <translation>Confirmar</translation>
     </message>
     <message>
-        <source>The document rule "%1" gives no photo size. Please check its width, height and resolution.</source>
-        <translation>La norma "%1" no da ningún tamaño de foto. Compruebe su ancho, alto y resolución.</translation>
+        <source>The document rule &quot;%1&quot; gives no photo size. Please check its width, height and resolution.</source>
+        <translation>La norma &quot;%1&quot; no da ningún tamaño de foto. Compruebe su ancho, alto y resolución.</translation>
     </message>
     <message>
-        <source>Are you sure to delte layout: "%1"?</source>
-        <translation>¿Seguro que desea eliminar el diseño "%1"?</translation>
+        <source>Are you sure to delte layout: &quot;%1&quot;?</source>
+        <translation>¿Seguro que desea eliminar el diseño &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>The photo and the sheet cannot both be written to %1.</source>
@@ -831,7 +854,7 @@
         <translation>Girar/enderezar la foto</translation>
     </message>
     <message>
-        <source>Press on "Rotate" button to rotate the photo until she looks like the picture below. Press "next" button to continue.</source>
+        <source>Press on &quot;Rotate&quot; button to rotate the photo until she looks like the picture below. Press &quot;next&quot; button to continue.</source>
         <translation>Pulse «Girar» hasta que la foto se vea como la imagen de abajo. Pulse «Siguiente» para continuar.</translation>
     </message>
     <message>
@@ -839,7 +862,7 @@
         <translation>Seleccione el centro del iris izquierdo</translation>
     </message>
     <message>
-        <source>Move the mouse around the left liris center. When it's centered click on left button of the mouse.</source>
+        <source>Move the mouse around the left liris center. When it&apos;s centered click on left button of the mouse.</source>
         <translation>Lleve el ratón al centro del iris izquierdo. Cuando esté centrado, haga clic con el botón izquierdo.</translation>
     </message>
     <message>
@@ -847,7 +870,7 @@
         <translation>Seleccione el centro del iris derecho</translation>
     </message>
     <message>
-        <source>Move the mouse around the right iris center. When it's centered click on left button of the mouse.</source>
+        <source>Move the mouse around the right iris center. When it&apos;s centered click on left button of the mouse.</source>
         <translation>Lleve el ratón al centro del iris derecho. Cuando esté centrado, haga clic con el botón izquierdo.</translation>
     </message>
     <message>
@@ -961,6 +984,10 @@
     <message>
         <source>Requirements</source>
         <translation>Requisitos</translation>
+    </message>
+    <message>
+        <source>The document rule in use, &quot;%1&quot;, has been deleted. Please choose the rule to work with.</source>
+        <translation>La regla de documento en uso, «%1», se ha eliminado. Elija la regla con la que trabajar.</translation>
     </message>
 </context>
 <context>
@@ -1155,6 +1182,42 @@
         <source>Choose the country of the rule before saving it.</source>
         <translation>Elija el país de la regla antes de guardarla.</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Top margin</source>
+        <translation>Margen superior</translation>
+    </message>
+    <message>
+        <source>Bottom margin</source>
+        <translation>Margen inferior</translation>
+    </message>
+    <message>
+        <source>Facial area</source>
+        <translation>Área facial</translation>
+    </message>
+    <message>
+        <source>Head size</source>
+        <translation>Tamaño de la cabeza</translation>
+    </message>
+    <message>
+        <source>Number of photos</source>
+        <translation>Número de fotos</translation>
+    </message>
 </context>
 <context>
     <name>TLayoutFrame</name>
@@ -1294,11 +1357,11 @@
         <translation>no está firmado</translation>
     </message>
     <message>
-        <source>its signature does not match the publisher's key</source>
+        <source>its signature does not match the publisher&apos;s key</source>
         <translation>su firma no coincide con la clave del editor</translation>
     </message>
     <message>
-        <source>"%1" is not a version number</source>
+        <source>&quot;%1&quot; is not a version number</source>
         <translation>«%1» no es un número de versión</translation>
     </message>
     <message>
@@ -1306,19 +1369,19 @@
         <translation>una línea File debe tener 6 campos</translation>
     </message>
     <message>
-        <source>"%1" is not a SHA-256 digest</source>
+        <source>&quot;%1&quot; is not a SHA-256 digest</source>
         <translation>«%1» no es un resumen SHA-256</translation>
     </message>
     <message>
-        <source>"%1" is not an allowed file size</source>
+        <source>&quot;%1&quot; is not an allowed file size</source>
         <translation>«%1» no es un tamaño de archivo permitido</translation>
     </message>
     <message>
-        <source>"%1" is not an allowed file mode</source>
+        <source>&quot;%1&quot; is not an allowed file mode</source>
         <translation>«%1» no es un modo de archivo permitido</translation>
     </message>
     <message>
-        <source>"%1" is not an allowed server path</source>
+        <source>&quot;%1&quot; is not an allowed server path</source>
         <translation>«%1» no es una ruta de servidor permitida</translation>
     </message>
     <message>
@@ -1326,7 +1389,7 @@
         <translation>una línea File no tiene destino</translation>
     </message>
     <message>
-        <source>"%1" holds a tab or a line break</source>
+        <source>&quot;%1&quot; holds a tab or a line break</source>
         <translation>«%1» contiene un tabulador o un salto de línea</translation>
     </message>
     <message>
@@ -1338,7 +1401,7 @@
         <translation>no empieza con la línea de formato</translation>
     </message>
     <message>
-        <source>the line "%1" is not understood</source>
+        <source>the line &quot;%1&quot; is not understood</source>
         <translation>no se entiende la línea «%1»</translation>
     </message>
     <message>
@@ -1349,11 +1412,11 @@
 <context>
     <name>UpdateMergeText</name>
     <message>
-        <source>The catalog's table %1 has the column %2, which the rules database's table lacks; nothing was merged</source>
+        <source>The catalog&apos;s table %1 has the column %2, which the rules database&apos;s table lacks; nothing was merged</source>
         <translation>La tabla %1 del catálogo tiene la columna %2, que falta en la tabla de la base de reglas; no se ha fusionado nada</translation>
     </message>
     <message>
-        <source>Skipped %1 template: its country %2 is "%3" in the catalog but "%4" here</source>
+        <source>Skipped %1 template: its country %2 is &quot;%3&quot; in the catalog but &quot;%4&quot; here</source>
         <translation>Plantilla %1 omitida: su país %2 es «%3» en el catálogo pero «%4» aquí</translation>
     </message>
 </context>
@@ -1364,7 +1427,7 @@
         <translation>No se puede escribir %1: %2</translation>
     </message>
     <message>
-        <source>The update server address "%1" is refused: only https addresses are allowed</source>
+        <source>The update server address &quot;%1&quot; is refused: only https addresses are allowed</source>
         <translation>Se rechaza la dirección del servidor de actualizaciones «%1»: solo se permiten direcciones https</translation>
     </message>
     <message>
@@ -1375,7 +1438,7 @@
 <context>
     <name>UpdateTargetsText</name>
     <message>
-        <source>The update target "%1" is refused: %2</source>
+        <source>The update target &quot;%1&quot; is refused: %2</source>
         <translation>Se rechaza el destino de la actualización «%1»: %2</translation>
     </message>
     <message>
@@ -1383,11 +1446,11 @@
         <translation>está vacío</translation>
     </message>
     <message>
-        <source>it climbs out of its folder with ".."</source>
+        <source>it climbs out of its folder with &quot;..&quot;</source>
         <translation>sale de su carpeta con «..»</translation>
     </message>
     <message>
-        <source>the program's folder or the data folder does not exist</source>
+        <source>the program&apos;s folder or the data folder does not exist</source>
         <translation>la carpeta del programa o la de datos no existe</translation>
     </message>
     <message>
@@ -1399,14 +1462,14 @@
         <translation>es una carpeta</translation>
     </message>
     <message>
-        <source>it lies outside the program's folder and the data folder</source>
+        <source>it lies outside the program&apos;s folder and the data folder</source>
         <translation>está fuera de la carpeta del programa y de la carpeta de datos</translation>
     </message>
 </context>
 <context>
     <name>platform</name>
     <message>
-        <source>The working folder "%1" cannot be used: %2</source>
+        <source>The working folder &quot;%1&quot; cannot be used: %2</source>
         <translation>No se puede usar la carpeta de trabajo «%1»: %2</translation>
     </message>
     <message>

@@ -12,7 +12,7 @@
     <name>Brisolt.Lang</name>
     <message>
         <source>Impossibile ottenere il percorso di sistema &lt;%s&gt;</source>
-        <translation>Impossible d'obtenir le chemin système &lt;%s&gt;</translation>
+        <translation>Impossible d&apos;obtenir le chemin système &lt;%s&gt;</translation>
     </message>
     <message>
         <source>Source change will erase the image list, continue?</source>
@@ -36,18 +36,18 @@
     </message>
     <message>
         <source>Load image: File not found</source>
-        <translation>Chargement de l'image : fichier introuvable</translation>
+        <translation>Chargement de l&apos;image : fichier introuvable</translation>
     </message>
     <message>
         <source>New ID name</source>
         <translation>Nom du nouveau document</translation>
     </message>
     <message>
-        <source>Are you sure to delte ID: "%S - %S "?</source>
+        <source>Are you sure to delte ID: &quot;%S - %S &quot;?</source>
         <translation>Voulez-vous vraiment supprimer le document « %S - %S » ?</translation>
     </message>
     <message>
-        <source>Are you sure to modify ID: "%S - %S "?</source>
+        <source>Are you sure to modify ID: &quot;%S - %S &quot;?</source>
         <translation>Voulez-vous vraiment modifier le document « %S - %S » ?</translation>
     </message>
     <message>
@@ -67,14 +67,14 @@
         <translation>[Nouvelle mise en page]</translation>
     </message>
     <message>
-        <source>Are you sure to delte layout: "%S"?</source>
+        <source>Are you sure to delte layout: &quot;%S&quot;?</source>
         <translation>Voulez-vous vraiment supprimer la mise en page « %S » ?</translation>
     </message>
 </context>
 <context>
     <name>Brisolt.Module</name>
     <message>
-        <source>The document rule "%1" gives a photo of %2 x %3 pixels; its width, height and resolution must not be negative.</source>
+        <source>The document rule &quot;%1&quot; gives a photo of %2 x %3 pixels; its width, height and resolution must not be negative.</source>
         <translation>La règle « %1 » donne une photo de %2 x %3 pixels ; sa largeur, sa hauteur et sa résolution ne doivent pas être négatives.</translation>
     </message>
 </context>
@@ -82,7 +82,7 @@
     <name>BrisoltModuleText</name>
     <message>
         <source>The table %1 has no column %2.</source>
-        <translation>La table %1 n'a pas de colonne %2.</translation>
+        <translation>La table %1 n&apos;a pas de colonne %2.</translation>
     </message>
     <message>
         <source>The value of column %1 in table %2 is out of range.</source>
@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>The picture list has no view.</source>
-        <translation>La liste des images n'a pas de vue.</translation>
+        <translation>La liste des images n&apos;a pas de vue.</translation>
     </message>
 </context>
 <context>
@@ -136,23 +136,23 @@
     <name>DatabaseText</name>
     <message>
         <source>Cannot prepare the statement: %1</source>
-        <translation>Impossible de préparer l'instruction : %1</translation>
+        <translation>Impossible de préparer l&apos;instruction : %1</translation>
     </message>
     <message>
         <source>The database refused the statement: %1</source>
-        <translation>La base de données a refusé l'instruction : %1</translation>
+        <translation>La base de données a refusé l&apos;instruction : %1</translation>
     </message>
     <message>
         <source>The database has no table %1.</source>
-        <translation>La base de données n'a pas de table %1.</translation>
+        <translation>La base de données n&apos;a pas de table %1.</translation>
     </message>
     <message>
         <source>The table %1 has no column %2.</source>
-        <translation>La table %1 n'a pas de colonne %2.</translation>
+        <translation>La table %1 n&apos;a pas de colonne %2.</translation>
     </message>
     <message>
         <source>The row has no column %1.</source>
-        <translation>La ligne n'a pas de colonne %1.</translation>
+        <translation>La ligne n&apos;a pas de colonne %1.</translation>
     </message>
     <message>
         <source>Database file not found: %1</source>
@@ -160,19 +160,19 @@
     </message>
     <message>
         <source>Cannot open the database %1: %2</source>
-        <translation>Impossible d'ouvrir la base de données %1 : %2</translation>
+        <translation>Impossible d&apos;ouvrir la base de données %1 : %2</translation>
     </message>
     <message>
         <source>The database is not open.</source>
-        <translation>La base de données n'est pas ouverte.</translation>
+        <translation>La base de données n&apos;est pas ouverte.</translation>
     </message>
     <message>
         <source>The row to change no longer exists.</source>
-        <translation>La ligne à modifier n'existe plus.</translation>
+        <translation>La ligne à modifier n&apos;existe plus.</translation>
     </message>
     <message>
         <source>The table %1 has no identifier left for a new row.</source>
-        <translation>La table %1 n'a plus d'identifiant libre pour une nouvelle ligne.</translation>
+        <translation>La table %1 n&apos;a plus d&apos;identifiant libre pour une nouvelle ligne.</translation>
     </message>
     <message>
         <source>Cannot start a transaction: %1</source>
@@ -188,15 +188,15 @@
     </message>
     <message>
         <source>The column %1 holds %2, which is not a whole number in range.</source>
-        <translation>La colonne %1 contient %2, qui n'est pas un entier dans les limites.</translation>
+        <translation>La colonne %1 contient %2, qui n&apos;est pas un entier dans les limites.</translation>
     </message>
     <message>
-        <source>The column %1 holds "%2", which is not a number.</source>
-        <translation>La colonne %1 contient « %2 », qui n'est pas un nombre.</translation>
+        <source>The column %1 holds &quot;%2&quot;, which is not a number.</source>
+        <translation>La colonne %1 contient « %2 », qui n&apos;est pas un nombre.</translation>
     </message>
     <message>
         <source>The statement ran longer than %1 s and was stopped.</source>
-        <translation>L'instruction a duré plus de %1 s et a été arrêtée.</translation>
+        <translation>L&apos;instruction a duré plus de %1 s et a été arrêtée.</translation>
     </message>
     <message>
         <source>The database %1 holds the view %2; its tables must be plain tables.</source>
@@ -204,14 +204,14 @@
     </message>
     <message>
         <source>The database %1 holds the trigger %2, which this program does not use.</source>
-        <translation>La base de données %1 contient le déclencheur %2, que ce programme n'utilise pas.</translation>
+        <translation>La base de données %1 contient le déclencheur %2, que ce programme n&apos;utilise pas.</translation>
     </message>
 </context>
 <context>
     <name>ErrorBoundary</name>
     <message>
         <source>An unknown error occurred.</source>
-        <translation>Une erreur inconnue s'est produite.</translation>
+        <translation>Une erreur inconnue s&apos;est produite.</translation>
     </message>
 </context>
 <context>
@@ -229,11 +229,11 @@
         <translation>Veuillez saisir un nom de fichier.</translation>
     </message>
     <message>
-        <source>The file name must not be "." or "..".</source>
+        <source>The file name must not be &quot;.&quot; or &quot;..&quot;.</source>
         <translation>Le nom de fichier ne peut pas être « . » ni « .. ».</translation>
     </message>
     <message>
-        <source>The file name "%1" must not hold "/", "\" or a NUL character.</source>
+        <source>The file name &quot;%1&quot; must not hold &quot;/&quot;, &quot;\&quot; or a NUL character.</source>
         <translation>Le nom de fichier « %1 » ne peut contenir ni « / », ni « \ », ni caractère NUL.</translation>
     </message>
     <message>
@@ -241,11 +241,11 @@
         <translation>Un suffixe doit être vide ou contenir autre chose que des espaces.</translation>
     </message>
     <message>
-        <source>A suffix must not be "." or "..".</source>
+        <source>A suffix must not be &quot;.&quot; or &quot;..&quot;.</source>
         <translation>Un suffixe ne peut pas être « . » ni « .. ».</translation>
     </message>
     <message>
-        <source>The suffix "%1" must not hold "/", "\" or a NUL character.</source>
+        <source>The suffix &quot;%1&quot; must not hold &quot;/&quot;, &quot;\&quot; or a NUL character.</source>
         <translation>Le suffixe « %1 » ne peut contenir ni « / », ni « \ », ni caractère NUL.</translation>
     </message>
 </context>
@@ -257,11 +257,11 @@
     </message>
     <message>
         <source>the server did not answer within %1 seconds</source>
-        <translation>le serveur n'a pas répondu en %1 secondes</translation>
+        <translation>le serveur n&apos;a pas répondu en %1 secondes</translation>
     </message>
     <message>
         <source>the server did not answer in time</source>
-        <translation>le serveur n'a pas répondu à temps</translation>
+        <translation>le serveur n&apos;a pas répondu à temps</translation>
     </message>
     <message>
         <source>the server answered with status %1</source>
@@ -273,11 +273,34 @@
     </message>
     <message>
         <source>Cannot store %1: %2</source>
-        <translation>Impossible d'enregistrer %1 : %2</translation>
+        <translation>Impossible d&apos;enregistrer %1 : %2</translation>
     </message>
     <message>
         <source>Cannot fetch %1: %2</source>
         <translation>Impossible de récupérer %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>ID.ManualMarks</name>
+    <message>
+        <source>The right iris must lie to the right of the left iris. Please click again.</source>
+        <translation>L&apos;iris droit doit se trouver à droite de l&apos;iris gauche. Veuillez cliquer à nouveau.</translation>
+    </message>
+    <message>
+        <source>The top of the head must lie above the eyes. Please click again.</source>
+        <translation>Le haut de la tête doit se trouver au-dessus des yeux. Veuillez cliquer à nouveau.</translation>
+    </message>
+    <message>
+        <source>The bottom of the chin must lie below the eyes. Please click again.</source>
+        <translation>Le bas du menton doit se trouver sous les yeux. Veuillez cliquer à nouveau.</translation>
+    </message>
+    <message>
+        <source>The left side of the head must lie to the left of the eyes. Please click again.</source>
+        <translation>Le côté gauche de la tête doit se trouver à gauche des yeux. Veuillez cliquer à nouveau.</translation>
+    </message>
+    <message>
+        <source>The right side of the head must lie to the right of the eyes. Please click again.</source>
+        <translation>Le côté droit de la tête doit se trouver à droite des yeux. Veuillez cliquer à nouveau.</translation>
     </message>
 </context>
 <context>
@@ -291,15 +314,15 @@
     <name>JpegWriterText</name>
     <message>
         <source>Cannot write %1: the picture is empty.</source>
-        <translation>Impossible d'écrire %1 : l'image est vide.</translation>
+        <translation>Impossible d&apos;écrire %1 : l&apos;image est vide.</translation>
     </message>
     <message>
         <source>Cannot write %1: the resolution %2 dpi cannot be stored in a JPEG file.</source>
-        <translation>Impossible d'écrire %1 : la résolution de %2 dpi ne peut pas être enregistrée dans un fichier JPEG.</translation>
+        <translation>Impossible d&apos;écrire %1 : la résolution de %2 dpi ne peut pas être enregistrée dans un fichier JPEG.</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation>Impossible d'écrire %1 : %2</translation>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -325,7 +348,7 @@
     </message>
     <message>
         <source>The printing area is too small. Please change layout settings.</source>
-        <translation>La zone d'impression est trop petite. Modifiez les réglages de mise en page.</translation>
+        <translation>La zone d&apos;impression est trop petite. Modifiez les réglages de mise en page.</translation>
     </message>
     <message>
         <source>The sheet of %1 x %2 pixels is too large.</source>
@@ -333,42 +356,42 @@
     </message>
     <message>
         <source>Cannot read the logo picture %1.</source>
-        <translation>Impossible de lire l'image du logo %1.</translation>
+        <translation>Impossible de lire l&apos;image du logo %1.</translation>
     </message>
     <message>
         <source>There is no sheet to print.</source>
-        <translation>Il n'y a aucune feuille à imprimer.</translation>
+        <translation>Il n&apos;y a aucune feuille à imprimer.</translation>
     </message>
 </context>
 <context>
     <name>PrintBackendText</name>
     <message>
         <source>There is no printer number %1.</source>
-        <translation>Il n'y a pas d'imprimante numéro %1.</translation>
+        <translation>Il n&apos;y a pas d&apos;imprimante numéro %1.</translation>
     </message>
     <message>
         <source>The printer does not accept the paper %1.</source>
-        <translation>L'imprimante n'accepte pas le papier %1.</translation>
+        <translation>L&apos;imprimante n&apos;accepte pas le papier %1.</translation>
     </message>
     <message>
         <source>The printer has no paper number %1.</source>
-        <translation>L'imprimante n'a pas de papier numéro %1.</translation>
+        <translation>L&apos;imprimante n&apos;a pas de papier numéro %1.</translation>
     </message>
     <message>
         <source>The printer does not accept a paper of %1 x %2 mm.</source>
-        <translation>L'imprimante n'accepte pas de papier de %1 x %2 mm.</translation>
+        <translation>L&apos;imprimante n&apos;accepte pas de papier de %1 x %2 mm.</translation>
     </message>
     <message>
         <source>There is nothing to print.</source>
-        <translation>Il n'y a rien à imprimer.</translation>
+        <translation>Il n&apos;y a rien à imprimer.</translation>
     </message>
     <message>
         <source>Cannot start printing on %1.</source>
-        <translation>Impossible de lancer l'impression sur %1.</translation>
+        <translation>Impossible de lancer l&apos;impression sur %1.</translation>
     </message>
     <message>
         <source>Printing on %1 failed.</source>
-        <translation>L'impression sur %1 a échoué.</translation>
+        <translation>L&apos;impression sur %1 a échoué.</translation>
     </message>
 </context>
 <context>
@@ -387,7 +410,7 @@
     </message>
     <message>
         <source>Cannot store the database %1: %2</source>
-        <translation>Impossible d'enregistrer la base de données %1 : %2</translation>
+        <translation>Impossible d&apos;enregistrer la base de données %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -405,7 +428,7 @@
     <name>TAdjustFrame</name>
     <message>
         <source>Compare original</source>
-        <translation>Comparer à l'original</translation>
+        <translation>Comparer à l&apos;original</translation>
     </message>
     <message>
         <source>Fit-in preview</source>
@@ -576,7 +599,7 @@
     </message>
     <message>
         <source>Print mark up</source>
-        <translation>Repères d'impression</translation>
+        <translation>Repères d&apos;impression</translation>
     </message>
     <message>
         <source>Background color</source>
@@ -623,11 +646,11 @@
         <translation>Confirmer</translation>
     </message>
     <message>
-        <source>The document rule "%1" gives no photo size. Please check its width, height and resolution.</source>
+        <source>The document rule &quot;%1&quot; gives no photo size. Please check its width, height and resolution.</source>
         <translation>La règle « %1 » ne donne aucune taille de photo. Vérifiez sa largeur, sa hauteur et sa résolution.</translation>
     </message>
     <message>
-        <source>Are you sure to delte layout: "%1"?</source>
+        <source>Are you sure to delte layout: &quot;%1&quot;?</source>
         <translation>Voulez-vous vraiment supprimer la mise en page « %1 » ?</translation>
     </message>
     <message>
@@ -712,7 +735,7 @@
     </message>
     <message>
         <source>Picture improve</source>
-        <translation>Améliorer l'image</translation>
+        <translation>Améliorer l&apos;image</translation>
     </message>
     <message>
         <source>Background</source>
@@ -820,7 +843,7 @@
     </message>
     <message>
         <source>The head and shoulder profile trace is not complete. Please retry.</source>
-        <translation>Le contour de la tête et des épaules n'est pas complet. Veuillez réessayer.</translation>
+        <translation>Le contour de la tête et des épaules n&apos;est pas complet. Veuillez réessayer.</translation>
     </message>
     <message>
         <source>Supported Images </source>
@@ -831,24 +854,24 @@
         <translation>Pivoter/redresser la photo</translation>
     </message>
     <message>
-        <source>Press on "Rotate" button to rotate the photo until she looks like the picture below. Press "next" button to continue.</source>
-        <translation>Appuyez sur « Pivoter » jusqu'à ce que la photo ressemble à l'image ci-dessous. Appuyez sur « Suivant » pour continuer.</translation>
+        <source>Press on &quot;Rotate&quot; button to rotate the photo until she looks like the picture below. Press &quot;next&quot; button to continue.</source>
+        <translation>Appuyez sur « Pivoter » jusqu&apos;à ce que la photo ressemble à l&apos;image ci-dessous. Appuyez sur « Suivant » pour continuer.</translation>
     </message>
     <message>
         <source>Select the left iris center</source>
-        <translation>Choisir le centre de l'iris gauche</translation>
+        <translation>Choisir le centre de l&apos;iris gauche</translation>
     </message>
     <message>
-        <source>Move the mouse around the left liris center. When it's centered click on left button of the mouse.</source>
-        <translation>Placez la souris au centre de l'iris gauche. Une fois centrée, cliquez avec le bouton gauche.</translation>
+        <source>Move the mouse around the left liris center. When it&apos;s centered click on left button of the mouse.</source>
+        <translation>Placez la souris au centre de l&apos;iris gauche. Une fois centrée, cliquez avec le bouton gauche.</translation>
     </message>
     <message>
         <source>Select the right iris center</source>
-        <translation>Choisir le centre de l'iris droit</translation>
+        <translation>Choisir le centre de l&apos;iris droit</translation>
     </message>
     <message>
-        <source>Move the mouse around the right iris center. When it's centered click on left button of the mouse.</source>
-        <translation>Placez la souris au centre de l'iris droit. Une fois centrée, cliquez avec le bouton gauche.</translation>
+        <source>Move the mouse around the right iris center. When it&apos;s centered click on left button of the mouse.</source>
+        <translation>Placez la souris au centre de l&apos;iris droit. Une fois centrée, cliquez avec le bouton gauche.</translation>
     </message>
     <message>
         <source>Select the top of the head</source>
@@ -904,7 +927,7 @@
     </message>
     <message>
         <source>image rotation degrees</source>
-        <translation>rotation de l'image (degrés)</translation>
+        <translation>rotation de l&apos;image (degrés)</translation>
     </message>
     <message>
         <source>Facial area</source>
@@ -962,6 +985,10 @@
         <source>Requirements</source>
         <translation>Exigences</translation>
     </message>
+    <message>
+        <source>The document rule in use, &quot;%1&quot;, has been deleted. Please choose the rule to work with.</source>
+        <translation>La règle de document utilisée, « %1 », a été supprimée. Veuillez choisir la règle avec laquelle travailler.</translation>
+    </message>
 </context>
 <context>
     <name>TComparePicturesListFrame</name>
@@ -986,11 +1013,11 @@
     <name>TExportIDForm</name>
     <message>
         <source>Please select at least one export mode</source>
-        <translation>Veuillez choisir au moins un mode d'export.</translation>
+        <translation>Veuillez choisir au moins un mode d&apos;export.</translation>
     </message>
     <message>
         <source>Export settings</source>
-        <translation>Réglages d'export</translation>
+        <translation>Réglages d&apos;export</translation>
     </message>
     <message>
         <source>Path</source>
@@ -1014,7 +1041,7 @@
     </message>
     <message>
         <source>No folder given: the files go to your pictures folder %1</source>
-        <translation>Aucun dossier indiqué : les fichiers vont dans votre dossier d'images %1</translation>
+        <translation>Aucun dossier indiqué : les fichiers vont dans votre dossier d&apos;images %1</translation>
     </message>
     <message>
         <source>The file %1 already exists. Do you want to replace it?</source>
@@ -1129,7 +1156,7 @@
     </message>
     <message>
         <source>Check eyes distance</source>
-        <translation>Vérifier l'écart des yeux</translation>
+        <translation>Vérifier l&apos;écart des yeux</translation>
     </message>
     <message>
         <source>Important requirements</source>
@@ -1149,11 +1176,47 @@
     </message>
     <message>
         <source>Choose the ID type of the rule before saving it.</source>
-        <translation>Choisissez le type de document de la règle avant de l'enregistrer.</translation>
+        <translation>Choisissez le type de document de la règle avant de l&apos;enregistrer.</translation>
     </message>
     <message>
         <source>Choose the country of the rule before saving it.</source>
-        <translation>Choisissez le pays de la règle avant de l'enregistrer.</translation>
+        <translation>Choisissez le pays de la règle avant de l&apos;enregistrer.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Top margin</source>
+        <translation>Marge supérieure</translation>
+    </message>
+    <message>
+        <source>Bottom margin</source>
+        <translation>Marge inférieure</translation>
+    </message>
+    <message>
+        <source>Facial area</source>
+        <translation>Zone du visage</translation>
+    </message>
+    <message>
+        <source>Head size</source>
+        <translation>Taille de la tête</translation>
+    </message>
+    <message>
+        <source>Number of photos</source>
+        <translation>Nombre de photos</translation>
     </message>
 </context>
 <context>
@@ -1175,7 +1238,7 @@
     </message>
     <message>
         <source>The stored layout %1 has %2 = %3; a length is never negative.</source>
-        <translation>La mise en page enregistrée %1 a %2 = %3 ; une longueur n'est jamais négative.</translation>
+        <translation>La mise en page enregistrée %1 a %2 = %3 ; une longueur n&apos;est jamais négative.</translation>
     </message>
 </context>
 <context>
@@ -1205,7 +1268,7 @@
     </message>
     <message>
         <source>Select printer</source>
-        <translation>Choisir l'imprimante</translation>
+        <translation>Choisir l&apos;imprimante</translation>
     </message>
     <message>
         <source>Printer</source>
@@ -1244,7 +1307,7 @@
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation>Impossible d'écrire %1 : %2</translation>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
     <message>
         <source>Downloading %1</source>
@@ -1291,42 +1354,42 @@
     </message>
     <message>
         <source>it is not signed</source>
-        <translation>il n'est pas signé</translation>
+        <translation>il n&apos;est pas signé</translation>
     </message>
     <message>
-        <source>its signature does not match the publisher's key</source>
-        <translation>sa signature ne correspond pas à la clé de l'éditeur</translation>
+        <source>its signature does not match the publisher&apos;s key</source>
+        <translation>sa signature ne correspond pas à la clé de l&apos;éditeur</translation>
     </message>
     <message>
-        <source>"%1" is not a version number</source>
-        <translation>« %1 » n'est pas un numéro de version</translation>
+        <source>&quot;%1&quot; is not a version number</source>
+        <translation>« %1 » n&apos;est pas un numéro de version</translation>
     </message>
     <message>
         <source>a File line must have 6 fields</source>
         <translation>une ligne File doit avoir 6 champs</translation>
     </message>
     <message>
-        <source>"%1" is not a SHA-256 digest</source>
-        <translation>« %1 » n'est pas une empreinte SHA-256</translation>
+        <source>&quot;%1&quot; is not a SHA-256 digest</source>
+        <translation>« %1 » n&apos;est pas une empreinte SHA-256</translation>
     </message>
     <message>
-        <source>"%1" is not an allowed file size</source>
-        <translation>« %1 » n'est pas une taille de fichier autorisée</translation>
+        <source>&quot;%1&quot; is not an allowed file size</source>
+        <translation>« %1 » n&apos;est pas une taille de fichier autorisée</translation>
     </message>
     <message>
-        <source>"%1" is not an allowed file mode</source>
-        <translation>« %1 » n'est pas un mode de fichier autorisé</translation>
+        <source>&quot;%1&quot; is not an allowed file mode</source>
+        <translation>« %1 » n&apos;est pas un mode de fichier autorisé</translation>
     </message>
     <message>
-        <source>"%1" is not an allowed server path</source>
-        <translation>« %1 » n'est pas un chemin de serveur autorisé</translation>
+        <source>&quot;%1&quot; is not an allowed server path</source>
+        <translation>« %1 » n&apos;est pas un chemin de serveur autorisé</translation>
     </message>
     <message>
         <source>a File line has no target</source>
-        <translation>une ligne File n'a pas de cible</translation>
+        <translation>une ligne File n&apos;a pas de cible</translation>
     </message>
     <message>
-        <source>"%1" holds a tab or a line break</source>
+        <source>&quot;%1&quot; holds a tab or a line break</source>
         <translation>« %1 » contient une tabulation ou un saut de ligne</translation>
     </message>
     <message>
@@ -1338,22 +1401,22 @@
         <translation>il ne commence pas par la ligne de format</translation>
     </message>
     <message>
-        <source>the line "%1" is not understood</source>
-        <translation>la ligne « %1 » n'est pas comprise</translation>
+        <source>the line &quot;%1&quot; is not understood</source>
+        <translation>la ligne « %1 » n&apos;est pas comprise</translation>
     </message>
     <message>
         <source>it names no version</source>
-        <translation>il n'indique aucune version</translation>
+        <translation>il n&apos;indique aucune version</translation>
     </message>
 </context>
 <context>
     <name>UpdateMergeText</name>
     <message>
-        <source>The catalog's table %1 has the column %2, which the rules database's table lacks; nothing was merged</source>
-        <translation>La table %1 du catalogue a la colonne %2, absente de la table de la base des règles ; rien n'a été fusionné</translation>
+        <source>The catalog&apos;s table %1 has the column %2, which the rules database&apos;s table lacks; nothing was merged</source>
+        <translation>La table %1 du catalogue a la colonne %2, absente de la table de la base des règles ; rien n&apos;a été fusionné</translation>
     </message>
     <message>
-        <source>Skipped %1 template: its country %2 is "%3" in the catalog but "%4" here</source>
+        <source>Skipped %1 template: its country %2 is &quot;%3&quot; in the catalog but &quot;%4&quot; here</source>
         <translation>Modèle %1 ignoré : son pays %2 est « %3 » dans le catalogue mais « %4 » ici</translation>
     </message>
 </context>
@@ -1361,11 +1424,11 @@
     <name>UpdateModuleText</name>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation>Impossible d'écrire %1 : %2</translation>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
     <message>
-        <source>The update server address "%1" is refused: only https addresses are allowed</source>
-        <translation>L'adresse du serveur de mise à jour « %1 » est refusée : seules les adresses https sont autorisées</translation>
+        <source>The update server address &quot;%1&quot; is refused: only https addresses are allowed</source>
+        <translation>L&apos;adresse du serveur de mise à jour « %1 » est refusée : seules les adresses https sont autorisées</translation>
     </message>
     <message>
         <source>Cannot delete %1: %2</source>
@@ -1375,7 +1438,7 @@
 <context>
     <name>UpdateTargetsText</name>
     <message>
-        <source>The update target "%1" is refused: %2</source>
+        <source>The update target &quot;%1&quot; is refused: %2</source>
         <translation>La cible de mise à jour « %1 » est refusée : %2</translation>
     </message>
     <message>
@@ -1383,39 +1446,39 @@
         <translation>il est vide</translation>
     </message>
     <message>
-        <source>it climbs out of its folder with ".."</source>
+        <source>it climbs out of its folder with &quot;..&quot;</source>
         <translation>il sort de son dossier avec « .. »</translation>
     </message>
     <message>
-        <source>the program's folder or the data folder does not exist</source>
-        <translation>le dossier du programme ou le dossier de données n'existe pas</translation>
+        <source>the program&apos;s folder or the data folder does not exist</source>
+        <translation>le dossier du programme ou le dossier de données n&apos;existe pas</translation>
     </message>
     <message>
         <source>it is a symbolic link</source>
-        <translation>c'est un lien symbolique</translation>
+        <translation>c&apos;est un lien symbolique</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation>c'est un dossier</translation>
+        <translation>c&apos;est un dossier</translation>
     </message>
     <message>
-        <source>it lies outside the program's folder and the data folder</source>
+        <source>it lies outside the program&apos;s folder and the data folder</source>
         <translation>il se trouve hors du dossier du programme et du dossier de données</translation>
     </message>
 </context>
 <context>
     <name>platform</name>
     <message>
-        <source>The working folder "%1" cannot be used: %2</source>
+        <source>The working folder &quot;%1&quot; cannot be used: %2</source>
         <translation>Le dossier de travail « %1 » est inutilisable : %2</translation>
     </message>
     <message>
         <source>no folder was given</source>
-        <translation>aucun dossier n'a été indiqué</translation>
+        <translation>aucun dossier n&apos;a été indiqué</translation>
     </message>
     <message>
         <source>it is a link or not a folder</source>
-        <translation>c'est un lien ou ce n'est pas un dossier</translation>
+        <translation>c&apos;est un lien ou ce n&apos;est pas un dossier</translation>
     </message>
     <message>
         <source>it belongs to another user</source>
@@ -1426,7 +1489,7 @@
     <name>platform::IniFile</name>
     <message>
         <source>Cannot write the settings file %1: %2</source>
-        <translation>Impossible d'écrire le fichier de réglages %1 : %2</translation>
+        <translation>Impossible d&apos;écrire le fichier de réglages %1 : %2</translation>
     </message>
 </context>
 </TS>

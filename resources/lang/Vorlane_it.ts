@@ -16,7 +16,7 @@
     </message>
     <message>
         <source>Source change will erase the image list, continue?</source>
-        <translation>Il cambio di origine cancellerà l'elenco delle immagini. Continuare?</translation>
+        <translation>Il cambio di origine cancellerà l&apos;elenco delle immagini. Continuare?</translation>
     </message>
     <message>
         <source>Path not found</source>
@@ -43,12 +43,12 @@
         <translation>Nome del nuovo documento</translation>
     </message>
     <message>
-        <source>Are you sure to delte ID: "%S - %S "?</source>
-        <translation>Eliminare davvero il documento "%S - %S"?</translation>
+        <source>Are you sure to delte ID: &quot;%S - %S &quot;?</source>
+        <translation>Eliminare davvero il documento &quot;%S - %S&quot;?</translation>
     </message>
     <message>
-        <source>Are you sure to modify ID: "%S - %S "?</source>
-        <translation>Modificare davvero il documento "%S - %S"?</translation>
+        <source>Are you sure to modify ID: &quot;%S - %S &quot;?</source>
+        <translation>Modificare davvero il documento &quot;%S - %S&quot;?</translation>
     </message>
     <message>
         <source>Facial area</source>
@@ -67,15 +67,15 @@
         <translation>[Nuovo layout]</translation>
     </message>
     <message>
-        <source>Are you sure to delte layout: "%S"?</source>
-        <translation>Eliminare davvero il layout "%S"?</translation>
+        <source>Are you sure to delte layout: &quot;%S&quot;?</source>
+        <translation>Eliminare davvero il layout &quot;%S&quot;?</translation>
     </message>
 </context>
 <context>
     <name>Brisolt.Module</name>
     <message>
-        <source>The document rule "%1" gives a photo of %2 x %3 pixels; its width, height and resolution must not be negative.</source>
-        <translation>La regola "%1" dà una foto di %2 x %3 pixel; larghezza, altezza e risoluzione non devono essere negative.</translation>
+        <source>The document rule &quot;%1&quot; gives a photo of %2 x %3 pixels; its width, height and resolution must not be negative.</source>
+        <translation>La regola &quot;%1&quot; dà una foto di %2 x %3 pixel; larghezza, altezza e risoluzione non devono essere negative.</translation>
     </message>
 </context>
 <context>
@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>The picture list has no view.</source>
-        <translation>L'elenco delle immagini non ha una vista.</translation>
+        <translation>L&apos;elenco delle immagini non ha una vista.</translation>
     </message>
 </context>
 <context>
@@ -136,11 +136,11 @@
     <name>DatabaseText</name>
     <message>
         <source>Cannot prepare the statement: %1</source>
-        <translation>Impossibile preparare l'istruzione: %1</translation>
+        <translation>Impossibile preparare l&apos;istruzione: %1</translation>
     </message>
     <message>
         <source>The database refused the statement: %1</source>
-        <translation>Il database ha rifiutato l'istruzione: %1</translation>
+        <translation>Il database ha rifiutato l&apos;istruzione: %1</translation>
     </message>
     <message>
         <source>The database has no table %1.</source>
@@ -188,15 +188,15 @@
     </message>
     <message>
         <source>The column %1 holds %2, which is not a whole number in range.</source>
-        <translation>La colonna %1 contiene %2, che non è un numero intero nell'intervallo.</translation>
+        <translation>La colonna %1 contiene %2, che non è un numero intero nell&apos;intervallo.</translation>
     </message>
     <message>
-        <source>The column %1 holds "%2", which is not a number.</source>
-        <translation>La colonna %1 contiene "%2", che non è un numero.</translation>
+        <source>The column %1 holds &quot;%2&quot;, which is not a number.</source>
+        <translation>La colonna %1 contiene &quot;%2&quot;, che non è un numero.</translation>
     </message>
     <message>
         <source>The statement ran longer than %1 s and was stopped.</source>
-        <translation>L'istruzione è durata più di %1 s ed è stata interrotta.</translation>
+        <translation>L&apos;istruzione è durata più di %1 s ed è stata interrotta.</translation>
     </message>
     <message>
         <source>The database %1 holds the view %2; its tables must be plain tables.</source>
@@ -229,24 +229,24 @@
         <translation>Inserisci un nome di file.</translation>
     </message>
     <message>
-        <source>The file name must not be "." or "..".</source>
-        <translation>Il nome del file non può essere "." o "..".</translation>
+        <source>The file name must not be &quot;.&quot; or &quot;..&quot;.</source>
+        <translation>Il nome del file non può essere &quot;.&quot; o &quot;..&quot;.</translation>
     </message>
     <message>
-        <source>The file name "%1" must not hold "/", "\" or a NUL character.</source>
-        <translation>Il nome del file "%1" non può contenere "/", "\" o un carattere NUL.</translation>
+        <source>The file name &quot;%1&quot; must not hold &quot;/&quot;, &quot;\&quot; or a NUL character.</source>
+        <translation>Il nome del file &quot;%1&quot; non può contenere &quot;/&quot;, &quot;\&quot; o un carattere NUL.</translation>
     </message>
     <message>
         <source>A suffix must be empty or hold more than blanks.</source>
         <translation>Un suffisso deve essere vuoto o contenere più che spazi.</translation>
     </message>
     <message>
-        <source>A suffix must not be "." or "..".</source>
-        <translation>Un suffisso non può essere "." o "..".</translation>
+        <source>A suffix must not be &quot;.&quot; or &quot;..&quot;.</source>
+        <translation>Un suffisso non può essere &quot;.&quot; o &quot;..&quot;.</translation>
     </message>
     <message>
-        <source>The suffix "%1" must not hold "/", "\" or a NUL character.</source>
-        <translation>Il suffisso "%1" non può contenere "/", "\" o un carattere NUL.</translation>
+        <source>The suffix &quot;%1&quot; must not hold &quot;/&quot;, &quot;\&quot; or a NUL character.</source>
+        <translation>Il suffisso &quot;%1&quot; non può contenere &quot;/&quot;, &quot;\&quot; o un carattere NUL.</translation>
     </message>
 </context>
 <context>
@@ -281,6 +281,29 @@
     </message>
 </context>
 <context>
+    <name>ID.ManualMarks</name>
+    <message>
+        <source>The right iris must lie to the right of the left iris. Please click again.</source>
+        <translation>L&apos;iride destra deve trovarsi a destra dell&apos;iride sinistra. Fare di nuovo clic.</translation>
+    </message>
+    <message>
+        <source>The top of the head must lie above the eyes. Please click again.</source>
+        <translation>La sommità della testa deve trovarsi sopra gli occhi. Fare di nuovo clic.</translation>
+    </message>
+    <message>
+        <source>The bottom of the chin must lie below the eyes. Please click again.</source>
+        <translation>La punta del mento deve trovarsi sotto gli occhi. Fare di nuovo clic.</translation>
+    </message>
+    <message>
+        <source>The left side of the head must lie to the left of the eyes. Please click again.</source>
+        <translation>Il lato sinistro della testa deve trovarsi a sinistra degli occhi. Fare di nuovo clic.</translation>
+    </message>
+    <message>
+        <source>The right side of the head must lie to the right of the eyes. Please click again.</source>
+        <translation>Il lato destro della testa deve trovarsi a destra degli occhi. Fare di nuovo clic.</translation>
+    </message>
+</context>
+<context>
     <name>IDManagementModuleText</name>
     <message>
         <source>The value of column Price in table ID is out of range.</source>
@@ -291,7 +314,7 @@
     <name>JpegWriterText</name>
     <message>
         <source>Cannot write %1: the picture is empty.</source>
-        <translation>Impossibile scrivere %1: l'immagine è vuota.</translation>
+        <translation>Impossibile scrivere %1: l&apos;immagine è vuota.</translation>
     </message>
     <message>
         <source>Cannot write %1: the resolution %2 dpi cannot be stored in a JPEG file.</source>
@@ -325,7 +348,7 @@
     </message>
     <message>
         <source>The printing area is too small. Please change layout settings.</source>
-        <translation>L'area di stampa è troppo piccola. Modifica le impostazioni del layout.</translation>
+        <translation>L&apos;area di stampa è troppo piccola. Modifica le impostazioni del layout.</translation>
     </message>
     <message>
         <source>The sheet of %1 x %2 pixels is too large.</source>
@@ -333,11 +356,11 @@
     </message>
     <message>
         <source>Cannot read the logo picture %1.</source>
-        <translation>Impossibile leggere l'immagine del logo %1.</translation>
+        <translation>Impossibile leggere l&apos;immagine del logo %1.</translation>
     </message>
     <message>
         <source>There is no sheet to print.</source>
-        <translation>Non c'è nessun foglio da stampare.</translation>
+        <translation>Non c&apos;è nessun foglio da stampare.</translation>
     </message>
 </context>
 <context>
@@ -360,7 +383,7 @@
     </message>
     <message>
         <source>There is nothing to print.</source>
-        <translation>Non c'è niente da stampare.</translation>
+        <translation>Non c&apos;è niente da stampare.</translation>
     </message>
     <message>
         <source>Cannot start printing on %1.</source>
@@ -405,7 +428,7 @@
     <name>TAdjustFrame</name>
     <message>
         <source>Compare original</source>
-        <translation>Confronta con l'originale</translation>
+        <translation>Confronta con l&apos;originale</translation>
     </message>
     <message>
         <source>Fit-in preview</source>
@@ -524,7 +547,7 @@
     </message>
     <message>
         <source>Source change will erase the image list, continue?</source>
-        <translation>Il cambio di origine cancellerà l'elenco delle immagini. Continuare?</translation>
+        <translation>Il cambio di origine cancellerà l&apos;elenco delle immagini. Continuare?</translation>
     </message>
     <message>
         <source>Order#0000</source>
@@ -623,12 +646,12 @@
         <translation>Conferma</translation>
     </message>
     <message>
-        <source>The document rule "%1" gives no photo size. Please check its width, height and resolution.</source>
-        <translation>La regola "%1" non dà alcuna dimensione della foto. Controlla larghezza, altezza e risoluzione.</translation>
+        <source>The document rule &quot;%1&quot; gives no photo size. Please check its width, height and resolution.</source>
+        <translation>La regola &quot;%1&quot; non dà alcuna dimensione della foto. Controlla larghezza, altezza e risoluzione.</translation>
     </message>
     <message>
-        <source>Are you sure to delte layout: "%1"?</source>
-        <translation>Eliminare davvero l'impaginazione "%1"?</translation>
+        <source>Are you sure to delte layout: &quot;%1&quot;?</source>
+        <translation>Eliminare davvero l&apos;impaginazione &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>The photo and the sheet cannot both be written to %1.</source>
@@ -831,24 +854,24 @@
         <translation>Ruota/raddrizza la foto</translation>
     </message>
     <message>
-        <source>Press on "Rotate" button to rotate the photo until she looks like the picture below. Press "next" button to continue.</source>
-        <translation>Premi "Ruota" finché la foto non appare come l'immagine qui sotto. Premi "Avanti" per continuare.</translation>
+        <source>Press on &quot;Rotate&quot; button to rotate the photo until she looks like the picture below. Press &quot;next&quot; button to continue.</source>
+        <translation>Premi &quot;Ruota&quot; finché la foto non appare come l&apos;immagine qui sotto. Premi &quot;Avanti&quot; per continuare.</translation>
     </message>
     <message>
         <source>Select the left iris center</source>
-        <translation>Seleziona il centro dell'iride sinistra</translation>
+        <translation>Seleziona il centro dell&apos;iride sinistra</translation>
     </message>
     <message>
-        <source>Move the mouse around the left liris center. When it's centered click on left button of the mouse.</source>
-        <translation>Porta il mouse al centro dell'iride sinistra. Quando è centrato, fai clic con il tasto sinistro.</translation>
+        <source>Move the mouse around the left liris center. When it&apos;s centered click on left button of the mouse.</source>
+        <translation>Porta il mouse al centro dell&apos;iride sinistra. Quando è centrato, fai clic con il tasto sinistro.</translation>
     </message>
     <message>
         <source>Select the right iris center</source>
-        <translation>Seleziona il centro dell'iride destra</translation>
+        <translation>Seleziona il centro dell&apos;iride destra</translation>
     </message>
     <message>
-        <source>Move the mouse around the right iris center. When it's centered click on left button of the mouse.</source>
-        <translation>Porta il mouse al centro dell'iride destra. Quando è centrato, fai clic con il tasto sinistro.</translation>
+        <source>Move the mouse around the right iris center. When it&apos;s centered click on left button of the mouse.</source>
+        <translation>Porta il mouse al centro dell&apos;iride destra. Quando è centrato, fai clic con il tasto sinistro.</translation>
     </message>
     <message>
         <source>Select the top of the head</source>
@@ -904,7 +927,7 @@
     </message>
     <message>
         <source>image rotation degrees</source>
-        <translation>gradi di rotazione dell'immagine</translation>
+        <translation>gradi di rotazione dell&apos;immagine</translation>
     </message>
     <message>
         <source>Facial area</source>
@@ -961,6 +984,10 @@
     <message>
         <source>Requirements</source>
         <translation>Requisiti</translation>
+    </message>
+    <message>
+        <source>The document rule in use, &quot;%1&quot;, has been deleted. Please choose the rule to work with.</source>
+        <translation>La regola del documento in uso, «%1», è stata eliminata. Scegliere la regola con cui lavorare.</translation>
     </message>
 </context>
 <context>
@@ -1155,6 +1182,42 @@
         <source>Choose the country of the rule before saving it.</source>
         <translation>Scegli il paese della regola prima di salvarla.</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuovo</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Top margin</source>
+        <translation>Margine superiore</translation>
+    </message>
+    <message>
+        <source>Bottom margin</source>
+        <translation>Margine inferiore</translation>
+    </message>
+    <message>
+        <source>Facial area</source>
+        <translation>Area del viso</translation>
+    </message>
+    <message>
+        <source>Head size</source>
+        <translation>Dimensione della testa</translation>
+    </message>
+    <message>
+        <source>Number of photos</source>
+        <translation>Numero di foto</translation>
+    </message>
 </context>
 <context>
     <name>TLayoutFrame</name>
@@ -1287,47 +1350,47 @@
     <name>UpdateControlFileText</name>
     <message>
         <source>The update control file is refused: %1</source>
-        <translation>Il file di controllo dell'aggiornamento è rifiutato: %1</translation>
+        <translation>Il file di controllo dell&apos;aggiornamento è rifiutato: %1</translation>
     </message>
     <message>
         <source>it is not signed</source>
         <translation>non è firmato</translation>
     </message>
     <message>
-        <source>its signature does not match the publisher's key</source>
-        <translation>la sua firma non corrisponde alla chiave dell'editore</translation>
+        <source>its signature does not match the publisher&apos;s key</source>
+        <translation>la sua firma non corrisponde alla chiave dell&apos;editore</translation>
     </message>
     <message>
-        <source>"%1" is not a version number</source>
-        <translation>"%1" non è un numero di versione</translation>
+        <source>&quot;%1&quot; is not a version number</source>
+        <translation>&quot;%1&quot; non è un numero di versione</translation>
     </message>
     <message>
         <source>a File line must have 6 fields</source>
         <translation>una riga File deve avere 6 campi</translation>
     </message>
     <message>
-        <source>"%1" is not a SHA-256 digest</source>
-        <translation>"%1" non è un'impronta SHA-256</translation>
+        <source>&quot;%1&quot; is not a SHA-256 digest</source>
+        <translation>&quot;%1&quot; non è un&apos;impronta SHA-256</translation>
     </message>
     <message>
-        <source>"%1" is not an allowed file size</source>
-        <translation>"%1" non è una dimensione di file ammessa</translation>
+        <source>&quot;%1&quot; is not an allowed file size</source>
+        <translation>&quot;%1&quot; non è una dimensione di file ammessa</translation>
     </message>
     <message>
-        <source>"%1" is not an allowed file mode</source>
-        <translation>"%1" non è una modalità di file ammessa</translation>
+        <source>&quot;%1&quot; is not an allowed file mode</source>
+        <translation>&quot;%1&quot; non è una modalità di file ammessa</translation>
     </message>
     <message>
-        <source>"%1" is not an allowed server path</source>
-        <translation>"%1" non è un percorso del server ammesso</translation>
+        <source>&quot;%1&quot; is not an allowed server path</source>
+        <translation>&quot;%1&quot; non è un percorso del server ammesso</translation>
     </message>
     <message>
         <source>a File line has no target</source>
         <translation>una riga File non ha destinazione</translation>
     </message>
     <message>
-        <source>"%1" holds a tab or a line break</source>
-        <translation>"%1" contiene una tabulazione o un a capo</translation>
+        <source>&quot;%1&quot; holds a tab or a line break</source>
+        <translation>&quot;%1&quot; contiene una tabulazione o un a capo</translation>
     </message>
     <message>
         <source>it is larger than %1 bytes</source>
@@ -1338,8 +1401,8 @@
         <translation>non inizia con la riga del formato</translation>
     </message>
     <message>
-        <source>the line "%1" is not understood</source>
-        <translation>la riga "%1" non è comprensibile</translation>
+        <source>the line &quot;%1&quot; is not understood</source>
+        <translation>la riga &quot;%1&quot; non è comprensibile</translation>
     </message>
     <message>
         <source>it names no version</source>
@@ -1349,12 +1412,12 @@
 <context>
     <name>UpdateMergeText</name>
     <message>
-        <source>The catalog's table %1 has the column %2, which the rules database's table lacks; nothing was merged</source>
+        <source>The catalog&apos;s table %1 has the column %2, which the rules database&apos;s table lacks; nothing was merged</source>
         <translation>La tabella %1 del catalogo ha la colonna %2, che manca alla tabella del database delle regole; non è stato unito nulla</translation>
     </message>
     <message>
-        <source>Skipped %1 template: its country %2 is "%3" in the catalog but "%4" here</source>
-        <translation>Modello %1 saltato: il suo paese %2 è "%3" nel catalogo ma "%4" qui</translation>
+        <source>Skipped %1 template: its country %2 is &quot;%3&quot; in the catalog but &quot;%4&quot; here</source>
+        <translation>Modello %1 saltato: il suo paese %2 è &quot;%3&quot; nel catalogo ma &quot;%4&quot; qui</translation>
     </message>
 </context>
 <context>
@@ -1364,8 +1427,8 @@
         <translation>Impossibile scrivere %1: %2</translation>
     </message>
     <message>
-        <source>The update server address "%1" is refused: only https addresses are allowed</source>
-        <translation>L'indirizzo del server di aggiornamento "%1" è rifiutato: sono ammessi solo indirizzi https</translation>
+        <source>The update server address &quot;%1&quot; is refused: only https addresses are allowed</source>
+        <translation>L&apos;indirizzo del server di aggiornamento &quot;%1&quot; è rifiutato: sono ammessi solo indirizzi https</translation>
     </message>
     <message>
         <source>Cannot delete %1: %2</source>
@@ -1375,19 +1438,19 @@
 <context>
     <name>UpdateTargetsText</name>
     <message>
-        <source>The update target "%1" is refused: %2</source>
-        <translation>La destinazione dell'aggiornamento "%1" è rifiutata: %2</translation>
+        <source>The update target &quot;%1&quot; is refused: %2</source>
+        <translation>La destinazione dell&apos;aggiornamento &quot;%1&quot; è rifiutata: %2</translation>
     </message>
     <message>
         <source>it is empty</source>
         <translation>è vuoto</translation>
     </message>
     <message>
-        <source>it climbs out of its folder with ".."</source>
-        <translation>esce dalla sua cartella con ".."</translation>
+        <source>it climbs out of its folder with &quot;..&quot;</source>
+        <translation>esce dalla sua cartella con &quot;..&quot;</translation>
     </message>
     <message>
-        <source>the program's folder or the data folder does not exist</source>
+        <source>the program&apos;s folder or the data folder does not exist</source>
         <translation>la cartella del programma o quella dei dati non esiste</translation>
     </message>
     <message>
@@ -1399,15 +1462,15 @@
         <translation>è una cartella</translation>
     </message>
     <message>
-        <source>it lies outside the program's folder and the data folder</source>
+        <source>it lies outside the program&apos;s folder and the data folder</source>
         <translation>si trova fuori dalla cartella del programma e da quella dei dati</translation>
     </message>
 </context>
 <context>
     <name>platform</name>
     <message>
-        <source>The working folder "%1" cannot be used: %2</source>
-        <translation>La cartella di lavoro "%1" non può essere usata: %2</translation>
+        <source>The working folder &quot;%1&quot; cannot be used: %2</source>
+        <translation>La cartella di lavoro &quot;%1&quot; non può essere usata: %2</translation>
     </message>
     <message>
         <source>no folder was given</source>

@@ -97,13 +97,51 @@ TEST(AvailableLanguages, FollowTheFilesPresent)
     }
 }
 
-// Italian gets the Italian sentence, every other choice the English one.
-TEST(RestartNotice, ItalianOrEnglish)
+// The notice after a language change speaks the chosen language throughout:
+// its title, its sentence and its button; any other choice gets English.
+TEST(RestartNotice, InTheChosenLanguage)
 {
-    const QString english = QStringLiteral("The change will take effect after restarting Vorlane");
-    EXPECT_EQ(RestartNotice(16), QStringLiteral("La modificà avrà effetto dopo il riavvio di Vorlane"));
-    for (int id : {7, 9, 10, 12, 1, 4, 0})
-        EXPECT_EQ(RestartNotice(id), english) << id;
+    const struct {
+        int id;
+        const char* title;
+        const char* text;
+        const char* button;
+    } cases[] = {
+        {7, "Information", "Die Änderung wird nach dem Neustart von Vorlane wirksam", "OK"},
+        {9, "Information", "The change will take effect after restarting Vorlane", "OK"},
+        {10, "Información", "El cambio se aplicará después de reiniciar Vorlane", "Aceptar"},
+        {12, "Information", "La modification prendra effet après le redémarrage de Vorlane", "OK"},
+        {16, "Informazione", "La modifica avrà effetto dopo il riavvio di Vorlane", "OK"},
+        {1, "Information", "The change will take effect after restarting Vorlane", "OK"},
+        {4, "Information", "The change will take effect after restarting Vorlane", "OK"},
+        {0, "Information", "The change will take effect after restarting Vorlane", "OK"},
+    };
+    for (const auto& c : cases) {
+        const TRestartNotice notice = RestartNotice(c.id);
+        EXPECT_EQ(notice.Title, QString::fromUtf8(c.title)) << c.id;
+        EXPECT_EQ(notice.Text, QString::fromUtf8(c.text)) << c.id;
+        EXPECT_EQ(notice.Button, QString::fromUtf8(c.button)) << c.id;
+    }
+}
+
+// Numbers and lengths follow the chosen language; the system's own locale
+// stays when it speaks that language, so its country's habits are kept.
+TEST(LanguageLocale, NumbersInTheChosenLanguage)
+{
+    const QLocale system = QLocale::system();
+    const struct {
+        int id;
+        QLocale::Language language;
+    } cases[] = {
+        {7, QLocale::German}, {10, QLocale::Spanish}, {12, QLocale::French}, {16, QLocale::Italian},
+    };
+    for (const auto& c : cases) {
+        const QLocale locale = LocaleOfLanguage(c.id);
+        EXPECT_EQ(locale.language(), c.language) << c.id;
+        EXPECT_EQ(locale.toString(1.2, 'f', 1), QStringLiteral("1,2")) << c.id;
+    }
+    for (int id : {9, 1, 4, 0, kLangOther})
+        EXPECT_EQ(LocaleOfLanguage(id), system) << id;
 }
 
 // Qt's languages map to the primary language identifiers; others are "other", never 0.

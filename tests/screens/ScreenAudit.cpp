@@ -1,0 +1,261 @@
+#include "ScreenAudit.h"
+
+#include "ScreenFit.h"
+#include "kit/Corvadine.Interceptors.h"
+
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QTabBar>
+#include <QTextDocumentFragment>
+#include <QToolButton>
+#include <QWidget>
+
+namespace screenaudit {
+namespace {
+
+using screenfit::TextFits;
+
+QString placeOf(const QWidget* widget)
+{
+    QStringList names;
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        QString name = w->objectName();
+        if (name.isEmpty()) {
+            const QWidget* parent = w->parentWidget();
+            int rank = 0;
+            if (parent) {
+                for (const QObject* sibling : parent->children()) {
+                    if (sibling == w)
+                        break;
+                    if (sibling->metaObject() == w->metaObject())
+                        ++rank;
+                }
+            }
+            name = QStringLiteral("%1#%2").arg(QLatin1String(w->metaObject()->className())).arg(rank);
+        }
+        names.prepend(name);
+        if (w->isWindow())
+            break;
+    }
+    return names.join(QLatin1Char('/'));
+}
+
+// The part of widget that its parents let show, in window coordinates; a
+// scroll area's viewport ends the clipping, since scrolling brings the rest.
+QRect shownPart(const QWidget* widget, bool* inScrollArea = nullptr)
+{
+    QRect part = widget->rect();
+    const QWidget* w = widget;
+    while (!w->isWindow() && w->parentWidget()) {
+        const QWidget* parent = w->parentWidget();
+        part = part.translated(w->pos());
+        if (qobject_cast<const QAbstractScrollArea*>(parent->parentWidget())
+            && parent == static_cast<const QAbstractScrollArea*>(parent->parentWidget())->viewport()) {
+            if (inScrollArea)
+                *inScrollArea = true;
+        } else {
+            part &= parent->rect();
+        }
+        w = parent;
+    }
+    return part;
+}
+
+// The widget's rect in window coordinates, clipped only where a scroll
+// area's viewport shows part of it.
+QRect inWindow(const QWidget* widget)
+{
+    QRect part = widget->rect();
+    const QWidget* w = widget;
+    while (!w->isWindow() && w->parentWidget()) {
+        const QWidget* parent = w->parentWidget();
+        part = part.translated(w->pos());
+        if (qobject_cast<const QAbstractScrollArea*>(parent->parentWidget())
+            && parent == static_cast<const QAbstractScrollArea*>(parent->parentWidget())->viewport())
+            part &= parent->rect();
+        w = parent;
+    }
+    return part;
+}
+
+bool shown(const QWidget* widget)
+{
+    return widget->isVisible() && !shownPart(widget).isEmpty();
+}
+
+QString plainText(const QLabel* label)
+{
+    const bool rich = label->textFormat() == Qt::RichText
+                      || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    return rich ? QTextDocumentFragment::fromHtml(label->text()).toPlainText() : label->text();
+}
+
+struct TextRoom {
+    QString text;
+    QSize room;
+    bool wrap = false;
+};
+
+QList<TextRoom> textsOf(QWidget* widget)
+{
+    QList<TextRoom> texts;
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        if (!label->pixmap().isNull() || label->movie() || label->text().isEmpty())
+            return texts;
+        int inset = 2 * label->margin();
+        if (label->indent() > 0)
+            inset += label->indent();
+        const QSize room = label->contentsRect().size() - QSize(inset, inset);
+        QString text = plainText(label);
+        if (label->textFormat() != Qt::PlainText && label->buddy())
+            text = screenfit::ShownText(text);
+        texts.append({text, room, label->wordWrap()});
+    } else if (auto* check = qobject_cast<QCheckBox*>(widget)) {
+        QStyleOptionButton option;
+        option.initFrom(check);
+        option.text = check->text();
+        texts.append({screenfit::ShownText(check->text()), check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check).size(), false});
+    } else if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
+        QStyleOptionButton option;
+        option.initFrom(radio);
+        option.text = radio->text();
+        texts.append({screenfit::ShownText(radio->text()), radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio).size(), false});
+    } else if (qobject_cast<TButton*>(widget)) {
+        // The flat button breaks a long caption at its spaces.
+        texts.append({screenfit::ShownText(static_cast<QPushButton*>(widget)->text()), widget->size(), true});
+    } else if (auto* push = qobject_cast<QPushButton*>(widget)) {
+        QStyleOptionButton option;
+        option.initFrom(push);
+        option.text = push->text();
+        QSize room = push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push).size();
+        if (!push->icon().isNull())
+            room.rwidth() -= push->iconSize().width() + 4;
+        texts.append({screenfit::ShownText(push->text()), room, false});
+    } else if (auto* tool = qobject_cast<QToolButton*>(widget)) {
+        if (tool->toolButtonStyle() != Qt::ToolButtonIconOnly && !tool->text().isEmpty()) {
+            QSize room = tool->size() - QSize(6, 6);
+            if (tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon)
+                room.rwidth() -= tool->iconSize().width() + 4;
+            texts.append({screenfit::ShownText(tool->text()), room, false});
+        }
+    } else if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
+        const int padding = tabs->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, tabs);
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (tabs->isTabVisible(i))
+                texts.append({screenfit::ShownText(tabs->tabText(i)), tabs->tabRect(i).size() - QSize(padding, 0), false});
+        }
+    } else if (auto* flat = qobject_cast<TComboBox*>(widget)) {
+        // The closed box shows the chosen item from its text offset to the
+        // arrow; the open list shows each item across the box's width.
+        const int arrow = flat->ExpandGlyph().isNull() ? 0 : flat->ExpandGlyph().width();
+        const QSize box(flat->width() - flat->FTextOffsetX - arrow, flat->height());
+        if (flat->currentIndex() >= 0)
+            texts.append({TComboBox::ShortenedText(flat->currentText(), flat->MaxCharVisible()), box, false});
+        for (int i = 0; i < flat->count(); ++i)
+            texts.append({flat->itemText(i), QSize(flat->width() - 8, flat->height()), false});
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        for (int i = 0; i < combo->count(); ++i) {
+            QSize room = field.size();
+            if (!combo->itemIcon(i).isNull())
+                room.rwidth() -= combo->iconSize().width() + 4;
+            texts.append({combo->itemText(i), room, false});
+        }
+    } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+        texts.append({screenfit::ShownText(group->title()), QSize(group->width() - 16, group->height()), false});
+    }
+    return texts;
+}
+
+QList<QWidget*> shownWidgets(QWidget* window)
+{
+    QList<QWidget*> widgets{window};
+    widgets += window->findChildren<QWidget*>();
+    QList<QWidget*> result;
+    for (QWidget* widget : widgets) {
+        if (widget->window() == window && shown(widget))
+            result.append(widget);
+    }
+    return result;
+}
+
+} // namespace
+
+QStringList CutTexts(QWidget* window)
+{
+    QStringList faults;
+    for (QWidget* widget : shownWidgets(window)) {
+        const QFontMetrics metrics(widget->font());
+        for (const TextRoom& text : textsOf(widget)) {
+            if (TextFits(metrics, text.text, text.room, text.wrap))
+                continue;
+            faults << QStringLiteral("%1: \"%2\" in %3 x %4%5")
+                          .arg(placeOf(widget), text.text)
+                          .arg(text.room.width())
+                          .arg(text.room.height())
+                          .arg(text.wrap ? QStringLiteral(" (wrapped)") : QString());
+        }
+    }
+    return faults;
+}
+
+QStringList OffScreen(QWidget* window)
+{
+    QStringList faults;
+    const QScreen* screen = window->screen();
+    const QRect area = screen->availableGeometry();
+    if (!area.contains(window->frameGeometry()))
+        faults << QStringLiteral("%1: window at %2,%3 %4 x %5 on a screen of %6 x %7")
+                      .arg(placeOf(window))
+                      .arg(window->frameGeometry().x())
+                      .arg(window->frameGeometry().y())
+                      .arg(window->frameGeometry().width())
+                      .arg(window->frameGeometry().height())
+                      .arg(area.width())
+                      .arg(area.height());
+    for (QWidget* widget : shownWidgets(window)) {
+        if (widget == window)
+            continue;
+        bool inScrollArea = false;
+        const QRect part = shownPart(widget, &inScrollArea);
+        const QRect global(window->mapToGlobal(part.topLeft()), part.size());
+        const bool cutByParent = !inScrollArea && part.size() != widget->size();
+        const QRect placed = inWindow(widget);
+        const bool outsideWindow = !placed.isEmpty() && !window->rect().contains(placed);
+        if (!area.contains(global) || outsideWindow || (cutByParent && !textsOf(widget).isEmpty()))
+            faults << QStringLiteral("%1: %2 x %3 shown of %4 x %5 at %6,%7")
+                          .arg(placeOf(widget))
+                          .arg(part.width())
+                          .arg(part.height())
+                          .arg(widget->width())
+                          .arg(widget->height())
+                          .arg(global.x())
+                          .arg(global.y());
+    }
+    return faults;
+}
+
+QList<ShownText> ShownTexts(QWidget* window)
+{
+    QList<ShownText> texts;
+    for (QWidget* widget : shownWidgets(window)) {
+        for (const TextRoom& text : textsOf(widget)) {
+            if (!text.text.trimmed().isEmpty())
+                texts.append({placeOf(widget), text.text});
+        }
+    }
+    return texts;
+}
+
+} // namespace screenaudit

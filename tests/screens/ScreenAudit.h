@@ -1,0 +1,28 @@
+#pragma once
+// Looks over a shown window as a user's eyes would: texts cut off, widgets
+// that lie off the screen, and the texts shown, each named by where it sits
+// in the window so that two languages can be compared.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace screenaudit {
+
+struct ShownText {
+    // Where the text is: the names (or class and rank) of the widget's parents.
+    QString place;
+    QString text;
+};
+
+// Every text of a label, button, check box, tab or combo item of window that
+// does not fit the room its widget gives it.
+QStringList CutTexts(QWidget* window);
+// The window and every visible widget of it that reach past the screen's
+// available area (a widget inside a scroll area counts by the part shown).
+QStringList OffScreen(QWidget* window);
+// The texts the window shows, in widget order.
+QList<ShownText> ShownTexts(QWidget* window);
+
+} // namespace screenaudit

@@ -1,0 +1,411 @@
+// Every screen of the program, opened as a user opens it, in each of its five
+// languages, looked over for texts cut off, widgets off the screen and English
+// left on a translated screen. CTest runs this program once per screen scale
+// (1, 1.5 and 2) on a 1920 x 1080 offscreen screen; see tests/CMakeLists.txt.
+//
+// With VORLANE_SCREENSHOT_DIR set, each screen is also saved there as
+// <language>-<scale>-<screen>.png.
+#include "../app/main/CounterDesk.h"
+#include "ScreenAudit.h"
+
+#include "app/export/ExportID.Form.h"
+#include "app/main/Main.Language.h"
+#include "app/rules/ID.Management.Form.h"
+#include "engine/layout/Layout.PrintDialog.h"
+#include "kit/Brisolt.Lang.h"
+#include "kit/Corvadine.Dialogs.h"
+#include "kit/Corvadine.Interceptors.h"
+#include "kit/Morvex.SmartSplitView.h"
+#include "kit/SmartButton.h"
+#include "platform/desktop/Localizer.h"
+#include "platform/shell/FolderTree.h"
+#include "support/DataHome.h"
+#include "support/TestSupport.h"
+
+#include <QFile>
+#include <QMap>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSet>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace counterdesk;
+
+struct Language {
+    const char* name;
+    // Extension of the language file; empty for the built-in English.
+    const char* code;
+    int id;
+};
+
+const Language kLanguages[] = {
+    {"English", "", 9}, {"German", "DE", 7}, {"French", "FR", 12}, {"Italian", "IT", 16}, {"Spanish", "ES", 10},
+};
+
+// The texts a language file keeps as they are in English ("Zoom", "Layout"
+// in Italian), which are that language's words too.
+QSet<QString> KeptByTranslation(const QString& code)
+{
+    QSet<QString> kept;
+    QFile file(QStringLiteral(VORLANE_SOURCE_DIR "/resources/lang/Vorlane_%1.ts").arg(code.toLower()));
+    if (!file.open(QIODevice::ReadOnly))
+        return kept;
+    QXmlStreamReader xml(&file);
+    QString source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("source"))
+            source = xml.readElementText();
+        else if (xml.name() == QLatin1String("translation") && xml.readElementText() == source)
+            kept.insert(source);
+    }
+    return kept;
+}
+
+// The names the bundled rules database holds (countries, kinds of document,
+// rules, layouts): the user's data, shown as stored.
+QSet<QString> StoredNames()
+{
+    QSet<QString> names;
+    QFile file(QStringLiteral(VORLANE_SOURCE_DIR "/resources/db/Vorlane.Data.sql"));
+    if (!file.open(QIODevice::ReadOnly))
+        return names;
+    static const QRegularExpression quoted(QStringLiteral("'((?:[^']|'')*)'"));
+    auto it = quoted.globalMatch(QString::fromUtf8(file.readAll()));
+    while (it.hasNext())
+        names.insert(it.next().captured(1).replace(QStringLiteral("''"), QStringLiteral("'")));
+    return names;
+}
+
+// Texts that stay the same in every language: names of formats, units and
+// the product, and languages named in their own language.
+bool StaysAsItIs(const QString& text)
+{
+    static const QSet<QString> kept{
+        QStringLiteral("JPG"),     QStringLiteral("TIF"),      QStringLiteral("PSD"),     QStringLiteral("PNG"),
+        QStringLiteral("mm"),      QStringLiteral("px"),       QStringLiteral("OK"),      QStringLiteral("Vorlane"),
+        QStringLiteral("Deutsch"), QStringLiteral("English"),  QStringLiteral("Español"), QStringLiteral("Français"),
+        QStringLiteral("Italiano"), QStringLiteral("DPI"),     QStringLiteral("dpi"),
+    };
+    // Numbers, alone or with a unit that every language writes alike.
+    static const QRegularExpression noWords(QStringLiteral("^[^A-Za-z]*$|^[-0-9.,]+ ?(mm|px|%)?( \\([0-9]+%\\))?$|^\\*\\.[a-z]+$"));
+    return kept.contains(text.trimmed()) || noWords.match(text.trimmed()).hasMatch();
+}
+
+// The English texts of each screen, place by place, from the English sweep.
+using ScreenTexts = QMap<QString, QMap<QString, QString>>;
+ScreenTexts& EnglishTexts()
+{
+    static ScreenTexts texts;
+    return texts;
+}
+
+QString JoinedLines(const QStringList& lines)
+{
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString ScaleName()
+{
+    const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
+    return scale.isEmpty() ? QStringLiteral("1") : scale;
+}
+
+class Sweep {
+public:
+    explicit Sweep(const Language& language) : m_language(language)
+    {
+        if (*language.code) {
+            m_localizer.setFolder(QStringLiteral(VORLANE_LANGUAGE_DIR));
+            m_localizer.loadLanguage(QStringLiteral("Vorlane"), QString::fromLatin1(language.code));
+        }
+        QLocale::setDefault(LocaleOfLanguage(language.id));
+    }
+    ~Sweep()
+    {
+        m_localizer.backToProgram();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    bool english() const { return !*m_language.code; }
+
+    // Looks over one shown window as the screen called screen.
+    void look(const QString& screen, QWidget* window)
+    {
+        QCoreApplication::processEvents();
+        const QString where = QStringLiteral("%1 at scale %2, %3").arg(QLatin1String(m_language.name), ScaleName(), screen);
+        m_faults << prefixed(where, screenaudit::CutTexts(window), QStringLiteral("cut off"));
+        m_faults << prefixed(where, screenaudit::OffScreen(window), QStringLiteral("off the screen"));
+        QMap<QString, QString>& seen = m_seen[screen];
+        for (const screenaudit::ShownText& shown : screenaudit::ShownTexts(window))
+            seen.insert(shown.place + QLatin1Char('|') + shown.text, shown.text);
+        const QString folder = qEnvironmentVariable("VORLANE_SCREENSHOT_DIR");
+        if (!folder.isEmpty()) {
+            QDir().mkpath(folder);
+            QString name = QStringLiteral("%1-%2-%3.png").arg(QLatin1String(m_language.name), ScaleName(), screen);
+            name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9.-]+")), QStringLiteral("_"));
+            window->grab().save(QDir(folder).filePath(name));
+        }
+    }
+
+    // Texts still in English on this translated sweep's screens.
+    QStringList englishLeft() const
+    {
+        const QSet<QString> kept = KeptByTranslation(QString::fromLatin1(m_language.code)) + StoredNames();
+        QStringList left;
+        for (auto screen = m_seen.begin(); screen != m_seen.end(); ++screen) {
+            const QMap<QString, QString>& english = EnglishTexts().value(screen.key());
+            for (auto text = screen->begin(); text != screen->end(); ++text) {
+                if (english.contains(text.key()) && !StaysAsItIs(text.value()) && !kept.contains(text.value()))
+                    left << QStringLiteral("%1: \"%2\" at %3").arg(screen.key(), text.value(), text.key().section('|', 0, 0));
+            }
+        }
+        return left;
+    }
+
+    void keepAsEnglish() const
+    {
+        for (auto screen = m_seen.begin(); screen != m_seen.end(); ++screen)
+            EnglishTexts()[screen.key()] = screen.value();
+    }
+
+    QStringList faults() const { return m_faults; }
+
+private:
+    static QStringList prefixed(const QString& where, const QStringList& lines, const QString& what)
+    {
+        QStringList result;
+        for (const QString& line : lines)
+            result << QStringLiteral("%1, %2: %3").arg(where, what, line);
+        return result;
+    }
+
+    Language m_language;
+    platform::Localizer m_localizer;
+    QStringList m_faults;
+    QMap<QString, QMap<QString, QString>> m_seen;
+};
+
+// Each kind of message, with one of the longest texts the program shows in it.
+void LookAtMessages(Sweep& sweep)
+{
+    const struct {
+        const char* name;
+        TMsgDlgType type;
+        TMsgDlgButtons buttons;
+        QString (*text)();
+    } messages[] = {
+        {"message-question", TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, SFaceNotRecognized},
+        {"message-warning", TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK}, SLoadImageFileNotFound},
+        {"message-error", TMsgDlgType::mtError, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbCancel}, SCancelComposition},
+        {"message-information", TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel}, SConfirmDeleteLayout},
+    };
+    for (const auto& m : messages) {
+        TMessageDialog dialog;
+        dialog.SetMsg(m.text());
+        dialog.SetDlgType(m.type);
+        dialog.SetButtons(m.buttons);
+        dialog.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        sweep.look(QLatin1String(m.name), &dialog);
+    }
+}
+
+// The rules selector as it opens at the first start, a rule chosen, the
+// editor on that rule and on a new one; it closes with the rule selected.
+void LookAtRulesSelector(Sweep& sweep, TIDManagementForm& form)
+{
+    sweep.look(QStringLiteral("rules-selector"), &form);
+    QTableWidget* grid = form.IDAvailableGrid;
+    if (grid->rowCount() > 0 && grid->item(0, 1))
+        Click(grid->viewport(), grid->visualItemRect(grid->item(0, 1)).center());
+    sweep.look(QStringLiteral("rules-selector-chosen"), &form);
+    Click(form.EditIDBtn);
+    sweep.look(QStringLiteral("rules-editor"), &form);
+    Click(form.Cancel2Btn);
+    Click(form.AddIDCardBtn);
+    sweep.look(QStringLiteral("rules-editor-new"), &form);
+    Click(form.Cancel2Btn);
+    Click(form.SelectIDBtn);
+}
+
+template <typename W>
+W* Named(QWidget* root, const char* name)
+{
+    W* widget = root->findChild<W*>(QLatin1String(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+}
+
+void ClickNamed(QWidget* root, const char* name)
+{
+    if (auto* widget = Named<QWidget>(root, name))
+        Click(widget);
+}
+
+bool WaitIdle(QWidget* window)
+{
+    return QTest::qWaitFor([window] { return window->isEnabled() && !QApplication::overrideCursor(); }, 20000);
+}
+
+// The main window from its first start to the layout step, with the dialogs
+// each step opens.
+void LookAtMainWindow(Sweep& sweep, const QString& pictures)
+{
+    ScopedDataHome home;
+    // Every message the program shows on the way is looked at and answered Yes.
+    const TMessageDialogRunner previous = SetMessageDialogRunner([&sweep](TMessageDialog& dialog) {
+        dialog.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        sweep.look(QStringLiteral("message-shown"), &dialog);
+        return int(mrYes);
+    });
+    ModalWatch selector;
+    selector.when<TIDManagementForm>([&sweep](TIDManagementForm& form) { LookAtRulesSelector(sweep, form); });
+    ForceAppDataFolder();
+    InstallDefaultRulesDatabase();
+    ShowSplash();
+    auto form = std::make_unique<TMainForm>();
+    auto module = std::make_unique<TMainModule>();
+    form->SetMainModule(module.get());
+    CloseSplash(form.get());
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return selector.done() && form->isEnabled(); }, 20000));
+    ASSERT_TRUE(WaitIdle(form.get()));
+    QWidget* window = form.get();
+    sweep.look(QStringLiteral("main-window"), window);
+
+    Click(form->WorkAreaMenuBtn());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->MainMenuSplitView()->Opened(); }, 5000));
+    sweep.look(QStringLiteral("main-menu"), window);
+    Click(form->MainMenuLangBtn());
+    QTest::qWait(400);
+    sweep.look(QStringLiteral("main-menu-language"), window);
+    Click(form->MainMenuAssBtn());
+    QTest::qWait(400);
+    sweep.look(QStringLiteral("main-menu-assistance"), window);
+    Click(form->WorkAreaMenuBtn());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return form->MainMenuSplitView()->State() == TSplitViewState::svsClosed; },
+        5000));
+
+    ClickNamed(window, "FilterBtn");
+    QTest::qWait(500);
+    sweep.look(QStringLiteral("sources-filter"), window);
+    ClickNamed(window, "CloseFilterBtn");
+    if (auto* hdd = Named<TSmartButton>(window, "HDDSrcBtn"); hdd && !hdd->Down())
+        Click(hdd);
+    ASSERT_TRUE(PickFolder(Named<platform::FolderTree>(window, "PathShellTree"), pictures));
+    ClickNamed(window, "LoadImageBtn");
+    auto* thumbnails = Named<TThumbnailView>(window, "MView");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return thumbnails->imageCount() > 0; }, 10000));
+    ASSERT_TRUE(WaitIdle(window));
+    sweep.look(QStringLiteral("pictures"), window);
+
+    ASSERT_TRUE(DoubleClickThumbnail(thumbnails, QStringLiteral("london_002.jpg")));
+    ASSERT_TRUE(WaitIdle(window));
+    sweep.look(QStringLiteral("crop"), window);
+
+    ClickNamed(window, "EditBtn");
+    ASSERT_TRUE(WaitIdle(window));
+    sweep.look(QStringLiteral("adjust"), window);
+    for (const char* panel : {"LevelsBtn", "HslBtn", "ColorBalanceBtn", "BrigContrBtn", "ImproveBtn", "BackgndBtn"}) {
+        auto* button = Named<TSmartButton>(window, panel);
+        if (!button)
+            continue;
+        if (!button->Down())
+            Click(button);
+        QTest::qWait(300);
+        sweep.look(QStringLiteral("adjust-%1").arg(QLatin1String(panel)), window);
+    }
+    ClickNamed(window, "BackgndStartBtn");
+    QTest::qWait(300);
+    sweep.look(QStringLiteral("background-wizard"), window);
+    ClickNamed(window, "BackgndBack01Btn");
+    QTest::qWait(300);
+
+    ClickNamed(window, "LayoutBtn");
+    ASSERT_TRUE(WaitIdle(window));
+    QTest::qWait(700);
+    ASSERT_TRUE(WaitIdle(window));
+    sweep.look(QStringLiteral("layout"), window);
+    for (const char* unit : {"InchBtn", "PxBtn", "MmBtn"}) {
+        ClickNamed(window, unit);
+        sweep.look(QStringLiteral("layout-%1").arg(QLatin1String(unit)), window);
+    }
+
+    ModalWatch printing;
+    printing.when<TPrintDialog>([&sweep](TPrintDialog& dialog) {
+        sweep.look(QStringLiteral("print-dialog"), &dialog);
+        Click(dialog.CancelBtn);
+    });
+    ClickNamed(window, "PrintBtn");
+    EXPECT_TRUE(printing.done());
+    ModalWatch exporting;
+    exporting.when<TExportIDForm>([&sweep](TExportIDForm& dialog) {
+        sweep.look(QStringLiteral("export-dialog"), &dialog);
+        Click(dialog.CancelBtn);
+    });
+    ClickNamed(window, "ExportLayoutBtn");
+    EXPECT_TRUE(exporting.done());
+
+    ClickNamed(window, "IDTypeBtn");
+    ASSERT_TRUE(WaitIdle(window));
+    sweep.look(QStringLiteral("id-type"), window);
+    SetMessageDialogRunner(previous);
+    form.reset();
+    module.reset();
+}
+
+class Screens : public testing::TestWithParam<Language> {
+protected:
+    static void SetUpTestSuite()
+    {
+        ASSERT_TRUE(pictures().isValid());
+        QFile::copy(testsupport::facesFixturePath(QStringLiteral("london_002.jpg")),
+                    pictures().filePath(QStringLiteral("london_002.jpg")));
+    }
+    static QTemporaryDir& pictures()
+    {
+        static QTemporaryDir folder;
+        return folder;
+    }
+
+    static void RunSweep(Sweep& sweep)
+    {
+        LookAtMessages(sweep);
+        LookAtMainWindow(sweep, pictures().path());
+    }
+};
+
+TEST_P(Screens, EveryScreenShowsItsTextsWholeOnTheScreenAndInTheLanguage)
+{
+    const Language language = GetParam();
+    if (language.id != kLangEnglish && EnglishTexts().isEmpty()) {
+        Sweep english(kLanguages[0]);
+        RunSweep(english);
+        english.keepAsEnglish();
+    }
+    Sweep sweep(language);
+    RunSweep(sweep);
+    if (sweep.english())
+        sweep.keepAsEnglish();
+    EXPECT_TRUE(sweep.faults().isEmpty()) << JoinedLines(sweep.faults()).toStdString();
+    if (!sweep.english()) {
+        const QStringList left = sweep.englishLeft();
+        EXPECT_TRUE(left.isEmpty()) << "still in English:\n" << JoinedLines(left).toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Screens, testing::ValuesIn(kLanguages),
+                         [](const testing::TestParamInfo<Language>& info) { return std::string(info.param.name); });
+
+} // namespace
