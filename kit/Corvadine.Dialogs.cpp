@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -315,8 +317,35 @@ void TMessageDialog::InpEditChange()
 
 void TMessageDialog::reject()
 {
-    if (FButtons == TMsgDlgButtons{TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel})
+    using B = TMsgDlgBtn;
+    if (FButtons.contains(B::mbCancel) || FButtons == TMsgDlgButtons{B::mbCancel})
         done(mrCancel);
+    else if (FButtons == TMsgDlgButtons{B::mbYes, B::mbNo})
+        done(mrNo);
+    else if (FButtons == TMsgDlgButtons{B::mbClose})
+        done(mrClose);
+    else
+        done(mrOk);
+}
+
+void TMessageDialog::keyPressEvent(QKeyEvent* event)
+{
+    // The underlined letter of a caption answers with its button, with or
+    // without Alt, unless the input field takes the typing.
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool typing = FInput && InpEdit->hasFocus() && modifiers == Qt::NoModifier;
+    if (!typing && (modifiers == Qt::NoModifier || modifiers == Qt::AltModifier)) {
+        for (TButton* button : allButtons()) {
+            if (!button->isVisibleTo(this) || !button->isEnabled())
+                continue;
+            const QKeySequence letter = QKeySequence::mnemonic(button->text());
+            if (!letter.isEmpty() && letter[0].key() == event->key()) {
+                button->click();
+                return;
+            }
+        }
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TMessageDialog::showEvent(QShowEvent* event)

@@ -93,10 +93,11 @@ public:
     void SetSingleButtonCaption(const QString& caption);
 
     void InpEditChange();
-    // Esc: cancels an OK/Cancel dialog; any other set must be answered by its buttons.
+    // Esc: Cancel where the set has it, else No, else the only button.
     void reject() override;
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

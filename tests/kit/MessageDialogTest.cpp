@@ -60,7 +60,7 @@ struct ButtonSetCase {
     QStringList captions;
     QList<int> results; // per button, left to right
     int onEnter;
-    int onEsc; // 0: Esc leaves the dialog open
+    int onEsc;
 };
 
 void PrintTo(const ButtonSetCase& c, std::ostream* os) { *os << c.name; }
@@ -68,12 +68,12 @@ void PrintTo(const ButtonSetCase& c, std::ostream* os) { *os << c.name; }
 class ButtonSets : public testing::TestWithParam<ButtonSetCase> {};
 
 const ButtonSetCase kButtonSets[] = {
-    {"OK", {B::mbOK}, "SngPanel", {"OK"}, {1}, 1, 0},
-    {"Cancel", {B::mbCancel}, "SngPanel", {"Cancel"}, {2}, 2, 0},
-    {"Close", {B::mbClose}, "SngPanel", {"&Close"}, {8}, 8, 0},
-    {"YesNo", {B::mbYes, B::mbNo}, "DBLPanel", {"&Yes", "&No"}, {6, 7}, 6, 0},
+    {"OK", {B::mbOK}, "SngPanel", {"OK"}, {1}, 1, 1},
+    {"Cancel", {B::mbCancel}, "SngPanel", {"Cancel"}, {2}, 2, 2},
+    {"Close", {B::mbClose}, "SngPanel", {"&Close"}, {8}, 8, 8},
+    {"YesNo", {B::mbYes, B::mbNo}, "DBLPanel", {"&Yes", "&No"}, {6, 7}, 6, 7},
     {"OKCancel", {B::mbOK, B::mbCancel}, "DBLPanel", {"OK", "Cancel"}, {1, 2}, 1, 2},
-    {"YesNoCancel", {B::mbYes, B::mbNo, B::mbCancel}, "TrpPanel", {"&Yes", "&No", "Cancel"}, {6, 7, 2}, 6, 0},
+    {"YesNoCancel", {B::mbYes, B::mbNo, B::mbCancel}, "TrpPanel", {"&Yes", "&No", "Cancel"}, {6, 7, 2}, 6, 2},
 };
 
 QList<TButton*> rowButtons(const TMessageDialog& dialog, const char* row)
@@ -118,23 +118,26 @@ TEST_P(ButtonSets, EnterChoosesTheFirstButton)
     EXPECT_EQ(showAndAct(c.buttons, [](TMessageDialog& dialog) { pressKey(dialog, Qt::Key_Return); }), c.onEnter);
 }
 
-// Esc cancels only an OK/Cancel dialog; the others stay open until a button is pressed.
-TEST_P(ButtonSets, EscCancelsOnlyOkCancel)
+// Esc answers as the way out of the question: Cancel where there is one, else
+// No, else the only button.
+TEST_P(ButtonSets, EscAnswersCancelOrNo)
 {
     const ButtonSetCase& c = GetParam();
-    bool stayedOpen = false;
-    const int result = showAndAct(c.buttons, [&](TMessageDialog& dialog) {
-        pressKey(dialog, Qt::Key_Escape);
-        stayedOpen = dialog.isVisible();
-        if (stayedOpen)
-            QTest::mouseClick(rowButtons(dialog, c.row).last(), Qt::LeftButton);
-    });
-    if (c.onEsc == 0) {
-        EXPECT_TRUE(stayedOpen);
-        EXPECT_EQ(result, c.results.last());
-    } else {
-        EXPECT_FALSE(stayedOpen);
-        EXPECT_EQ(result, c.onEsc);
+    EXPECT_EQ(showAndAct(c.buttons, [](TMessageDialog& dialog) { pressKey(dialog, Qt::Key_Escape); }), c.onEsc);
+}
+
+// The underlined letter of a caption answers with that button, as a click does.
+TEST_P(ButtonSets, CaptionLetterAnswersWithItsButton)
+{
+    const ButtonSetCase& c = GetParam();
+    for (int i = 0; i < c.captions.size(); ++i) {
+        const QKeySequence letter = QKeySequence::mnemonic(c.captions.at(i));
+        if (letter.isEmpty())
+            continue;
+        const int result = showAndAct(c.buttons, [&](TMessageDialog& dialog) {
+            pressKey(dialog, Qt::Key(letter[0].key()));
+        });
+        EXPECT_EQ(result, c.results.at(i)) << c.captions.at(i).toStdString();
     }
 }
 
