@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -151,9 +152,17 @@ void TBrisoltFrame::BuildCropPage()
 {
     auto* fill = new QVBoxLayout(CropTS);
     fill->setContentsMargins(0, 0, 0, 0);
-    CropWizardPC = new QStackedWidget(CropTS);
+    // On a low screen the wizard's pages scroll rather than squeezing.
+    auto* scroller = new QScrollArea(CropTS);
+    scroller->setObjectName(QStringLiteral("CropScrollBox"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller->setWidgetResizable(true);
+    scroller->viewport()->setAutoFillBackground(false);
+    CropWizardPC = new QStackedWidget(scroller);
     CropWizardPC->setObjectName(QStringLiteral("CropWizardPC"));
-    fill->addWidget(CropWizardPC);
+    scroller->setWidget(CropWizardPC);
+    fill->addWidget(scroller);
 
     MagnifyIEView = new platform::LayerView(CropTS);
     MagnifyIEView->setObjectName(QStringLiteral("MagnifyIEView"));

@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -126,11 +127,20 @@ void TBrisoltFrame::BuildLayoutPage()
 {
     auto* column = new QVBoxLayout(LayoutsTS);
     column->setContentsMargins(0, 0, 0, 0);
-    LayoutPG = new QStackedWidget(LayoutsTS);
+    // On a low screen the settings scroll rather than squeezing their captions.
+    auto* scroller = new QScrollArea(LayoutsTS);
+    scroller->setObjectName(QStringLiteral("LayoutScrollBox"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller->setWidgetResizable(true);
+    scroller->viewport()->setAutoFillBackground(false);
+    LayoutPG = new QStackedWidget(scroller);
     LayoutPG->setObjectName(QStringLiteral("LayoutPG"));
+    LayoutPG->setAutoFillBackground(false);
     LayoutPG->addWidget(BuildLayoutSettingsPage());
     LayoutPG->addWidget(BuildLayoutNamePage());
-    column->addWidget(LayoutPG);
+    scroller->setWidget(LayoutPG);
+    column->addWidget(scroller);
     WireLayoutSteps();
 }
 

@@ -182,7 +182,6 @@ QWidget* TAdjustFrame::buildTopPanel()
     bar->addWidget(HealingBrushBtn);
 
     HealingBrushPanel = new QWidget(TopPanel);
-    HealingBrushPanel->setFixedWidth(371);
     auto* healing = new QHBoxLayout(HealingBrushPanel);
     healing->setContentsMargins(0, 0, 0, 0);
     healing->addWidget(buildSizeControl(BrushSizeLabel, BrushSizeUpBtn, BrushSizeDwnBtn));
@@ -196,9 +195,7 @@ QWidget* TAdjustFrame::buildTopPanel()
     RedoBtn->hide();
     healing->addWidget(UndoBtn);
     healing->addWidget(RedoBtn);
-    // The panel is wider than its controls: the room stays at its end, apart
-    // from the unsharp panel that follows.
-    healing->addStretch(1);
+    healing->addSpacing(kGroupGap);
     HealingBrushPanel->hide();
     bar->addWidget(HealingBrushPanel);
 
@@ -229,7 +226,6 @@ QWidget* TAdjustFrame::buildTopPanel()
 void TAdjustFrame::buildUnsharpPanel(QWidget* parent)
 {
     UnsharpPanel = new QWidget(parent);
-    UnsharpPanel->setFixedWidth(406);
     auto* unsharp = new QHBoxLayout(UnsharpPanel);
     unsharp->setContentsMargins(kGroupGap, 0, 0, 0);
     unsharp->addWidget(caption(tr("Unsharp mask"), UnsharpPanel));

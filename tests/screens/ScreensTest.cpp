@@ -7,6 +7,7 @@
 // <language>-<scale>-<screen>.png.
 #include "../app/main/CounterDesk.h"
 #include "ScreenAudit.h"
+#include "ScreenFit.h"
 
 #include "app/export/ExportID.Form.h"
 #include "app/main/Main.Language.h"
@@ -64,7 +65,7 @@ QSet<QString> KeptByTranslation(const QString& code)
         if (xml.name() == QLatin1String("source"))
             source = xml.readElementText();
         else if (xml.name() == QLatin1String("translation") && xml.readElementText() == source)
-            kept.insert(source);
+            kept.insert(screenfit::ShownText(source));
     }
     return kept;
 }
@@ -95,7 +96,7 @@ bool StaysAsItIs(const QString& text)
         QStringLiteral("Italiano"), QStringLiteral("DPI"),     QStringLiteral("dpi"),
     };
     // Numbers, alone or with a unit that every language writes alike.
-    static const QRegularExpression noWords(QStringLiteral("^[^A-Za-z]*$|^[-0-9.,]+ ?(mm|px|%)?( \\([0-9]+%\\))?$|^\\*\\.[a-z]+$"));
+    static const QRegularExpression noWords(QStringLiteral("^[^A-Za-z]*$|^[-0-9.,]+ ?(mm|px|%)?( \\([0-9]+%\\))?$|^\\*\\.[a-z]+$|^#[0-9A-F]{6}$"));
     return kept.contains(text.trimmed()) || noWords.match(text.trimmed()).hasMatch();
 }
 
