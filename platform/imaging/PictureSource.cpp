@@ -86,7 +86,12 @@ void CheckDeclaredPictureSize(const QSize& size, qint64 fileBytes)
     if (size.width() <= 0 || size.height() <= 0)
         refuse(QStringLiteral("the file declares no picture size."));
     const qint64 pixels = qint64(size.width()) * size.height();
-    if (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide || pixels > kMaxPicturePixels)
+    if (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide)
+        refuse(QStringLiteral("the picture declares %1 x %2 pixels, more than the %3 pixels allowed on a side.")
+                   .arg(size.width())
+                   .arg(size.height())
+                   .arg(kMaxPictureSide));
+    if (pixels > kMaxPicturePixels)
         refuse(QStringLiteral("the picture declares %1 x %2 pixels, more than the %3 megapixels allowed.")
                    .arg(size.width())
                    .arg(size.height())
