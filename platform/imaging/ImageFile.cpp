@@ -192,6 +192,10 @@ private:
             QImageReader reader(&buffer, qtFormatName(m_format));
             reader.setAutoTransform(true);
             m_stored = reader.size();
+            // A BMP stored top-down declares a negative height; Qt reads it
+            // upright but reports the height as declared.
+            if (m_format == Format::Bmp && m_stored.height() < 0)
+                m_stored.setHeight(-m_stored.height());
             if (!m_stored.isValid())
                 throw IOError(reader.errorString() + QLatin1Char('.'));
             // Qt's GIF reader paints the frames on a canvas of the file's
