@@ -3,6 +3,8 @@
 #include "platform/Exception.h"
 #include "platform/imaging/ImageOps.h"
 #include "platform/imaging/JpegReader.h"
+#include "platform/imaging/PngReader.h"
+#include "platform/imaging/RowReducer.h"
 
 #include <Magick++.h>
 #include <QBuffer>
@@ -123,6 +125,28 @@ int jpegDenominator(const QSize& stored, const QSize& target)
     return chosen;
 }
 
+// The data handed to Qt's readers, which have no deadline of their own:
+// past the deadline every read fails, so the reader stops at its next read.
+class DeadlineBuffer : public QBuffer {
+public:
+    DeadlineBuffer(QByteArray* data, const QDeadlineTimer& deadline) : QBuffer(data), m_deadline(deadline) {}
+    bool late() const { return m_late; }
+
+protected:
+    qint64 readData(char* data, qint64 length) override
+    {
+        if (m_deadline.hasExpired()) {
+            m_late = true;
+            return -1;
+        }
+        return QBuffer::readData(data, length);
+    }
+
+private:
+    QDeadlineTimer m_deadline;
+    bool m_late = false;
+};
+
 // One picture file read and checked, ready to decode.
 class Picture {
 public:
@@ -143,17 +167,23 @@ public:
     QSize uprightSize() const { return turnsSideways(m_orientation) ? m_stored.transposed() : m_stored; }
 
     // Decodes upright; target is the upright size the caller will shrink the
-    // result to (empty for the full size): a JPEG is decoded no larger than needed.
-    QImage decode(const QSize& target) const
+    // result to (empty for the full size): a JPEG is decoded no larger than
+    // needed. With reduce, every format comes back no larger than needed
+    // either (shrunk by a whole factor while or right after it is read).
+    QImage decode(const QSize& target, bool reduce = false) const
     {
+        const QDeadlineTimer deadline = DecodeDeadline(m_stored);
+        const int factor = reduce ? ReductionFactor(uprightSize(), target) : 1;
         try {
             switch (m_format) {
             case Format::Jpeg:
-                return decodeJpeg(target);
+                return decodeJpeg(target, deadline);
+            case Format::Png:
+                return checkedSize(DecodePng(m_data, factor, deadline), factor);
             case Format::Psd:
-                return decodePsd();
+                return ReducedImage(decodePsd(), factor);
             default:
-                return decodeWithQt();
+                return ReducedImage(decodeWithQt(deadline), factor);
             }
         } catch (const IOError& error) {
             rethrow(error);
@@ -183,9 +213,13 @@ private:
         case Format::Psd:
             m_stored = psdSize();
             return;
-        case Format::Png:
+        case Format::Png: {
             m_data = CheckedPng(m_data);
-            [[fallthrough]];
+            const PngHeader header = ReadPngHeader(m_data);
+            m_stored = header.size;
+            m_interlaced = header.interlaced;
+            return;
+        }
         default: {
             QBuffer buffer(&m_data);
             buffer.open(QIODevice::ReadOnly);
@@ -209,23 +243,31 @@ private:
         }
     }
 
-    QImage decodeJpeg(const QSize& target) const
+    QImage decodeJpeg(const QSize& target, const QDeadlineTimer& deadline) const
     {
         const QSize storedTarget = turnsSideways(m_orientation) ? target.transposed() : target;
-        return upright(DecodeJpeg(m_data, jpegDenominator(m_stored, storedTarget)), m_orientation);
+        return upright(DecodeJpeg(m_data, jpegDenominator(m_stored, storedTarget), deadline), m_orientation);
     }
 
-    QImage decodeWithQt() const
+    QImage decodeWithQt(const QDeadlineTimer& deadline) const
     {
         QByteArray data = m_data;
-        QBuffer buffer(&data);
+        DeadlineBuffer buffer(&data, deadline);
         buffer.open(QIODevice::ReadOnly);
         QImageReader reader(&buffer, qtFormatName(m_format));
         reader.setAutoTransform(true);
         QImage image = reader.read();
+        if (buffer.late())
+            throw IOError(DecodeTooLongReason());
         if (image.isNull())
             throw IOError(reader.errorString() + QLatin1Char('.'));
-        const QSize declared = uprightSize();
+        return checkedSize(std::move(image), 1);
+    }
+
+    // A decoded picture must have the size its header declared (reduced by factor).
+    QImage checkedSize(QImage image, int factor) const
+    {
+        const QSize declared = ReducedSize(uprightSize(), factor);
         if (image.size() != declared)
             throw IOError(QStringLiteral("the file is damaged: it declares %1 x %2 pixels but holds %3 x %4.")
                               .arg(declared.width())
@@ -282,6 +324,7 @@ private:
     Format m_format = Format::Unknown;
     QSize m_stored;
     int m_orientation = 1;
+    bool m_interlaced = false;
 };
 
 } // namespace
@@ -327,7 +370,7 @@ QImage LoadPictureScaled(const QString& path, const QSize& bounds)
     if (!shrink)
         return picture.decode(QSize());
     const QSize target = full.scaled(bounds, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
-    const QImage image = picture.decode(target);
+    const QImage image = picture.decode(target, true);
     if (image.size() == target)
         return image;
     return image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

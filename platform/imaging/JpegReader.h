@@ -4,6 +4,7 @@
 // data is in memory; failures raise IOError with the reason only, for the
 // caller to name the file.
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QSize>
 
@@ -19,8 +20,10 @@ struct JpegHeader {
 [[nodiscard]] JpegHeader ReadJpegHeader(const QByteArray& data);
 
 // Decodes at 1/denominator of the stored size (denominator 1, 2, 4 or 8; each
-// side rounded up), in the stored orientation, as Format_RGB888.
-[[nodiscard]] QImage DecodeJpeg(const QByteArray& data, int denominator);
+// side rounded up), in the stored orientation, as Format_RGB888. Gives up
+// at the deadline.
+[[nodiscard]] QImage DecodeJpeg(const QByteArray& data, int denominator,
+                                const QDeadlineTimer& deadline = QDeadlineTimer::Forever);
 
 // The EXIF orientation held by the payload of an APP1 segment ("Exif\0\0" and
 // a TIFF structure); 1 when there is none or it is damaged.

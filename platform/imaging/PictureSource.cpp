@@ -4,6 +4,7 @@
 #include "platform/shell/FolderListing.h"
 
 #include <QtEndian>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -50,6 +51,17 @@ bool isTextChunk(const char* type)
 }
 
 } // namespace
+
+QDeadlineTimer DecodeDeadline(const QSize& size)
+{
+    const qint64 pixels = qint64(std::max(size.width(), 0)) * std::max(size.height(), 0);
+    return QDeadlineTimer(kDecodeAllowanceMs + pixels / kDecodePixelsPerMs);
+}
+
+QString DecodeTooLongReason()
+{
+    return QStringLiteral("decoding it takes longer than a picture of its size may take.");
+}
 
 QByteArray ReadPictureFile(const QString& path)
 {
