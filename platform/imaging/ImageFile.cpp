@@ -3,8 +3,10 @@
 #include "platform/Exception.h"
 #include "platform/imaging/ImageOps.h"
 #include "platform/imaging/JpegReader.h"
+#include "platform/imaging/MemoryBudget.h"
 #include "platform/imaging/PngReader.h"
 #include "platform/imaging/RowReducer.h"
+#include "platform/shell/FolderListing.h"
 
 #include <Magick++.h>
 #include <QBuffer>
@@ -14,6 +16,7 @@
 #include <QtEndian>
 #include <cmath>
 #include <mutex>
+#include <sys/stat.h>
 
 namespace platform {
 
@@ -192,7 +195,50 @@ public:
         }
     }
 
+    // What decode(target, reduce) holds at its peak, the file's data included.
+    qint64 peakBytes(const QSize& target, bool reduce) const
+    {
+        const int factor = reduce ? ReductionFactor(uprightSize(), target) : 1;
+        const qint64 pixels = qint64(m_stored.width()) * m_stored.height();
+        const QSize reduced = ReducedSize(m_stored, factor);
+        const qint64 reducedBytes = qint64(reduced.width()) * reduced.height() * 4;
+        qint64 bytes = m_data.size();
+        switch (m_format) {
+        case Format::Jpeg: {
+            const QSize storedTarget = turnsSideways(m_orientation) ? target.transposed() : target;
+            const QSize out = ReducedSize(m_stored, jpegDenominator(m_stored, storedTarget));
+            // RGB, the inks of a CMYK file, a turned copy, and the coefficients.
+            bytes += qint64(out.width()) * out.height() * (3 + (m_jpeg.components == 4 ? 4 : 0) + 3);
+            bytes += m_jpeg.coefficientBytes;
+            break;
+        }
+        case Format::Png:
+            bytes += m_data.size() + PngDecodeBytes({m_stored, m_interlaced}, factor);
+            break;
+        case Format::Bmp:
+            // Qt keeps up to 8 bits a pixel as indexes, more as 32-bit pixels.
+            bytes += pixels * (bmpBitsPerPixel() <= 8 ? 1 : 4) + reducedBytes;
+            break;
+        case Format::Psd:
+            // ImageMagick's 16-bit pixels, its copy of the data, our RGB copy.
+            bytes += m_data.size() + pixels * (8 + 3) + reducedBytes;
+            break;
+        default:
+            bytes += pixels * 8 + reducedBytes; // up to 16 bits a channel
+        }
+        return bytes;
+    }
+
 private:
+    // From the BMP header: at byte 24 in the old 12-byte header, else at 28.
+    int bmpBitsPerPixel() const
+    {
+        if (m_data.size() < 30)
+            return 32;
+        const int at = qFromLittleEndian<quint32>(m_data.constData() + 14) == 12 ? 24 : 28;
+        return qFromLittleEndian<quint16>(m_data.constData() + at);
+    }
+
     // Reasons from the readers below name no file; ours already do.
     [[noreturn]] void rethrow(const IOError& error) const
     {
@@ -208,6 +254,7 @@ private:
             const JpegHeader header = ReadJpegHeader(m_data);
             m_stored = header.stored;
             m_orientation = header.orientation;
+            m_jpeg = header;
             return;
         }
         case Format::Psd:
@@ -325,6 +372,7 @@ private:
     QSize m_stored;
     int m_orientation = 1;
     bool m_interlaced = false;
+    JpegHeader m_jpeg;
 };
 
 } // namespace
@@ -362,18 +410,52 @@ Bitmap LoadPictureFitted(const QString& path, int maxSide, Resample filter)
     return bitmap;
 }
 
-QImage LoadPictureScaled(const QString& path, const QSize& bounds)
+namespace {
+
+// The size the picture is shrunk to; empty when it is not shrunk.
+QSize scaledTarget(const QSize& full, const QSize& bounds)
 {
-    const Picture picture(path);
-    const QSize full = picture.uprightSize();
     const bool shrink = !bounds.isEmpty() && (full.width() > bounds.width() || full.height() > bounds.height());
-    if (!shrink)
+    return shrink ? full.scaled(bounds, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)) : QSize();
+}
+
+QImage decodeScaled(const Picture& picture, const QSize& target)
+{
+    if (target.isEmpty())
         return picture.decode(QSize());
-    const QSize target = full.scaled(bounds, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
     const QImage image = picture.decode(target, true);
     if (image.size() == target)
         return image;
     return image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+qint64 fileBytes(const QString& path)
+{
+    struct stat info {};
+    return ::stat(NativeFileName(path).constData(), &info) == 0 && S_ISREG(info.st_mode) ? qint64(info.st_size) : 0;
+}
+
+} // namespace
+
+QImage LoadPictureScaled(const QString& path, const QSize& bounds, MemoryBudget* budget)
+{
+    if (!budget) {
+        const Picture picture(path);
+        return decodeScaled(picture, scaledTarget(picture.uprightSize(), bounds));
+    }
+    // The file is read under a reservation for its bytes; when the decode
+    // needs more, that is let go and the whole reserved before reading again
+    // (holding one part while waiting for the rest could wait for ever).
+    qint64 reserved = fileBytes(path);
+    for (;;) {
+        const MemoryBudget::Reservation reservation = budget->reserve(reserved);
+        const Picture picture(path);
+        const QSize target = scaledTarget(picture.uprightSize(), bounds);
+        const qint64 needed = picture.peakBytes(target, true);
+        if (needed <= reserved)
+            return decodeScaled(picture, target);
+        reserved = needed;
+    }
 }
 
 } // namespace platform

@@ -201,6 +201,11 @@ JpegHeader ReadJpegHeader(const QByteArray& data)
     header.stored = QSize(int(decoder->info.image_width), int(decoder->info.image_height));
     header.orientation = orientationOf(decoder->info);
     header.progressive = decoder->info.progressive_mode;
+    header.components = decoder->info.num_components;
+    for (int i = 0; header.progressive && i < decoder->info.num_components; ++i) {
+        const jpeg_component_info& component = decoder->info.comp_info[i];
+        header.coefficientBytes += qint64(component.width_in_blocks) * component.height_in_blocks * qint64(sizeof(JBLOCK));
+    }
     return header;
 }
 
