@@ -2,6 +2,7 @@
 
 #include "platform/Exception.h"
 #include "platform/imaging/ImageOps.h"
+#include "platform/imaging/JpegDcReader.h"
 #include "platform/imaging/JpegReader.h"
 #include "platform/imaging/MemoryBudget.h"
 #include "platform/imaging/PngReader.h"
@@ -205,11 +206,12 @@ public:
         qint64 bytes = m_data.size();
         switch (m_format) {
         case Format::Jpeg: {
-            const QSize storedTarget = turnsSideways(m_orientation) ? target.transposed() : target;
-            const QSize out = ReducedSize(m_stored, jpegDenominator(m_stored, storedTarget));
+            const int denominator = jpegScale(target);
+            const QSize out = ReducedSize(m_stored, denominator);
             // RGB, the inks of a CMYK file, a turned copy, and the coefficients.
             bytes += qint64(out.width()) * out.height() * (3 + (m_jpeg.components == 4 ? 4 : 0) + 3);
-            bytes += m_jpeg.coefficientBytes;
+            bytes += jpegFromFirstCoefficients(denominator) ? JpegDcDecodeBytes(m_stored, m_jpeg.components)
+                                                             : m_jpeg.coefficientBytes;
             break;
         }
         case Format::Png:
@@ -290,10 +292,26 @@ private:
         }
     }
 
+    int jpegScale(const QSize& target) const
+    {
+        return jpegDenominator(m_stored, turnsSideways(m_orientation) ? target.transposed() : target);
+    }
+
+    // At an eighth, a progressive file is read from its first coefficients alone.
+    bool jpegFromFirstCoefficients(int denominator) const
+    {
+        return denominator == 8 && m_jpeg.progressive && !m_jpeg.arithmetic;
+    }
+
     QImage decodeJpeg(const QSize& target, const QDeadlineTimer& deadline) const
     {
-        const QSize storedTarget = turnsSideways(m_orientation) ? target.transposed() : target;
-        return upright(DecodeJpeg(m_data, jpegDenominator(m_stored, storedTarget), deadline), m_orientation);
+        const int denominator = jpegScale(target);
+        if (jpegFromFirstCoefficients(denominator)) {
+            const QImage image = DecodeJpegDc(m_data, deadline);
+            if (!image.isNull())
+                return upright(image, m_orientation);
+        }
+        return upright(DecodeJpeg(m_data, denominator, deadline), m_orientation);
     }
 
     QImage decodeWithQt(const QDeadlineTimer& deadline) const

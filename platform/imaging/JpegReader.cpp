@@ -202,6 +202,7 @@ JpegHeader ReadJpegHeader(const QByteArray& data)
     header.orientation = orientationOf(decoder->info);
     header.progressive = decoder->info.progressive_mode;
     header.components = decoder->info.num_components;
+    header.arithmetic = decoder->info.arith_code;
     for (int i = 0; header.progressive && i < decoder->info.num_components; ++i) {
         const jpeg_component_info& component = decoder->info.comp_info[i];
         header.coefficientBytes += qint64(component.width_in_blocks) * component.height_in_blocks * qint64(sizeof(JBLOCK));

@@ -14,6 +14,7 @@ struct JpegHeader {
     QSize stored;        // in the file's stored orientation
     int orientation = 1; // EXIF orientation 1..8; 1 when the file has none
     bool progressive = false;
+    bool arithmetic = false; // arithmetic coding instead of Huffman
     int components = 3;
     // What a progressive file's decoder holds whatever the output scale: every
     // coefficient of the picture. 0 for a sequential file.

@@ -201,7 +201,7 @@ namespace {
 // replace libjpeg's own progression.
 template <typename Fill>
 bool writeJpeg(const QString& path, const QSize& size, J_COLOR_SPACE space, int components, Fill fill,
-               const std::vector<jpeg_scan_info>* scans)
+               const std::vector<jpeg_scan_info>* scans, int restartInterval = 0)
 {
     FILE* file = std::fopen(QFile::encodeName(path).constData(), "wb");
     if (!file)
@@ -217,6 +217,7 @@ bool writeJpeg(const QString& path, const QSize& size, J_COLOR_SPACE space, int 
     info.in_color_space = space;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, 80, TRUE);
+    info.restart_interval = unsigned(restartInterval);
     if (scans) {
         info.scan_info = scans->data();
         info.num_scans = int(scans->size());
@@ -252,7 +253,7 @@ bool WriteProgressiveCmykJpeg(const QString& path, const QSize& size)
     return writeJpeg(path, size, JCS_CMYK, 4, fill, nullptr);
 }
 
-bool WriteManyScansJpeg(const QString& path, const QSize& size, int* scanCount)
+bool WriteManyScansJpeg(const QString& path, const QSize& size, int* scanCount, int restartInterval)
 {
     std::vector<jpeg_scan_info> scans;
     scans.push_back({3, {0, 1, 2, 0}, 0, 0, 0, 1});
@@ -276,7 +277,7 @@ bool WriteManyScansJpeg(const QString& path, const QSize& size, int* scanCount)
             row[2] = JSAMPLE((x + y) / 16 % 256);
         }
     };
-    return writeJpeg(path, size, JCS_RGB, 3, fill, &scans);
+    return writeJpeg(path, size, JCS_RGB, 3, fill, &scans, restartInterval);
 }
 
 namespace {

@@ -27,8 +27,9 @@ QByteArray TopDownBmp(const QSize& size);
 // benchmarks write it from a child process.
 bool WriteProgressiveCmykJpeg(const QString& path, const QSize& size);
 // A progressive RGB JPEG of the given size with one scan per coefficient and
-// bit plane: scans reports how many it holds (more than 400).
-bool WriteManyScansJpeg(const QString& path, const QSize& size, int* scans = nullptr);
+// bit plane: scans reports how many it holds (more than 400). With a restart
+// interval, the decoder is reset every that many blocks or block groups.
+bool WriteManyScansJpeg(const QString& path, const QSize& size, int* scans = nullptr, int restartInterval = 0);
 
 // The peak of this process's resident memory in MB since the last reset.
 double PeakResidentMegabytes();

@@ -2,10 +2,18 @@
 // of proportion, and valid variants of the formats that were refused.
 #include "platform/Exception.h"
 #include "platform/imaging/ImageFile.h"
+#include "platform/imaging/JpegDcReader.h"
+#include "platform/imaging/JpegReader.h"
+#include "platform/imaging/PngReader.h"
+#include "platform/imaging/PictureSource.h"
 #include "support/Bounded.h"
 #include "support/HostileFiles.h"
 #include "CraftedPictures.h"
 
+#include <QBuffer>
+#include <QFile>
+#include <QImageWriter>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -121,4 +129,116 @@ TEST_F(CraftedPictures, ThumbnailsOfLargePicturesTakeLittleMemory)
             EXPECT_EQ(thumbnail.size(), QSize(200, 200));
         })) << c.name;
     }
+}
+
+namespace {
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray progressiveJpeg(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    writer.setQuality(90);
+    writer.write(image);
+    return bytes;
+}
+
+QImage softPicture(const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, size.width(), size.height());
+    gradient.setColorAt(0, QColor(200, 40, 60));
+    gradient.setColorAt(0.5, QColor(40, 180, 90));
+    gradient.setColorAt(1, QColor(30, 60, 220));
+    painter.fillRect(image.rect(), gradient);
+    return image;
+}
+
+} // namespace
+
+// A progressive JPEG read from its first coefficients alone gives the picture
+// libjpeg gives at an eighth, within a few grey levels (libjpeg smooths the
+// colour planes where this one repeats them), for every colour model, with
+// scans per component, refinement scans and restart markers.
+TEST_F(CraftedPictures, ProgressiveJpegAtAnEighthFromFirstCoefficients)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    std::vector<Case> cases = {
+        {"ycc-420", progressiveJpeg(softPicture(QSize(203, 149)))},
+        {"grey", progressiveJpeg(softPicture(QSize(90, 61)).convertToFormat(QImage::Format_Grayscale8))},
+    };
+    ASSERT_TRUE(crafted::WriteProgressiveCmykJpeg(dir.filePath("cmyk.jpg"), QSize(170, 130)));
+    cases.push_back({"cmyk", fileBytes(dir.filePath("cmyk.jpg"))});
+    int scans = 0;
+    ASSERT_TRUE(crafted::WriteManyScansJpeg(dir.filePath("scans.jpg"), QSize(150, 100), &scans));
+    EXPECT_GT(scans, 400);
+    cases.push_back({"many-scans", fileBytes(dir.filePath("scans.jpg"))});
+    ASSERT_TRUE(crafted::WriteManyScansJpeg(dir.filePath("restarts.jpg"), QSize(150, 100), nullptr, 3));
+    cases.push_back({"restarts", fileBytes(dir.filePath("restarts.jpg"))});
+    for (const Case& c : cases) {
+        ASSERT_TRUE(platform::ReadJpegHeader(c.bytes).progressive) << c.name;
+        const QImage expected = platform::DecodeJpeg(c.bytes, 8);
+        const QImage fast = platform::DecodeJpegDc(c.bytes, QDeadlineTimer(10000));
+        ASSERT_EQ(fast.size(), expected.size()) << c.name;
+        qint64 total = 0;
+        int most = 0;
+        for (int y = 0; y < expected.height(); ++y)
+            for (int x = 0; x < expected.width() * 3; ++x) {
+                const int difference = std::abs(fast.constScanLine(y)[x] - expected.constScanLine(y)[x]);
+                total += difference;
+                most = std::max(most, difference);
+            }
+        EXPECT_LE(double(total) / (expected.width() * expected.height() * 3), 3.0) << c.name;
+        EXPECT_LE(most, 24) << c.name;
+    }
+    // A sequential file is left to the full decoder.
+    QByteArray sequential;
+    QBuffer buffer(&sequential);
+    buffer.open(QIODevice::WriteOnly);
+    softPicture(QSize(64, 64)).save(&buffer, "JPEG");
+    EXPECT_TRUE(platform::DecodeJpegDc(sequential, QDeadlineTimer(10000)).isNull());
+}
+
+// The thumbnail of a large progressive CMYK JPEG takes memory for the
+// thumbnail, not for every coefficient of the picture.
+TEST_F(CraftedPictures, ProgressiveJpegThumbnailTakesLittleMemory)
+{
+    const QString path = dir.filePath("cmyk.jpg");
+    ASSERT_TRUE(crafted::WriteProgressiveCmykJpeg(path, QSize(4000, 4000)));
+    EXPECT_TRUE(RunsWithin(60, 20, [&] { EXPECT_EQ(platform::LoadPictureScaled(path, QSize(300, 200)).size(), QSize(200, 200)); }));
+}
+
+// A decode past its deadline stops and says so, in every decoder.
+TEST_F(CraftedPictures, DecodesStopAtTheirDeadline)
+{
+    const QByteArray jpeg = progressiveJpeg(softPicture(QSize(64, 48)));
+    const QByteArray png = crafted::Png16Rgba(QSize(64, 48));
+    const QString bmp = write("late.bmp", crafted::RleBmp(QSize(64, 48)));
+    const QDeadlineTimer past(0);
+    const std::function<void()> decodes[] = {
+        [&] { (void)platform::DecodeJpeg(jpeg, 1, past); },
+        [&] { (void)platform::DecodeJpegDc(jpeg, past); },
+        [&] { (void)platform::DecodePng(png, 1, past); },
+    };
+    for (const auto& decode : decodes) {
+        try {
+            decode();
+            ADD_FAILURE() << "decoded past the deadline";
+        } catch (const platform::IOError& error) {
+            EXPECT_EQ(error.message(), platform::DecodeTooLongReason());
+        }
+    }
+    EXPECT_EQ(platform::LoadPicture(bmp).size(), QSize(64, 48)) << "within its deadline";
 }
