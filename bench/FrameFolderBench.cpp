@@ -12,7 +12,7 @@
 // Beside it, the floor: sixteen pictures of the folder read and decoded by
 // libjpeg-turbo alone at the scale the thumbnails take (an eighth), spread
 // over as many threads as the machine has cores.
-#include "app/Brisolt.Frame.h"
+#include "app/workarea/Brisolt.Frame.h"
 #include "engine/rules/Brisolt.ThumbnailView.h"
 #include "platform/shell/FolderTree.h"
 
