@@ -27,10 +27,11 @@ inline constexpr qint64 kMaxPictureFileBytes = 1LL << 30;
 inline constexpr qint64 kMaxPngAncillaryChunkBytes = 8'000'000;
 
 // Every decode may take a fixed allowance plus a time per pixel, so that no
-// data a file holds beyond its pixels can keep a decoder going; honest files
-// decode ten to fifty times faster than this on a busy machine.
-inline constexpr qint64 kDecodeAllowanceMs = 2000;
-inline constexpr qint64 kDecodePixelsPerMs = 10'000;
+// data a file holds beyond its pixels can keep a decoder going. Honest files
+// decode at 30 to 300 megapixels a second on one core; this leaves room for
+// a machine many times over-loaded.
+inline constexpr qint64 kDecodeAllowanceMs = 5000;
+inline constexpr qint64 kDecodePixelsPerMs = 2000;
 [[nodiscard]] QDeadlineTimer DecodeDeadline(const QSize& size);
 // The reason a decode past its deadline gives.
 [[nodiscard]] QString DecodeTooLongReason();

@@ -187,5 +187,5 @@ TEST(HostileFolder, ThumbnailWorkersShareOneMemoryBudget)
     WriteBytes(files.last(), crafted::RleBmp(QSize(10000, 10000)));
     files << dir.filePath("rgba16.png");
     WriteBytes(files.last(), crafted::Png16Rgba(QSize(8000, 8000)));
-    EXPECT_TRUE(RunsWithin(450, 120, [&] { EXPECT_EQ(thumbnailsMade(files).size(), 6); }));
+    EXPECT_TRUE(RunsWithin(450, 120, [&] { EXPECT_EQ(thumbnailsMade(files), names(files)); }));
 }
