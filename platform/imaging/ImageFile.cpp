@@ -177,7 +177,7 @@ public:
     QImage decode(const QSize& target, bool reduce = false) const
     {
         const QDeadlineTimer deadline = DecodeDeadline(m_stored);
-        const int factor = reduce ? ReductionFactor(uprightSize(), target) : 1;
+        const int factor = reduction(target, reduce);
         try {
             switch (m_format) {
             case Format::Jpeg:
@@ -196,10 +196,18 @@ public:
         }
     }
 
+    // The whole factor a reducing decode shrinks by: an interlaced PNG by
+    // eights where it can, so that it reads only its first pass.
+    int reduction(const QSize& target, bool reduce) const
+    {
+        const int factor = reduce ? ReductionFactor(uprightSize(), target) : 1;
+        return m_format == Format::Png && m_interlaced && factor >= 8 ? factor - factor % 8 : factor;
+    }
+
     // What decode(target, reduce) holds at its peak, the file's data included.
     qint64 peakBytes(const QSize& target, bool reduce) const
     {
-        const int factor = reduce ? ReductionFactor(uprightSize(), target) : 1;
+        const int factor = reduction(target, reduce);
         const qint64 pixels = qint64(m_stored.width()) * m_stored.height();
         const QSize reduced = ReducedSize(m_stored, factor);
         const qint64 reducedBytes = qint64(reduced.width()) * reduced.height() * 4;

@@ -93,8 +93,9 @@ bool start(Decoder& decoder, bool& alpha, int& passes)
     return true;
 }
 
-// Reads the rows of every pass into rows[] (one pointer per picture row).
-// rows may repeat one buffer when each row is handled by onRow before the next.
+// Reads the rows of the first passes into rows[] (one pointer per picture
+// row); onRow follows each row when only one pass is read. rows may repeat
+// one buffer when each row is handled by onRow before the next.
 template <typename OnRow>
 bool readRows(Decoder& decoder, int passes, png_bytep* rows, int height, OnRow onRow)
 {
@@ -109,6 +110,10 @@ bool readRows(Decoder& decoder, int passes, png_bytep* rows, int height, OnRow o
     }
     return true;
 }
+
+// The first of the seven passes of an interlaced file holds every eighth
+// pixel of every eighth row.
+constexpr int kFirstPassStep = 8;
 
 [[noreturn]] void fail(const Decoder& decoder)
 {
@@ -136,6 +141,8 @@ PngHeader ReadPngHeader(const QByteArray& data)
 qint64 PngDecodeBytes(const PngHeader& header, int reduction)
 {
     const qint64 row = qint64(header.size.width()) * 8 * 3; // libpng's row buffers, 16-bit samples
+    if (header.interlaced && reduction % kFirstPassStep == 0)
+        return row + RowReducer::WorkingBytes(ReducedSize(header.size, kFirstPassStep), reduction / kFirstPassStep);
     if (header.interlaced)
         return qint64(header.size.width()) * header.size.height() * 4 + row
                + (reduction > 1 ? RowReducer::WorkingBytes(header.size, reduction) : 0);
@@ -162,9 +169,11 @@ QImage DecodePng(const QByteArray& data, int reduction, const QDeadlineTimer& de
     decoder->source.height = png_uint_32(size.height());
     const QImage::Format format = alpha ? QImage::Format_RGBA8888 : QImage::Format_RGBX8888;
     // Rows go straight into the picture when it is read whole; else one row
-    // buffer feeds the reducer, except for interlaced files, whose passes
-    // each fill part of every row.
-    const bool whole = reduction <= 1 || passes > 1;
+    // buffer feeds the reducer. An interlaced file needs every pass read into
+    // the whole picture, unless it is reduced by eights: its first pass then
+    // gives one pixel of each 8 x 8 block, and the rest is never read.
+    const bool firstPassOnly = passes > 1 && reduction % kFirstPassStep == 0;
+    const bool whole = reduction <= 1 || (passes > 1 && !firstPassOnly);
     QImage picture(whole ? size : QSize(size.width(), 1), format);
     if (picture.isNull())
         throw IOError(QStringLiteral("not enough memory."));
@@ -172,12 +181,24 @@ QImage DecodePng(const QByteArray& data, int reduction, const QDeadlineTimer& de
     std::vector<png_bytep> rows(size_t(size.height()));
     for (int y = 0; y < size.height(); ++y)
         rows[size_t(y)] = picture.scanLine(whole ? y : 0);
-    RowReducer reducer(whole ? QSize(1, 1) : size, reduction, alpha);
-    const auto onRow = [&](int) {
-        if (!whole)
+    const QSize sampled = firstPassOnly ? ReducedSize(size, kFirstPassStep) : size;
+    RowReducer reducer(whole ? QSize(1, 1) : sampled, firstPassOnly ? reduction / kFirstPassStep : reduction, alpha);
+    std::vector<uchar> samples(firstPassOnly ? size_t(sampled.width()) * 4 : 0);
+    const auto onRow = [&](int y) {
+        if (whole)
+            return;
+        if (!firstPassOnly) {
             reducer.addRow(picture.constScanLine(0));
+        } else if (y % kFirstPassStep == 0) {
+            const auto* pixels = reinterpret_cast<const quint32*>(picture.constScanLine(0));
+            auto* out = reinterpret_cast<quint32*>(samples.data());
+            for (int x = 0; x < sampled.width(); ++x)
+                out[x] = pixels[x * kFirstPassStep];
+            reducer.addRow(samples.data());
+        }
     };
-    if (!readRows(*decoder, passes, rows.data(), size.height(), onRow) && !decoder->source.rowsDone)
+    const bool read = readRows(*decoder, firstPassOnly ? 1 : passes, rows.data(), size.height(), onRow);
+    if (!read && !decoder->source.rowsDone)
         fail(*decoder);
     if (!whole)
         return reducer.result();

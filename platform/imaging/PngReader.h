@@ -23,7 +23,8 @@ struct PngHeader {
 // reduced pixel is the mean of a reduction x reduction block, sides rounded
 // up), as Format_RGBA8888 when the file has transparency, else RGBX8888.
 // A picture stored row by row is reduced as it is read; an interlaced one
-// needs its whole size first.
+// needs its whole size first, unless the reduction is a multiple of 8 (then
+// its first pass alone is read: one pixel of each 8 x 8 block).
 [[nodiscard]] QImage DecodePng(const QByteArray& data, int reduction, const QDeadlineTimer& deadline);
 
 // Bytes a decode at that reduction holds at its peak, beyond the file's data.

@@ -177,14 +177,14 @@ TEST(HostileFolder, ThumbnailStaysWithinTheBoundsWhateverTheFileReports)
 TEST(HostileFolder, ThumbnailWorkersShareOneMemoryBudget)
 {
     QTemporaryDir dir;
-    const QByteArray interlaced = crafted::Png16Rgba(QSize(6000, 6000), true); // 144 MB when read whole
+    const QByteArray rle = crafted::RleBmp(QSize(10000, 10000)); // 100 MB of indexes while Qt reads it
     QStringList files;
-    for (int copy = 1; copy <= 4; ++copy) {
-        files << dir.filePath(QStringLiteral("interlaced-%1.png").arg(copy));
-        WriteBytes(files.last(), interlaced);
+    for (int copy = 1; copy <= 6; ++copy) {
+        files << dir.filePath(QStringLiteral("rle-%1.bmp").arg(copy));
+        WriteBytes(files.last(), rle);
     }
-    files << dir.filePath("rle.bmp");
-    WriteBytes(files.last(), crafted::RleBmp(QSize(10000, 10000)));
+    files << dir.filePath("interlaced.png");
+    WriteBytes(files.last(), crafted::Png16Rgba(QSize(6000, 6000), true));
     files << dir.filePath("rgba16.png");
     WriteBytes(files.last(), crafted::Png16Rgba(QSize(8000, 8000)));
     EXPECT_TRUE(RunsWithin(450, 120, [&] { EXPECT_EQ(thumbnailsMade(files), names(files)); }));

@@ -107,6 +107,14 @@ TEST_F(CraftedPictures, PngKindsLoadAsQtReadsThem)
     const QImage interlaced = platform::LoadPicture(write("interlaced.png", crafted::Png16Rgba(QSize(37, 21), true)));
     EXPECT_EQ(interlaced, plain);
     EXPECT_EQ(QImage(dir.filePath("interlaced.png")).convertToFormat(plain.format()), plain);
+    // Reduced by eights, from the first pass only: one pixel of each block, here
+    // the picture's own pixel at the block's corner.
+    const QByteArray wide = crafted::Png16Rgba(QSize(77, 19), true);
+    const QImage whole = platform::DecodePng(wide, 1, QDeadlineTimer(10000));
+    const QImage eighth = platform::DecodePng(wide, 8, QDeadlineTimer(10000));
+    ASSERT_EQ(eighth.size(), QSize(10, 3));
+    for (int x = 0; x < eighth.width(); ++x)
+        EXPECT_EQ(eighth.pixel(x, 2), whole.pixel(8 * x, 16)) << "block " << x;
 }
 
 // Thumbnails of large pictures in small files take memory for the thumbnail,
@@ -120,6 +128,7 @@ TEST_F(CraftedPictures, ThumbnailsOfLargePicturesTakeLittleMemory)
     };
     const Case cases[] = {
         {"rgba16.png", crafted::Png16Rgba(QSize(6000, 6000)), 60},
+        {"interlaced.png", crafted::Png16Rgba(QSize(6000, 6000), true), 60},
         {"rle.bmp", crafted::RleBmp(QSize(10000, 10000)), 160}, // Qt keeps one byte a pixel while it reads
     };
     for (const Case& c : cases) {
