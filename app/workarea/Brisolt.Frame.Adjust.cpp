@@ -9,6 +9,7 @@
 #include "kit/Corvadine.Interceptors.h"
 #include "kit/ErrorBoundary.h"
 #include "kit/KitShared.h"
+#include "kit/PageParts.h"
 #include "kit/SmartButton.h"
 #include "platform/views/HistogramBox.h"
 #include "platform/views/LayerView.h"
@@ -36,7 +37,9 @@ using BS = TBackgndStep;
 constexpr TColor kPanelColor = 0xC9C9C9;
 constexpr TColor kHeaderColor = 0x5B4E7A;
 constexpr TColor kHeaderHoverColor = 0x6B5E8A;
-constexpr TColor kTextColor = 0x303030;
+// The background wizard's Back, Next, Start and Rotate buttons.
+constexpr QSize kWizardButtonSize(96, 32);
+constexpr int kWizardButtonPx = 14;
 constexpr TColor kCoverColor = 0x000000;
 constexpr int kCoverAlpha = 150;
 // A folding panel's unfolded height.
@@ -51,26 +54,11 @@ QString HeaderNameOf(const QString& panelName)
     return stem + QStringLiteral("HeaderPanel");
 }
 
-QLabel* Label(const QString& text, QWidget* parent, int pixelSize = 13, TColor colour = kTextColor,
-              TKitFace face = TKitFace::kfRegular)
-{
-    return NewKitCaption(text, parent, KitFontPx(face, pixelSize), colour);
-}
-
 TButton* SmallButton(const QString& caption, QWidget* parent, const char* name, int width = 26)
 {
     auto* button = new TButton(caption, parent);
     button->setObjectName(QLatin1String(name));
     button->setFixedSize(width, 24);
-    return button;
-}
-
-TButton* WizardButton(const QString& caption, QWidget* parent, const char* name)
-{
-    auto* button = new TButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setFixedSize(96, 32);
-    button->setFont(KitFontPx(TKitFace::kfSemibold, 14));
     return button;
 }
 
@@ -114,15 +102,6 @@ protected:
         painter.fillRect(cover->rect(), shade);
         return true;
     }
-};
-
-// The hourglass while a filter runs, also when it fails.
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
 // Colours offered for a new background ($00BBGGRR).
@@ -293,7 +272,7 @@ void TBrisoltFrame::BuildBarsBody(QWidget* body, int first, int last, TButton*& 
         const int row = (i - first) * 2;
         grid->addWidget(Label(tr(spec.Caption), body), row, 0, 1, 3);
         QLabel*& value = this->*spec.Label;
-        value = Label(QStringLiteral("+0"), body, 13, kTextColor, TKitFace::kfSemibold);
+        value = Label(QStringLiteral("+0"), body, 13, TKitFace::kfSemibold);
         value->setObjectName(QLatin1String(spec.LabelName));
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grid->addWidget(value, row, 3);
@@ -435,7 +414,7 @@ void TBrisoltFrame::BuildBackgroundBody(QWidget* body)
         rows->setContentsMargins(12, 10, 12, 10);
         rows->setSpacing(6);
         auto* title = new QHBoxLayout;
-        title->addWidget(Label(header, sheet, 15, kTextColor, TKitFace::kfSemibold));
+        title->addWidget(Label(header, sheet, 15, TKitFace::kfSemibold));
         title->addStretch(1);
         if (!step.isEmpty())
             title->addWidget(Label(step, sheet, 13));
@@ -462,7 +441,7 @@ void TBrisoltFrame::BuildBackgroundBody(QWidget* body)
     idleRows->addWidget(text(tr("Use this wizard to clean the background from shadows and to replace it with "
                                 "another color"),
                              idle));
-    BackgndStartBtn = WizardButton(tr("Start"), idle, "BackgndStartBtn");
+    BackgndStartBtn = WizardButton(tr("Start"), idle, kWizardButtonSize, kWizardButtonPx, "BackgndStartBtn");
     buttonRow(idleRows, nullptr, BackgndStartBtn);
 
     // Trace: the outline of head and shoulders.
@@ -470,10 +449,10 @@ void TBrisoltFrame::BuildBackgroundBody(QWidget* body)
     traceRows->addWidget(text(tr("Use the left button to trace the profile of the head and shoulders.") + QLatin1Char('\n')
                                   + tr("Use the right button to clear the trace."),
                               trace));
-    Button1 = WizardButton(tr("Rotate"), trace, "Button1");
+    Button1 = WizardButton(tr("Rotate"), trace, kWizardButtonSize, kWizardButtonPx, "Button1");
     traceRows->addWidget(Button1, 0, Qt::AlignLeft);
-    BackgndBack01Btn = WizardButton(tr("Back"), trace, "BackgndBack01Btn");
-    BackgndNext01Btn = WizardButton(tr("Next"), trace, "BackgndNext01Btn");
+    BackgndBack01Btn = WizardButton(tr("Back"), trace, kWizardButtonSize, kWizardButtonPx, "BackgndBack01Btn");
+    BackgndNext01Btn = WizardButton(tr("Next"), trace, kWizardButtonSize, kWizardButtonPx, "BackgndNext01Btn");
     buttonRow(traceRows, BackgndBack01Btn, BackgndNext01Btn);
 
     // Edit: threshold, colour or picture, blur.
@@ -515,8 +494,8 @@ void TBrisoltFrame::BuildBackgroundBody(QWidget* body)
     editRows->addLayout(pictureRow);
     barRow(tr("Blur"), BackgndReplBlurTrackBar, "BackgndReplBlurTrackBar", 40, "BackgndBlurDecBtn",
            "BackgndBlurIncBtn");
-    BackgndBack02Btn = WizardButton(tr("Back"), edit, "BackgndBack02Btn");
-    BackgndNext02Btn = WizardButton(tr("Next"), edit, "BackgndNext02Btn");
+    BackgndBack02Btn = WizardButton(tr("Back"), edit, kWizardButtonSize, kWizardButtonPx, "BackgndBack02Btn");
+    BackgndNext02Btn = WizardButton(tr("Next"), edit, kWizardButtonSize, kWizardButtonPx, "BackgndNext02Btn");
     buttonRow(editRows, BackgndBack02Btn, BackgndNext02Btn);
 
     for (TButton* next : {BackgndStartBtn, BackgndNext01Btn, BackgndNext02Btn})

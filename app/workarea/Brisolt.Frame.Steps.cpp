@@ -19,6 +19,7 @@
 #include "kit/Corvadine.Dialogs.h"
 #include "kit/Corvadine.Interceptors.h"
 #include "kit/KitShared.h"
+#include "kit/PageParts.h"
 #include "kit/SmartButton.h"
 #include "platform/views/LayerView.h"
 
@@ -35,14 +36,6 @@
 namespace {
 
 using S = TPassportModuleState;
-
-QWidget* Page(QStackedWidget* pages, const char* name)
-{
-    auto* page = new QWidget(pages);
-    page->setObjectName(QLatin1String(name));
-    pages->addWidget(page);
-    return page;
-}
 
 QLabel* TextLabel(QWidget* parent, const QString& text, const QFont& font, TColor colour, const char* name = nullptr)
 {

@@ -13,6 +13,7 @@
 #include "kit/Corvadine.Interceptors.h"
 #include "kit/ErrorBoundary.h"
 #include "kit/KitShared.h"
+#include "kit/PageParts.h"
 #include "kit/SmartButton.h"
 #include "platform/data/IniFile.h"
 #include "platform/shell/FolderTree.h"
@@ -31,14 +32,6 @@
 Q_LOGGING_CATEGORY(lcFrame, "vorlane.app.frame")
 
 namespace {
-
-QWidget* Page(QStackedWidget* pages, const char* name)
-{
-    auto* page = new QWidget(pages);
-    page->setObjectName(QLatin1String(name));
-    pages->addWidget(page);
-    return page;
-}
 
 QTimer* Timer(QObject* owner, int interval)
 {
