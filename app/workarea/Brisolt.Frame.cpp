@@ -15,7 +15,6 @@
 #include "kit/KitShared.h"
 #include "kit/PageParts.h"
 #include "kit/SmartButton.h"
-#include "platform/data/IniFile.h"
 #include "platform/shell/FolderTree.h"
 
 #include <QAction>
@@ -331,19 +330,12 @@ QString TBrisoltFrame::NewTempFileName(const QString& suffix)
 
 void TBrisoltFrame::LoadSettings()
 {
-    TBrisoltFrameSettings settings = DefaultFrameSettings();
-    ReadFrameSettings(platform::IniFile(FrameSettingsFileName()), settings);
-    ApplySettings(settings);
+    ApplySettings(LoadFrameSettings());
 }
 
 void TBrisoltFrame::SaveSettings()
 {
-    // Every key is written into one copy of the file, which then replaces the
-    // old file in one step: a crash or a full disk leaves the old file whole.
-    ForceAppDataFolder();
-    platform::IniFile ini(FrameSettingsFileName());
-    WriteFrameSettings(ini, CurrentSettings());
-    ini.save();
+    SaveFrameSettings(CurrentSettings());
 }
 
 void TBrisoltFrame::ApplySettings(const TBrisoltFrameSettings& settings)

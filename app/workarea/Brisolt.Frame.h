@@ -27,7 +27,7 @@
 //   Brisolt.Frame.Layout.cpp   the layout settings page, print and export.
 //
 // Decisions that need no widget live in pure units beside the frame, each
-// tested by tables: Brisolt.FrameSettings (the settings table),
+// tested by tables: Main.Settings (the settings tables, in app/main),
 // Brisolt.ThumbGrid (slider steps, cell sizes, caption frame),
 // Brisolt.PictureSources (what each source's tree admits). Volume types and
 // the folder tree are platform layers (platform/shell).
@@ -36,7 +36,7 @@
 // the two page controls, the current step and document rule, the busy state.
 // Everything else belongs to one file; its members are grouped below under
 // that file's name.
-#include "app/workarea/Brisolt.FrameSettings.h"
+#include "app/main/Main.Settings.h"
 #include "app/workarea/Brisolt.LayoutSteps.h"
 #include "engine/rules/Brisolt.Module.h"
 #include "kit/Brisolt.Common.h"
