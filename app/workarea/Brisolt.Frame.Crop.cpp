@@ -475,7 +475,6 @@ void TBrisoltFrame::GoNextClick()
         const int dpi = FIDInfo.DpiResolution > 0 && FIDInfo.DpiResolution <= 65535 ? FIDInfo.DpiResolution : kCopyDpi;
         WriteStraightenedCopy(crop->Layers().layer(0).bitmap, copy, dpi);
         FCurrentFileName = copy;
-        LayoutFrame1->Module->SetIDPath(copy);
         IDFrame->InitializeAuto(FCurrentFileName);
         IDFrame->SetState(FS::idfsNormal);
         ShowStatePages(1, 0);

@@ -406,7 +406,6 @@ void TBrisoltFrame::AutomaticCrop()
         IDFrame->IDModule()->SetIDInformation(FIDInfo);
         IDFrame->InitializeAuto(FCurrentFileName);
         IDFrame->SetState(TIDFrameState::idfsNormal);
-        LayoutFrame1->Module->SetIDPath(FCurrentFileName);
         ShowStatePages(1, 0);
         MarkStep(S::pmsCrop);
         FInComposing = true;

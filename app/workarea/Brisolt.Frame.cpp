@@ -1,13 +1,13 @@
 #include "app/workarea/Brisolt.Frame.h"
 
+#include "app/workarea/Brisolt.LayoutPage.h"
 #include "app/workarea/Brisolt.PictureSources.h"
 #include "app/workarea/Brisolt.ThumbGrid.h"
 #include "app/compare/ComparePicturesList.Frame.h"
 #include "engine/adjust/Adjust.Frame.h"
+#include "engine/adjust/Adjust.Module.h"
 #include "engine/crop/ID.Frame.h"
 #include "engine/crop/ID.Module.h"
-#include "engine/layout/Layout.Frame.h"
-#include "engine/layout/Layout.Module.h"
 #include "engine/rules/Brisolt.ThumbnailView.h"
 #include "kit/Corvadine.Dialogs.h"
 #include "kit/Corvadine.Interceptors.h"
@@ -64,7 +64,6 @@ TBrisoltFrame::TBrisoltFrame(QWidget* AOwner, TVolumeSource volumes)
     BuildColumns();
 
     FInitialized = false;
-    FLayoutID = -1;
     WireModules();
     StatePageControl->setCurrentIndex(0);
 
@@ -86,15 +85,15 @@ TBrisoltFrame::TBrisoltFrame(QWidget* AOwner, TVolumeSource volumes)
 
 TBrisoltFrame::~TBrisoltFrame()
 {
-    for (QTimer* timer : {ReloadTimer, PathShellThreeTimer, LoadIDTimer, OpenLayoutTimer, RepeatTimer})
+    for (QTimer* timer : {ReloadTimer, PathShellThreeTimer, LoadIDTimer, RepeatTimer})
         timer->stop();
+    // The layout page hands its views back to the module, which goes first.
+    delete std::exchange(FLayoutPage, nullptr);
     // The crop view's events call back into this frame; they die with it.
     IDFrame->OnFacialAreaChange = nullptr;
     IDFrame->OnHeadSizeChange = nullptr;
     IDFrame->OnEyesDistanceChange = nullptr;
     IDFrame->OnCropStateChange = nullptr;
-    if (LayoutFrame1->Module)
-        LayoutFrame1->Module->OnUpdateLayutPaperLenght = nullptr;
     FModule.reset();
 
     for (const QString& left : FTempFolder.removeTracked())
@@ -114,12 +113,10 @@ void TBrisoltFrame::BuildTimers()
     ReloadTimer = Timer(this, 1000);
     PathShellThreeTimer = Timer(this, 300);
     LoadIDTimer = Timer(this, 500);
-    OpenLayoutTimer = Timer(this, 500);
     RepeatTimer = Timer(this, 500);
     connect(ReloadTimer, &QTimer::timeout, this, Guarded([this] { ReloadTimerTimer(); }));
     connect(PathShellThreeTimer, &QTimer::timeout, this, Guarded([this] { PathShellThreeTimerTimer(); }));
     connect(LoadIDTimer, &QTimer::timeout, this, Guarded([this] { LoadIDTimerTimer(); }));
-    connect(OpenLayoutTimer, &QTimer::timeout, this, Guarded([this] { OpenLayoutTimerTimer(); }));
 
     LoadImagesAction = new QAction(tr("Load images"), this);
     connect(LoadImagesAction, &QAction::triggered, this, Guarded([this] { LoadImagesActionExecute(); }));
@@ -234,20 +231,13 @@ void TBrisoltFrame::BuildCenterPages()
     AdjustFrame1 = new TAdjustFrame(IDEditTS);
     adjustFill->addWidget(AdjustFrame1);
 
-    auto* layoutFill = new QVBoxLayout(LayoutTS);
-    layoutFill->setContentsMargins(0, 0, 0, 0);
-    LayoutFrame1 = new TLayoutFrame(LayoutTS);
-    layoutFill->addWidget(LayoutFrame1);
-
     BuildCropPage();
     BuildAdjustPage();
-    BuildLayoutPage();
 }
 
 void TBrisoltFrame::WireModules()
 {
     FModule->SetMView(MView);
-    FModule->SetIDCardIEview(LayoutIDPrevieEnView);
 
     IDFrame->OnFacialAreaChange = [this](qint32 area, bool ok) { OnFacialAreaChange(area, ok); };
     IDFrame->OnHeadSizeChange = [this](double size, qint32 percent) { OnHeadSizeChange(size, percent); };
@@ -255,17 +245,6 @@ void TBrisoltFrame::WireModules()
     IDFrame->OnCropStateChange = [this](TIDFrameState state) { OnCropStateChange(state); };
     if (IDFrame->IDModule())
         IDFrame->IDModule()->SetMagnifyImageView(MagnifyIEView);
-
-    if (TLayoutModule* layout = LayoutFrame1->Module) {
-        layout->OnUpdateLayutPaperLenght = [this](double value) { OnUpdateLayutPaperLenght(value); };
-        // The rules database may not be installed yet (the main window installs
-        // it at start); the connection is then handed over by Initialize.
-        try {
-            layout->SetFDDBConnection(FModule->DBConn());
-        } catch (const platform::Exception& error) {
-            qCDebug(lcFrame) << "Rules database not open yet:" << error.message();
-        }
-    }
 }
 
 void TBrisoltFrame::BeforeShow()
@@ -283,9 +262,8 @@ void TBrisoltFrame::Initialize()
     ColourCropLegend();
     SetCropStep(TCropState::csNone);
     OpenSavedAdjustPanels();
-    if (TLayoutModule* layout = LayoutFrame1->Module; layout && !layout->FDDBConnection().isOpen())
-        layout->SetFDDBConnection(FModule->DBConn());
-    FillBands();
+    if (FLayoutPage)
+        FLayoutPage->ConnectRules();
     FInitialized = true;
     if (!LoadIDTimer->isActive())
         LoadIDTimer->start();
@@ -330,7 +308,8 @@ QString TBrisoltFrame::NewTempFileName(const QString& suffix)
 
 void TBrisoltFrame::LoadSettings()
 {
-    ApplySettings(LoadFrameSettings());
+    FSettings = LoadFrameSettings();
+    ApplySettings(FSettings);
 }
 
 void TBrisoltFrame::SaveSettings()
@@ -358,13 +337,6 @@ void TBrisoltFrame::ApplySettings(const TBrisoltFrameSettings& settings)
     FIDInfo.CountryID = settings.CountriesID;
     FIDInfo.ID = settings.ID_Card;
 
-    FLayoutID = settings.ID_Layout;
-    FExportRootPath = settings.ExportPathRoot;
-    FExportFileName = settings.ExportFileName;
-    FExportSingleEnabled = settings.ExportSingleEnabled;
-    FExportMultiEnabled = settings.ExportMultiEnabled;
-    FSelectedPrinter = settings.SelectedPrinter;
-    FSelectedPaper = settings.SelectedPaper;
     ApplyAdjustSettings(settings.Adjust);
     SetSortBy(ThumbSortByFromName(settings.SortBy).value_or(TThumbSortBy::iesbFilename));
     SetSortAscending(settings.SortAscending);
@@ -372,7 +344,7 @@ void TBrisoltFrame::ApplySettings(const TBrisoltFrameSettings& settings)
 
 TBrisoltFrameSettings TBrisoltFrame::CurrentSettings() const
 {
-    TBrisoltFrameSettings settings;
+    TBrisoltFrameSettings settings = FSettings;
     settings.PanelColumnLeftWidth = LeftPanel->isVisible() ? LeftPanel->width() : FLeftWidth;
     settings.PanelColumnRightWidth = RightPanel->maximumWidth();
     settings.SelectionMode = EnumToOrd(FSelectionMode);
@@ -385,15 +357,39 @@ TBrisoltFrameSettings TBrisoltFrame::CurrentSettings() const
     settings.ClearFolders = ClearFoldersBtn->Down();
     settings.SubFolders = SubFoldersBtn->Down();
     settings.ImgFilters = ImageFilter();
-    settings.ID_Layout = FLayoutID;
-    settings.ExportPathRoot = FExportRootPath;
-    settings.ExportFileName = FExportFileName;
-    settings.ExportSingleEnabled = FExportSingleEnabled;
-    settings.ExportMultiEnabled = FExportMultiEnabled;
-    settings.SelectedPrinter = FSelectedPrinter;
-    settings.SelectedPaper = FSelectedPaper;
     settings.Adjust = AdjustSettings();
     settings.SortBy = ThumbSortByName(FSortBy);
     settings.SortAscending = FSortAscending;
     return settings;
+}
+
+// ---- Pages ----
+
+TLayoutPage* TBrisoltFrame::LayoutPage()
+{
+    if (!FLayoutPage)
+        FLayoutPage = new TLayoutPage(*this, LayoutsTS, LayoutTS);
+    return FLayoutPage;
+}
+
+void TBrisoltFrame::EnterLayoutStep()
+{
+    TLayoutPage* page = LayoutPage();
+    BusyScope busy(*this);
+    StatePageControl->setCurrentIndex(3);
+    CenterPageControl->setCurrentIndex(3);
+    page->Enter();
+}
+
+bool TBrisoltFrame::PhotoOutOfDate() const
+{
+    const bool cropChanged = IDFrame->IDModule() && IDFrame->IDModule()->UpdateNecessary();
+    const bool adjustChanged = AdjustFrame1->Module && AdjustFrame1->Module->UpdateNecessary();
+    return cropChanged || adjustChanged;
+}
+
+void TBrisoltFrame::ShowPhotoIn(platform::LayerView* view)
+{
+    if (IDFrame->IDModule())
+        IDFrame->IDModule()->ExportIDForPreview(view);
 }

@@ -37,7 +37,7 @@
 // Everything else belongs to one file; its members are grouped below under
 // that file's name.
 #include "app/main/Main.Settings.h"
-#include "app/workarea/Brisolt.LayoutSteps.h"
+#include "app/workarea/Brisolt.PageHost.h"
 #include "engine/rules/Brisolt.Module.h"
 #include "kit/Brisolt.Common.h"
 #include "kit/KitShared.h"
@@ -70,7 +70,7 @@ class TComboBox;
 class TComparePicturesListFrame;
 class TIDFrame;
 class TIDManagementForm;
-class TLayoutFrame;
+class TLayoutPage;
 class TNumberEdit;
 class TNumberFieldPanel;
 class TNxFlipPanel;
@@ -87,7 +87,7 @@ class LayerView;
 class RulerBox;
 } // namespace platform
 
-class TBrisoltFrame : public QWidget {
+class TBrisoltFrame : public QWidget, private TBrisoltPageHost {
     Q_OBJECT
 public:
     // Where the frame finds the system's mounted volumes; replaced by tests.
@@ -200,13 +200,11 @@ public:
     TIDFrame* IDFrame = nullptr;
     TComparePicturesListFrame* ComparePicturesFrame = nullptr;
     TAdjustFrame* AdjustFrame1 = nullptr;
-    TLayoutFrame* LayoutFrame1 = nullptr;
 
     QAction* LoadImagesAction = nullptr;
     QTimer* ReloadTimer = nullptr;
     QTimer* PathShellThreeTimer = nullptr;
     QTimer* LoadIDTimer = nullptr;
-    QTimer* OpenLayoutTimer = nullptr;
     QTimer* RepeatTimer = nullptr;
 
     // ---- Form: left column (Brisolt.Frame.Sources.cpp) ----
@@ -356,44 +354,6 @@ public:
     TComboBox* BackgndColorPicker = nullptr;
     TButton* BackgndLoadPictureBtn = nullptr;
 
-    // ---- Form: layout page (Brisolt.Frame.Layout.cpp) ----
-    // Pages: LayoutStep1TS 0 (settings), LayoutStep2TS 1 (the name of a layout to save).
-    QStackedWidget* LayoutPG = nullptr;
-    QWidget* LayoutStep1TS = nullptr;
-    QWidget* LayoutStep2TS = nullptr;
-    // The stored layouts, "[New Layout]" last.
-    TComboBox* LayoutNameCB = nullptr;
-    TSmartButton* MmBtn = nullptr;
-    TSmartButton* InchBtn = nullptr;
-    TSmartButton* PxBtn = nullptr;
-    // The number fields; each panel holds the edit and its up (Tag 1) and down (Tag -1) buttons.
-    TNumberFieldPanel* TBBorderPanel = nullptr;
-    TNumberFieldPanel* LRBorderPanel = nullptr;
-    TNumberFieldPanel* HorizIDSpacesPanel = nullptr;
-    TNumberFieldPanel* IDBleedPanel = nullptr;
-    TNumberFieldPanel* NumberOfPhotosPanel = nullptr;
-    TNumberFieldPanel* MaxRowNumberPanel = nullptr;
-    TNumberEdit* TBBorderEdit = nullptr;
-    TNumberEdit* LRBorderEdit = nullptr;
-    TNumberEdit* HorizIDSpacesEdit = nullptr;
-    TNumberEdit* IDBleedEdit = nullptr;
-    TNumberEdit* NumberOfPhotos = nullptr;
-    TNumberEdit* MaxRowNumber = nullptr;
-    TNumberEdit* PaperLengthEdit = nullptr;
-    TComboBox* BandSizeCB = nullptr;
-    TComboBox* PrintMarkUpCB = nullptr;
-    // The sheet's background: a list of colours, and a button for any other colour.
-    TComboBox* BackgroundcolorCP = nullptr;
-    TButton* BackgroundcolorBtn = nullptr;
-    platform::LayerView* LayoutIDPrevieEnView = nullptr;
-    TButton* SaveLayoutBtn = nullptr;
-    TButton* DeleteLayoutBtn = nullptr;
-    TButton* PrintBtn = nullptr;
-    TButton* ExportLayoutBtn = nullptr;
-    QLineEdit* NameEdit = nullptr;
-    TButton* CancelLayoutBtn = nullptr;
-    TButton* ConfirmLayoutBtn = nullptr;
-
     // Handlers of this frame's controls, public so that tests and the main
     // window can drive them.
     void LoadIDTimerTimer();
@@ -454,28 +414,10 @@ public:
     TColor BackgndPickerColour() const;
     void SetCompareOriginal(bool Value);
     bool GetCompareOriginal() const;
-    // Layout.
-    void UoMChangeBtn(TSmartButton* Sender);
-    void TBBordersChangeBTtn(int Tag);
-    void LRBorderChnageBtn(int Tag);
-    void HorizSpaceChangeBtn(int Tag);
-    void IDBLeedChange(int Tag);
-    void NumbersPhotosChange(int Tag);
-    void MaxRowChangeBtn(int Tag);
-    void BandSizeCBChange();
-    void PrintMarkUpCBChange();
-    void BackgroundcolorCPChange();
-    void BackgroundcolorBtnClick();
-    void LayoutNameCBChange();
-    void SaveLayoutBtnClick();
-    void NameEditKeyDown();
-    void ConfirmLayoutBtnClick();
-    void CancelLayoutBtnClick();
-    void DeleteLayoutBtnClick();
-    void OpenLayoutTimerTimer();
-    void PrintBtnClick();
-    void ExportLayoutBtnClick();
-    int LayoutID() const { return FLayoutID; }
+    // The layout step's page; built when first asked for.
+    TLayoutPage* LayoutPage();
+    // The stored layout chosen last; -1 for none.
+    int LayoutID() const { return FSettings.ID_Layout; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -513,7 +455,7 @@ private:
     void BuildStepPages();
     void BuildStepButtons();
     void BuildIDTypePage();
-    void SetBusy(bool Value);
+    void SetBusy(bool Value) override;
     void MarkStep(TPassportModuleState Step);
     void ShowStatePages(int RightPage, int CenterPage);
     void AutomaticCrop();
@@ -586,30 +528,21 @@ private:
     void OpenSavedAdjustPanels();
     void AdjustFrame1HealingBrushBtnClick();
 
-    // Brisolt.Frame.Layout.cpp
-    void BuildLayoutPage();
-    QWidget* BuildLayoutSettingsPage();
-    QWidget* BuildLayoutNamePage();
-    QWidget* BuildLayoutUnitButtons(QWidget* parent);
-    void WireLayoutSteps();
-    void FillBands();
-    void OnUpdateLayutPaperLenght(double NewValue);
-    // Entering the layout step: pages, unit, stored layouts, then the sheet,
-    // at once or through OpenLayoutTimer when the photo must be made again.
+    // The pages' view of the frame.
+    TBrisoltModule& WorkModule() override { return *FModule; }
+    const TIDInformation& CurrentRule() const override { return FIDInfo; }
+    const QString& CompositionFile() const override { return FCurrentFileName; }
+    bool PhotoOutOfDate() const override;
+    void ShowPhotoIn(platform::LayerView* view) override;
+    TBrisoltFrameSettings& Settings() override { return FSettings; }
     void EnterLayoutStep();
-    void ShowLayoutSettings();
-    void ShowLengthDecimals(TUnitOfMeasure unit);
-    // The click of an up or down button of a number field.
-    void StepLayoutField(TLayoutField field, TNumberEdit* edit, int tag);
-    void FillLayoutNames();
-    // The position of FLayoutID's line in the module's layout list; -1 when none.
-    int StoredLayoutPosition() const;
-    // True while "[New Layout]", or nothing, is selected.
-    bool NewLayoutSelected() const;
-    void SelectBackgroundColor(TColor colour);
 
     // Shared.
     std::unique_ptr<TBrisoltModule> FModule;
+    // The settings of this run: those the pages keep are read and written
+    // here; the rest are gathered when they are saved.
+    TBrisoltFrameSettings FSettings;
+    TLayoutPage* FLayoutPage = nullptr;
     TPassportModuleState FState = TPassportModuleState::pmsNone;
     TIDInformation FIDInfo;
     bool FInitialized = false;
@@ -655,12 +588,4 @@ private:
     TBackgndStep FBackgndState = TBackgndStep::bsIdle;
     TAdjustPanelSettings FAdjustSettings;
 
-    // Brisolt.Frame.Layout.cpp
-    int FLayoutID = -1;
-    QString FExportRootPath;
-    QString FExportFileName;
-    bool FExportSingleEnabled = true;
-    bool FExportMultiEnabled = true;
-    QString FSelectedPrinter;
-    QString FSelectedPaper;
 };

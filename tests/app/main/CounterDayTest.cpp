@@ -4,6 +4,7 @@
 #include "CounterDesk.h"
 
 #include "app/workarea/Brisolt.Frame.h"
+#include "app/workarea/Brisolt.LayoutPage.h"
 #include "app/compare/ComparePicture.Frame.h"
 #include "app/compare/ComparePicturesList.Frame.h"
 #include "app/export/ExportID.Form.h"
@@ -24,6 +25,7 @@
 #include "platform/data/IniFile.h"
 #include "platform/imaging/Bitmap.h"
 #include "platform/views/LayerView.h"
+#include "support/Named.h"
 #include "support/DataHome.h"
 #include "support/JpegProbe.h"
 #include "support/TestSupport.h"
@@ -116,7 +118,7 @@ protected:
     void step(TSmartButton* button)
     {
         Click(button);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !area().Busy() && !area().OpenLayoutTimer->isActive(); }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !area().Busy() && !area().LayoutPage()->OpenLayoutTimer()->isActive(); }, 20000));
     }
 
     QString exportBoth()
@@ -128,7 +130,7 @@ protected:
             name = dialog.FileNameEdit->text();
             Click(dialog.ConfirmBtn);
         });
-        Click(area().ExportLayoutBtn);
+        Click(testsupport::Named<TButton>(area().LayoutPage(), "ExportLayoutBtn"));
         EXPECT_TRUE(exporter.done());
         return name;
     }
@@ -297,15 +299,15 @@ TEST_F(CounterDay, ASavedLayoutOutlivesARestartAndADeletedOneIsGone)
     load();
     compose(QStringLiteral("london_002.jpg"));
     step(area().LayoutBtn);
-    ASSERT_TRUE(Choose(area().LayoutNameCB, QStringLiteral("Band 152 mm - 8 photos")));
-    ASSERT_TRUE(Choose(area().LayoutNameCB, SNewLayout()));
+    ASSERT_TRUE(Choose(testsupport::Named<TComboBox>(area().LayoutPage(), "LayoutNameCB"), QStringLiteral("Band 152 mm - 8 photos")));
+    ASSERT_TRUE(Choose(testsupport::Named<TComboBox>(area().LayoutPage(), "LayoutNameCB"), SNewLayout()));
     for (int i = 0; i < 2; ++i)
-        Click(area().NumberOfPhotosPanel->DownBtn());
-    Click(area().SaveLayoutBtn);
-    TypeInto(area().NameEdit, mine);
-    Click(area().ConfirmLayoutBtn);
-    ASSERT_EQ(area().LayoutNameCB->currentText(), mine);
-    ASSERT_EQ(area().LayoutFrame1->Module->NumOfIds(), 6);
+        Click(testsupport::Named<TNumberFieldPanel>(area().LayoutPage(), "NumberOfPhotosPanel")->DownBtn());
+    Click(testsupport::Named<TButton>(area().LayoutPage(), "SaveLayoutBtn"));
+    TypeInto(testsupport::Named<QLineEdit>(area().LayoutPage(), "NameEdit"), mine);
+    Click(testsupport::Named<TButton>(area().LayoutPage(), "ConfirmLayoutBtn"));
+    ASSERT_EQ(testsupport::Named<TComboBox>(area().LayoutPage(), "LayoutNameCB")->currentText(), mine);
+    ASSERT_EQ(area().LayoutPage()->LayoutFrame1()->Module->NumOfIds(), 6);
     Shot(program->window(), "layout-saved");
 
     auto restartInTheLayoutStep = [this] {
@@ -317,15 +319,15 @@ TEST_F(CounterDay, ASavedLayoutOutlivesARestartAndADeletedOneIsGone)
         step(area().LayoutBtn);
     };
     restartInTheLayoutStep();
-    ASSERT_TRUE(Choose(area().LayoutNameCB, mine));
-    EXPECT_EQ(area().LayoutFrame1->Module->NumOfIds(), 6);
-    EXPECT_TRUE(area().BandSizeCB->currentText().contains(QStringLiteral("152")));
+    ASSERT_TRUE(Choose(testsupport::Named<TComboBox>(area().LayoutPage(), "LayoutNameCB"), mine));
+    EXPECT_EQ(area().LayoutPage()->LayoutFrame1()->Module->NumOfIds(), 6);
+    EXPECT_TRUE(testsupport::Named<TComboBox>(area().LayoutPage(), "BandSizeCB")->currentText().contains(QStringLiteral("152")));
 
-    Click(area().DeleteLayoutBtn);
-    EXPECT_EQ(area().LayoutNameCB->findText(mine), -1);
+    Click(testsupport::Named<TButton>(area().LayoutPage(), "DeleteLayoutBtn"));
+    EXPECT_EQ(testsupport::Named<TComboBox>(area().LayoutPage(), "LayoutNameCB")->findText(mine), -1);
     Shot(program->window(), "layout-deleted");
     restartInTheLayoutStep();
-    EXPECT_EQ(area().LayoutNameCB->findText(mine), -1);
+    EXPECT_EQ(testsupport::Named<TComboBox>(area().LayoutPage(), "LayoutNameCB")->findText(mine), -1);
 }
 
 namespace {
@@ -606,12 +608,12 @@ TEST_F(CounterDay, AnotherBandGivesASheetOfItsWidth)
     load();
     compose(QStringLiteral("london_002.jpg"));
     step(area().LayoutBtn);
-    ASSERT_TRUE(Choose(area().LayoutNameCB, QStringLiteral("Band 152 mm - 8 photos")));
+    ASSERT_TRUE(Choose(testsupport::Named<TComboBox>(area().LayoutPage(), "LayoutNameCB"), QStringLiteral("Band 152 mm - 8 photos")));
     for (const QString& band : {QStringLiteral("127"), QStringLiteral("102"), QStringLiteral("152")}) {
         SCOPED_TRACE(band.toStdString());
-        const int row = area().BandSizeCB->findText(band, Qt::MatchContains);
+        const int row = testsupport::Named<TComboBox>(area().LayoutPage(), "BandSizeCB")->findText(band, Qt::MatchContains);
         ASSERT_GE(row, 0);
-        ASSERT_TRUE(Choose(area().BandSizeCB, area().BandSizeCB->itemText(row)));
+        ASSERT_TRUE(Choose(testsupport::Named<TComboBox>(area().LayoutPage(), "BandSizeCB"), testsupport::Named<TComboBox>(area().LayoutPage(), "BandSizeCB")->itemText(row)));
         Shot(program->window(), QStringLiteral("band-%1").arg(band));
         const QString name = exportBoth();
         const testsupport::JpegFacts sheet = testsupport::ProbeJpeg(out.filePath(name + QStringLiteral("-multi.jpg")));

@@ -16,6 +16,7 @@
 #include "CounterDesk.h"
 
 #include "app/workarea/Brisolt.Frame.h"
+#include "app/workarea/Brisolt.LayoutPage.h"
 #include "app/export/ExportID.Form.h"
 #include "app/rules/ID.Management.Form.h"
 #include "app/rules/ID.Management.NumberEdit.h"
@@ -36,6 +37,7 @@
 #include "platform/print/PrintBackend.h"
 #include "platform/shell/FolderTree.h"
 #include "platform/views/LayerView.h"
+#include "support/Named.h"
 #include "support/DataHome.h"
 #include "support/JpegProbe.h"
 #include "support/PrivateCupsd.h"
@@ -324,12 +326,12 @@ protected:
     void layOutEightCopies()
     {
         Click(area().LayoutBtn);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !area().Busy() && !area().OpenLayoutTimer->isActive(); }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !area().Busy() && !area().LayoutPage()->OpenLayoutTimer()->isActive(); }, 20000));
         ASSERT_EQ(area().State(), S::pmsProduce);
-        ASSERT_TRUE(ChooseInList(area().LayoutNameCB, kLayout));
-        EXPECT_EQ(area().NumberOfPhotos->text(), QStringLiteral("8"));
-        EXPECT_TRUE(area().BandSizeCB->currentText().contains(QStringLiteral("152")));
-        EXPECT_EQ(area().LayoutFrame1->Module->NumOfIds(), 8);
+        ASSERT_TRUE(ChooseInList(testsupport::Named<TComboBox>(area().LayoutPage(), "LayoutNameCB"), kLayout));
+        EXPECT_EQ(testsupport::Named<TNumberEdit>(area().LayoutPage(), "NumberOfPhotos")->text(), QStringLiteral("8"));
+        EXPECT_TRUE(testsupport::Named<TComboBox>(area().LayoutPage(), "BandSizeCB")->currentText().contains(QStringLiteral("152")));
+        EXPECT_EQ(area().LayoutPage()->LayoutFrame1()->Module->NumOfIds(), 8);
         Shot(program->window(), "layout");
     }
 
@@ -342,7 +344,7 @@ protected:
             Shot(&dialog, "export-dialog");
             Click(dialog.ConfirmBtn);
         });
-        Click(area().ExportLayoutBtn);
+        Click(testsupport::Named<TButton>(area().LayoutPage(), "ExportLayoutBtn"));
         ASSERT_TRUE(exporter.done());
     }
 
@@ -400,7 +402,7 @@ TEST_F(CounterOrder, PassportFromDetectionToPrintAndExportThenTheSameAfterAResta
             Shot(&dialog, "print-dialog");
             Click(dialog.ConfirmBtn);
         });
-        Click(area().PrintBtn);
+        Click(testsupport::Named<TButton>(area().LayoutPage(), "PrintBtn"));
         ASSERT_TRUE(printing.done());
         ASSERT_TRUE(printer.cupsd.waitForIdleQueue(kQueue, 60000)) << printer.cupsd.errorLog().toStdString();
     }
@@ -479,9 +481,9 @@ TEST_F(CounterOrder, PassportFromDetectionToPrintAndExportThenTheSameAfterAResta
     doubleClickPicture(QStringLiteral("london_003.jpg"));
     ASSERT_EQ(area().State(), S::pmsCrop);
     Click(area().LayoutBtn);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !area().Busy() && !area().OpenLayoutTimer->isActive(); }, 20000));
-    EXPECT_EQ(area().LayoutNameCB->currentText(), kLayout);
-    EXPECT_EQ(area().LayoutFrame1->Module->NumOfIds(), 8);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !area().Busy() && !area().LayoutPage()->OpenLayoutTimer()->isActive(); }, 20000));
+    EXPECT_EQ(testsupport::Named<TComboBox>(area().LayoutPage(), "LayoutNameCB")->currentText(), kLayout);
+    EXPECT_EQ(area().LayoutPage()->LayoutFrame1()->Module->NumOfIds(), 8);
     Shot(program->window(), "restarted-layout");
 
     if (printer.reason.isEmpty()) {
@@ -491,7 +493,7 @@ TEST_F(CounterOrder, PassportFromDetectionToPrintAndExportThenTheSameAfterAResta
             printerShown = dialog.PrinterComboBox->currentText();
             Click(dialog.CancelBtn);
         });
-        Click(area().PrintBtn);
+        Click(testsupport::Named<TButton>(area().LayoutPage(), "PrintBtn"));
         EXPECT_EQ(printerShown, kQueue);
     }
     QString folderShown, nameShown;
@@ -501,7 +503,7 @@ TEST_F(CounterOrder, PassportFromDetectionToPrintAndExportThenTheSameAfterAResta
         nameShown = dialog.FileNameEdit->text();
         Click(dialog.CancelBtn);
     });
-    Click(area().ExportLayoutBtn);
+    Click(testsupport::Named<TButton>(area().LayoutPage(), "ExportLayoutBtn"));
     EXPECT_EQ(QDir::cleanPath(folderShown), QDir::cleanPath(out.path()));
     EXPECT_EQ(nameShown, QStringLiteral("Order#0002"));
     program.reset();
