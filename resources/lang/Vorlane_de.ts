@@ -531,72 +531,12 @@
         <translation>Auftrag#0000</translation>
     </message>
     <message>
-        <source>Page borders</source>
-        <translation>Seitenränder</translation>
-    </message>
-    <message>
-        <source>T/B</source>
-        <translation>O/U</translation>
-    </message>
-    <message>
-        <source>L/R</source>
-        <translation>L/R</translation>
-    </message>
-    <message>
-        <source>Horizontal space between photo</source>
-        <translation>Waagrechter Abstand zwischen Fotos</translation>
-    </message>
-    <message>
-        <source>Id bleed</source>
-        <translation>Beschnittzugabe</translation>
-    </message>
-    <message>
-        <source>Number of photos</source>
-        <translation>Anzahl Fotos</translation>
-    </message>
-    <message>
-        <source>Max row number</source>
-        <translation>Höchstzahl Reihen</translation>
-    </message>
-    <message>
-        <source>Length (estimated)</source>
-        <translation>Länge (geschätzt)</translation>
-    </message>
-    <message>
-        <source>Band size</source>
-        <translation>Bandbreite</translation>
-    </message>
-    <message>
         <source>None</source>
         <translation>Keine</translation>
     </message>
     <message>
-        <source>Line</source>
-        <translation>Linie</translation>
-    </message>
-    <message>
-        <source>Print mark up</source>
-        <translation>Druckmarkierung</translation>
-    </message>
-    <message>
         <source>Background color</source>
         <translation>Hintergrundfarbe</translation>
-    </message>
-    <message>
-        <source>Save layout</source>
-        <translation>Anordnung speichern</translation>
-    </message>
-    <message>
-        <source>Delete layout</source>
-        <translation>Anordnung löschen</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Drucken</translation>
-    </message>
-    <message>
-        <source>Export JPG</source>
-        <translation>JPG exportieren</translation>
     </message>
     <message>
         <source>mm</source>
@@ -609,30 +549,6 @@
     <message>
         <source>px</source>
         <translation>px</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Bestätigen</translation>
-    </message>
-    <message>
-        <source>The document rule "%1" gives no photo size. Please check its width, height and resolution.</source>
-        <translation>Die Vorgabe „%1“ ergibt keine Fotogröße. Bitte prüfen Sie Breite, Höhe und Auflösung.</translation>
-    </message>
-    <message>
-        <source>Are you sure to delte layout: "%1"?</source>
-        <translation>Anordnung „%1“ wirklich löschen?</translation>
-    </message>
-    <message>
-        <source>The photo and the sheet cannot both be written to %1.</source>
-        <translation>Foto und Blatt können nicht beide nach %1 geschrieben werden.</translation>
     </message>
     <message>
         <source>White</source>
@@ -1172,6 +1088,113 @@
     <message>
         <source>The stored layout %1 has %2 = %3; a length is never negative.</source>
         <translation>Das gespeicherte Layout %1 hat %2 = %3; eine Länge ist nie negativ.</translation>
+    </message>
+</context>
+<context>
+    <name>TLayoutPage</name>
+    <message>
+        <source>Page borders</source>
+        <translation>Seitenränder</translation>
+    </message>
+    <message>
+        <source>T/B</source>
+        <translation>O/U</translation>
+    </message>
+    <message>
+        <source>L/R</source>
+        <translation>L/R</translation>
+    </message>
+    <message>
+        <source>Horizontal space between photo</source>
+        <translation>Waagrechter Abstand zwischen Fotos</translation>
+    </message>
+    <message>
+        <source>Id bleed</source>
+        <translation>Beschnittzugabe</translation>
+    </message>
+    <message>
+        <source>Number of photos</source>
+        <translation>Anzahl Fotos</translation>
+    </message>
+    <message>
+        <source>Max row number</source>
+        <translation>Höchstzahl Reihen</translation>
+    </message>
+    <message>
+        <source>Length (estimated)</source>
+        <translation>Länge (geschätzt)</translation>
+    </message>
+    <message>
+        <source>Band size</source>
+        <translation>Bandbreite</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>Print mark up</source>
+        <translation>Druckmarkierung</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>Save layout</source>
+        <translation>Anordnung speichern</translation>
+    </message>
+    <message>
+        <source>Delete layout</source>
+        <translation>Anordnung löschen</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Export JPG</source>
+        <translation>JPG exportieren</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>The document rule "%1" gives no photo size. Please check its width, height and resolution.</source>
+        <translation>Die Vorgabe „%1“ ergibt keine Fotogröße. Bitte prüfen Sie Breite, Höhe und Auflösung.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delte layout: "%1"?</source>
+        <translation>Anordnung „%1“ wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>The photo and the sheet cannot both be written to %1.</source>
+        <translation>Foto und Blatt können nicht beide nach %1 geschrieben werden.</translation>
     </message>
 </context>
 <context>

@@ -531,72 +531,12 @@
         <translation>Pedido#0000</translation>
     </message>
     <message>
-        <source>Page borders</source>
-        <translation>Márgenes de página</translation>
-    </message>
-    <message>
-        <source>T/B</source>
-        <translation>S/I</translation>
-    </message>
-    <message>
-        <source>L/R</source>
-        <translation>I/D</translation>
-    </message>
-    <message>
-        <source>Horizontal space between photo</source>
-        <translation>Espacio horizontal entre fotos</translation>
-    </message>
-    <message>
-        <source>Id bleed</source>
-        <translation>Sangrado</translation>
-    </message>
-    <message>
-        <source>Number of photos</source>
-        <translation>Número de fotos</translation>
-    </message>
-    <message>
-        <source>Max row number</source>
-        <translation>Número máx. de filas</translation>
-    </message>
-    <message>
-        <source>Length (estimated)</source>
-        <translation>Longitud (estimada)</translation>
-    </message>
-    <message>
-        <source>Band size</source>
-        <translation>Ancho de banda</translation>
-    </message>
-    <message>
         <source>None</source>
         <translation>Ninguna</translation>
     </message>
     <message>
-        <source>Line</source>
-        <translation>Línea</translation>
-    </message>
-    <message>
-        <source>Print mark up</source>
-        <translation>Marcas de impresión</translation>
-    </message>
-    <message>
         <source>Background color</source>
         <translation>Color de fondo</translation>
-    </message>
-    <message>
-        <source>Save layout</source>
-        <translation>Guardar diseño</translation>
-    </message>
-    <message>
-        <source>Delete layout</source>
-        <translation>Eliminar diseño</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Export JPG</source>
-        <translation>Exportar JPG</translation>
     </message>
     <message>
         <source>mm</source>
@@ -609,30 +549,6 @@
     <message>
         <source>px</source>
         <translation>px</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Confirmar</translation>
-    </message>
-    <message>
-        <source>The document rule "%1" gives no photo size. Please check its width, height and resolution.</source>
-        <translation>La norma "%1" no da ningún tamaño de foto. Compruebe su ancho, alto y resolución.</translation>
-    </message>
-    <message>
-        <source>Are you sure to delte layout: "%1"?</source>
-        <translation>¿Seguro que desea eliminar el diseño "%1"?</translation>
-    </message>
-    <message>
-        <source>The photo and the sheet cannot both be written to %1.</source>
-        <translation>La foto y la hoja no pueden escribirse ambas en %1.</translation>
     </message>
     <message>
         <source>White</source>
@@ -1172,6 +1088,113 @@
     <message>
         <source>The stored layout %1 has %2 = %3; a length is never negative.</source>
         <translation>El diseño guardado %1 tiene %2 = %3; una longitud nunca es negativa.</translation>
+    </message>
+</context>
+<context>
+    <name>TLayoutPage</name>
+    <message>
+        <source>Page borders</source>
+        <translation>Márgenes de página</translation>
+    </message>
+    <message>
+        <source>T/B</source>
+        <translation>S/I</translation>
+    </message>
+    <message>
+        <source>L/R</source>
+        <translation>I/D</translation>
+    </message>
+    <message>
+        <source>Horizontal space between photo</source>
+        <translation>Espacio horizontal entre fotos</translation>
+    </message>
+    <message>
+        <source>Id bleed</source>
+        <translation>Sangrado</translation>
+    </message>
+    <message>
+        <source>Number of photos</source>
+        <translation>Número de fotos</translation>
+    </message>
+    <message>
+        <source>Max row number</source>
+        <translation>Número máx. de filas</translation>
+    </message>
+    <message>
+        <source>Length (estimated)</source>
+        <translation>Longitud (estimada)</translation>
+    </message>
+    <message>
+        <source>Band size</source>
+        <translation>Ancho de banda</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Print mark up</source>
+        <translation>Marcas de impresión</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Color de fondo</translation>
+    </message>
+    <message>
+        <source>Save layout</source>
+        <translation>Guardar diseño</translation>
+    </message>
+    <message>
+        <source>Delete layout</source>
+        <translation>Eliminar diseño</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Export JPG</source>
+        <translation>Exportar JPG</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>pulg.</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>The document rule "%1" gives no photo size. Please check its width, height and resolution.</source>
+        <translation>La norma "%1" no da ningún tamaño de foto. Compruebe su ancho, alto y resolución.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delte layout: "%1"?</source>
+        <translation>¿Seguro que desea eliminar el diseño "%1"?</translation>
+    </message>
+    <message>
+        <source>The photo and the sheet cannot both be written to %1.</source>
+        <translation>La foto y la hoja no pueden escribirse ambas en %1.</translation>
     </message>
 </context>
 <context>

@@ -531,72 +531,12 @@
         <translation>Commande#0000</translation>
     </message>
     <message>
-        <source>Page borders</source>
-        <translation>Marges de page</translation>
-    </message>
-    <message>
-        <source>T/B</source>
-        <translation>H/B</translation>
-    </message>
-    <message>
-        <source>L/R</source>
-        <translation>G/D</translation>
-    </message>
-    <message>
-        <source>Horizontal space between photo</source>
-        <translation>Espace horizontal entre les photos</translation>
-    </message>
-    <message>
-        <source>Id bleed</source>
-        <translation>Fond perdu</translation>
-    </message>
-    <message>
-        <source>Number of photos</source>
-        <translation>Nombre de photos</translation>
-    </message>
-    <message>
-        <source>Max row number</source>
-        <translation>Nombre max. de rangées</translation>
-    </message>
-    <message>
-        <source>Length (estimated)</source>
-        <translation>Longueur (estimée)</translation>
-    </message>
-    <message>
-        <source>Band size</source>
-        <translation>Largeur de bande</translation>
-    </message>
-    <message>
         <source>None</source>
         <translation>Aucun</translation>
     </message>
     <message>
-        <source>Line</source>
-        <translation>Ligne</translation>
-    </message>
-    <message>
-        <source>Print mark up</source>
-        <translation>Repères d'impression</translation>
-    </message>
-    <message>
         <source>Background color</source>
         <translation>Couleur de fond</translation>
-    </message>
-    <message>
-        <source>Save layout</source>
-        <translation>Enregistrer la mise en page</translation>
-    </message>
-    <message>
-        <source>Delete layout</source>
-        <translation>Supprimer la mise en page</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Imprimer</translation>
-    </message>
-    <message>
-        <source>Export JPG</source>
-        <translation>Exporter en JPG</translation>
     </message>
     <message>
         <source>mm</source>
@@ -609,30 +549,6 @@
     <message>
         <source>px</source>
         <translation>px</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nom</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Confirmer</translation>
-    </message>
-    <message>
-        <source>The document rule "%1" gives no photo size. Please check its width, height and resolution.</source>
-        <translation>La règle « %1 » ne donne aucune taille de photo. Vérifiez sa largeur, sa hauteur et sa résolution.</translation>
-    </message>
-    <message>
-        <source>Are you sure to delte layout: "%1"?</source>
-        <translation>Voulez-vous vraiment supprimer la mise en page « %1 » ?</translation>
-    </message>
-    <message>
-        <source>The photo and the sheet cannot both be written to %1.</source>
-        <translation>La photo et la feuille ne peuvent pas être écrites toutes deux dans %1.</translation>
     </message>
     <message>
         <source>White</source>
@@ -1172,6 +1088,113 @@
     <message>
         <source>The stored layout %1 has %2 = %3; a length is never negative.</source>
         <translation>La mise en page enregistrée %1 a %2 = %3 ; une longueur n'est jamais négative.</translation>
+    </message>
+</context>
+<context>
+    <name>TLayoutPage</name>
+    <message>
+        <source>Page borders</source>
+        <translation>Marges de page</translation>
+    </message>
+    <message>
+        <source>T/B</source>
+        <translation>H/B</translation>
+    </message>
+    <message>
+        <source>L/R</source>
+        <translation>G/D</translation>
+    </message>
+    <message>
+        <source>Horizontal space between photo</source>
+        <translation>Espace horizontal entre les photos</translation>
+    </message>
+    <message>
+        <source>Id bleed</source>
+        <translation>Fond perdu</translation>
+    </message>
+    <message>
+        <source>Number of photos</source>
+        <translation>Nombre de photos</translation>
+    </message>
+    <message>
+        <source>Max row number</source>
+        <translation>Nombre max. de rangées</translation>
+    </message>
+    <message>
+        <source>Length (estimated)</source>
+        <translation>Longueur (estimée)</translation>
+    </message>
+    <message>
+        <source>Band size</source>
+        <translation>Largeur de bande</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Print mark up</source>
+        <translation>Repères d'impression</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Couleur de fond</translation>
+    </message>
+    <message>
+        <source>Save layout</source>
+        <translation>Enregistrer la mise en page</translation>
+    </message>
+    <message>
+        <source>Delete layout</source>
+        <translation>Supprimer la mise en page</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Export JPG</source>
+        <translation>Exporter en JPG</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>pouce</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message>
+        <source>The document rule "%1" gives no photo size. Please check its width, height and resolution.</source>
+        <translation>La règle « %1 » ne donne aucune taille de photo. Vérifiez sa largeur, sa hauteur et sa résolution.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delte layout: "%1"?</source>
+        <translation>Voulez-vous vraiment supprimer la mise en page « %1 » ?</translation>
+    </message>
+    <message>
+        <source>The photo and the sheet cannot both be written to %1.</source>
+        <translation>La photo et la feuille ne peuvent pas être écrites toutes deux dans %1.</translation>
     </message>
 </context>
 <context>

@@ -531,72 +531,12 @@
         <translation>Ordine#0000</translation>
     </message>
     <message>
-        <source>Page borders</source>
-        <translation>Margini della pagina</translation>
-    </message>
-    <message>
-        <source>T/B</source>
-        <translation>S/I</translation>
-    </message>
-    <message>
-        <source>L/R</source>
-        <translation>S/D</translation>
-    </message>
-    <message>
-        <source>Horizontal space between photo</source>
-        <translation>Spazio orizzontale tra le foto</translation>
-    </message>
-    <message>
-        <source>Id bleed</source>
-        <translation>Abbondanza</translation>
-    </message>
-    <message>
-        <source>Number of photos</source>
-        <translation>Numero di foto</translation>
-    </message>
-    <message>
-        <source>Max row number</source>
-        <translation>Numero max di righe</translation>
-    </message>
-    <message>
-        <source>Length (estimated)</source>
-        <translation>Lunghezza (stimata)</translation>
-    </message>
-    <message>
-        <source>Band size</source>
-        <translation>Larghezza nastro</translation>
-    </message>
-    <message>
         <source>None</source>
         <translation>Nessuna</translation>
     </message>
     <message>
-        <source>Line</source>
-        <translation>Linea</translation>
-    </message>
-    <message>
-        <source>Print mark up</source>
-        <translation>Segni di stampa</translation>
-    </message>
-    <message>
         <source>Background color</source>
         <translation>Colore di sfondo</translation>
-    </message>
-    <message>
-        <source>Save layout</source>
-        <translation>Salva impaginazione</translation>
-    </message>
-    <message>
-        <source>Delete layout</source>
-        <translation>Elimina impaginazione</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Stampa</translation>
-    </message>
-    <message>
-        <source>Export JPG</source>
-        <translation>Esporta JPG</translation>
     </message>
     <message>
         <source>mm</source>
@@ -609,30 +549,6 @@
     <message>
         <source>px</source>
         <translation>px</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Conferma</translation>
-    </message>
-    <message>
-        <source>The document rule "%1" gives no photo size. Please check its width, height and resolution.</source>
-        <translation>La regola "%1" non dà alcuna dimensione della foto. Controlla larghezza, altezza e risoluzione.</translation>
-    </message>
-    <message>
-        <source>Are you sure to delte layout: "%1"?</source>
-        <translation>Eliminare davvero l'impaginazione "%1"?</translation>
-    </message>
-    <message>
-        <source>The photo and the sheet cannot both be written to %1.</source>
-        <translation>La foto e il foglio non possono essere scritti entrambi in %1.</translation>
     </message>
     <message>
         <source>White</source>
@@ -1172,6 +1088,113 @@
     <message>
         <source>The stored layout %1 has %2 = %3; a length is never negative.</source>
         <translation>Il layout salvato %1 ha %2 = %3; una lunghezza non è mai negativa.</translation>
+    </message>
+</context>
+<context>
+    <name>TLayoutPage</name>
+    <message>
+        <source>Page borders</source>
+        <translation>Margini della pagina</translation>
+    </message>
+    <message>
+        <source>T/B</source>
+        <translation>S/I</translation>
+    </message>
+    <message>
+        <source>L/R</source>
+        <translation>S/D</translation>
+    </message>
+    <message>
+        <source>Horizontal space between photo</source>
+        <translation>Spazio orizzontale tra le foto</translation>
+    </message>
+    <message>
+        <source>Id bleed</source>
+        <translation>Abbondanza</translation>
+    </message>
+    <message>
+        <source>Number of photos</source>
+        <translation>Numero di foto</translation>
+    </message>
+    <message>
+        <source>Max row number</source>
+        <translation>Numero max di righe</translation>
+    </message>
+    <message>
+        <source>Length (estimated)</source>
+        <translation>Lunghezza (stimata)</translation>
+    </message>
+    <message>
+        <source>Band size</source>
+        <translation>Larghezza nastro</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuna</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linea</translation>
+    </message>
+    <message>
+        <source>Print mark up</source>
+        <translation>Segni di stampa</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Colore di sfondo</translation>
+    </message>
+    <message>
+        <source>Save layout</source>
+        <translation>Salva impaginazione</translation>
+    </message>
+    <message>
+        <source>Delete layout</source>
+        <translation>Elimina impaginazione</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Export JPG</source>
+        <translation>Esporta JPG</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>pollici</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>The document rule "%1" gives no photo size. Please check its width, height and resolution.</source>
+        <translation>La regola "%1" non dà alcuna dimensione della foto. Controlla larghezza, altezza e risoluzione.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delte layout: "%1"?</source>
+        <translation>Eliminare davvero l'impaginazione "%1"?</translation>
+    </message>
+    <message>
+        <source>The photo and the sheet cannot both be written to %1.</source>
+        <translation>La foto e il foglio non possono essere scritti entrambi in %1.</translation>
     </message>
 </context>
 <context>
