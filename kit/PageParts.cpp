@@ -1,10 +1,37 @@
 #include "kit/PageParts.h"
 
+#include "kit/Corvadine.Dialogs.h"
 #include "kit/Corvadine.Interceptors.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QStackedWidget>
+
+namespace {
+
+constexpr int kCoverAlpha = 150;
+
+// Paints a cover translucent black: a child widget's own background fill
+// would be drawn opaque.
+class CoverPainter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return QObject::eventFilter(watched, event);
+        auto* cover = static_cast<QWidget*>(watched);
+        QPainter painter(cover);
+        painter.fillRect(cover->rect(), QColor(0, 0, 0, kCoverAlpha));
+        return true;
+    }
+};
+
+} // namespace
 
 QWidget* Page(QStackedWidget* pages, const char* name)
 {
@@ -27,6 +54,20 @@ TButton* WizardButton(const QString& caption, QWidget* parent, QSize size, int p
     button->setFixedSize(size);
     button->setFont(KitFontPx(TKitFace::kfSemibold, pixelSize));
     return button;
+}
+
+void ShowCover(TOverlayForm* cover, QWidget* parent, const QRect& area, bool visible)
+{
+    if (cover->parentWidget() != parent) {
+        cover->setParent(parent, Qt::Widget);
+        cover->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+        cover->setAutoFillBackground(false);
+        cover->installEventFilter(new CoverPainter(cover));
+    }
+    cover->setGeometry(area);
+    cover->setVisible(visible);
+    if (visible)
+        cover->raise();
 }
 
 WaitCursor::WaitCursor() : FShown(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)

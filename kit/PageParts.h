@@ -1,7 +1,8 @@
 #pragma once
 // Small building blocks shared by the screens: a named page of a page
-// control, a caption, a wizard's Back/Next button, and the hourglass held for
-// the length of a piece of work.
+// control, a caption, a wizard's Back/Next button, a translucent cover over
+// what a wizard locks, and the hourglass held for the length of a piece of
+// work.
 #include "kit/KitShared.h"
 
 #include <QSize>
@@ -9,8 +10,10 @@
 
 class QLabel;
 class QStackedWidget;
+class QRect;
 class QWidget;
 class TButton;
+class TOverlayForm;
 
 // The text colour of captions on the light step pages ($00BBGGRR).
 inline constexpr TColor kPageTextColor = 0x303030;
@@ -25,6 +28,10 @@ QLabel* Label(const QString& text, QWidget* parent, int pixelSize = 13, TKitFace
 // A wizard's step button: size pixels, its caption semibold at pixelSize; named
 // name when one is given.
 TButton* WizardButton(const QString& caption, QWidget* parent, QSize size, int pixelSize, const char* name = nullptr);
+
+// Lays cover over area of parent, translucent black and catching the
+// pointer, or hides it.
+void ShowCover(TOverlayForm* cover, QWidget* parent, const QRect& area, bool visible);
 
 // The hourglass from construction to destruction, also when the work fails;
 // nothing where the program runs without a screen.

@@ -3,6 +3,8 @@
 // screen's hand-over.
 #include "app/workarea/Brisolt.Frame.h"
 
+#include "app/workarea/Brisolt.AdjustPage.h"
+
 #include "kit/ErrorBoundary.h"
 #include "app/compare/ComparePicturesList.Frame.h"
 #include "app/rules/ID.Management.Form.h"
@@ -458,20 +460,17 @@ void TBrisoltFrame::OfferManualCrop()
 // Leaving the adjust step: the adjusted picture goes back to the crop step.
 void TBrisoltFrame::ReturnFromAdjust()
 {
-    ReturnAdjustedPicture(*AdjustFrame1->Module, *IDFrame->IDModule());
+    if (FAdjustPage)
+        ReturnAdjustedPicture(*FAdjustPage->AdjustFrame1()->Module, *IDFrame->IDModule());
     IDFrame->update();
 }
 
 void TBrisoltFrame::EnterAdjustStep()
 {
+    TAdjustPage* page = AdjustPage();
     BusyScope busy(*this);
-    AdjustFrame1->OriginalIEVect->hide();
     ShowStatePages(2, 2);
-    TIDModule* crop = IDFrame->IDModule();
-    TAdjustModule* adjust = AdjustFrame1->Module;
-    adjust->AddImage(crop->IntermediateImage(), crop->OriginalImage());
-    ConnectAdjustDisplays();
-    adjust->InitilizeFilters();
+    page->Enter(*IDFrame->IDModule());
 }
 
 void TBrisoltFrame::TabChange(QObject* Sender)
@@ -501,7 +500,8 @@ void TBrisoltFrame::ComposeFrom(const QString& FileName)
     FCropState = TCropState::csNone;
     // A new person: nothing of the last composition's adjusted picture may
     // show, return to the crop step or reach the sheet.
-    AdjustFrame1->Reset();
+    if (FAdjustPage)
+        FAdjustPage->Reset();
     SetModuleState(S::pmsCrop);
 }
 
@@ -542,7 +542,8 @@ void TBrisoltFrame::ComparePicturesNextClick()
     SetModuleState(S::pmsSelectID);
     FCurrentFileName = ComparePicturesFrame->FileName();
     FCropState = TCropState::csNone;
-    AdjustFrame1->Reset();
+    if (FAdjustPage)
+        FAdjustPage->Reset();
     SetModuleState(S::pmsCrop);
 }
 

@@ -1,5 +1,6 @@
 #include "app/workarea/Brisolt.Frame.h"
 
+#include "app/workarea/Brisolt.AdjustPage.h"
 #include "app/workarea/Brisolt.LayoutPage.h"
 #include "app/workarea/Brisolt.PictureSources.h"
 #include "app/workarea/Brisolt.ThumbGrid.h"
@@ -13,6 +14,7 @@
 #include "kit/Corvadine.Interceptors.h"
 #include "kit/ErrorBoundary.h"
 #include "kit/KitShared.h"
+#include "kit/PageParts.h"
 #include "kit/PageParts.h"
 #include "kit/SmartButton.h"
 #include "platform/shell/FolderTree.h"
@@ -70,13 +72,10 @@ TBrisoltFrame::TBrisoltFrame(QWidget* AOwner, TVolumeSource volumes)
     FState = TPassportModuleState::pmsNone;
     FSrcType = TImgSrcType::istNone;
     FSortBy = TThumbSortBy::iesbFilename;
-    FMenuHeaderHeight = 36;
-    FRightMenuWidth = 335;
     FPathTemp = GetAppDataFolder() + QStringLiteral("VorlaneTmp/");
     FTempFolder = platform::PrivateFolder(FPathTemp);
 
     FLeftOverlay = std::make_unique<TOverlayForm>();
-    FTopOverlay = std::make_unique<TOverlayForm>();
     FRightOverlay = std::make_unique<TOverlayForm>();
 
     LoadSettings();
@@ -226,13 +225,7 @@ void TBrisoltFrame::BuildCenterPages()
     ComparePicturesFrame->OnNextClick = Guarded([this] { ComparePicturesNextClick(); });
     compareFill->addWidget(ComparePicturesFrame);
 
-    auto* adjustFill = new QVBoxLayout(IDEditTS);
-    adjustFill->setContentsMargins(0, 0, 0, 0);
-    AdjustFrame1 = new TAdjustFrame(IDEditTS);
-    adjustFill->addWidget(AdjustFrame1);
-
     BuildCropPage();
-    BuildAdjustPage();
 }
 
 void TBrisoltFrame::WireModules()
@@ -261,7 +254,6 @@ void TBrisoltFrame::Initialize()
     SetThumbSize(ThumbStepOfSlider(ThumbSizeTrackBar->value()));
     ColourCropLegend();
     SetCropStep(TCropState::csNone);
-    OpenSavedAdjustPanels();
     if (FLayoutPage)
         FLayoutPage->ConnectRules();
     FInitialized = true;
@@ -337,7 +329,6 @@ void TBrisoltFrame::ApplySettings(const TBrisoltFrameSettings& settings)
     FIDInfo.CountryID = settings.CountriesID;
     FIDInfo.ID = settings.ID_Card;
 
-    ApplyAdjustSettings(settings.Adjust);
     SetSortBy(ThumbSortByFromName(settings.SortBy).value_or(TThumbSortBy::iesbFilename));
     SetSortAscending(settings.SortAscending);
 }
@@ -357,13 +348,50 @@ TBrisoltFrameSettings TBrisoltFrame::CurrentSettings() const
     settings.ClearFolders = ClearFoldersBtn->Down();
     settings.SubFolders = SubFoldersBtn->Down();
     settings.ImgFilters = ImageFilter();
-    settings.Adjust = AdjustSettings();
+    if (FAdjustPage)
+        settings.Adjust = FAdjustPage->AdjustSettings();
     settings.SortBy = ThumbSortByName(FSortBy);
     settings.SortAscending = FSortAscending;
     return settings;
 }
 
 // ---- Pages ----
+
+TAdjustPage* TBrisoltFrame::AdjustPage()
+{
+    if (!FAdjustPage)
+        FAdjustPage = new TAdjustPage(*this, EditTS, IDEditTS);
+    return FAdjustPage;
+}
+
+TUnsharpMask TBrisoltFrame::UnsharpMask() const
+{
+    return FAdjustPage ? FAdjustPage->UnsharpMask() : TUnsharpMask::umNone;
+}
+
+void TBrisoltFrame::SetUnsharpMask(TUnsharpMask Value)
+{
+    AdjustPage()->SetUnsharpMask(Value);
+}
+
+bool TBrisoltFrame::PerfectTouch() const
+{
+    return FAdjustPage && FAdjustPage->PerfectTouch();
+}
+
+void TBrisoltFrame::SetPerfectTouch(bool Value)
+{
+    AdjustPage()->SetPerfectTouch(Value);
+}
+
+void TBrisoltFrame::CoverOtherSteps(bool covered, QWidget* below)
+{
+    ShowCover(FLeftOverlay.get(), LeftPanel, LeftPanel->rect(), covered);
+    const int rightHeight = below->mapTo(RightPanel, QPoint(0, below->height())).y();
+    ShowCover(FRightOverlay.get(), RightPanel, QRect(0, 0, RightPanel->width(), rightHeight), covered);
+    for (QWidget* part : {LeftPanel, HeaderPageControlPanel})
+        part->setEnabled(!covered);
+}
 
 TLayoutPage* TBrisoltFrame::LayoutPage()
 {
@@ -384,7 +412,8 @@ void TBrisoltFrame::EnterLayoutStep()
 bool TBrisoltFrame::PhotoOutOfDate() const
 {
     const bool cropChanged = IDFrame->IDModule() && IDFrame->IDModule()->UpdateNecessary();
-    const bool adjustChanged = AdjustFrame1->Module && AdjustFrame1->Module->UpdateNecessary();
+    const bool adjustChanged =
+        FAdjustPage && FAdjustPage->AdjustFrame1()->Module && FAdjustPage->AdjustFrame1()->Module->UpdateNecessary();
     return cropChanged || adjustChanged;
 }
 

@@ -63,8 +63,7 @@ class QScrollArea;
 class QStackedWidget;
 class QTimer;
 class QTreeView;
-class TAdjustFrame;
-class TAdjustModule;
+class TAdjustPage;
 class TButton;
 class TComboBox;
 class TComparePicturesListFrame;
@@ -155,10 +154,10 @@ public:
     using TRuleChooser = std::function<std::optional<TIDInformation>(QWidget* owner, const platform::Database& rules)>;
     void SetRuleChooser(TRuleChooser Chooser) { FRuleChooser = std::move(Chooser); }
 
-    // ---- Adjust (Brisolt.Frame.Adjust.cpp) ----
-    TUnsharpMask UnsharpMask() const { return FUnsharpMask; }
+    // ---- Adjust (the adjust page) ----
+    TUnsharpMask UnsharpMask() const;
     void SetUnsharpMask(TUnsharpMask Value);
-    bool PerfectTouch() const { return FPerfectTouch; }
+    bool PerfectTouch() const;
     void SetPerfectTouch(bool Value);
 
     // The main window's handler; the work area itself never raises it.
@@ -199,7 +198,6 @@ public:
     QWidget* LayoutTS = nullptr;
     TIDFrame* IDFrame = nullptr;
     TComparePicturesListFrame* ComparePicturesFrame = nullptr;
-    TAdjustFrame* AdjustFrame1 = nullptr;
 
     QAction* LoadImagesAction = nullptr;
     QTimer* ReloadTimer = nullptr;
@@ -291,69 +289,6 @@ public:
     QWidget* Step1MagnifyPanel = nullptr;
     QWidget* Step2MagnifyPanel = nullptr;
 
-    // ---- Form: adjust page (Brisolt.Frame.Adjust.cpp) ----
-    QScrollArea* MenuScrollBox = nullptr;
-    QWidget* LevelsPanel = nullptr;
-    QWidget* HslPanel = nullptr;
-    QWidget* ColorBalancePanel = nullptr;
-    QWidget* BrigContrpanel = nullptr;
-    QWidget* ImprovePanel = nullptr;
-    QWidget* BackgndPanel = nullptr;
-    QWidget* LevelsHeaderPanel = nullptr;
-    QWidget* HslHeaderPanel = nullptr;
-    QWidget* BackgndHeaderPanel = nullptr;
-    TSmartButton* LevelsBtn = nullptr;
-    TSmartButton* HslBtn = nullptr;
-    TSmartButton* ColorBalanceBtn = nullptr;
-    TSmartButton* BrigContrBtn = nullptr;
-    TSmartButton* ImproveBtn = nullptr;
-    TSmartButton* BackgndBtn = nullptr;
-    TTrackBar* HueTrackBar = nullptr;
-    TTrackBar* SatTrackBar = nullptr;
-    TTrackBar* LightnessTrackBar = nullptr;
-    TTrackBar* CRTrackBar = nullptr;
-    TTrackBar* MGTrackBar = nullptr;
-    TTrackBar* YBTrackBar = nullptr;
-    TTrackBar* BrigTrackBar = nullptr;
-    TTrackBar* ContrTrackBar = nullptr;
-    QLabel* HueValueLabel = nullptr;
-    QLabel* SatValueLabel = nullptr;
-    QLabel* LightnessValueLabel = nullptr;
-    QLabel* CRValueLabel = nullptr;
-    QLabel* MGValueLabel = nullptr;
-    QLabel* YBValueLabel = nullptr;
-    QLabel* BrigValueLabel = nullptr;
-    QLabel* ContrValueLabel = nullptr;
-    TButton* ResetHueSatBtn = nullptr;
-    TButton* ResetColorBalanceBtn = nullptr;
-    TButton* ResetBrigContrBtn = nullptr;
-    platform::HistogramBox* HistogramBox1 = nullptr;
-    platform::RulerBox* HistogramRulerBox = nullptr;
-    platform::RulerBox* GradientRulerBox = nullptr;
-    QLabel* HistogramMinValueLabel = nullptr;
-    QLabel* HistogramMaxValueLabel = nullptr;
-    QLabel* GradientMinValueLabel = nullptr;
-    QLabel* GradientMaxValueLabel = nullptr;
-    TComboBox* UnsharpComboBox = nullptr;
-    TButton* UnsharpPrevBtn = nullptr;
-    TButton* UnsharpNextBtn = nullptr;
-    TSmartButton* PerfTouchCB = nullptr;
-    QLabel* PerfTouchLabel = nullptr;
-    TButton* ImproveResetBtn = nullptr;
-    // Pages: the TBackgndStep positions.
-    QStackedWidget* BackgndPageControl = nullptr;
-    TButton* BackgndResetBtn = nullptr;
-    TButton* BackgndStartBtn = nullptr;
-    TButton* Button1 = nullptr;
-    TButton* BackgndBack01Btn = nullptr;
-    TButton* BackgndNext01Btn = nullptr;
-    TButton* BackgndBack02Btn = nullptr;
-    TButton* BackgndNext02Btn = nullptr;
-    TTrackBar* BackgndReplThresholdTrackBar = nullptr;
-    TTrackBar* BackgndReplBlurTrackBar = nullptr;
-    TComboBox* BackgndColorPicker = nullptr;
-    TButton* BackgndLoadPictureBtn = nullptr;
-
     // Handlers of this frame's controls, public so that tests and the main
     // window can drive them.
     void LoadIDTimerTimer();
@@ -392,28 +327,8 @@ public:
     void OnFacialAreaChange(qint32 FacialArea, bool CheckFacialOK);
     void OnHeadSizeChange(double HeadSize, qint32 HeadSizePerc);
     void OnEyesDistanceChange(double EyesDistance);
-    // Adjust.
-    void SetPanelOpen(QWidget* Panel, bool Open);
-    // Sender: the header button clicked (already toggled).
-    void PanelOpenCloseChange(QObject* Sender);
-    void HistogramRulerBoxRulerPosChange(int Grip);
-    void GradientRulerBoxRulerPosChange(int Grip);
-    void UnsharpComboBoxChange(int Index);
-    void UnsharpBtnClick(int Tag);
-    void PerfTouchCBClick();
-    void PerfTouchLabelClick();
-    void ImproveResetBtnClick();
-    TBackgndStep BackgndState() const { return FBackgndState; }
-    void BackgndNextBtnClick();
-    void BackgndBackBtnClick();
-    void BackgndReplThresholdTrackBarChange();
-    void BackgndReplBlurTrackBarChange();
-    void BackgndColorPickerSelect();
-    void BackgndLoadPictureBtnClick();
-    void BackgndResetBtnClick();
-    TColor BackgndPickerColour() const;
-    void SetCompareOriginal(bool Value);
-    bool GetCompareOriginal() const;
+    // The adjust step's page; built when first asked for.
+    TAdjustPage* AdjustPage();
     // The layout step's page; built when first asked for.
     TLayoutPage* LayoutPage();
     // The stored layout chosen last; -1 for none.
@@ -486,48 +401,6 @@ private:
     void StopRepeat();
     void MagnifyIEViewDrawBackBuffer(QPainter& Canvas);
 
-    // Brisolt.Frame.Adjust.cpp
-    // A colour bar of the panels and the module value it drives.
-    struct TAdjustBar {
-        TTrackBar* TBrisoltFrame::*Bar;
-        QLabel* TBrisoltFrame::*Label;
-        const char* Caption;
-        int Minimum, Maximum;
-        void (TAdjustModule::*Setter)(qint16);
-        const char *BarName, *LabelName, *DecName, *IncName;
-    };
-    static const std::vector<TAdjustBar>& AdjustBars();
-    struct TFoldingPanel {
-        QWidget* TBrisoltFrame::*Panel;
-        TSmartButton* TBrisoltFrame::*Button;
-        const char* Caption;
-        int Height;
-        const char *PanelName, *ButtonName;
-    };
-    static const std::vector<TFoldingPanel>& FoldingPanels();
-    void BuildAdjustPage();
-    QWidget* BuildFoldingPanel(QWidget* Menu, const TFoldingPanel& Spec);
-    TButton* AddHeaderReset(QWidget* Body, const char* Name);
-    void BuildBarsBody(QWidget* Body, int First, int Last, TButton*& Reset, const char* ResetName);
-    void BuildLevelsBody(QWidget* Body);
-    void BuildImproveBody(QWidget* Body);
-    void BuildBackgroundBody(QWidget* Body);
-    void AddBackgroundColour(const QString& Name, TColor Colour);
-    void SetBackgndPickerColour(TColor Colour);
-    // Entering the adjust step: the adjust module draws its histogram and
-    // level rulers on the panel's displays.
-    void ConnectAdjustDisplays();
-    void AdjustBarChange(TTrackBar* Bar, QLabel* Value, void (TAdjustModule::*Setter)(qint16));
-    void ResetBars(int First, int Last);
-    void LevelRulerPosChange(platform::RulerBox* Ruler, int Grip, QLabel* LowLabel, QLabel* HighLabel, bool Input);
-    void SetBackgndState(TBackgndStep Value);
-    void PlaceCovers(bool Visible);
-    void ResetThresholdBar();
-    void ApplyAdjustSettings(const TAdjustPanelSettings& settings);
-    TAdjustPanelSettings AdjustSettings() const;
-    void OpenSavedAdjustPanels();
-    void AdjustFrame1HealingBrushBtnClick();
-
     // The pages' view of the frame.
     TBrisoltModule& WorkModule() override { return *FModule; }
     const TIDInformation& CurrentRule() const override { return FIDInfo; }
@@ -535,6 +408,8 @@ private:
     bool PhotoOutOfDate() const override;
     void ShowPhotoIn(platform::LayerView* view) override;
     TBrisoltFrameSettings& Settings() override { return FSettings; }
+    void CoverOtherSteps(bool covered, QWidget* below) override;
+    void RotateCropPicture() override { RotateWCMBtnClick(); }
     void EnterLayoutStep();
 
     // Shared.
@@ -542,6 +417,7 @@ private:
     // The settings of this run: those the pages keep are read and written
     // here; the rest are gathered when they are saved.
     TBrisoltFrameSettings FSettings;
+    TAdjustPage* FAdjustPage = nullptr;
     TLayoutPage* FLayoutPage = nullptr;
     TPassportModuleState FState = TPassportModuleState::pmsNone;
     TIDInformation FIDInfo;
@@ -552,10 +428,7 @@ private:
     int FLeftWidth = 275;
     QString FPathTemp;
     platform::PrivateFolder FTempFolder;
-    int FMenuHeaderHeight = 36;
-    int FRightMenuWidth = 335;
     std::unique_ptr<TOverlayForm> FLeftOverlay;
-    std::unique_ptr<TOverlayForm> FTopOverlay;
     std::unique_ptr<TOverlayForm> FRightOverlay;
 
     // Brisolt.Frame.Sources.cpp
@@ -581,11 +454,5 @@ private:
     TCropState FCropState = TCropState::csCropped;
     std::function<void()> FRepeatProc;
     double FRepeatValue = 0;
-
-    // Brisolt.Frame.Adjust.cpp
-    TUnsharpMask FUnsharpMask = TUnsharpMask::umNone;
-    bool FPerfectTouch = false;
-    TBackgndStep FBackgndState = TBackgndStep::bsIdle;
-    TAdjustPanelSettings FAdjustSettings;
 
 };

@@ -26,6 +26,12 @@ public:
     virtual bool PhotoOutOfDate() const = 0;
     // Draws the cropped photo into view.
     virtual void ShowPhotoIn(platform::LayerView* view) = 0;
+    // Covers (or uncovers) and locks everything a wizard leaves out: the
+    // picture sources, the step buttons, and the right column above the
+    // bottom of below.
+    virtual void CoverOtherSteps(bool covered, QWidget* below) = 0;
+    // The crop's picture turned by a quarter, while the crop asks for its rotation.
+    virtual void RotateCropPicture() = 0;
     // The settings of this run, saved when the work area closes.
     virtual TBrisoltFrameSettings& Settings() = 0;
 

@@ -453,83 +453,7 @@
     </message>
 </context>
 <context>
-    <name>TBrisoltFrame</name>
-    <message>
-        <source>Load images</source>
-        <translation>Carica immagini</translation>
-    </message>
-    <message>
-        <source>ORDER ID:</source>
-        <translation>ORDINE:</translation>
-    </message>
-    <message>
-        <source>Source</source>
-        <translation>Origine</translation>
-    </message>
-    <message>
-        <source>Select folder and press load</source>
-        <translation>Scegli la cartella e carica</translation>
-    </message>
-    <message>
-        <source>HDD</source>
-        <translation>Disco</translation>
-    </message>
-    <message>
-        <source>DVD</source>
-        <translation>DVD</translation>
-    </message>
-    <message>
-        <source>Card</source>
-        <translation>Scheda</translation>
-    </message>
-    <message>
-        <source>USB</source>
-        <translation>USB</translation>
-    </message>
-    <message>
-        <source>Phone</source>
-        <translation>Telefono</translation>
-    </message>
-    <message>
-        <source>Include sub folders</source>
-        <translation>Includi sottocartelle</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Svuota</translation>
-    </message>
-    <message>
-        <source>Available extensions filter</source>
-        <translation>Filtro estensioni</translation>
-    </message>
-    <message>
-        <source>Close Filter</source>
-        <translation>Chiudi filtro</translation>
-    </message>
-    <message>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>Sort by</source>
-        <translation>Ordina per</translation>
-    </message>
-    <message>
-        <source>Edit date</source>
-        <translation>Data di modifica</translation>
-    </message>
-    <message>
-        <source>Filename</source>
-        <translation>Nome file</translation>
-    </message>
-    <message>
-        <source>Source change will erase the image list, continue?</source>
-        <translation>Il cambio di origine cancellerà l'elenco delle immagini. Continuare?</translation>
-    </message>
-    <message>
-        <source>Order#0000</source>
-        <translation>Ordine#0000</translation>
-    </message>
+    <name>TAdjustPage</name>
     <message>
         <source>None</source>
         <translation>Nessuna</translation>
@@ -537,18 +461,6 @@
     <message>
         <source>Background color</source>
         <translation>Colore di sfondo</translation>
-    </message>
-    <message>
-        <source>mm</source>
-        <translation>mm</translation>
-    </message>
-    <message>
-        <source>inch</source>
-        <translation>pollici</translation>
-    </message>
-    <message>
-        <source>px</source>
-        <translation>px</translation>
     </message>
     <message>
         <source>White</source>
@@ -737,6 +649,109 @@
     <message>
         <source>Supported Images </source>
         <translation>Immagini supportate </translation>
+    </message>
+</context>
+<context>
+    <name>TBrisoltFrame</name>
+    <message>
+        <source>Load images</source>
+        <translation>Carica immagini</translation>
+    </message>
+    <message>
+        <source>ORDER ID:</source>
+        <translation>ORDINE:</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origine</translation>
+    </message>
+    <message>
+        <source>Select folder and press load</source>
+        <translation>Scegli la cartella e carica</translation>
+    </message>
+    <message>
+        <source>HDD</source>
+        <translation>Disco</translation>
+    </message>
+    <message>
+        <source>DVD</source>
+        <translation>DVD</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Scheda</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefono</translation>
+    </message>
+    <message>
+        <source>Include sub folders</source>
+        <translation>Includi sottocartelle</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Svuota</translation>
+    </message>
+    <message>
+        <source>Available extensions filter</source>
+        <translation>Filtro estensioni</translation>
+    </message>
+    <message>
+        <source>Close Filter</source>
+        <translation>Chiudi filtro</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Ordina per</translation>
+    </message>
+    <message>
+        <source>Edit date</source>
+        <translation>Data di modifica</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Nome file</translation>
+    </message>
+    <message>
+        <source>Source change will erase the image list, continue?</source>
+        <translation>Il cambio di origine cancellerà l'elenco delle immagini. Continuare?</translation>
+    </message>
+    <message>
+        <source>Order#0000</source>
+        <translation>Ordine#0000</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>pollici</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Ruota</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Avanti</translation>
     </message>
     <message>
         <source>Rotate/Straighten Photo</source>

@@ -3,6 +3,7 @@
 // after another; each photo measured for the size its rule asks.
 #include "CounterDesk.h"
 
+#include "app/workarea/Brisolt.AdjustPage.h"
 #include "app/workarea/Brisolt.Frame.h"
 #include "app/workarea/Brisolt.LayoutPage.h"
 #include "app/compare/ComparePicture.Frame.h"
@@ -423,12 +424,12 @@ TEST_F(CounterDay, GoingBackToTheCropKeepsTheAdjustment)
     const double plain = MeanGreyOf(testsupport::ProbeJpeg(out.filePath(exportBoth() + "-single.jpg")).pixels);
 
     step(area().EditBtn);
-    if (!area().BrigContrBtn->Down())
-        Click(area().BrigContrBtn);
-    area().BrigTrackBar->setFocus();
+    if (!testsupport::Named<TSmartButton>(area().AdjustPage(), "BrigContrBtn")->Down())
+        Click(testsupport::Named<TSmartButton>(area().AdjustPage(), "BrigContrBtn"));
+    testsupport::Named<TTrackBar>(area().AdjustPage(), "BrigTrackBar")->setFocus();
     for (int i = 0; i < 3; ++i)
-        QTest::keyClick(area().BrigTrackBar, Qt::Key_PageUp);
-    const int brightness = area().BrigTrackBar->value();
+        QTest::keyClick(testsupport::Named<TTrackBar>(area().AdjustPage(), "BrigTrackBar"), Qt::Key_PageUp);
+    const int brightness = testsupport::Named<TTrackBar>(area().AdjustPage(), "BrigTrackBar")->value();
     ASSERT_GT(brightness, 0);
     step(area().CropBtn);
     Click(area().AngleUpBtn);
@@ -436,7 +437,7 @@ TEST_F(CounterDay, GoingBackToTheCropKeepsTheAdjustment)
     Shot(program->window(), "back-to-crop");
     step(area().LayoutBtn);
     Shot(program->window(), "back-then-layout");
-    EXPECT_EQ(area().BrigTrackBar->value(), brightness);
+    EXPECT_EQ(testsupport::Named<TTrackBar>(area().AdjustPage(), "BrigTrackBar")->value(), brightness);
     const double brighter = MeanGreyOf(testsupport::ProbeJpeg(out.filePath(exportBoth() + "-single.jpg")).pixels);
     EXPECT_GT(brighter, plain + 0.4 * brightness);
 
@@ -485,11 +486,11 @@ TEST_F(CounterDay, ARuleChangedDuringTheAdjustmentGivesTheNewSizeWithTheAdjustme
     };
     const double germanPlain = exportedGrey();
     step(area().EditBtn);
-    if (!area().BrigContrBtn->Down())
-        Click(area().BrigContrBtn);
-    area().BrigTrackBar->setFocus();
+    if (!testsupport::Named<TSmartButton>(area().AdjustPage(), "BrigContrBtn")->Down())
+        Click(testsupport::Named<TSmartButton>(area().AdjustPage(), "BrigContrBtn"));
+    testsupport::Named<TTrackBar>(area().AdjustPage(), "BrigTrackBar")->setFocus();
     for (int i = 0; i < 3; ++i)
-        QTest::keyClick(area().BrigTrackBar, Qt::Key_PageUp);
+        QTest::keyClick(testsupport::Named<TTrackBar>(area().AdjustPage(), "BrigTrackBar"), Qt::Key_PageUp);
     const double germanBrighter = exportedGrey();
 
     step(area().EditBtn);
@@ -505,7 +506,7 @@ TEST_F(CounterDay, ARuleChangedDuringTheAdjustmentGivesTheNewSizeWithTheAdjustme
     EXPECT_NEAR((measured->second - measured->first) / 300, area().IDInfo().HeadSize, 0.04);
 
     step(area().EditBtn);
-    Click(area().ResetBrigContrBtn);
+    Click(testsupport::Named<TButton>(area().AdjustPage(), "ResetBrigContrBtn"));
     const double usPlain = exportedGrey();
     EXPECT_NEAR(usBrighter - usPlain, germanBrighter - germanPlain, 3) << "the adjustment, once";
 }

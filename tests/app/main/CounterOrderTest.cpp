@@ -15,6 +15,7 @@
 // is also saved there as a picture.
 #include "CounterDesk.h"
 
+#include "app/workarea/Brisolt.AdjustPage.h"
 #include "app/workarea/Brisolt.Frame.h"
 #include "app/workarea/Brisolt.LayoutPage.h"
 #include "app/export/ExportID.Form.h"
@@ -311,14 +312,14 @@ protected:
     {
         Click(area().EditBtn);
         ASSERT_EQ(area().State(), S::pmsEdit);
-        if (!area().BrigContrBtn->Down())
-            Click(area().BrigContrBtn);
-        const int before = area().BrigTrackBar->value();
-        area().BrigTrackBar->setFocus();
-        QTest::keyClick(area().BrigTrackBar, Qt::Key_PageUp);
-        ASSERT_GT(area().BrigTrackBar->value(), before);
-        brightness = area().BrigTrackBar->value();
-        EXPECT_EQ(area().BrigValueLabel->text(), QString::number(brightness));
+        if (!testsupport::Named<TSmartButton>(area().AdjustPage(), "BrigContrBtn")->Down())
+            Click(testsupport::Named<TSmartButton>(area().AdjustPage(), "BrigContrBtn"));
+        const int before = testsupport::Named<TTrackBar>(area().AdjustPage(), "BrigTrackBar")->value();
+        testsupport::Named<TTrackBar>(area().AdjustPage(), "BrigTrackBar")->setFocus();
+        QTest::keyClick(testsupport::Named<TTrackBar>(area().AdjustPage(), "BrigTrackBar"), Qt::Key_PageUp);
+        ASSERT_GT(testsupport::Named<TTrackBar>(area().AdjustPage(), "BrigTrackBar")->value(), before);
+        brightness = testsupport::Named<TTrackBar>(area().AdjustPage(), "BrigTrackBar")->value();
+        EXPECT_EQ(testsupport::Named<QLabel>(area().AdjustPage(), "BrigValueLabel")->text(), QString::number(brightness));
         Shot(program->window(), "adjusted");
     }
 
@@ -472,8 +473,8 @@ TEST_F(CounterOrder, PassportFromDetectionToPrintAndExportThenTheSameAfterAResta
     EXPECT_EQ(area().IDInfo().ID, rule.ID);
     EXPECT_EQ(area().IDInfo().Name, kDocument);
     EXPECT_TRUE(QTest::qWaitFor([&] { return area().PathShellTree->selectedFolder() == pictures.path(); }, 5000));
-    EXPECT_TRUE(area().BrigContrBtn->Down());
-    EXPECT_EQ(area().BrigTrackBar->value(), brightness);
+    EXPECT_TRUE(testsupport::Named<TSmartButton>(area().AdjustPage(), "BrigContrBtn")->Down());
+    EXPECT_EQ(testsupport::Named<TTrackBar>(area().AdjustPage(), "BrigTrackBar")->value(), brightness);
     Shot(program->window(), "restarted");
 
     Click(area().LoadImageBtn);

@@ -2,6 +2,7 @@
 // automatic crop, the step buttons lead to adjust and layout, each crop
 // failure gives its message and next step, the comparison screen hands each
 // chosen picture over as a new composition, and the busy state nests.
+#include "app/workarea/Brisolt.AdjustPage.h"
 #include "app/workarea/Brisolt.Frame.h"
 
 #include "app/compare/ComparePicturesList.Frame.h"
@@ -17,6 +18,7 @@
 #include "kit/Corvadine.Dialogs.h"
 #include "kit/ImageButton.h"
 #include "kit/SmartButton.h"
+#include "support/Named.h"
 #include "support/DataHome.h"
 #include "support/MessageAnswers.h"
 #include "support/RootOnly.h"
@@ -126,7 +128,7 @@ TEST_F(FrameSteps, DoubleClickCropsThenTheStepButtonsLeadToAdjustAndLayout)
 
     frame->TabChange(frame->EditBtn);
     expectStep(S::pmsEdit, frame->EditBtn, 2, 2);
-    EXPECT_TRUE(testsupport::imagesNear(AdjustedPicture(*frame->AdjustFrame1->Module).toImage(),
+    EXPECT_TRUE(testsupport::imagesNear(AdjustedPicture(*frame->AdjustPage()->AdjustFrame1()->Module).toImage(),
                                         frame->IDFrame->IDModule()->IntermediateImage().toImage()));
 
     frame->TabChange(frame->LayoutBtn);
@@ -221,7 +223,7 @@ TEST_F(FrameSteps, EachPictureChosenOnTheComparisonScreenIsANewComposition)
     ASSERT_EQ(frame->State(), S::pmsCrop);
     EXPECT_EQ(frame->CurrentFileName(), a);
     frame->TabChange(frame->EditBtn);
-    const QImage adjustedA = AdjustedPicture(*frame->AdjustFrame1->Module).toImage();
+    const QImage adjustedA = AdjustedPicture(*frame->AdjustPage()->AdjustFrame1()->Module).toImage();
 
     chooseInGrid(b);
     frame->ComparePicturesNextClick();
@@ -229,7 +231,7 @@ TEST_F(FrameSteps, EachPictureChosenOnTheComparisonScreenIsANewComposition)
     ASSERT_EQ(frame->State(), S::pmsCrop);
     EXPECT_EQ(frame->CurrentFileName(), b);
     frame->TabChange(frame->EditBtn);
-    const QImage adjustedB = AdjustedPicture(*frame->AdjustFrame1->Module).toImage();
+    const QImage adjustedB = AdjustedPicture(*frame->AdjustPage()->AdjustFrame1()->Module).toImage();
     EXPECT_TRUE(testsupport::imagesNear(adjustedB, frame->IDFrame->IDModule()->IntermediateImage().toImage()));
     EXPECT_FALSE(testsupport::imagesNear(adjustedB, adjustedA, 40));
 }
@@ -240,13 +242,13 @@ TEST_F(FrameSteps, ADoubleClickInComparisonModeLeavesTheCompositionAlone)
     const QString a = picture(QStringLiteral("london_008.jpg"));
     doubleClick(a);
     frame->TabChange(frame->EditBtn);
-    const QImage adjusted = AdjustedPicture(*frame->AdjustFrame1->Module).toImage();
+    const QImage adjusted = AdjustedPicture(*frame->AdjustPage()->AdjustFrame1()->Module).toImage();
     frame->ChangeSelMode(frame->ComparePictBtn);
     doubleClick(picture(QStringLiteral("london_009.jpg")));
     EXPECT_TRUE(dialogs.asked.isEmpty());
     EXPECT_EQ(frame->ComparePicturesFrame->PictureFrames().Count(), 1);
     EXPECT_EQ(frame->CurrentFileName(), a);
-    EXPECT_TRUE(testsupport::imagesNear(AdjustedPicture(*frame->AdjustFrame1->Module).toImage(), adjusted));
+    EXPECT_TRUE(testsupport::imagesNear(AdjustedPicture(*frame->AdjustPage()->AdjustFrame1()->Module).toImage(), adjusted));
 }
 
 TEST_F(FrameSteps, TheBusyStateNestsAndAnExceptionCannotKeepIt)
