@@ -2,6 +2,7 @@
 
 #include "kit/Corvadine.Dialogs.h"
 #include "kit/Corvadine.Interceptors.h"
+#include "kit/SmartButton.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -53,6 +54,28 @@ TButton* WizardButton(const QString& caption, QWidget* parent, QSize size, int p
         button->setObjectName(QLatin1String(name));
     button->setFixedSize(size);
     button->setFont(KitFontPx(TKitFace::kfSemibold, pixelSize));
+    return button;
+}
+
+TSmartButton* StepButton(QWidget* parent, const QString& caption, int tag, const char* name, const QSize& size,
+                         int fontPixels)
+{
+    auto* button = new TSmartButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->SetStyle(TButtonStyle::bsCheck);
+    button->SetTag(tag);
+    button->SetPictureIdle(KitFlatTile(size, 0x616161));
+    button->SetPictureUp(KitFlatTile(size, 0x717171));
+    button->SetPictureDown(KitFlatTile(size, 0x434343));
+    button->SetPictureUpUsedDown(KitFlatTile(size, 0x434343));
+    button->SetCaption(caption);
+    button->LabelInner()->SetAlignment(Qt::AlignCenter);
+    const TKitFont idle{KitFontPx(TKitFace::kfLight, fontPixels), TColorToQColor(0xCDCDCD)};
+    const TKitFont down{KitFontPx(TKitFace::kfSemibold, fontPixels), Qt::white};
+    button->SetLabelEnabledFont(idle);
+    button->SetLabelUpFont({idle.Font, Qt::white});
+    button->SetLabelDownFont(down);
+    button->setFixedSize(size);
     return button;
 }
 

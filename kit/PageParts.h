@@ -14,6 +14,7 @@ class QRect;
 class QWidget;
 class TButton;
 class TOverlayForm;
+class TSmartButton;
 
 // The text colour of captions on the light step pages ($00BBGGRR).
 inline constexpr TColor kPageTextColor = 0x303030;
@@ -28,6 +29,11 @@ QLabel* Label(const QString& text, QWidget* parent, int pixelSize = 13, TKitFace
 // A wizard's step button: size pixels, its caption semibold at pixelSize; named
 // name when one is given.
 TButton* WizardButton(const QString& caption, QWidget* parent, QSize size, int pixelSize, const char* name = nullptr);
+
+// A flat toggle button of the work area's step bar: grey tiles, the caption
+// light, white when hovered and semibold when down.
+TSmartButton* StepButton(QWidget* parent, const QString& caption, int tag, const char* name, const QSize& size,
+                         int fontPixels = 15);
 
 // Lays cover over area of parent, translucent black and catching the
 // pointer, or hides it.

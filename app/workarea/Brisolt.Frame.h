@@ -69,6 +69,7 @@ class TComboBox;
 class TComparePicturesListFrame;
 class TIDFrame;
 class TIDManagementForm;
+class TIDTypePage;
 class TLayoutPage;
 class TNumberEdit;
 class TNumberFieldPanel;
@@ -245,21 +246,6 @@ public:
     QLabel* CropImage = nullptr;
     QLabel* EditImage = nullptr;
     QLabel* LayoutImage = nullptr;
-    TButton* SelectIDBtn = nullptr;
-    QWidget* IDTypeStepPanel = nullptr;
-    QLabel* CountryLabel = nullptr;
-    QLabel* IDTypeLabel = nullptr;
-    TIDFrame* IDFramePreview = nullptr;
-    QLabel* WidthLabel = nullptr;
-    QLabel* HeightLabel = nullptr;
-    QLabel* TopMarginLabel = nullptr;
-    QLabel* BottomMarginLabel = nullptr;
-    QLabel* FacialAreaHeadSizeLabel = nullptr;
-    QLabel* FacialAreaHeadSizeValueLabel = nullptr;
-    TSmartButton* UoMmmBtn = nullptr;
-    TSmartButton* UoMinchBtn = nullptr;
-    TSmartButton* UoMpixelBtn = nullptr;
-    QPlainTextEdit* RequirementsMemo = nullptr;
 
     // ---- Form: crop page (Brisolt.Frame.Crop.cpp) ----
     QWidget* FacialAreaLegendPanel = nullptr;
@@ -327,6 +313,7 @@ public:
     void OnFacialAreaChange(qint32 FacialArea, bool CheckFacialOK);
     void OnHeadSizeChange(double HeadSize, qint32 HeadSizePerc);
     void OnEyesDistanceChange(double EyesDistance);
+    TIDTypePage* IDTypePage() const { return FIDTypePage; }
     // The adjust step's page; built when first asked for.
     TAdjustPage* AdjustPage();
     // The layout step's page; built when first asked for.
@@ -369,7 +356,6 @@ private:
     // Brisolt.Frame.Steps.cpp
     void BuildStepPages();
     void BuildStepButtons();
-    void BuildIDTypePage();
     void SetBusy(bool Value) override;
     void MarkStep(TPassportModuleState Step);
     void ShowStatePages(int RightPage, int CenterPage);
@@ -417,6 +403,7 @@ private:
     // The settings of this run: those the pages keep are read and written
     // here; the rest are gathered when they are saved.
     TBrisoltFrameSettings FSettings;
+    TIDTypePage* FIDTypePage = nullptr;
     TAdjustPage* FAdjustPage = nullptr;
     TLayoutPage* FLayoutPage = nullptr;
     TPassportModuleState FState = TPassportModuleState::pmsNone;

@@ -730,18 +730,6 @@
         <translation>Auftrag#0000</translation>
     </message>
     <message>
-        <source>mm</source>
-        <translation>mm</translation>
-    </message>
-    <message>
-        <source>inch</source>
-        <translation>Zoll</translation>
-    </message>
-    <message>
-        <source>px</source>
-        <translation>px</translation>
-    </message>
-    <message>
         <source>Rotate</source>
         <translation>Drehen</translation>
     </message>
@@ -864,30 +852,6 @@
     <message>
         <source>Layout</source>
         <translation>Layout</translation>
-    </message>
-    <message>
-        <source>Select ID type</source>
-        <translation>Dokumenttyp wählen</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>Breite</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>Höhe</translation>
-    </message>
-    <message>
-        <source>Top margin</source>
-        <translation>Oberer Rand</translation>
-    </message>
-    <message>
-        <source>Bottom Margin</source>
-        <translation>Unterer Rand</translation>
-    </message>
-    <message>
-        <source>Requirements</source>
-        <translation>Anforderungen</translation>
     </message>
 </context>
 <context>
@@ -1081,6 +1045,45 @@
     <message>
         <source>Choose the country of the rule before saving it.</source>
         <translation>Wählen Sie vor dem Speichern das Land der Vorgabe.</translation>
+    </message>
+</context>
+<context>
+    <name>TIDTypePage</name>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>Select ID type</source>
+        <translation>Dokumenttyp wählen</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Top margin</source>
+        <translation>Oberer Rand</translation>
+    </message>
+    <message>
+        <source>Bottom Margin</source>
+        <translation>Unterer Rand</translation>
+    </message>
+    <message>
+        <source>Requirements</source>
+        <translation>Anforderungen</translation>
     </message>
 </context>
 <context>

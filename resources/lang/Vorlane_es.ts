@@ -730,18 +730,6 @@
         <translation>Pedido#0000</translation>
     </message>
     <message>
-        <source>mm</source>
-        <translation>mm</translation>
-    </message>
-    <message>
-        <source>inch</source>
-        <translation>pulg.</translation>
-    </message>
-    <message>
-        <source>px</source>
-        <translation>px</translation>
-    </message>
-    <message>
         <source>Rotate</source>
         <translation>Girar</translation>
     </message>
@@ -864,30 +852,6 @@
     <message>
         <source>Layout</source>
         <translation>Diseño</translation>
-    </message>
-    <message>
-        <source>Select ID type</source>
-        <translation>Elegir tipo de documento</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>Ancho</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>Alto</translation>
-    </message>
-    <message>
-        <source>Top margin</source>
-        <translation>Margen superior</translation>
-    </message>
-    <message>
-        <source>Bottom Margin</source>
-        <translation>Margen inferior</translation>
-    </message>
-    <message>
-        <source>Requirements</source>
-        <translation>Requisitos</translation>
     </message>
 </context>
 <context>
@@ -1081,6 +1045,45 @@
     <message>
         <source>Choose the country of the rule before saving it.</source>
         <translation>Elija el país de la regla antes de guardarla.</translation>
+    </message>
+</context>
+<context>
+    <name>TIDTypePage</name>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>pulg.</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>Select ID type</source>
+        <translation>Elegir tipo de documento</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ancho</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Top margin</source>
+        <translation>Margen superior</translation>
+    </message>
+    <message>
+        <source>Bottom Margin</source>
+        <translation>Margen inferior</translation>
+    </message>
+    <message>
+        <source>Requirements</source>
+        <translation>Requisitos</translation>
     </message>
 </context>
 <context>

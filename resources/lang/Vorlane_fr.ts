@@ -730,18 +730,6 @@
         <translation>Commande#0000</translation>
     </message>
     <message>
-        <source>mm</source>
-        <translation>mm</translation>
-    </message>
-    <message>
-        <source>inch</source>
-        <translation>pouce</translation>
-    </message>
-    <message>
-        <source>px</source>
-        <translation>px</translation>
-    </message>
-    <message>
         <source>Rotate</source>
         <translation>Pivoter</translation>
     </message>
@@ -864,30 +852,6 @@
     <message>
         <source>Layout</source>
         <translation>Planche</translation>
-    </message>
-    <message>
-        <source>Select ID type</source>
-        <translation>Choisir le type de document</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>Largeur</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>Hauteur</translation>
-    </message>
-    <message>
-        <source>Top margin</source>
-        <translation>Marge supérieure</translation>
-    </message>
-    <message>
-        <source>Bottom Margin</source>
-        <translation>Marge inférieure</translation>
-    </message>
-    <message>
-        <source>Requirements</source>
-        <translation>Exigences</translation>
     </message>
 </context>
 <context>
@@ -1081,6 +1045,45 @@
     <message>
         <source>Choose the country of the rule before saving it.</source>
         <translation>Choisissez le pays de la règle avant de l'enregistrer.</translation>
+    </message>
+</context>
+<context>
+    <name>TIDTypePage</name>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>pouce</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>Select ID type</source>
+        <translation>Choisir le type de document</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
+        <source>Top margin</source>
+        <translation>Marge supérieure</translation>
+    </message>
+    <message>
+        <source>Bottom Margin</source>
+        <translation>Marge inférieure</translation>
+    </message>
+    <message>
+        <source>Requirements</source>
+        <translation>Exigences</translation>
     </message>
 </context>
 <context>

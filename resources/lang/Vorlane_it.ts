@@ -730,18 +730,6 @@
         <translation>Ordine#0000</translation>
     </message>
     <message>
-        <source>mm</source>
-        <translation>mm</translation>
-    </message>
-    <message>
-        <source>inch</source>
-        <translation>pollici</translation>
-    </message>
-    <message>
-        <source>px</source>
-        <translation>px</translation>
-    </message>
-    <message>
         <source>Rotate</source>
         <translation>Ruota</translation>
     </message>
@@ -864,30 +852,6 @@
     <message>
         <source>Layout</source>
         <translation>Layout</translation>
-    </message>
-    <message>
-        <source>Select ID type</source>
-        <translation>Scegli il tipo di documento</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>Larghezza</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>Altezza</translation>
-    </message>
-    <message>
-        <source>Top margin</source>
-        <translation>Margine superiore</translation>
-    </message>
-    <message>
-        <source>Bottom Margin</source>
-        <translation>Margine inferiore</translation>
-    </message>
-    <message>
-        <source>Requirements</source>
-        <translation>Requisiti</translation>
     </message>
 </context>
 <context>
@@ -1081,6 +1045,45 @@
     <message>
         <source>Choose the country of the rule before saving it.</source>
         <translation>Scegli il paese della regola prima di salvarla.</translation>
+    </message>
+</context>
+<context>
+    <name>TIDTypePage</name>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>pollici</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>Select ID type</source>
+        <translation>Scegli il tipo di documento</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Larghezza</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Altezza</translation>
+    </message>
+    <message>
+        <source>Top margin</source>
+        <translation>Margine superiore</translation>
+    </message>
+    <message>
+        <source>Bottom Margin</source>
+        <translation>Margine inferiore</translation>
+    </message>
+    <message>
+        <source>Requirements</source>
+        <translation>Requisiti</translation>
     </message>
 </context>
 <context>

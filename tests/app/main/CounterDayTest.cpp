@@ -5,6 +5,7 @@
 
 #include "app/workarea/Brisolt.AdjustPage.h"
 #include "app/workarea/Brisolt.Frame.h"
+#include "app/workarea/Brisolt.IDTypePage.h"
 #include "app/workarea/Brisolt.LayoutPage.h"
 #include "app/compare/ComparePicture.Frame.h"
 #include "app/compare/ComparePicturesList.Frame.h"
@@ -97,7 +98,7 @@ protected:
         selector.when<TIDManagementForm>([=, this](TIDManagementForm& form) { chooseRule(form, country, document); });
         Click(area().IDTypeBtn);
         QTest::qWait(100);
-        Click(area().SelectIDBtn);
+        Click(testsupport::Named<TButton>(area().IDTypePage(), "SelectIDBtn"));
         ASSERT_TRUE(QTest::qWaitFor([&] { return selector.done() && !area().Busy(); }, 20000));
     }
 
@@ -382,7 +383,7 @@ TEST_F(CounterDay, RulesInInchesAndInPixelsGiveTheirPhotoAndHeadSizes)
         Click(form.SelectIDBtn);
     });
     Click(area().IDTypeBtn);
-    Click(area().SelectIDBtn);
+    Click(testsupport::Named<TButton>(area().IDTypePage(), "SelectIDBtn"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return selector.done() && !area().Busy(); }, 20000));
     const TIDInformation pixels = area().IDInfo();
     ASSERT_EQ(pixels.UnitMeasure_ID, TUnitOfMeasure::uomPixel);

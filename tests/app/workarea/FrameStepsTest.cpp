@@ -4,6 +4,7 @@
 // chosen picture over as a new composition, and the busy state nests.
 #include "app/workarea/Brisolt.AdjustPage.h"
 #include "app/workarea/Brisolt.Frame.h"
+#include "app/workarea/Brisolt.IDTypePage.h"
 
 #include "app/compare/ComparePicturesList.Frame.h"
 #include "engine/adjust/Adjust.Frame.h"
@@ -139,7 +140,7 @@ TEST_F(FrameSteps, DoubleClickCropsThenTheStepButtonsLeadToAdjustAndLayout)
     // The crop step is only shown again once the picture is cropped.
     frame->TabChange(frame->IDTypeBtn);
     expectStep(S::pmsSelectID, frame->IDTypeBtn, 0, 0);
-    EXPECT_TRUE(frame->IDTypeStepPanel->isVisibleTo(frame.get()));
+    EXPECT_TRUE(testsupport::Named<QWidget>(frame->IDTypePage(), "IDTypeStepPanel")->isVisibleTo(frame.get()));
     // Pressing the current step's button changes nothing but the marking.
     frame->TabChange(frame->IDTypeBtn);
     expectStep(S::pmsSelectID, frame->IDTypeBtn, 0, 0);
@@ -298,8 +299,8 @@ TEST_F(FrameSteps, TheIDTypePageShowsTheRuleInItsUnit)
         frame->TabChange(frame->IDTypeBtn);
         frame->TabChange(frame->CropBtn); // no picture: back to the picture choice, then to the page again
         frame->TabChange(frame->IDTypeBtn);
-        EXPECT_EQ(frame->WidthLabel->text(), c.width_text);
-        EXPECT_EQ(frame->FacialAreaHeadSizeLabel->text(), c.caption);
-        EXPECT_EQ(frame->UoMinchBtn->Down(), c.unit == TUnitOfMeasure::uomInch);
+        EXPECT_EQ(testsupport::Named<QLabel>(frame->IDTypePage(), "WidthLabel")->text(), c.width_text);
+        EXPECT_EQ(testsupport::Named<QLabel>(frame->IDTypePage(), "FacialAreaHeadSizeLabel")->text(), c.caption);
+        EXPECT_EQ(testsupport::Named<TSmartButton>(frame->IDTypePage(), "UoMinchBtn")->Down(), c.unit == TUnitOfMeasure::uomInch);
     }
 }
