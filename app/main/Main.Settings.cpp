@@ -178,6 +178,7 @@ void SaveSettingsTable(const SettingsTable& table)
 
 namespace {
 
+// The document type last, so that a save without it can leave it out.
 SettingsTable RulesSelectorTable(TRulesSelectorSettings& s)
 {
     const QString section = QStringLiteral("ManagementForm");
@@ -197,10 +198,13 @@ TRulesSelectorSettings LoadRulesSelectorSettings()
     return settings;
 }
 
-void SaveRulesSelectorSettings(const TRulesSelectorSettings& settings)
+void SaveRulesSelectorSettings(const TRulesSelectorSettings& settings, bool withRule)
 {
     TRulesSelectorSettings copy = settings;
-    SaveSettingsTable(RulesSelectorTable(copy));
+    SettingsTable table = RulesSelectorTable(copy);
+    if (!withRule)
+        table.pop_back();
+    SaveSettingsTable(table);
 }
 
 int ReadLanguageSetting()

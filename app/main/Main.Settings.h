@@ -102,7 +102,9 @@ struct TRulesSelectorSettings {
     int ID_Card = -1;
 };
 TRulesSelectorSettings LoadRulesSelectorSettings();
-void SaveRulesSelectorSettings(const TRulesSelectorSettings& settings);
+// Writes the country always, and the document type only when withRule: the
+// work area starts with the rule named there.
+void SaveRulesSelectorSettings(const TRulesSelectorSettings& settings, bool withRule);
 
 // ---- The main window: language and home page ("Main") ----
 

@@ -166,15 +166,17 @@ void TIDManagementForm::LoadSettings()
     FIDInfo.ID = settings.ID_Card;
 }
 
-void TIDManagementForm::SaveSettings()
+void TIDManagementForm::SaveSettings(bool RuleTaken)
 {
-    SaveRulesSelectorSettings({FCountryID, FIDInfo.ID});
+    // The work area starts with the rule named here: only a rule taken with
+    // "Select" may become it, never one merely looked at.
+    SaveRulesSelectorSettings({FCountryID, FIDInfo.ID}, RuleTaken);
 }
 
 void TIDManagementForm::done(int result)
 {
-    // Settings are written however the window closes.
-    RunGuarded([this] { SaveSettings(); });
+    // The country shown last is remembered however the window closes.
+    RunGuarded([this, result] { SaveSettings(result == mrOk); });
     delete Overlay;
     Overlay = nullptr;
     QDialog::done(result);

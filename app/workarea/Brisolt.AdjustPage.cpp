@@ -15,6 +15,7 @@
 #include "platform/views/LayerView.h"
 #include "platform/views/RulerBox.h"
 
+#include <QColorDialog>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -85,6 +86,25 @@ protected:
     }
 };
 
+
+// Holds the wizard's buttons disabled while one of its commands runs: a click
+// that arrives meanwhile (the second of a double click) is dropped instead of
+// running a command inside another.
+class WizardCommandLock {
+public:
+    explicit WizardCommandLock(QWidget* buttons)
+        : m_buttons(buttons), m_wasDisabled(buttons->testAttribute(Qt::WA_ForceDisabled))
+    {
+        m_buttons->setEnabled(false);
+    }
+    ~WizardCommandLock() { m_buttons->setEnabled(!m_wasDisabled); }
+    WizardCommandLock(const WizardCommandLock&) = delete;
+    WizardCommandLock& operator=(const WizardCommandLock&) = delete;
+
+private:
+    QWidget* m_buttons;
+    bool m_wasDisabled;
+};
 
 // Colours offered for a new background ($00BBGGRR).
 const std::pair<const char*, TColor> kBackgroundColours[] = {
@@ -163,6 +183,9 @@ TAdjustPage::TAdjustPage(TBrisoltPageHost& host, QWidget* column, QWidget* centr
     BuildMenu(this);
     ApplyAdjustSettings(FHost.Settings().Adjust);
     OpenSavedAdjustPanels();
+    // Built into a work area already on screen: shown at once, not at the next turn of the event loop.
+    show();
+    FAdjustFrame1->show();
 }
 
 TAdjustPage::~TAdjustPage() = default;
@@ -464,8 +487,11 @@ void TAdjustPage::BuildBackgroundBody(QWidget* body)
     traceRows->addWidget(text(tr("Use the left button to trace the profile of the head and shoulders.") + QLatin1Char('\n')
                                   + tr("Use the right button to clear the trace."),
                               trace));
+    // The quarter turn it is bound to turns the crop picture, which this page
+    // does not show (and whose finished crop it would spoil): not offered here.
     Button1 = WizardButton(tr("Rotate"), trace, kWizardButtonSize, kWizardButtonPx, "Button1");
     traceRows->addWidget(Button1, 0, Qt::AlignLeft);
+    Button1->hide();
     BackgndBack01Btn = WizardButton(tr("Back"), trace, kWizardButtonSize, kWizardButtonPx, "BackgndBack01Btn");
     BackgndNext01Btn = WizardButton(tr("Next"), trace, kWizardButtonSize, kWizardButtonPx, "BackgndNext01Btn");
     buttonRow(traceRows, BackgndBack01Btn, BackgndNext01Btn);
@@ -500,7 +526,12 @@ void TAdjustPage::BuildBackgroundBody(QWidget* body)
     BackgndColorPicker->setFixedHeight(28);
     for (const auto& [name, colour] : kBackgroundColours)
         AddBackgroundColour(tr(name), colour);
-    editRows->addWidget(BackgndColorPicker);
+    auto* colourRow = new QHBoxLayout;
+    colourRow->addWidget(BackgndColorPicker, 1);
+    TButton* otherColour = SmallButton(tr("Other..."), edit, "BackgndOtherColorBtn", 72);
+    otherColour->setFixedHeight(28);
+    colourRow->addWidget(otherColour);
+    editRows->addLayout(colourRow);
     auto* pictureRow = new QHBoxLayout;
     pictureRow->addWidget(Label(tr("Background picture"), edit));
     pictureRow->addStretch(1);
@@ -523,6 +554,7 @@ void TAdjustPage::BuildBackgroundBody(QWidget* body)
     connect(BackgndReplBlurTrackBar, &QSlider::valueChanged, this,
             Guarded([this] { BackgndReplBlurTrackBarChange(); }));
     connect(BackgndColorPicker, &QComboBox::activated, this, Guarded([this] { BackgndColorPickerSelect(); }));
+    connect(otherColour, &QPushButton::clicked, this, Guarded([this] { BackgndOtherColorClick(); }));
     connect(BackgndLoadPictureBtn, &QPushButton::clicked, this, Guarded([this] { BackgndLoadPictureBtnClick(); }));
     BackgndPageControl->setCurrentIndex(0);
 }
@@ -760,6 +792,7 @@ void TAdjustPage::PlaceCovers(bool Visible)
 void TAdjustPage::BackgndNextBtnClick()
 {
     TAdjustModule* adjust = FAdjustFrame1->Module;
+    const WizardCommandLock lock(BackgndPageControl);
     try {
         switch (FBackgndState) {
         case BS::bsIdle:
@@ -769,7 +802,8 @@ void TAdjustPage::BackgndNextBtnClick()
             adjust->BackgndEndTrace();
             {
                 const WaitCursor wait;
-                QCoreApplication::processEvents();
+                // The hourglass shows; clicks wait until the clean is done.
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
                 adjust->BackgndClean();
             }
             adjust->BackgndBeginReplace();
@@ -796,6 +830,7 @@ void TAdjustPage::BackgndNextBtnClick()
 void TAdjustPage::BackgndBackBtnClick()
 {
     TAdjustModule* adjust = FAdjustFrame1->Module;
+    const WizardCommandLock lock(BackgndPageControl);
     switch (FBackgndState) {
     case BS::bsIdle:
         return;
@@ -832,6 +867,15 @@ void TAdjustPage::BackgndReplBlurTrackBarChange()
 void TAdjustPage::BackgndColorPickerSelect()
 {
     FAdjustFrame1->Module->BackgndSetColor(BackgndPickerColour());
+}
+
+void TAdjustPage::BackgndOtherColorClick()
+{
+    const QColor chosen = QColorDialog::getColor(TColorToQColor(BackgndPickerColour()), this, tr("Background color"));
+    if (!chosen.isValid())
+        return;
+    SetBackgndPickerColour(QColorToTColor(chosen));
+    BackgndColorPickerSelect();
 }
 
 void TAdjustPage::BackgndLoadPictureBtnClick()

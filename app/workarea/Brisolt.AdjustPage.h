@@ -72,6 +72,7 @@ public:
     void BackgndReplThresholdTrackBarChange();
     void BackgndReplBlurTrackBarChange();
     void BackgndColorPickerSelect();
+    void BackgndOtherColorClick();
     void BackgndLoadPictureBtnClick();
     void BackgndResetBtnClick();
 

@@ -18,6 +18,7 @@
 #include "kit/PageParts.h"
 #include "kit/SmartButton.h"
 #include "platform/shell/FolderTree.h"
+#include "platform/views/LayerView.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -74,6 +75,8 @@ TBrisoltFrame::TBrisoltFrame(QWidget* AOwner, TVolumeSource volumes)
     FSortBy = TThumbSortBy::iesbFilename;
     FPathTemp = GetAppDataFolder() + QStringLiteral("VorlaneTmp/");
     FTempFolder = platform::PrivateFolder(FPathTemp);
+    // Copies that a crash or a kill left behind are customers' photos too.
+    EmptyTempFolder();
 
     FLeftOverlay = std::make_unique<TOverlayForm>();
     FRightOverlay = std::make_unique<TOverlayForm>();
@@ -93,10 +96,10 @@ TBrisoltFrame::~TBrisoltFrame()
     IDFrame->OnHeadSizeChange = nullptr;
     IDFrame->OnEyesDistanceChange = nullptr;
     IDFrame->OnCropStateChange = nullptr;
+    IDFrame->OnMarkRefused = nullptr;
     FModule.reset();
 
-    for (const QString& left : FTempFolder.removeTracked())
-        qCWarning(lcFrame) << "A straightened copy could not be removed:" << left;
+    EmptyTempFolder();
     try {
         SaveSettings();
     } catch (const platform::Exception& error) {
@@ -236,8 +239,14 @@ void TBrisoltFrame::WireModules()
     IDFrame->OnHeadSizeChange = [this](double size, qint32 percent) { OnHeadSizeChange(size, percent); };
     IDFrame->OnEyesDistanceChange = [this](double distance) { OnEyesDistanceChange(distance); };
     IDFrame->OnCropStateChange = [this](TIDFrameState state) { OnCropStateChange(state); };
+    IDFrame->OnMarkRefused = [](TMarkFault fault) {
+        ShowMessageDialog(MarkFaultText(fault), TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK}, true);
+    };
     if (IDFrame->IDModule())
         IDFrame->IDModule()->SetMagnifyImageView(MagnifyIEView);
+    // The magnifier shows the module's square under the crop page's own
+    // dotted cross-hair, which takes the place of the module's mark.
+    MagnifyIEView->overlayPainter = [this](QPainter& canvas) { MagnifyIEViewDrawBackBuffer(canvas); };
 }
 
 void TBrisoltFrame::BeforeShow()
@@ -264,7 +273,8 @@ void TBrisoltFrame::Initialize()
 void TBrisoltFrame::LoadIDTimerTimer()
 {
     LoadIDTimer->stop();
-    if (FModule->LoadIDInfo(FIDInfo.ID, FIDInfo))
+    FRuleInUse = FModule->LoadIDInfo(FIDInfo.ID, FIDInfo);
+    if (FRuleInUse)
         SetModuleState(TPassportModuleState::pmsSelImg);
     else
         SelectIDType();
@@ -290,6 +300,12 @@ bool TBrisoltFrame::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+void TBrisoltFrame::EmptyTempFolder() const
+{
+    for (const QString& left : FTempFolder.removeFiles())
+        qCWarning(lcFrame) << "A straightened copy could not be removed:" << left;
+}
+
 QString TBrisoltFrame::NewTempFileName(const QString& suffix)
 {
     ForceAppDataFolder();
@@ -304,6 +320,8 @@ void TBrisoltFrame::LoadSettings()
     ApplySettings(FSettings);
 }
 
+// Called at close and whenever the user makes a lasting choice (rule, stored
+// layout, printer, export folder), so that a logout or a crash loses none.
 void TBrisoltFrame::SaveSettings()
 {
     SaveFrameSettings(CurrentSettings());

@@ -169,3 +169,8 @@ void TIDTypePage::ShowRule(const TIDInformation& rule, const QString& country)
     IDFramePreview->SetState(TIDFrameState::idfsPreview);
     IDTypeStepPanel->show();
 }
+
+void TIDTypePage::ShowNoRule()
+{
+    IDTypeStepPanel->hide();
+}

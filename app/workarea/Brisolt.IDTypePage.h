@@ -22,6 +22,8 @@ public:
 
     // Shows rule, which belongs to country.
     void ShowRule(const TIDInformation& rule, const QString& country);
+    // Shows that no rule is in use.
+    void ShowNoRule();
 
     // "Select ID type" was clicked.
     std::function<void()> OnSelectIDClick;

@@ -93,12 +93,6 @@ TSmartButton* UnitButton(const QString& text, int tag, QWidget* parent, const ch
     return button;
 }
 
-// A Qt colour as the module stores colours ($00BBGGRR).
-TColor StoredColour(const QColor& colour)
-{
-    return TColor(colour.blue()) << 16 | TColor(colour.green()) << 8 | TColor(colour.red());
-}
-
 QIcon Swatch(TColor colour)
 {
     QPixmap pixmap(18, 14);
@@ -162,6 +156,9 @@ TLayoutPage::TLayoutPage(TBrisoltPageHost& host, QWidget* column, QWidget* centr
         // sheet has no bands, and the step cannot be entered anyway.
         qCDebug(lcLayoutPage) << "Rules database not open yet:" << error.message();
     }
+    // Built into a work area already on screen: shown at once, not at the next turn of the event loop.
+    show();
+    FLayoutFrame1->show();
 }
 
 TLayoutPage::~TLayoutPage()
@@ -595,7 +592,7 @@ void TLayoutPage::BackgroundcolorBtnClick()
     const QColor chosen = QColorDialog::getColor(TColorToQColor(FLayoutFrame1->Module->BackgroundColor()), this);
     if (!chosen.isValid())
         return;
-    SelectBackgroundColor(StoredColour(chosen));
+    SelectBackgroundColor(QColorToTColor(chosen));
     BackgroundcolorCPChange();
 }
 
@@ -637,6 +634,7 @@ void TLayoutPage::LayoutNameCBChange()
         return;
     LayoutID() = FLayoutFrame1->Module->ChangeLayout(LayoutNameCB->currentIndex());
     ShowLayoutSettings();
+    FHost.SaveSettings();
 }
 
 void TLayoutPage::SaveLayoutBtnClick()
@@ -713,6 +711,7 @@ void TLayoutPage::PrintBtnClick()
     FLayoutFrame1->Print();
     settings.SelectedPrinter = dialog.SelectedPrinter();
     settings.SelectedPaper = dialog.SelectedPaper();
+    FHost.SaveSettings();
 }
 
 void TLayoutPage::ExportLayoutBtnClick()
@@ -743,4 +742,5 @@ void TLayoutPage::ExportLayoutBtnClick()
     settings.ExportFileName = dialog.FileName();
     settings.ExportSingleEnabled = single;
     settings.ExportMultiEnabled = multi;
+    FHost.SaveSettings();
 }

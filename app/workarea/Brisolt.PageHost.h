@@ -34,6 +34,8 @@ public:
     virtual void RotateCropPicture() = 0;
     // The settings of this run, saved when the work area closes.
     virtual TBrisoltFrameSettings& Settings() = 0;
+    // Saves them now: the user made a lasting choice.
+    virtual void SaveSettings() = 0;
 
 protected:
     ~TBrisoltPageHost() = default;
