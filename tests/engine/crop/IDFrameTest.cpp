@@ -426,18 +426,23 @@ TEST_F(IDFrameTest, WizardEndsAtChinWithoutFacialCheck)
     EXPECT_EQ(states, (std::vector<FS>{FS::idfsBottomHeadLIne, FS::idfsNormal}));
 }
 
-// A chin placed above the head top gives no usable scale: the measures read 0
-// and the crop stays as it was.
-TEST_F(IDFrameTest, WizardChinAboveHeadKeepsCrop)
+// A chin placed above the eyes (here even above the head top) cannot mark a
+// face: the click is refused with its reason, the view still waits for the
+// chin, and neither the chin line nor the crop moves.
+TEST_F(IDFrameTest, WizardChinAboveTheEyesIsRefused)
 {
     module().IDInformation().CheckFacialArea = false;
     const QRect before = module().LastMaskRect();
+    const int chin = module().HeadBottomGL.PosY;
+    std::vector<TMarkFault> refused;
+    frame.OnMarkRefused = [&](TMarkFault fault) { refused.push_back(fault); };
     frame.SetState(FS::idfsTopHeadLine);
     QTest::mouseClick(view(), Qt::LeftButton, {}, QPoint(50, 300));
     QTest::mouseClick(view(), Qt::LeftButton, {}, QPoint(50, 200));
-    EXPECT_EQ(frame.State(), FS::idfsNormal);
+    EXPECT_EQ(frame.State(), FS::idfsBottomHeadLIne);
+    EXPECT_EQ(refused, std::vector<TMarkFault>{TMarkFault::mfChinNotBelowEyes});
+    EXPECT_EQ(module().HeadBottomGL.PosY, chin);
     EXPECT_EQ(module().LastMaskRect(), before);
-    EXPECT_EQ(module().HeadSizePerc(), 0);
 }
 
 // In the states without input, clicks and drags change nothing; in None and
