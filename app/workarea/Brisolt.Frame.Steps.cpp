@@ -336,6 +336,7 @@ void TBrisoltFrame::SelectIDType()
     ShowIDTypeInfo();
     if (FInComposing)
         ApplyRuleToComposition();
+    SaveSettings();
 }
 
 void TBrisoltFrame::DropRule()
@@ -416,7 +417,7 @@ void TBrisoltFrame::SetModuleState(TPassportModuleState Value)
         FInComposing = false;
         SetCropStep(TCropState::csNone);
         StatePageControl->setCurrentIndex(0);
-        QCoreApplication::processEvents();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         CenterPageControl->setCurrentIndex(static_cast<int>(FSelectionMode));
         MarkStep(Value);
         ShowIDTypeInfo();

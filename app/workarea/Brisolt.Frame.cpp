@@ -16,6 +16,7 @@
 #include "kit/SmartButton.h"
 #include "platform/data/IniFile.h"
 #include "platform/shell/FolderTree.h"
+#include "platform/views/LayerView.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -83,6 +84,8 @@ TBrisoltFrame::TBrisoltFrame(QWidget* AOwner, TVolumeSource volumes)
     FRightMenuWidth = 335;
     FPathTemp = GetAppDataFolder() + QStringLiteral("VorlaneTmp/");
     FTempFolder = platform::PrivateFolder(FPathTemp);
+    // Copies that a crash or a kill left behind are customers' photos too.
+    EmptyTempFolder();
 
     FLeftOverlay = std::make_unique<TOverlayForm>();
     FTopOverlay = std::make_unique<TOverlayForm>();
@@ -106,8 +109,7 @@ TBrisoltFrame::~TBrisoltFrame()
         LayoutFrame1->Module->OnUpdateLayutPaperLenght = nullptr;
     FModule.reset();
 
-    for (const QString& left : FTempFolder.removeTracked())
-        qCWarning(lcFrame) << "A straightened copy could not be removed:" << left;
+    EmptyTempFolder();
     try {
         SaveSettings();
     } catch (const platform::Exception& error) {
@@ -267,6 +269,9 @@ void TBrisoltFrame::WireModules()
     };
     if (IDFrame->IDModule())
         IDFrame->IDModule()->SetMagnifyImageView(MagnifyIEView);
+    // The magnifier shows the module's square under the crop page's own
+    // dotted cross-hair, which takes the place of the module's mark.
+    MagnifyIEView->overlayPainter = [this](QPainter& canvas) { MagnifyIEViewDrawBackBuffer(canvas); };
 
     if (TLayoutModule* layout = LayoutFrame1->Module) {
         layout->OnUpdateLayutPaperLenght = [this](double value) { OnUpdateLayutPaperLenght(value); };
@@ -333,6 +338,12 @@ bool TBrisoltFrame::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+void TBrisoltFrame::EmptyTempFolder() const
+{
+    for (const QString& left : FTempFolder.removeFiles())
+        qCWarning(lcFrame) << "A straightened copy could not be removed:" << left;
+}
+
 QString TBrisoltFrame::NewTempFileName(const QString& suffix)
 {
     ForceAppDataFolder();
@@ -348,6 +359,8 @@ void TBrisoltFrame::LoadSettings()
     ApplySettings(settings);
 }
 
+// Called at close and whenever the user makes a lasting choice (rule, stored
+// layout, printer, export folder), so that a logout or a crash loses none.
 void TBrisoltFrame::SaveSettings()
 {
     // Every key is written into one copy of the file, which then replaces the

@@ -175,7 +175,7 @@ public:
     // The folder of straightened copies.
     QString PathTemp() const { return FPathTemp; }
     // Makes the folder of straightened copies (private to the user) when it is
-    // missing, and a new file name in it that close will remove.
+    // missing, and a new file name in it; start and close empty the folder.
     QString NewTempFileName(const QString& suffix);
 
     // ---- Form: top bar and columns (Brisolt.Frame.cpp) ----
@@ -455,6 +455,8 @@ public:
     void BackgndReplThresholdTrackBarChange();
     void BackgndReplBlurTrackBarChange();
     void BackgndColorPickerSelect();
+    // "Other...": any colour, chosen in the platform's colour dialog.
+    void BackgndOtherColorClick();
     void BackgndLoadPictureBtnClick();
     void BackgndResetBtnClick();
     TColor BackgndPickerColour() const;
@@ -497,6 +499,8 @@ private:
     void SaveSettings();
     TBrisoltFrameSettings CurrentSettings() const;
     void ApplySettings(const TBrisoltFrameSettings& settings);
+    // Removes every file directly in the folder of straightened copies.
+    void EmptyTempFolder() const;
 
     // Brisolt.Frame.SourcesForm.cpp
     void BuildLeftColumn();

@@ -8,6 +8,7 @@
 #include "engine/rules/Brisolt.RulesDatabase.h"
 #include "engine/rules/Brisolt.ThumbnailView.h"
 #include "kit/Corvadine.Dialogs.h"
+#include "kit/Corvadine.Interceptors.h"
 #include "kit/SmartButton.h"
 #include "platform/shell/FolderTree.h"
 #include "platform/views/LayerView.h"
@@ -21,6 +22,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -150,6 +152,57 @@ TEST_F(CropPath, QuarterTurnedPortraitIsFoundAfterOneTurn)
     EXPECT_NEAR(std::min(crop.Eye1.x(), crop.Eye2.x()), eyes.left.x() * scale, tolerance);
     EXPECT_NEAR(std::max(crop.Eye1.x(), crop.Eye2.x()), eyes.right.x() * scale, tolerance);
     EXPECT_FALSE(frame.HeadSizeLabel->text().isEmpty());
+}
+
+// A picture whose name is as long as the file system allows: "Next" on the
+// rotation page still writes the straightened copy (its name shortened to
+// fit, the unique part and "-Rotate" kept) and goes on to the pointing pages.
+TEST_F(CropPath, LongFileNameStillGetsItsStraightenedCopy)
+{
+    const QString base = QString(246, QLatin1Char('n'));
+    const QString file = pictures.filePath(base + QStringLiteral(".png"));
+    QImage blank(300, 400, QImage::Format_RGB32);
+    blank.fill(QColor(200, 205, 210));
+    ASSERT_TRUE(blank.save(file, "PNG"));
+
+    compose(PassportRule());
+    ASSERT_EQ(frame.CropState(), CS::csRotation);
+    QTest::mouseClick(frame.GoNextBtn, Qt::LeftButton);
+    ASSERT_EQ(asked.size(), 2) << asked.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(asked[1], asked[0]) << "the detection was retried on the copy";
+    EXPECT_EQ(frame.CropState(), CS::csLeftEye);
+    EXPECT_TRUE(frame.InComposing());
+
+    const QFileInfo copy(frame.CurrentFileName());
+    EXPECT_TRUE(copy.exists());
+    EXPECT_EQ(QDir(copy.absolutePath()), QDir(frame.PathTemp()));
+    EXPECT_LE(QFile::encodeName(copy.fileName()).size(), 255);
+    EXPECT_TRUE(copy.fileName().endsWith(QStringLiteral("nnnn-Rotate.png"))) << copy.fileName().toStdString();
+    EXPECT_TRUE(copy.fileName().contains(QRegularExpression(QStringLiteral("^[0-9a-f]{8}-[0-9a-f-]{27}-[0-9]+-n"))))
+        << copy.fileName().toStdString();
+}
+
+// When the straightened copy cannot be written at all (here the private
+// folder's place is taken by a link), "Next" reports it and the work area
+// waits for a picture again instead of keeping a blank page as a composition.
+TEST_F(CropPath, CopyThatCannotBeWrittenEndsTheComposition)
+{
+    QImage blank(300, 400, QImage::Format_RGB32);
+    blank.fill(QColor(200, 205, 210));
+    ASSERT_TRUE(blank.save(pictures.filePath(QStringLiteral("noface.png")), "PNG"));
+    compose(PassportRule());
+    ASSERT_EQ(frame.CropState(), CS::csRotation);
+    QTemporaryDir elsewhere;
+    QDir(frame.PathTemp()).removeRecursively();
+    ASSERT_TRUE(QFile::link(elsewhere.path(), QDir::cleanPath(frame.PathTemp())));
+
+    QTest::mouseClick(frame.GoNextBtn, Qt::LeftButton);
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_TRUE(asked[1].contains(QStringLiteral("VorlaneTmp"))) << asked[1].toStdString();
+    EXPECT_EQ(frame.State(), TPassportModuleState::pmsSelImg);
+    EXPECT_FALSE(frame.InComposing());
+    EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
+    QFile::remove(QDir::cleanPath(frame.PathTemp()));
 }
 
 // A picture without a face fails twice (automatic, then after Next); the user

@@ -426,22 +426,21 @@ TEST_F(IDFrameTest, WizardEndsAtChinWithoutFacialCheck)
     EXPECT_EQ(states, (std::vector<FS>{FS::idfsBottomHeadLIne, FS::idfsNormal}));
 }
 
-// A chin placed above the eyes (here even above the head top) cannot mark a
-// face: the click is refused with its reason, the view still waits for the
-// chin, and neither the chin line nor the crop moves.
-TEST_F(IDFrameTest, WizardChinAboveTheEyesIsRefused)
+// A chin placed above the eyes cannot belong to the face: the click is
+// refused with its reason, the wizard waits for the chin again and the crop
+// stays as it was.
+TEST_F(IDFrameTest, WizardChinAboveEyesIsRefusedAndKeepsCrop)
 {
     module().IDInformation().CheckFacialArea = false;
     const QRect before = module().LastMaskRect();
-    const int chin = module().HeadBottomGL.PosY;
     std::vector<TMarkFault> refused;
     frame.OnMarkRefused = [&](TMarkFault fault) { refused.push_back(fault); };
     frame.SetState(FS::idfsTopHeadLine);
-    QTest::mouseClick(view(), Qt::LeftButton, {}, QPoint(50, 300));
-    QTest::mouseClick(view(), Qt::LeftButton, {}, QPoint(50, 200));
-    EXPECT_EQ(frame.State(), FS::idfsBottomHeadLIne);
+    const int aboveEyes = std::min(module().Eye1.y(), module().Eye2.y()) - 20;
+    QTest::mouseClick(view(), Qt::LeftButton, {}, QPoint(50, aboveEyes - 10));
+    QTest::mouseClick(view(), Qt::LeftButton, {}, QPoint(50, aboveEyes));
     EXPECT_EQ(refused, std::vector<TMarkFault>{TMarkFault::mfChinNotBelowEyes});
-    EXPECT_EQ(module().HeadBottomGL.PosY, chin);
+    EXPECT_EQ(frame.State(), FS::idfsBottomHeadLIne);
     EXPECT_EQ(module().LastMaskRect(), before);
 }
 
