@@ -42,12 +42,21 @@ constexpr double kSameFraming = 5;
 constexpr double kChinBelowEyes = 1.9;
 constexpr double kCrownAboveEyes = 1.8;
 constexpr double kCrownPerEyesToChin = 0.97;
-// Hair standing less than this above the estimated crown counts as lying
-// flat (one spread of the estimate); a hair line further below it than
-// kScalpBelowCrown (some two and a half spreads) means the wand took the scalp
-// for background. Both in eye distances.
-constexpr double kFlatHair = 0.15;
-constexpr double kScalpBelowCrown = 0.4;
+// The proportions' crown is off by about 0.13 of the eye distance from head to
+// head. Below the dense hair line lies a layer of hair on the scalp, some 8 mm
+// on a head whose eyes are 63 mm apart, more where it stands or curls: 0.13
+// of the eye distance, give or take 0.11.
+constexpr double kProportionsSpread = 0.13;
+constexpr double kHairOnScalp = 0.13;
+constexpr double kHairOnScalpSpread = 0.11;
+// Hair standing higher above the proportions' crown than this many of their
+// joint spreads is no layer on the scalp; a hair line more than this far below
+// it (four spreads: no skull is that low) means the wand took a bald scalp for
+// background.
+constexpr double kAgreeingSpreads = 3;
+constexpr double kScalpBelowCrown = 0.5;
+// Where at least this share of the middle's columns is hair, it hides the background.
+constexpr double kDenseHair = 0.5;
 const QColor kNeutralFill(128, 128, 128);
 
 QPointF middleOf(const platform::Bitmap& picture)
@@ -94,7 +103,29 @@ int HeadTopFrom(const QRect& selectedRect, int faceTop)
     return selectedRect.top() < faceTop ? selectedRect.top() : faceTop;
 }
 
-int HairTopRow(const platform::Bitmap& picture, int FaceX, int FaceY, int FaceX2, const QPoint& Seed)
+namespace {
+
+// The first row from Top down to FaceY - 1 in which at least kDenseHair of
+// the columns Middle.first .. Middle.second are selected; FaceY when none is.
+int DenseRow(const platform::SelectionMask& person, int Top, int FaceY, std::pair<int, int> Middle)
+{
+    const int x1 = std::max(0, Middle.first), x2 = std::min(person.width() - 1, Middle.second);
+    if (x2 < x1)
+        return FaceY;
+    for (int y = std::max(0, Top); y < FaceY; ++y) {
+        int hair = 0;
+        for (int x = x1; x <= x2; ++x)
+            hair += person.isPointInside(x, y);
+        if (hair >= kDenseHair * (x2 - x1 + 1))
+            return y;
+    }
+    return FaceY;
+}
+
+} // namespace
+
+THairLines HairLines(const platform::Bitmap& picture, int FaceX, int FaceY, int FaceX2, std::pair<int, int> Middle,
+                     const QPoint& Seed)
 {
     platform::SelectionMask selection = platform::MagicWand(picture, Seed, kMagicWandTolerance, true);
     selection.invert();
@@ -102,7 +133,15 @@ int HairTopRow(const platform::Bitmap& picture, int FaceX, int FaceY, int FaceX2
     QRect person = selection.selectedRect();
     if (!selection.isEmpty())
         person.setTop(std::max(0, person.top() - 1));
-    return HeadTopFrom(person, FaceY);
+    const int top = HeadTopFrom(person, FaceY);
+    // The maximum filter took a row off the dense hair too.
+    const int dense = DenseRow(selection, top, FaceY, Middle);
+    return {top, std::max(top, dense < FaceY ? dense - 1 : dense)};
+}
+
+int HairTopRow(const platform::Bitmap& picture, int FaceX, int FaceY, int FaceX2, const QPoint& Seed)
+{
+    return HairLines(picture, FaceX, FaceY, FaceX2, {FaceX, FaceX2}, Seed).Top;
 }
 
 void SetUpEyeSearch(platform::ObjectsFinder& finder, const TSearchSettings& settings)
@@ -163,8 +202,8 @@ std::vector<TFaceHit> LocateFaces(platform::ObjectsFinder& finder, const platfor
     return hits;
 }
 
-int LevelledHairTopRow(const platform::Bitmap& picture, double Angle, const QPointF& Centre, int FaceX, int FaceY,
-                       int FaceX2, int FaceBottom)
+THairLines LevelledHairLines(const platform::Bitmap& picture, double Angle, const QPointF& Centre, int FaceX,
+                             int FaceY, int FaceX2, int FaceBottom, std::pair<int, int> Middle)
 {
     // The hair line lies above the face, and the background beside the head
     // joins the background above it: the wand needs nothing below the face.
@@ -175,7 +214,9 @@ int LevelledHairTopRow(const platform::Bitmap& picture, double Angle, const QPoi
     const int shrink = std::max(1, int(std::ceil(double(longerSide(picture)) / kLargestWandSide)));
     const QColor fill = picture.rect().contains(seed) ? QColor(picture.pixel(seed.x(), seed.y())) : QColor(Qt::white);
     const platform::Bitmap levelled = platform::TurnedRegion(picture, Angle, Centre, QRectF(above), 1.0 / shrink, fill);
-    return shrink * HairTopRow(levelled, FaceX / shrink, FaceY / shrink, FaceX2 / shrink, seed / shrink);
+    const THairLines lines = HairLines(levelled, FaceX / shrink, FaceY / shrink, FaceX2 / shrink,
+                                       {Middle.first / shrink, Middle.second / shrink}, seed / shrink);
+    return {shrink * lines.Top, shrink * lines.Dense};
 }
 
 std::vector<platform::FoundObject> EyesInFace(platform::ObjectsFinder& finder, const platform::Bitmap& picture,
@@ -327,12 +368,17 @@ int ChinRow(const platform::Bitmap& picture, double Angle, const QPointF& Centre
     return int(std::lround(region.y() + (*edge + 1) / scale));
 }
 
-int CrownRow(int HairTop, double EyesY, double ChinY, double EyeDistance)
+int CrownRow(const THairLines& Hair, double EyesY, double ChinY, double EyeDistance)
 {
-    const double estimate =
+    const double proportions =
         EyesY - (kCrownPerEyesToChin * (ChinY - EyesY) + kCrownAboveEyes * EyeDistance) / 2;
-    const double hairAbove = estimate - HairTop;
-    if (hairAbove < -kScalpBelowCrown * EyeDistance || hairAbove > kFlatHair * EyeDistance)
-        return int(std::lround(estimate));
-    return HairTop;
+    const double hair = Hair.Dense + kHairOnScalp * EyeDistance;
+    const double spreadP = kProportionsSpread * EyeDistance, spreadH = kHairOnScalpSpread * EyeDistance;
+    const bool standing = proportions - hair > kAgreeingSpreads * std::hypot(spreadP, spreadH);
+    const bool scalpTaken = Hair.Top - proportions > kScalpBelowCrown * EyeDistance;
+    if (!(EyeDistance > 0) || standing || scalpTaken)
+        return int(std::lround(proportions));
+    const double weightH = spreadP * spreadP / (spreadP * spreadP + spreadH * spreadH);
+    // The skull is never above the hair.
+    return int(std::lround(std::max(double(Hair.Top), weightH * hair + (1 - weightH) * proportions)));
 }
