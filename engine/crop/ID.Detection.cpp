@@ -57,6 +57,8 @@ constexpr double kAgreeingSpreads = 3;
 constexpr double kScalpBelowCrown = 0.5;
 // Where at least this share of the middle's columns is hair, it hides the background.
 constexpr double kDenseHair = 0.5;
+// A beard's shadow covers the chin's front up to some 0.3 of the eye distance.
+constexpr double kBeardReach = 0.3;
 const QColor kNeutralFill(128, 128, 128);
 
 QPointF middleOf(const platform::Bitmap& picture)
@@ -335,9 +337,28 @@ std::optional<int> ChinEdgeRow(const std::vector<double>& profile, double expect
     // Skin turning under the chin darkens gradually before the shadow; the
     // chin's outline is where the step ends, the last row still falling by
     // half the step's strength.
-    int end = *best;
-    while (end + 1 < n && fall[size_t(end + 1)] >= fall[size_t(*best)] / 2)
-        ++end;
+    auto endOf = [&](int step) {
+        int end = step;
+        while (end + 1 < n && fall[size_t(end + 1)] >= fall[size_t(step)] / 2)
+            ++end;
+        return end;
+    };
+    int end = endOf(*best);
+    // A beard's shadow on the chin darkens it from the lip down, but the
+    // shadow under the chin is darker still: a further clear step close
+    // below, at least half as strong and down to a clearly darker level, is
+    // the chin's outline.
+    const int reach = std::min(n - 1, end + int(std::lround(kBeardReach * Unit)));
+    for (int i = end + 1; i <= reach; ++i)
+        if (fall[size_t(i)] >= std::max(clear, fall[size_t(*best)] / 2)) {
+            int peak = i;
+            while (peak + 1 < n && fall[size_t(peak + 1)] >= fall[size_t(peak)])
+                ++peak;
+            const int further = endOf(peak);
+            if (smooth[size_t(std::min(n - 1, further + 1))] <= smooth[size_t(std::min(n - 1, end + 1))] - clear)
+                end = further;
+            i = further;
+        }
     return end;
 }
 

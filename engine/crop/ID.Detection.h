@@ -118,7 +118,9 @@ void SetUpFaceSearch(platform::ObjectsFinder& finder, const TSearchSettings& set
 // step from brighter above to darker below (the chin against the shadow of the
 // neck), weighed by its closeness to the expected row (a spread of a fifth
 // of the eye distance, Unit pixels), taken where the step ends: the last row
-// still falling by half its strength. Nothing when no step reaches 6 levels.
+// still falling by half its strength. A further clear step at least half as
+// strong within 0.3 of the eye distance below it, down to a level 6 darker (the
+// shadow under a chin that a beard darkens), is taken instead. Nothing when no step reaches 6 levels.
 [[nodiscard]] std::optional<int> ChinEdgeRow(const std::vector<double>& profile, double expectedRow, double Unit);
 
 // The chin line on the picture levelled by Angle about Centre: the chin's edge

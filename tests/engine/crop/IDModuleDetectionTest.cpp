@@ -163,6 +163,9 @@ TEST(DetectionMath, ChinEdgeRow)
         {"no step at all", profile({{0, 150}}), std::nullopt},
         {"a step of 3 levels is no edge", profile({{0, 150}, {31, 147}}), std::nullopt},
         {"brighter below (a lit neck under a beard) is no chin", profile({{0, 60}, {31, 170}}), std::nullopt},
+        {"a beard shadow on the chin, then the darker shadow under it", profile({{0, 120}, {21, 70}, {31, 40}}), 30},
+        {"dark skin: a faint beard shadow, then the shadow under the chin", profile({{0, 80}, {23, 62}, {31, 45}}), 30},
+        {"a dip below the chin no darker than its shadow is no chin", profile({{0, 180}, {31, 100}, {36, 120}, {40, 98}}), 30},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
