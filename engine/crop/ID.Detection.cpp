@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kMagicWandTolerance = 40;
 // The wand's picture need be no larger: at 3000 pixels the hair line then lies
 // within 2 pixels of the full size's, under a five-hundredth of a head's
 // height, for a quarter of the work.
@@ -50,9 +49,10 @@ constexpr double kProportionsSpread = 0.13;
 constexpr double kHairOnScalp = 0.13;
 constexpr double kHairOnScalpSpread = 0.11;
 // Hair standing higher above the proportions' crown than this many of their
-// joint spreads is no layer on the scalp; a hair line more than this far below
-// it (four spreads: no skull is that low) means the wand took a bald scalp for
-// background.
+// joint spreads is no layer on the scalp, and a scalp's outline no higher than
+// this many of the proportions' spreads; a hair line more than
+// kScalpBelowCrown below it (four spreads: no skull is that low) means the
+// wand took a bald scalp for background.
 constexpr double kAgreeingSpreads = 3;
 constexpr double kScalpBelowCrown = 0.5;
 // Where at least this share of the middle's columns is hair, it hides the background.
@@ -127,9 +127,9 @@ int DenseRow(const platform::SelectionMask& person, int Top, int FaceY, std::pai
 } // namespace
 
 THairLines HairLines(const platform::Bitmap& picture, int FaceX, int FaceY, int FaceX2, std::pair<int, int> Middle,
-                     const QPoint& Seed)
+                     const QPoint& Seed, int Tolerance)
 {
-    platform::SelectionMask selection = platform::MagicWand(picture, Seed, kMagicWandTolerance, true);
+    platform::SelectionMask selection = platform::MagicWand(picture, Seed, Tolerance, true);
     selection.invert();
     ClearMaskAboveHead(selection, FaceY, FaceX, FaceX2);
     QRect person = selection.selectedRect();
@@ -205,7 +205,7 @@ std::vector<TFaceHit> LocateFaces(platform::ObjectsFinder& finder, const platfor
 }
 
 THairLines LevelledHairLines(const platform::Bitmap& picture, double Angle, const QPointF& Centre, int FaceX,
-                             int FaceY, int FaceX2, int FaceBottom, std::pair<int, int> Middle)
+                             int FaceY, int FaceX2, int FaceBottom, std::pair<int, int> Middle, int Tolerance)
 {
     // The hair line lies above the face, and the background beside the head
     // joins the background above it: the wand needs nothing below the face.
@@ -217,7 +217,7 @@ THairLines LevelledHairLines(const platform::Bitmap& picture, double Angle, cons
     const QColor fill = picture.rect().contains(seed) ? QColor(picture.pixel(seed.x(), seed.y())) : QColor(Qt::white);
     const platform::Bitmap levelled = platform::TurnedRegion(picture, Angle, Centre, QRectF(above), 1.0 / shrink, fill);
     const THairLines lines = HairLines(levelled, FaceX / shrink, FaceY / shrink, FaceX2 / shrink,
-                                       {Middle.first / shrink, Middle.second / shrink}, seed / shrink);
+                                       {Middle.first / shrink, Middle.second / shrink}, seed / shrink, Tolerance);
     return {shrink * lines.Top, shrink * lines.Dense};
 }
 
@@ -389,15 +389,30 @@ int ChinRow(const platform::Bitmap& picture, double Angle, const QPointF& Centre
     return int(std::lround(region.y() + (*edge + 1) / scale));
 }
 
-int CrownRow(const THairLines& Hair, double EyesY, double ChinY, double EyeDistance)
+double ProportionsCrown(double EyesY, double ChinY, double EyeDistance)
 {
-    const double proportions =
-        EyesY - (kCrownPerEyesToChin * (ChinY - EyesY) + kCrownAboveEyes * EyeDistance) / 2;
-    const double hair = Hair.Dense + kHairOnScalp * EyeDistance;
+    return EyesY - (kCrownPerEyesToChin * (ChinY - EyesY) + kCrownAboveEyes * EyeDistance) / 2;
+}
+
+bool ScalpTakenForBackground(int HairTop, double EyesY, double ChinY, double EyeDistance)
+{
+    return EyeDistance > 0 && HairTop - ProportionsCrown(EyesY, ChinY, EyeDistance) > kScalpBelowCrown * EyeDistance;
+}
+
+int CrownRow(const THairLines& Hair, double EyesY, double ChinY, double EyeDistance,
+             const std::optional<THairLines>& ScalpOutline)
+{
+    const double proportions = ProportionsCrown(EyesY, ChinY, EyeDistance);
+    if (!(EyeDistance > 0))
+        return int(std::lround(proportions));
     const double spreadP = kProportionsSpread * EyeDistance, spreadH = kHairOnScalpSpread * EyeDistance;
-    const bool standing = proportions - hair > kAgreeingSpreads * std::hypot(spreadP, spreadH);
-    const bool scalpTaken = Hair.Top - proportions > kScalpBelowCrown * EyeDistance;
-    if (!(EyeDistance > 0) || standing || scalpTaken)
+    if (ScalpTakenForBackground(Hair.Top, EyesY, ChinY, EyeDistance)) {
+        const bool outlined = ScalpOutline && ScalpOutline->Top < Hair.Top &&
+                              proportions - ScalpOutline->Top <= kAgreeingSpreads * spreadP;
+        return outlined ? ScalpOutline->Top : int(std::lround(proportions));
+    }
+    const double hair = Hair.Dense + kHairOnScalp * EyeDistance;
+    if (proportions - hair > kAgreeingSpreads * std::hypot(spreadP, spreadH))
         return int(std::lround(proportions));
     const double weightH = spreadP * spreadP / (spreadP * spreadP + spreadH * spreadH);
     // The skull is never above the hair.

@@ -45,8 +45,13 @@ struct THairLines {
 // FaceX2), and Top is HeadTopFrom. The maximum filter grows the background by
 // one pixel into the head; the head's outline is given back that row, so Top
 // lies on the first row of hair.
+// With Tolerance the wand's own (ScalpTolerance: a tighter one that leaves a
+// bald scalp a little off the background's colour to the person).
+constexpr int kHairTolerance = 40;
+constexpr int kScalpTolerance = 12;
 [[nodiscard]] THairLines HairLines(const platform::Bitmap& picture, int FaceX, int FaceY, int FaceX2,
-                                   std::pair<int, int> Middle, const QPoint& Seed = QPoint(10, 80));
+                                   std::pair<int, int> Middle, const QPoint& Seed = QPoint(10, 80),
+                                   int Tolerance = kHairTolerance);
 
 // The top of the hair: HairLines' Top.
 [[nodiscard]] int HairTopRow(const platform::Bitmap& picture, int FaceX, int FaceY, int FaceX2,
@@ -57,7 +62,8 @@ struct THairLines {
 // the part above the face's bottom FaceBottom is levelled, at most 1500 pixels
 // on its longer side.
 [[nodiscard]] THairLines LevelledHairLines(const platform::Bitmap& picture, double Angle, const QPointF& Centre,
-                                           int FaceX, int FaceY, int FaceX2, int FaceBottom, std::pair<int, int> Middle);
+                                           int FaceX, int FaceY, int FaceX2, int FaceBottom, std::pair<int, int> Middle,
+                                           int Tolerance = kHairTolerance);
 
 // The search parameters of one kind of object, as the crop view gives them.
 struct TSearchSettings {
@@ -131,11 +137,24 @@ void SetUpFaceSearch(platform::ObjectsFinder& finder, const TSearchSettings& set
 [[nodiscard]] int ChinRow(const platform::Bitmap& picture, double Angle, const QPointF& Centre, const QPointF& LeftEye,
                           const QPointF& RightEye, int FaceBottom);
 
+// The crown by the head's proportions (levelled picture): from the eyes' row,
+// the chin's row and the eyes' distance.
+[[nodiscard]] double ProportionsCrown(double EyesY, double ChinY, double EyeDistance);
+
+// Whether the hair's top lies so far below the proportions' crown (0.5 of the
+// eye distance, four of its spreads: no skull is that low) that the wand took
+// a bald scalp for background.
+[[nodiscard]] bool ScalpTakenForBackground(int HairTop, double EyesY, double ChinY, double EyeDistance);
+
 // The crown, the top of the skull under the hair (levelled picture), from
 // two estimates: the hair's, the dense hair line less the hair lying on the
-// scalp, and the head's proportions', from the eyes' row, the chin's row and
-// the eyes' distance. Each is off by its own spread from head to head; where
-// they agree within three spreads they are weighed by them, otherwise the
-// hair tells nothing of the skull (a bald scalp the wand took for background,
-// hair standing high or tied up) and the proportions' estimate is taken.
-[[nodiscard]] int CrownRow(const THairLines& Hair, double EyesY, double ChinY, double EyeDistance);
+// scalp, and ProportionsCrown. Each is off by its own spread from head to
+// head; where they agree they are weighed by them, never above the hair's top.
+// Where the hair stands higher than three joint spreads above the proportions'
+// crown (hair standing or tied up), that crown is taken. Where the wand took
+// a bald scalp for background, the top of ScalpOutline (the hair lines of a
+// tighter wand) is the crown when it lies above the hair's top and no more
+// than three spreads above the proportions' crown; otherwise the proportions'
+// crown is.
+[[nodiscard]] int CrownRow(const THairLines& Hair, double EyesY, double ChinY, double EyeDistance,
+                           const std::optional<THairLines>& ScalpOutline = std::nullopt);

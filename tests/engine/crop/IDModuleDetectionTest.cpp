@@ -188,6 +188,7 @@ TEST(DetectionMath, CrownRow)
         THairLines hair;
         double eyeDistance;
         int crown;
+        std::optional<THairLines> scalp = std::nullopt; // the tighter wand's lines
     };
     const Case cases[] = {
         {"flat hair: between the hair's and the proportions' estimates", {320, 322}, 100, 328},
@@ -197,12 +198,19 @@ TEST(DetectionMath, CrownRow)
         {"hair standing well above the head: the proportions' crown", {200, 240}, 100, 318},
         {"a full head of hair: the proportions' crown", {120, 130}, 100, 318},
         {"a bald scalp the wand took for background: the proportions' crown", {380, 380}, 100, 318},
+        {"a bald scalp outlined by the tighter wand: its outline", {380, 380}, 100, 330, THairLines{330, 335}},
+        {"the tighter wand's top far above any skull: the proportions' crown", {380, 380}, 100, 318, THairLines{250, 260}},
+        {"the tighter wand found no more than the first: the proportions' crown", {380, 380}, 100, 318, THairLines{380, 380}},
+        {"a tighter wand is not asked where the hair is plain", {330, 335}, 100, 335, THairLines{200, 200}},
         {"one eye: no hair estimate, the chin's proportion alone", {380, 380}, 0, 408},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(CrownRow(c.hair, 500, 690, c.eyeDistance), c.crown);
+        EXPECT_EQ(CrownRow(c.hair, 500, 690, c.eyeDistance, c.scalp), c.crown);
     }
+    EXPECT_TRUE(ScalpTakenForBackground(380, 500, 690, 100));
+    EXPECT_FALSE(ScalpTakenForBackground(360, 500, 690, 100));
+    EXPECT_FALSE(ScalpTakenForBackground(380, 500, 690, 0));
 }
 
 // The eye pair: two detections side by side, whatever else was found.
