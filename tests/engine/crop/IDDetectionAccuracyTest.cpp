@@ -12,6 +12,7 @@
 
 #include <QPainter>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -226,18 +227,21 @@ struct RuleRange {
 
 // Detected, cropped by a starter rule as the export would, and measured where a
 // person marked them: the head from chin to crown and the eye line above the
-// photo's bottom lie in the authority's range on nearly every photo.
+// photo's bottom lie in the authority's range on nearly every photo, and the
+// head-top line lies within half a millimetre of the crown on the German photo
+// of at least half of them.
 TEST_F(Accuracy, CroppedPhotosMeetTheStarterRules)
 {
     ScopedDataHome home;
     ASSERT_TRUE(InstallDefaultRulesDatabase());
     TBrisoltModule rules;
     const RuleRange ranges[] = {
-        {1, "Germany, 32 to 36 mm", 32, 36, 0, 0, 0.8},
-        {8, "United Kingdom, 29 to 34 mm", 29, 34, 0, 0, 0.9},
+        {1, "Germany, 32 to 36 mm", 32, 36, 0, 0, 0.9},
+        {8, "United Kingdom, 29 to 34 mm", 29, 34, 0, 0, 0.95},
         {9, "United States, 1 to 1 3/8 in, eyes 1 1/8 to 1 3/8 in", 1, 1.375, 1.125, 1.375, 0.95},
     };
     std::vector<int> inRange(std::size(ranges), 0);
+    std::vector<double> germanCrownMm;
     int cropped = 0;
     for (const FaceAnnotation& photo : testsupport::faceAnnotations()) {
         if (!photo.crown)
@@ -257,6 +261,8 @@ TEST_F(Accuracy, CroppedPhotosMeetTheStarterRules)
             const double eyes = (crop.top() + crop.height() - shown((photo.leftEye + photo.rightEye) / 2).y()) / unit;
             const bool eyesIn = ranges[i].eyesTo == 0 || (eyes >= ranges[i].eyesFrom && eyes <= ranges[i].eyesTo);
             inRange[i] += head >= ranges[i].headFrom && head <= ranges[i].headTo && eyesIn;
+            if (i == 0)
+                germanCrownMm.push_back(std::abs(module.HeadTopGL.PosY - shown(*photo.crown).y()) / unit);
         }
     }
     ASSERT_GT(cropped, 0);
@@ -264,6 +270,8 @@ TEST_F(Accuracy, CroppedPhotosMeetTheStarterRules)
         SCOPED_TRACE(ranges[i].name);
         EXPECT_GE(double(inRange[i]) / cropped, ranges[i].share);
     }
+    std::nth_element(germanCrownMm.begin(), germanCrownMm.begin() + germanCrownMm.size() / 2, germanCrownMm.end());
+    EXPECT_LE(germanCrownMm[germanCrownMm.size() / 2], 0.5);
 }
 
 } // namespace
