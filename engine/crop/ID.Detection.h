@@ -45,8 +45,9 @@ struct THairLines {
 // FaceX2), and Top is HeadTopFrom. The maximum filter grows the background by
 // one pixel into the head; the head's outline is given back that row, so Top
 // lies on the first row of hair.
-// With Tolerance the wand's own (ScalpTolerance: a tighter one that leaves a
-// bald scalp a little off the background's colour to the person).
+// Tolerance is the wand's: kHairTolerance for the hair, or the tighter
+// kScalpTolerance, which leaves a bald scalp a little off the background's
+// colour to the person.
 constexpr int kHairTolerance = 40;
 constexpr int kScalpTolerance = 12;
 [[nodiscard]] THairLines HairLines(const platform::Bitmap& picture, int FaceX, int FaceY, int FaceX2,
@@ -125,8 +126,9 @@ void SetUpFaceSearch(platform::ObjectsFinder& finder, const TSearchSettings& set
 // neck), weighed by its closeness to the expected row (a spread of a fifth
 // of the eye distance, Unit pixels), taken where the step ends: the last row
 // still falling by half its strength. A further clear step at least half as
-// strong within 0.3 of the eye distance below it, down to a level 6 darker (the
-// shadow under a chin that a beard darkens), is taken instead. Nothing when no step reaches 6 levels.
+// strong within 0.3 of the eye distance below it, down to a level 6 darker
+// (the shadow under a chin that a beard darkens), is taken instead. Nothing
+// when no step reaches 6 levels.
 [[nodiscard]] std::optional<int> ChinEdgeRow(const std::vector<double>& profile, double expectedRow, double Unit);
 
 // The chin line on the picture levelled by Angle about Centre: the chin's edge

@@ -167,9 +167,11 @@ void TIDModule::DetectHeadTop(const platform::Bitmap& picture)
     const int chin = ChinRow(picture, turn.Angle, centre, left, right, FaceY2);
     const double eyesY = (left.y() + right.y()) / 2;
     const double eyeDistance = std::hypot(right.x() - left.x(), right.y() - left.y());
-    // The middle of the head, where the skull's top lies, across a little more than half the eyes' distance.
+    // The middle of the head, where the skull's top lies: 0.6 of the eyes'
+    // distance across, between the eyes.
     const double middleX = (left.x() + right.x()) / 2;
-    const std::pair<int, int> middle(int(std::lround(middleX - 0.3 * eyeDistance)), int(std::lround(middleX + 0.3 * eyeDistance)));
+    const std::pair<int, int> middle(int(std::lround(middleX - 0.3 * eyeDistance)),
+                                     int(std::lround(middleX + 0.3 * eyeDistance)));
     const THairLines hair = LevelledHairLines(picture, turn.Angle, centre, FaceX, FaceY, FaceX2, FaceY2, middle);
     // A bald scalp the wand took for background: its outline by a tighter wand.
     std::optional<THairLines> scalp;
