@@ -115,6 +115,15 @@ void TIDManagementForm::ConnectHandlers()
     }
 }
 
+void TIDManagementForm::reject()
+{
+    if (FState == S::fmsEdit || FState == S::fmsAppend) {
+        Cancel2Btn->click();
+        return;
+    }
+    QDialog::reject();
+}
+
 void TIDManagementForm::showEvent(QShowEvent* event)
 {
     FitToScreen();

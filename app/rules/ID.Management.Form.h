@@ -140,6 +140,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Escape: leaves editing or adding as "Cancel" does; while choosing it
+    // closes the window.
+    void reject() override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -444,3 +444,38 @@ TEST_F(ManagementForm, ChooseRuleReturnsTheSelectedRule)
 }
 
 } // namespace
+
+// Escape while a rule is edited or added leaves the editing as "Cancel" does,
+// the edits dropped and the window still open; Escape while choosing closes it.
+TEST_F(ManagementForm, EscapeLeavesEditingAsCancelDoes)
+{
+    const struct {
+        const char* name;
+        TSmartButton* TIDManagementForm::*button;
+    } cases[] = {{"edit", &TIDManagementForm::EditIDBtn}, {"add", &TIDManagementForm::AddIDCardBtn}};
+    for (const auto& c : cases) {
+        QString shownAfter[2];
+        for (bool escape : {false, true}) {
+            TIDManagementForm& f = Open(kGermany, 1);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+            QTest::mouseClick(f.*c.button, Qt::LeftButton);
+            ASSERT_NE(f.State(), S::fmsSelect) << c.name;
+            f.NameEdit->setFocus();
+            QTest::keyClicks(f.NameEdit, "changed");
+            if (escape)
+                QTest::keyClick(f.NameEdit, Qt::Key_Escape);
+            else
+                QTest::mouseClick(f.Cancel2Btn, Qt::LeftButton);
+            EXPECT_EQ(f.State(), S::fmsSelect) << c.name;
+            EXPECT_TRUE(f.isVisible()) << c.name;
+            EXPECT_FALSE(f.NameEdit->text().contains("changed")) << c.name;
+            shownAfter[escape] = f.IDInfo().Name;
+            if (escape) {
+                QTest::keyClick(&f, Qt::Key_Escape);
+                EXPECT_FALSE(f.isVisible()) << c.name;
+            }
+            form.reset();
+        }
+        EXPECT_EQ(shownAfter[1], shownAfter[0]) << c.name;
+    }
+}
