@@ -141,6 +141,40 @@ TWebUpdateWizardTexts german()
     };
 }
 
+TWebUpdateWizardTexts spanish()
+{
+    return {
+        QStringLiteral("Pulse Iniciar para buscar actualizaciones de la aplicación..."),
+        QStringLiteral("Iniciar"),
+        QStringLiteral("Siguiente"),
+        QStringLiteral("Salir"),
+        QStringLiteral("Reiniciar"),
+        QStringLiteral("Cancelar"),
+        QStringLiteral("No se pudieron descargar las actualizaciones"),
+        QStringLiteral("Obtener la actualización"),
+        QStringLiteral("Se encontró una versión nueva"),
+        QStringLiteral("Versión nueva"),
+        QStringLiteral("No hay ninguna versión nueva."),
+        QStringLiteral("Hay una versión nueva disponible."),
+        QStringLiteral("Versión actual"),
+        QStringLiteral("No se encontraron archivos para actualizar"),
+        QStringLiteral("No hay ninguna actualización en el servidor..."),
+        QStringLiteral("No se pudo conectar con el servidor de actualizaciones o"),
+        QStringLiteral("Novedades"),
+        QStringLiteral("Contrato de licencia"),
+        QStringLiteral("Acepto"),
+        QStringLiteral("No acepto"),
+        QStringLiteral("Componentes disponibles de la aplicación"),
+        QStringLiteral("Descargando archivos"),
+        QStringLiteral("Progreso del archivo actual"),
+        QStringLiteral("Progreso total"),
+        QStringLiteral("Actualización terminada..."),
+        QStringLiteral("Pulse Reiniciar para iniciar la aplicación actualizada."),
+        QStringLiteral("Ver en el Bloc de notas"),
+        QStringLiteral("Ver en el Bloc de notas"),
+    };
+}
+
 } // namespace
 
 TWebUpdateWizardLanguage WizardLanguageOf(unsigned languageId)
@@ -152,6 +186,8 @@ TWebUpdateWizardLanguage WizardLanguageOf(unsigned languageId)
         return TWebUpdateWizardLanguage::French;
     case 16:
         return TWebUpdateWizardLanguage::Italian;
+    case 10:
+        return TWebUpdateWizardLanguage::Spanish;
     default:
         return TWebUpdateWizardLanguage::English;
     }
@@ -159,6 +195,6 @@ TWebUpdateWizardLanguage WizardLanguageOf(unsigned languageId)
 
 const TWebUpdateWizardTexts& WebUpdateWizardTexts(TWebUpdateWizardLanguage language)
 {
-    static const TWebUpdateWizardTexts tables[] = {english(), italian(), french(), german()};
+    static const TWebUpdateWizardTexts tables[] = {english(), italian(), french(), german(), spanish()};
     return tables[int(language)];
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The update wizard's texts in its four languages.
+// The update wizard's texts in its five languages.
 #include <QString>
 
 struct TWebUpdateWizardTexts {
@@ -10,10 +10,10 @@ struct TWebUpdateWizardTexts {
         WhatsNewPopup, LicensePopup;
 };
 
-enum class TWebUpdateWizardLanguage : std::uint8_t { English = 0, Italian = 1, French = 2, German = 3 };
+enum class TWebUpdateWizardLanguage : std::uint8_t { English = 0, Italian = 1, French = 2, German = 3, Spanish = 4 };
 
 // The wizard's language for a language identifier: 7 German, 12 French,
-// 16 Italian, any other English.
+// 16 Italian, 10 Spanish, any other English.
 TWebUpdateWizardLanguage WizardLanguageOf(unsigned languageId);
 
 const TWebUpdateWizardTexts& WebUpdateWizardTexts(TWebUpdateWizardLanguage language);

@@ -11,6 +11,12 @@
 
 #include "app/export/ExportID.Form.h"
 #include "app/main/Main.Language.h"
+#include "app/update/Update.Module.h"
+#include "app/update/Update.Wizard.h"
+#include "app/workarea/Brisolt.Frame.h"
+#include "engine/crop/ID.Frame.h"
+#include "engine/crop/ID.Module.h"
+#include "platform/views/LayerView.h"
 #include "app/rules/ID.Management.Form.h"
 #include "engine/layout/Layout.PrintDialog.h"
 #include "kit/Brisolt.Lang.h"
@@ -24,6 +30,8 @@
 #include "support/TestSupport.h"
 
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QMap>
 #include <QRegularExpression>
 #include <QScreen>
@@ -96,7 +104,7 @@ bool StaysAsItIs(const QString& text)
         QStringLiteral("Italiano"), QStringLiteral("DPI"),     QStringLiteral("dpi"),
     };
     // Numbers, alone or with a unit that every language writes alike.
-    static const QRegularExpression noWords(QStringLiteral("^[^A-Za-z]*$|^[-0-9.,]+ ?(mm|px|%)?( \\([0-9]+%\\))?$|^\\*\\.[a-z]+$|^#[0-9A-F]{6}$"));
+    static const QRegularExpression noWords(QStringLiteral("^[^A-Za-z]*$|^[-0-9.,]+ ?(mm|px|%)?( \\([0-9]+%\\))?$|^\\*\\.[a-z]+$|^#[0-9A-F]{6}$|^v[0-9.]+ \\(\\d+bit\\)$"));
     return kept.contains(text.trimmed()) || noWords.match(text.trimmed()).hasMatch();
 }
 
@@ -136,6 +144,7 @@ public:
     }
 
     bool english() const { return !*m_language.code; }
+    int languageId() const { return m_language.id; }
 
     // Looks over one shown window as the screen called screen.
     void look(const QString& screen, QWidget* window)
@@ -219,24 +228,6 @@ void LookAtMessages(Sweep& sweep)
     }
 }
 
-// The rules selector as it opens at the first start, a rule chosen, the
-// editor on that rule and on a new one; it closes with the rule selected.
-void LookAtRulesSelector(Sweep& sweep, TIDManagementForm& form)
-{
-    sweep.look(QStringLiteral("rules-selector"), &form);
-    QTableWidget* grid = form.IDAvailableGrid;
-    if (grid->rowCount() > 0 && grid->item(0, 1))
-        Click(grid->viewport(), grid->visualItemRect(grid->item(0, 1)).center());
-    sweep.look(QStringLiteral("rules-selector-chosen"), &form);
-    Click(form.EditIDBtn);
-    sweep.look(QStringLiteral("rules-editor"), &form);
-    Click(form.Cancel2Btn);
-    Click(form.AddIDCardBtn);
-    sweep.look(QStringLiteral("rules-editor-new"), &form);
-    Click(form.Cancel2Btn);
-    Click(form.SelectIDBtn);
-}
-
 template <typename W>
 W* Named(QWidget* root, const char* name)
 {
@@ -254,6 +245,88 @@ void ClickNamed(QWidget* root, const char* name)
 bool WaitIdle(QWidget* window)
 {
     return QTest::qWaitFor([window] { return window->isEnabled() && !QApplication::overrideCursor(); }, 20000);
+}
+
+// The splash, the update wizard's first page and the notice after a
+// language change, in the language of the sweep.
+void LookAtStartWindows(Sweep& sweep, int languageId)
+{
+    {
+        TSplashForm splash;
+        splash.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&splash));
+        sweep.look(QStringLiteral("splash"), &splash);
+    }
+    {
+        TWebUpdate update;
+        TWebUpdateWizard wizard(update, WizardLanguageOf(unsigned(languageId)));
+        wizard.restart();
+        wizard.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&wizard));
+        sweep.look(QStringLiteral("update-wizard"), &wizard);
+    }
+    const TMessageDialogRunner previous = SetMessageDialogRunner([&sweep](TMessageDialog& dialog) {
+        dialog.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        sweep.look(QStringLiteral("language-notice"), &dialog);
+        return int(mrOk);
+    });
+    const TRestartNotice notice = RestartNotice(languageId);
+    ShowNoticeDialog(notice.Title, notice.Text, notice.Button);
+    SetMessageDialogRunner(previous);
+}
+
+// The crop wizard's pages, for a picture without a face: each page looked at,
+// then left by a click where a face of the picture's proportions would have
+// that point.
+void LookAtCropWizard(Sweep& sweep, QWidget* window, TBrisoltFrame& area)
+{
+    using CS = TCropState;
+    EXPECT_EQ(area.CropState(), CS::csRotation);
+    sweep.look(QStringLiteral("crop-wizard-rotation"), window);
+    ClickNamed(window, "GoNextBtn");
+    ASSERT_TRUE(WaitIdle(window));
+    TIDFrame* frame = area.IDFrame;
+    const QSize picture = frame->IDModule()->Layers().layer(TIDModule::kPictureLayer).bitmap.size();
+    const auto at = [&](double x, double y) {
+        return frame->ImageEnVect1->bitmapToScreen(QPointF(x * picture.width(), y * picture.height())).toPoint();
+    };
+    for (int step = 0; step < 8 && area.CropState() != CS::csCropped && area.CropState() != CS::csNone; ++step) {
+        const CS page = area.CropState();
+        sweep.look(QStringLiteral("crop-wizard-%1").arg(int(page)), window);
+        QPoint point;
+        switch (page) {
+        case CS::csLeftEye: point = at(0.42, 0.45); break;
+        case CS::csRightEye: point = at(0.58, 0.45); break;
+        case CS::csHeadTop: point = at(0.5, 0.2); break;
+        case CS::csHeadBottom: point = at(0.5, 0.75); break;
+        case CS::csLeftFace: point = at(0.3, 0.5); break;
+        case CS::csRighFace: point = at(0.7, 0.5); break;
+        default: return;
+        }
+        QTest::mouseMove(frame->ImageEnVect1, point);
+        Click(frame->ImageEnVect1, point);
+        ASSERT_TRUE(WaitIdle(window));
+    }
+    EXPECT_EQ(area.CropState(), CS::csCropped);
+}
+
+// The rules selector as it opens at the first start, a rule chosen, the
+// editor on that rule and on a new one; it closes with the rule selected.
+void LookAtRulesSelector(Sweep& sweep, TIDManagementForm& form)
+{
+    sweep.look(QStringLiteral("rules-selector"), &form);
+    QTableWidget* grid = form.IDAvailableGrid;
+    if (grid->rowCount() > 0 && grid->item(0, 1))
+        Click(grid->viewport(), grid->visualItemRect(grid->item(0, 1)).center());
+    sweep.look(QStringLiteral("rules-selector-chosen"), &form);
+    Click(form.EditIDBtn);
+    sweep.look(QStringLiteral("rules-editor"), &form);
+    Click(form.Cancel2Btn);
+    Click(form.AddIDCardBtn);
+    sweep.look(QStringLiteral("rules-editor-new"), &form);
+    Click(form.Cancel2Btn);
+    Click(form.SelectIDBtn);
 }
 
 // The main window from its first start to the layout step, with the dialogs
@@ -315,6 +388,10 @@ void LookAtMainWindow(Sweep& sweep, const QString& pictures)
     ASSERT_TRUE(WaitIdle(window));
     sweep.look(QStringLiteral("crop"), window);
 
+    ASSERT_TRUE(DoubleClickThumbnail(thumbnails, QStringLiteral("no-face.jpg")));
+    ASSERT_TRUE(WaitIdle(window));
+    LookAtCropWizard(sweep, window, *form->BrisoltFrame());
+
     ClickNamed(window, "EditBtn");
     ASSERT_TRUE(WaitIdle(window));
     sweep.look(QStringLiteral("adjust"), window);
@@ -373,6 +450,12 @@ protected:
         ASSERT_TRUE(pictures().isValid());
         QFile::copy(testsupport::facesFixturePath(QStringLiteral("london_002.jpg")),
                     pictures().filePath(QStringLiteral("london_002.jpg")));
+        // A picture the detection finds no face in: it goes to the crop wizard.
+        QImage blank(900, 1200, QImage::Format_RGB32);
+        QPainter painter(&blank);
+        painter.fillRect(blank.rect(), QColor(200, 205, 210));
+        painter.end();
+        blank.save(pictures().filePath(QStringLiteral("no-face.jpg")), "JPEG", 90);
     }
     static QTemporaryDir& pictures()
     {
@@ -383,6 +466,7 @@ protected:
     static void RunSweep(Sweep& sweep)
     {
         LookAtMessages(sweep);
+        LookAtStartWindows(sweep, sweep.languageId());
         LookAtMainWindow(sweep, pictures().path());
     }
 };

@@ -102,14 +102,15 @@ TEST(UpdateModulePrefix, DataFolderPrefixIsExpanded)
               QFileInfo(folder).canonicalFilePath() + QStringLiteral("/Vorlane.dat"));
 }
 
-// The wizard speaks German for 7, French for 12, Italian for 16, else English.
+// The wizard speaks German for 7, French for 12, Italian for 16, Spanish for
+// 10, else English.
 TEST(UpdateModuleLanguage, WizardLanguageFollowsTheLanguageIdentifier)
 {
     ScopedDataHome home;
     TUpdateModule module;
     TWebUpdate update;
-    const std::pair<unsigned, const char*> cases[] = {{7, "Start"}, {12, "Vérifier"}, {16, "Inizia"}, {9, "Start"}, {10, "Start"}, {0, "Start"}};
-    const std::pair<unsigned, const char*> restart[] = {{7, "Neu starten"}, {12, "Redémarrer"}, {16, "Riavvia"}, {9, "Restart"}, {10, "Restart"}, {0, "Restart"}};
+    const std::pair<unsigned, const char*> cases[] = {{7, "Start"}, {12, "Vérifier"}, {16, "Inizia"}, {9, "Start"}, {10, "Iniciar"}, {0, "Start"}};
+    const std::pair<unsigned, const char*> restart[] = {{7, "Neu starten"}, {12, "Redémarrer"}, {16, "Riavvia"}, {9, "Restart"}, {10, "Reiniciar"}, {0, "Restart"}};
     for (size_t i = 0; i < std::size(cases); ++i) {
         module.SetLangID(cases[i].first);
         TWebUpdateWizard wizard(update, module.WizardLanguage());
