@@ -63,5 +63,7 @@ TSmartButton* NewPictureCheckButton(QWidget* parent)
     button->SetPictureUp(KitPicture(QStringLiteral("check-up"), size));
     button->SetPictureDown(KitPicture(QStringLiteral("check-down"), size));
     button->SetPictureUpUsedDown(KitPicture(QStringLiteral("check-up-down"), size));
+    // Reached with Tab and ticked with Space like any check box.
+    button->setFocusPolicy(Qt::StrongFocus);
     return button;
 }

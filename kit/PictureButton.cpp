@@ -120,6 +120,8 @@ void TPictureButtonBase::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     painter.drawPixmap(0, 0, FCurrentPicture);
+    if (hasFocus() && (focusPolicy() & Qt::TabFocus))
+        DrawKitFocusMark(painter, rect().adjusted(0, 0, -1, -1), palette().color(QPalette::WindowText));
 }
 
 void TPictureButtonBase::resizeEvent(QResizeEvent* event)

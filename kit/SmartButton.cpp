@@ -253,6 +253,14 @@ void TSmartButton::applyAutoSize()
 
 void TSmartButton::keyPressEvent(QKeyEvent* event)
 {
+    // A button the Tab key reaches is pressed with Space, as a click.
+    if ((focusPolicy() & Qt::TabFocus) && event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+        const QPoint middle = rect().center();
+        OverlayMouseDown(Qt::LeftButton, Qt::NoModifier, middle);
+        OverlayMouseUp(Qt::LeftButton, Qt::NoModifier, middle);
+        event->accept();
+        return;
+    }
     int key = event->key();
     RaiseEvent(OnKeyDown, this, key, event->modifiers());
     if (key == 0) {

@@ -177,6 +177,8 @@ QWidget* TExportIDForm::buildBottomPanel()
     const TDialogButtonRow bottom = NewDialogButtonRow(tr("Confirm"), tr("Cancel"), this);
     ConfirmBtn = bottom.ConfirmButton;
     CancelBtn = bottom.CancelButton;
+    // Enter in any field confirms.
+    ConfirmBtn->setDefault(true);
     return bottom.Panel;
 }
 

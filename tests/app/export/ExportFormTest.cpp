@@ -8,6 +8,7 @@
 #include "kit/SmartButton.h"
 #include "support/MessageAnswers.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -145,4 +146,40 @@ TEST(ExportIDForm, ModesAndThumbnails)
     ASSERT_FALSE(form.IEViewSingleID->pixmap().isNull());
     EXPECT_LE(form.IEViewSingleID->pixmap().width(), 81);
     EXPECT_LE(form.IEViewSingleID->pixmap().height(), 83);
+}
+
+// From the keyboard: Tab reaches both mode check boxes in reading order,
+// Space ticks the one with the focus, and Enter in a field confirms.
+TEST(ExportIDForm, KeyboardReachesTheModesAndEnterConfirms)
+{
+    QTemporaryDir dir;
+    MessageAnswers answers(mrYes);
+    TExportIDForm form;
+    form.SetRootPath(dir.path());
+    form.SetFileName("Order");
+    form.SetSingleChecked(true);
+    form.SetMultiChecked(true);
+    form.open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.FileNameEdit->setFocus();
+    QList<QWidget*> reached;
+    for (int i = 0; i < 12; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget();
+    }
+    const qsizetype single = reached.indexOf(form.SingleIDCheckBtn);
+    const qsizetype multi = reached.indexOf(form.MultiIDCheckBtn);
+    ASSERT_GE(single, 0);
+    ASSERT_GE(multi, 0);
+    EXPECT_LT(single, multi);
+
+    form.MultiIDCheckBtn->setFocus();
+    QTest::keyClick(form.MultiIDCheckBtn, Qt::Key_Space);
+    EXPECT_FALSE(form.MultiChecked());
+    QTest::keyClick(form.MultiIDCheckBtn, Qt::Key_Space);
+    EXPECT_TRUE(form.MultiChecked());
+
+    QTest::keyClick(form.FileNameEdit, Qt::Key_Return);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.result(), int(mrOk));
 }
