@@ -3,6 +3,7 @@
 #include "engine/rules/Brisolt.RulesDatabase.h"
 #include "app/main/Main.Module.h"
 #include "kit/Corvadine.Dialogs.h"
+#include "kit/Corvadine.Interceptors.h"
 #include "kit/Morvex.SmartSplitView.h"
 #include "kit/SmartButton.h"
 #include "platform/data/IniFile.h"
@@ -23,6 +24,9 @@ namespace {
 struct ShownMessage {
     QString text;
     TMsgDlgType type;
+    QString title;
+    // The captions of the buttons shown.
+    QStringList buttons;
 };
 
 // Records every message dialog instead of showing it, answering OK.
@@ -30,7 +34,12 @@ class DialogRecorder {
 public:
     DialogRecorder()
         : m_previous(SetMessageDialogRunner([this](TMessageDialog& dialog) {
-              shown.push_back({dialog.Msg(), dialog.DlgType()});
+              QStringList buttons;
+              for (const TButton* button : dialog.findChildren<TButton*>()) {
+                  if (button->isVisibleTo(&dialog))
+                      buttons << button->text();
+              }
+              shown.push_back({dialog.Msg(), dialog.DlgType(), dialog.Title(), buttons});
               return mrOk;
           }))
     {
@@ -108,19 +117,23 @@ TEST(MainForm, LanguageMenuFollowsTheFilesPresent)
     }
 }
 
-// A language command saves its identifier, shows the notice in its language
-// and asks for the program to start again.
+// A language command saves its identifier, shows the notice in the chosen
+// language throughout (title, sentence and button, while the texts loaded
+// are still the old language's) and asks for the program to start again.
 TEST(MainForm, LanguageCommandSavesTheLanguage)
 {
     ScopedDataHome home;
     DialogRecorder dialogs;
     const struct {
         int id;
+        const char* title;
         const char* notice;
+        const char* button;
     } cases[] = {
-        {16, "La modificà avrà effetto dopo il riavvio di Vorlane"},
-        {7, "The change will take effect after restarting Vorlane"},
-        {10, "The change will take effect after restarting Vorlane"},
+        {16, "Informazione", "La modifica avrà effetto dopo il riavvio di Vorlane", "OK"},
+        {7, "Information", "Die Änderung wird nach dem Neustart von Vorlane wirksam", "OK"},
+        {10, "Información", "El cambio se aplicará después de reiniciar Vorlane", "Aceptar"},
+        {9, "Information", "The change will take effect after restarting Vorlane", "OK"},
     };
     Window window({"DE", "ES", "IT"});
     ForceAppDataFolder();
@@ -131,6 +144,8 @@ TEST(MainForm, LanguageCommandSavesTheLanguage)
         EXPECT_EQ(platform::IniFile(SettingsFilePath()).readInteger("Main", "Language", 0), c.id);
         ASSERT_EQ(dialogs.shown.size(), 1u);
         EXPECT_EQ(dialogs.shown[0].text, QString::fromUtf8(c.notice));
+        EXPECT_EQ(dialogs.shown[0].title, QString::fromUtf8(c.title));
+        EXPECT_EQ(dialogs.shown[0].buttons, QStringList{QString::fromUtf8(c.button)});
         EXPECT_EQ(dialogs.shown[0].type, TMsgDlgType::mtInformation);
         EXPECT_TRUE(TakeRestartRequest());
     }

@@ -1,7 +1,5 @@
 #include "app/main/Main.Module.h"
 #include "app/update/Update.Module.h"
-#include "kit/Corvadine.Dialogs.h"
-#include "kit/Corvadine.Interceptors.h"
 #include "platform/data/IniFile.h"
 #include "support/DataHome.h"
 
@@ -76,27 +74,3 @@ TEST(MainModule, UpdateRestartWaitsForTheProgramsEnd)
     EXPECT_FALSE(RestartRequested());
 }
 
-// Choosing a language shows the notice with its title, sentence and button all
-// in the chosen language, while the texts loaded are still the old language's.
-TEST(MainModule, LanguageNoticeSpeaksTheChosenLanguage)
-{
-    ScopedDataHome home;
-    ForceAppDataFolder();
-    QString title, text, button;
-    const TMessageDialogRunner previous = SetMessageDialogRunner([&](TMessageDialog& dialog) {
-        title = dialog.Title();
-        text = dialog.Msg();
-        for (const TButton* shown : dialog.findChildren<TButton*>()) {
-            if (shown->isVisibleTo(&dialog))
-                button = shown->text();
-        }
-        return int(mrOk);
-    });
-    TMainModule().SelectLanguage(10);
-    SetMessageDialogRunner(previous);
-    TakeRestartRequest();
-    EXPECT_EQ(title, QStringLiteral("Información"));
-    EXPECT_EQ(text, QStringLiteral("El cambio se aplicará después de reiniciar Vorlane"));
-    EXPECT_EQ(button, QStringLiteral("Aceptar"));
-    EXPECT_EQ(platform::IniFile(SettingsFilePath()).readInteger("Main", "Language", 0), 10);
-}
