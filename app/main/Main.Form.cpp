@@ -67,6 +67,26 @@ TColor lighter(TColor colour, int steps)
     return result;
 }
 
+// Keeps a scroll area's page at least as large as the page needs when its
+// contents grow after it was laid out (the work area builds a step's page
+// when the step is first entered): the scroll area sizes its page only when
+// it is resized itself, and would leave the page squeezed.
+class PageMinimumFollower : public QObject {
+public:
+    explicit PageMinimumFollower(QWidget* page) : QObject(page), m_page(page) { page->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::LayoutRequest)
+            m_page->setMinimumSize(m_page->minimumSizeHint());
+        return false;
+    }
+
+private:
+    QWidget* m_page;
+};
+
 } // namespace
 
 TMainForm::TMainForm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
@@ -111,6 +131,7 @@ void TMainForm::createWorkArea()
     scroller->setWidgetResizable(true);
     FBrisoltFrame = new TBrisoltFrame;
     scroller->setWidget(FBrisoltFrame);
+    new PageMinimumFollower(FBrisoltFrame);
     layout->addWidget(scroller);
     FMenuBtn = FBrisoltFrame->MenuBtn;
     FMenuBtn->OnClick = Guarded([this](QObject*) { BrisoltFrameMenuBtnClick(); });
