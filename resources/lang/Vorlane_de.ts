@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>The photo and the sheet would both be written to %1. Please give them different suffixes.</source>
-        <translation>Foto und Blatt würden beide nach %1 geschrieben. Bitte geben Sie ihnen verschiedene Endungen.</translation>
+        <translation>Foto und Blatt würden beide nach %1 geschrieben. Bitte geben Sie ihnen verschiedene Namenszusätze.</translation>
     </message>
     <message>
         <source>Please enter a file name.</source>
@@ -245,15 +245,15 @@
     </message>
     <message>
         <source>A suffix must be empty or hold more than blanks.</source>
-        <translation>Eine Endung muss leer sein oder mehr als Leerzeichen enthalten.</translation>
+        <translation>Ein Namenszusatz muss leer sein oder mehr als Leerzeichen enthalten.</translation>
     </message>
     <message>
         <source>A suffix must not be &quot;.&quot; or &quot;..&quot;.</source>
-        <translation>Eine Endung darf nicht „.“ oder „..“ sein.</translation>
+        <translation>Ein Namenszusatz darf nicht „.“ oder „..“ sein.</translation>
     </message>
     <message>
         <source>The suffix &quot;%1&quot; must not hold &quot;/&quot;, &quot;\&quot; or a NUL character.</source>
-        <translation>Die Endung „%1“ darf weder „/“, „\“ noch ein NUL-Zeichen enthalten.</translation>
+        <translation>Der Namenszusatz „%1“ darf weder „/“, „\“ noch ein NUL-Zeichen enthalten.</translation>
     </message>
 </context>
 <context>
@@ -931,7 +931,7 @@
     </message>
     <message>
         <source>Suffix</source>
-        <translation>Endung</translation>
+        <translation>Namenszusatz</translation>
     </message>
     <message>
         <source>Confirm</source>
