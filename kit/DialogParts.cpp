@@ -3,6 +3,7 @@
 #include "kit/ImageButton.h"
 #include "kit/SmartButton.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -20,6 +21,7 @@ TDialogTitleBar NewDialogTitleBar(const QString& title, TColor colour, QWidget* 
     bar.Title = NewKitCaption(title, bar.Panel, KitFontPx(TKitFace::kfLight, 17), 0xFFFFFF);
     bar.Title->setAlignment(Qt::AlignCenter);
     bar.CloseButton = new TImageButton(bar.Panel);
+    bar.CloseButton->setToolTip(QCoreApplication::translate("DialogParts", "Close"));
     bar.CloseButton->SetPictureIdle(KitPicture(QStringLiteral("close-idle"), closeSize));
     bar.CloseButton->SetPictureUp(KitPicture(QStringLiteral("close-up"), closeSize));
     bar.CloseButton->SetPictureDown(KitPicture(QStringLiteral("close-down"), closeSize));

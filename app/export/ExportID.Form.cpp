@@ -97,8 +97,10 @@ TExportIDForm::TExportIDForm(QWidget* AOwner) : QDialog(AOwner, Qt::Dialog | Qt:
     layout->addWidget(buildFileNameRow());
     layout->addSpacing(14);
     layout->addWidget(buildModeRow(SingleIDCheckBtn, IEViewSingleID, SingleIDEdit, SingleIDLabel));
+    SingleIDCheckBtn->setToolTip(tr("Export the photo"));
     layout->addSpacing(10);
     layout->addWidget(buildModeRow(MultiIDCheckBtn, IEViewMultiID, MultiIDEdit, MultiIDLabel));
+    MultiIDCheckBtn->setToolTip(tr("Export the sheet"));
     layout->addStretch(1);
     layout->addWidget(buildBottomPanel());
     SingleIDEdit->setText(QStringLiteral("-single"));

@@ -136,6 +136,8 @@ TSmartButton* TabButton(const QString& text, int tag, QWidget* parent)
     button->SetPictureDown(TabPicture(text, kGreen, 0xFFFFFF));
     button->SetPictureUpUsedDown(TabPicture(text, kLightGreen, 0xFFFFFF));
     button->SetTag(tag);
+    // The caption is drawn into the picture; the tooltip names it too.
+    button->setToolTip(text);
     return button;
 }
 
@@ -441,6 +443,7 @@ QWidget* TIDManagementForm::BuildAdvancedPage()
     const auto checkRow = [&](TSmartButton*& button, const QString& text, TRuleField from, TRuleField to,
                               const QString& suffix) {
         button = NewPictureCheckButton(page);
+        button->setToolTip(text);
         grid->addWidget(button, row, 0);
         grid->addWidget(wrapped(text), row, 1);
         grid->addWidget(wrapped(tr("From")), row, 2);

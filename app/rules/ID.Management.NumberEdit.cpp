@@ -136,6 +136,8 @@ TNumberFieldPanel::TNumberFieldPanel(QWidget* parent, const QString& suffix) : Q
     FEdit->setGeometry(3, 3, editWidth, kSize.height() - 6);
     FUpBtn = StepButton(true, this);
     FDownBtn = StepButton(false, this);
+    FUpBtn->setToolTip(tr("Increase"));
+    FDownBtn->setToolTip(tr("Decrease"));
     FUpBtn->setGeometry(QRect(QPoint(buttonsLeft, 0), kStepButtonSize));
     FDownBtn->setGeometry(QRect(QPoint(buttonsLeft, kStepButtonSize.height()), kStepButtonSize));
     for (TSmartButton* button : {FUpBtn, FDownBtn}) {

@@ -163,6 +163,7 @@ void TBrisoltFrame::BuildLeftColumn()
     hintRow->addStretch(1);
     FilterBtn = new TSmartButton(hint);
     FilterBtn->setObjectName(QStringLiteral("FilterBtn"));
+    FilterBtn->setToolTip(tr("Available extensions filter"));
     FilterBtn->SetStyle(TButtonStyle::bsCheck);
     SetTilePictures(FilterBtn, QSize(24, 25), kGreenBar, 0x75BC45, 0x5A9A30, 0xFFFFFF, 0xFFFFFF,
                     [](QPainter& p, const QRectF& r, const QColor& c) {
@@ -226,6 +227,8 @@ QWidget* TBrisoltFrame::BuildSourceBar()
         button->setObjectName(QLatin1String(entry.name));
         button->SetStyle(TButtonStyle::bsCheck);
         button->SetTag(EnumToOrd(entry.source));
+        // The caption is drawn into the picture; the tooltip names it too.
+        button->setToolTip(entry.caption);
         SetTilePictures(button, QSize(55, 61), kSourceBar, 0xCBCBCB, kGreenBar, 0x5A5A5A, 0xFFFFFF,
                         SourceGlyph(entry.caption, EnumToOrd(entry.source)));
         if (entry.source != TImgSrcType::istSmart)
@@ -368,6 +371,8 @@ QWidget* TBrisoltFrame::BuildZoomBar()
     SinglePictBtn->setObjectName(QStringLiteral("SinglePictBtn"));
     ComparePictBtn = new TSmartButton(bar);
     ComparePictBtn->setObjectName(QStringLiteral("ComparePictBtn"));
+    SinglePictBtn->setToolTip(tr("One picture"));
+    ComparePictBtn->setToolTip(tr("Compare pictures"));
     for (auto [button, tag, glyph] : {std::tuple{SinglePictBtn, 0, single}, std::tuple{ComparePictBtn, 1, grid}}) {
         button->SetStyle(TButtonStyle::bsCheck);
         button->SetTag(tag);
@@ -398,6 +403,7 @@ QWidget* TBrisoltFrame::BuildSortBar()
     row->addWidget(OrderByCB, 1);
     OrderByDirBtn = new TSmartButton(bar);
     OrderByDirBtn->setObjectName(QStringLiteral("OrderByDirBtn"));
+    OrderByDirBtn->setToolTip(tr("Ascending or descending"));
     OrderByDirBtn->SetStyle(TButtonStyle::bsCheck);
     const auto arrow = [](bool down) {
         return [down](QPainter& p, const QRectF& r, const QColor& c) {

@@ -91,6 +91,8 @@ TSmartButton* UnitButton(const QString& text, int tag, QWidget* parent, const ch
     button->SetPictureDown(UnitFace(text, kGreen, 0xFFFFFF));
     button->SetPictureUpUsedDown(UnitFace(text, 0x70A636, 0xFFFFFF));
     button->SetTag(tag);
+    // The caption is drawn into the picture; the tooltip names it too.
+    button->setToolTip(text);
     return button;
 }
 

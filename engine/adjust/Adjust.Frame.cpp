@@ -169,6 +169,9 @@ QWidget* TAdjustFrame::buildTopPanel()
     auto* fitCaption = caption(tr("Fit-in preview"), TopPanel);
     HealingBrushBtn = pictureButton(QStringLiteral("heal"), QSize(32, 30), TopPanel);
     HealingBrushBtn->SetStyle(TButtonStyle::bsCheck);
+    HealingBrushBtn->setToolTip(tr("Healing brush"));
+    CompareCB->setToolTip(Label17->text());
+    FitInBtn->setToolTip(fitCaption->text());
     bar->addWidget(CompareCB);
     bar->addWidget(Label17);
     bar->addSpacing(kGroupGap);
@@ -181,10 +184,16 @@ QWidget* TAdjustFrame::buildTopPanel()
     auto* healing = new QHBoxLayout(HealingBrushPanel);
     healing->setContentsMargins(0, 0, 0, 0);
     healing->addWidget(buildSizeControl(BrushSizeLabel, BrushSizeUpBtn, BrushSizeDwnBtn));
-    healing->addWidget(caption(tr("Brush size"), HealingBrushPanel));
+    QLabel* brushCaption = caption(tr("Brush size"), HealingBrushPanel);
+    healing->addWidget(brushCaption);
     healing->addSpacing(kGroupGap);
     healing->addWidget(buildSizeControl(RangeSizeLabel, RangeSizeUpBtn, RangeSizeDwnBtn));
-    healing->addWidget(caption(tr("Range size"), HealingBrushPanel));
+    QLabel* rangeCaption = caption(tr("Range size"), HealingBrushPanel);
+    healing->addWidget(rangeCaption);
+    for (TSmartButton* arrow : {BrushSizeUpBtn, BrushSizeDwnBtn})
+        arrow->setToolTip(brushCaption->text());
+    for (TSmartButton* arrow : {RangeSizeUpBtn, RangeSizeDwnBtn})
+        arrow->setToolTip(rangeCaption->text());
     healing->addSpacing(kGroupGap);
     UndoBtn = captionButton(tr("Undo"), HealingBrushPanel);
     RedoBtn = captionButton(tr("Redo"), HealingBrushPanel);
@@ -246,7 +255,9 @@ void TAdjustFrame::buildUnsharpPanel(QWidget* parent)
     unsharp->addSpacing(kGroupGap);
     PerfTouchCB = checkButton(UnsharpPanel);
     unsharp->addWidget(PerfTouchCB);
-    unsharp->addWidget(caption(tr("PerfectTouch"), UnsharpPanel));
+    QLabel* perfectTouch = caption(tr("PerfectTouch"), UnsharpPanel);
+    PerfTouchCB->setToolTip(perfectTouch->text());
+    unsharp->addWidget(perfectTouch);
     unsharp->addStretch(1);
 }
 

@@ -114,6 +114,8 @@ QWidget* TLayoutFrame::buildTopPanel()
     setPictures(FitInBtn, QStringLiteral("fit"), QSize(30, 33));
     Label1 = caption(tr("Fit-in preview"), TopPanel);
 
+    ArrangeManuallyCB->setToolTip(Label17->text());
+    FitInBtn->setToolTip(Label1->text());
     bar->addWidget(ArrangeManuallyCB);
     bar->addWidget(Label17);
     bar->addSpacing(30);

@@ -215,6 +215,13 @@
     </message>
 </context>
 <context>
+    <name>DialogParts</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>ErrorBoundary</name>
     <message>
         <source>An unknown error occurred.</source>
@@ -480,6 +487,10 @@
     <message>
         <source>PerfectTouch</source>
         <translation>PerfectTouch</translation>
+    </message>
+    <message>
+        <source>Healing brush</source>
+        <translation>Reparaturpinsel</translation>
     </message>
 </context>
 <context>
@@ -891,6 +902,18 @@
         <source>The document rule in use, &quot;%1&quot;, has been deleted. Please choose the rule to work with.</source>
         <translation>Die verwendete Dokumentregel „%1“ wurde gelöscht. Bitte wählen Sie die Regel, mit der gearbeitet werden soll.</translation>
     </message>
+    <message>
+        <source>One picture</source>
+        <translation>Ein Bild</translation>
+    </message>
+    <message>
+        <source>Compare pictures</source>
+        <translation>Bilder vergleichen</translation>
+    </message>
+    <message>
+        <source>Ascending or descending</source>
+        <translation>Aufsteigend oder absteigend</translation>
+    </message>
 </context>
 <context>
     <name>TComparePicturesListFrame</name>
@@ -948,6 +971,14 @@
     <message>
         <source>The file %1 already exists. Do you want to replace it?</source>
         <translation>Die Datei %1 gibt es schon. Möchten Sie sie ersetzen?</translation>
+    </message>
+    <message>
+        <source>Export the photo</source>
+        <translation>Das Foto exportieren</translation>
+    </message>
+    <message>
+        <source>Export the sheet</source>
+        <translation>Das Blatt exportieren</translation>
     </message>
 </context>
 <context>
@@ -1306,6 +1337,17 @@
     <message>
         <source>Language</source>
         <translation>Sprache</translation>
+    </message>
+</context>
+<context>
+    <name>TNumberFieldPanel</name>
+    <message>
+        <source>Increase</source>
+        <translation>Erhöhen</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Verringern</translation>
     </message>
 </context>
 <context>

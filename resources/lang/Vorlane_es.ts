@@ -215,6 +215,13 @@
     </message>
 </context>
 <context>
+    <name>DialogParts</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>ErrorBoundary</name>
     <message>
         <source>An unknown error occurred.</source>
@@ -480,6 +487,10 @@
     <message>
         <source>PerfectTouch</source>
         <translation>PerfectTouch</translation>
+    </message>
+    <message>
+        <source>Healing brush</source>
+        <translation>Pincel corrector</translation>
     </message>
 </context>
 <context>
@@ -891,6 +902,18 @@
         <source>The document rule in use, &quot;%1&quot;, has been deleted. Please choose the rule to work with.</source>
         <translation>La regla de documento en uso, «%1», se ha eliminado. Elija la regla con la que trabajar.</translation>
     </message>
+    <message>
+        <source>One picture</source>
+        <translation>Una imagen</translation>
+    </message>
+    <message>
+        <source>Compare pictures</source>
+        <translation>Comparar imágenes</translation>
+    </message>
+    <message>
+        <source>Ascending or descending</source>
+        <translation>Ascendente o descendente</translation>
+    </message>
 </context>
 <context>
     <name>TComparePicturesListFrame</name>
@@ -948,6 +971,14 @@
     <message>
         <source>The file %1 already exists. Do you want to replace it?</source>
         <translation>El archivo %1 ya existe. ¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Export the photo</source>
+        <translation>Exportar la foto</translation>
+    </message>
+    <message>
+        <source>Export the sheet</source>
+        <translation>Exportar la hoja</translation>
     </message>
 </context>
 <context>
@@ -1306,6 +1337,17 @@
     <message>
         <source>Language</source>
         <translation>Idioma</translation>
+    </message>
+</context>
+<context>
+    <name>TNumberFieldPanel</name>
+    <message>
+        <source>Increase</source>
+        <translation>Aumentar</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Disminuir</translation>
     </message>
 </context>
 <context>

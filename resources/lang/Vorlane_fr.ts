@@ -215,6 +215,13 @@
     </message>
 </context>
 <context>
+    <name>DialogParts</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>ErrorBoundary</name>
     <message>
         <source>An unknown error occurred.</source>
@@ -480,6 +487,10 @@
     <message>
         <source>PerfectTouch</source>
         <translation>PerfectTouch</translation>
+    </message>
+    <message>
+        <source>Healing brush</source>
+        <translation>Pinceau correcteur</translation>
     </message>
 </context>
 <context>
@@ -891,6 +902,18 @@
         <source>The document rule in use, &quot;%1&quot;, has been deleted. Please choose the rule to work with.</source>
         <translation>La règle de document utilisée, « %1 », a été supprimée. Veuillez choisir la règle avec laquelle travailler.</translation>
     </message>
+    <message>
+        <source>One picture</source>
+        <translation>Une image</translation>
+    </message>
+    <message>
+        <source>Compare pictures</source>
+        <translation>Comparer les images</translation>
+    </message>
+    <message>
+        <source>Ascending or descending</source>
+        <translation>Croissant ou décroissant</translation>
+    </message>
 </context>
 <context>
     <name>TComparePicturesListFrame</name>
@@ -948,6 +971,14 @@
     <message>
         <source>The file %1 already exists. Do you want to replace it?</source>
         <translation>Le fichier %1 existe déjà. Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Export the photo</source>
+        <translation>Exporter la photo</translation>
+    </message>
+    <message>
+        <source>Export the sheet</source>
+        <translation>Exporter la planche</translation>
     </message>
 </context>
 <context>
@@ -1306,6 +1337,17 @@
     <message>
         <source>Language</source>
         <translation>Langue</translation>
+    </message>
+</context>
+<context>
+    <name>TNumberFieldPanel</name>
+    <message>
+        <source>Increase</source>
+        <translation>Augmenter</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Diminuer</translation>
     </message>
 </context>
 <context>

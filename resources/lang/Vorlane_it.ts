@@ -215,6 +215,13 @@
     </message>
 </context>
 <context>
+    <name>DialogParts</name>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
     <name>ErrorBoundary</name>
     <message>
         <source>An unknown error occurred.</source>
@@ -480,6 +487,10 @@
     <message>
         <source>PerfectTouch</source>
         <translation>PerfectTouch</translation>
+    </message>
+    <message>
+        <source>Healing brush</source>
+        <translation>Pennello correttivo</translation>
     </message>
 </context>
 <context>
@@ -891,6 +902,18 @@
         <source>The document rule in use, &quot;%1&quot;, has been deleted. Please choose the rule to work with.</source>
         <translation>La regola del documento in uso, &quot;%1&quot;, è stata eliminata. Scegliere la regola con cui lavorare.</translation>
     </message>
+    <message>
+        <source>One picture</source>
+        <translation>Un&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Compare pictures</source>
+        <translation>Confronta le immagini</translation>
+    </message>
+    <message>
+        <source>Ascending or descending</source>
+        <translation>Crescente o decrescente</translation>
+    </message>
 </context>
 <context>
     <name>TComparePicturesListFrame</name>
@@ -948,6 +971,14 @@
     <message>
         <source>The file %1 already exists. Do you want to replace it?</source>
         <translation>Il file %1 esiste già. Vuoi sostituirlo?</translation>
+    </message>
+    <message>
+        <source>Export the photo</source>
+        <translation>Esporta la foto</translation>
+    </message>
+    <message>
+        <source>Export the sheet</source>
+        <translation>Esporta il foglio</translation>
     </message>
 </context>
 <context>
@@ -1306,6 +1337,17 @@
     <message>
         <source>Language</source>
         <translation>Lingua</translation>
+    </message>
+</context>
+<context>
+    <name>TNumberFieldPanel</name>
+    <message>
+        <source>Increase</source>
+        <translation>Aumenta</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Diminuisci</translation>
     </message>
 </context>
 <context>

@@ -2,7 +2,9 @@
 
 #include "ScreenFit.h"
 #include "kit/Corvadine.Interceptors.h"
+#include "kit/PictureButton.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
@@ -242,6 +244,24 @@ QStringList OffScreen(QWidget* window)
                           .arg(widget->height())
                           .arg(global.x())
                           .arg(global.y());
+    }
+    return faults;
+}
+
+QStringList SilentButtons(QWidget* window)
+{
+    QStringList faults;
+    for (QWidget* widget : shownWidgets(window)) {
+        QString caption;
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            caption = button->text();
+        else if (auto* picture = qobject_cast<TPictureButtonBase*>(widget))
+            caption = picture->Caption();
+        else
+            continue;
+        // A button inside a combo box or a scroll bar belongs to that control.
+        if (caption.trimmed().isEmpty() && widget->toolTip().isEmpty() && !qobject_cast<QComboBox*>(widget->parentWidget()))
+            faults << placeOf(widget);
     }
     return faults;
 }

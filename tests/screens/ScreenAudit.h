@@ -22,6 +22,8 @@ QStringList CutTexts(QWidget* window);
 // The window and every visible widget of it that reach past the screen's
 // available area (a widget inside a scroll area counts by the part shown).
 QStringList OffScreen(QWidget* window);
+// The visible buttons of window that show neither a caption nor a tooltip.
+QStringList SilentButtons(QWidget* window);
 // The texts the window shows, in widget order.
 QList<ShownText> ShownTexts(QWidget* window);
 

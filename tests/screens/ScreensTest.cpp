@@ -153,6 +153,7 @@ public:
         const QString where = QStringLiteral("%1 at scale %2, %3").arg(QLatin1String(m_language.name), ScaleName(), screen);
         m_faults << prefixed(where, screenaudit::CutTexts(window), QStringLiteral("cut off"));
         m_faults << prefixed(where, screenaudit::OffScreen(window), QStringLiteral("off the screen"));
+        m_faults << prefixed(where, screenaudit::SilentButtons(window), QStringLiteral("no caption nor tooltip"));
         QMap<QString, QString>& seen = m_seen[screen];
         for (const screenaudit::ShownText& shown : screenaudit::ShownTexts(window))
             seen.insert(shown.place + QLatin1Char('|') + shown.text, shown.text);
