@@ -211,7 +211,9 @@ void TComboBox::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const bool enabled = isEnabled();
     const bool raised = enabled && (FOver || FDroppedDown);
-    const QColor fill = TColorToQColor(raised ? FCBColorUp : FCBColor);
+    const QColor liveFill = TColorToQColor(raised ? FCBColorUp : FCBColor);
+    const TKitDisabledLook disabledLook = KitDisabledLook(liveFill);
+    const QColor fill = enabled ? liveFill : disabledLook.Fill;
     painter.fillRect(rect(), fill);
     const QPixmap& glyph = currentGlyph();
     // A disabled box shows its arrow faded, its text engraved.
@@ -229,7 +231,8 @@ void TComboBox::paintEvent(QPaintEvent*)
         painter.setPen(textColor);
         painter.drawText(textArea, flags, text);
     } else {
-        DrawKitDisabledText(painter, textArea, flags, text, fill);
+        painter.setPen(disabledLook.Text);
+        painter.drawText(textArea, flags, text);
     }
     // The glyph again, over the end of a long text.
     painter.setOpacity(enabled ? 1.0 : kDisabledGlyphOpacity);

@@ -136,6 +136,14 @@ QColor KitDisabledColor(const QColor& color)
     return QColor(grey, grey, grey);
 }
 
+TKitDisabledLook KitDisabledLook(const QColor& fill)
+{
+    // Greys from 180 to 230 keep the box's own lightness in a narrow band in
+    // which grey 60 text stays above 4.5 : 1.
+    const int grey = 180 + qGray(fill.rgb()) * 50 / 255;
+    return {QColor(grey, grey, grey), QColor(60, 60, 60)};
+}
+
 void SetKitBackground(QWidget* widget, TColor colour)
 {
     QPalette palette = widget->palette();

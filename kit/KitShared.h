@@ -80,6 +80,14 @@ void DrawKitDisabledText(QPainter& painter, const QRect& area, int flags, const 
 [[nodiscard]] QColor KitDisabledDark(const QColor& fill);
 // A colour as a disabled control paints it: the same lightness without its hue.
 [[nodiscard]] QColor KitDisabledColor(const QColor& color);
+// The box and text of a disabled box that shows a value (a combo box): a
+// light grey box, a little lighter where the live box is lighter, and dark
+// grey text on it, which reads clearly (at least 4.5 : 1) yet shows no colour.
+struct TKitDisabledLook {
+    QColor Fill;
+    QColor Text;
+};
+[[nodiscard]] TKitDisabledLook KitDisabledLook(const QColor& fill);
 
 // Fills the widget's background with colour (its window colour, drawn by the widget).
 void SetKitBackground(QWidget* widget, TColor colour);

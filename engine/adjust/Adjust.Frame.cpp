@@ -29,6 +29,10 @@ constexpr double kWheelZoomStep = 1.25;
 constexpr TColor kCaptionColour = 0xCDCDCD;
 const QColor kDarkColour(0x43, 0x43, 0x43);
 const QColor kBarColour(0x61, 0x61, 0x61);
+// A command button on the bar: raised above it and captioned in white, as
+// the kit's live buttons are (darker than the bar it looked sunk and unusable).
+const QColor kCommandColour(0x7A, 0x7A, 0x7A);
+const QColor kCommandHoverColour(0x8A, 0x8A, 0x8A);
 // Room between the groups of the tool bar.
 constexpr int kGroupGap = 10;
 // The unsharp list: its closed box, and the arrow glyphs of its image list.
@@ -72,11 +76,11 @@ TSmartButton* captionButton(const QString& text, QWidget* parent)
     auto* button = new TSmartButton(parent);
     const QFont font = KitFontPx(TKitFace::kfSemilight, 13);
     const QSize size(QFontMetrics(font).horizontalAdvance(text) + 20, 30);
-    button->SetPictureIdle(plainPicture(kDarkColour, size));
-    button->SetPictureUp(plainPicture(kDarkColour, size));
-    button->SetPictureDown(plainPicture(kBarColour, size));
+    button->SetPictureIdle(plainPicture(kCommandColour, size));
+    button->SetPictureUp(plainPicture(kCommandHoverColour, size));
+    button->SetPictureDown(plainPicture(kDarkColour, size));
     button->LabelInner()->SetAlignment(Qt::AlignCenter);
-    button->SetLabelEnabledFont({font, TColorToQColor(kCaptionColour)});
+    button->SetLabelEnabledFont({font, Qt::white});
     button->SetLabelUpFont({font, Qt::white});
     button->SetLabelDownFont({font, Qt::white});
     button->SetCaption(text);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <cmath>
 
 namespace {
 
@@ -288,6 +289,9 @@ struct KitControlCase {
     std::function<QWidget*(QWidget* host)> make;
     // Colours only a live (enabled) control paints.
     std::vector<TColor> liveColours;
+    // Whether a disabled control draws its marks fainter; a combo box keeps
+    // its value readable instead (see DisabledBoxIsReadableAndColourless).
+    bool fainterWhenDisabled = true;
 };
 
 void PrintTo(const KitControlCase& c, std::ostream* os) { *os << c.name; }
@@ -337,7 +341,8 @@ const KitControlCase kKitControls[] = {
          combo->setCurrentIndex(0);
          return combo;
      },
-     {0xE8E4D6}},
+     {0xE8E4D6},
+     false},
     {"Slider",
      [](QWidget* host) {
          auto* slider = new TTrackBar(host);
@@ -395,7 +400,8 @@ TEST_P(KitControls, DisabledLooksDisabled)
     for (TColor colour : GetParam().liveColours)
         EXPECT_FALSE(holdsColour(disabled, TColorToQColor(colour))) << std::hex << colour;
     EXPECT_GT(contrastWithFill(disabled), 0) << "the control is still drawn";
-    EXPECT_LT(contrastWithFill(disabled), contrastWithFill(enabled));
+    if (GetParam().fainterWhenDisabled)
+        EXPECT_LT(contrastWithFill(disabled), contrastWithFill(enabled));
 }
 
 INSTANTIATE_TEST_SUITE_P(Interceptors, KitControls, testing::ValuesIn(kKitControls),
@@ -413,7 +419,52 @@ TEST(FlatButton, DisabledIgnoresPointer)
     TComboBox combo;
     combo.resize(160, 26);
     combo.setEnabled(false);
+    const QColor resting = cornerColour(&combo);
     sendEnter(&combo);
-    EXPECT_EQ(cornerColour(&combo), TColorToQColor(0xAA9A58));
+    EXPECT_EQ(cornerColour(&combo), resting);
 }
 
+
+namespace {
+
+// Relative luminance and contrast ratio as the web's accessibility rules define them.
+double Luminance(const QColor& colour)
+{
+    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+// A disabled combo box reads clearly on every fill the screens give it (at
+// least 4.5 : 1 between its text and its box) and shows no colour, so that it
+// does not pass for a live one.
+TEST(TComboBox, DisabledBoxIsReadableAndColourless)
+{
+    const TColor fills[] = {0x86A723, 0x6F8A1D, 0xAA9A58, 0x7A4E5B, 0x434343, 0xF3EFDF, 0x000000, 0xFFFFFF};
+    for (TColor fill : fills) {
+        TComboBox box;
+        box.FCBColor = fill;
+        box.FCBColorUp = fill;
+        box.addItem(QStringLiteral("Passport"));
+        box.resize(200, 30);
+        box.setEnabled(false);
+        const QImage drawn = box.grab().toImage();
+        const QColor boxColour = drawn.pixelColor(2, 2);
+        QColor darkest = boxColour;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width() / 2; ++x) {
+                const QColor c = drawn.pixelColor(x, y);
+                if (Contrast(c, boxColour) > Contrast(darkest, boxColour))
+                    darkest = c;
+            }
+        EXPECT_EQ(boxColour.saturation(), 0) << std::hex << fill;
+        EXPECT_GE(Contrast(darkest, boxColour), 4.5) << std::hex << fill;
+    }
+}
