@@ -479,3 +479,21 @@ TEST_F(ManagementForm, EscapeLeavesEditingAsCancelDoes)
         EXPECT_EQ(shownAfter[1], shownAfter[0]) << c.name;
     }
 }
+
+// While choosing, the rule's fields show their values as plain text on the
+// window's grey, not as white boxes that ask to be typed in; editing brings
+// the boxes back.
+TEST_F(ManagementForm, FieldsLookReadOnlyWhileChoosing)
+{
+    TIDManagementForm& f = Open(kGermany, 1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    const auto boxColour = [](QWidget* field) { return field->grab().toImage().pixelColor(4, 4); };
+    QWidget* fields[] = {f.NameEdit, f.BackgroundInfoEdit, f.FieldPanel(F::rfWidth)->Edit()};
+    ASSERT_EQ(f.State(), S::fmsSelect);
+    for (QWidget* field : fields)
+        EXPECT_EQ(boxColour(field), TColorToQColor(0xE8E8E8)) << field->objectName().toStdString();
+    QTest::mouseClick(f.EditIDBtn, Qt::LeftButton);
+    ASSERT_EQ(f.State(), S::fmsEdit);
+    for (QWidget* field : fields)
+        EXPECT_NE(boxColour(field), TColorToQColor(0xE8E8E8)) << field->objectName().toStdString();
+}
