@@ -252,6 +252,7 @@ bool WaitIdle(QWidget* window)
 // language change, in the language of the sweep.
 void LookAtStartWindows(Sweep& sweep, int languageId)
 {
+    ScopedDataHome home;
     {
         TSplashForm splash;
         splash.show();
@@ -318,8 +319,10 @@ void LookAtRulesSelector(Sweep& sweep, TIDManagementForm& form)
 {
     sweep.look(QStringLiteral("rules-selector"), &form);
     QTableWidget* grid = form.IDAvailableGrid;
-    if (grid->rowCount() > 0 && grid->item(0, 1))
-        Click(grid->viewport(), grid->visualItemRect(grid->item(0, 1)).center());
+    ASSERT_GT(form.CountriesCB->count(), 0) << "the selector lists no country";
+    ASSERT_TRUE(ChooseInList(form.CountriesCB, form.CountriesCB->itemText(0)));
+    ASSERT_GT(grid->rowCount(), 0) << "the selector lists no rule";
+    Click(grid->viewport(), grid->visualItemRect(grid->item(0, 1)).center());
     sweep.look(QStringLiteral("rules-selector-chosen"), &form);
     Click(form.EditIDBtn);
     sweep.look(QStringLiteral("rules-editor"), &form);
@@ -467,8 +470,8 @@ protected:
     static void RunSweep(Sweep& sweep)
     {
         LookAtMessages(sweep);
-        LookAtStartWindows(sweep, sweep.languageId());
         LookAtMainWindow(sweep, pictures().path());
+        LookAtStartWindows(sweep, sweep.languageId());
     }
 };
 
