@@ -184,6 +184,12 @@ void FileReplacement::fail(const QString& reason)
     throw IOError(message);
 }
 
+void FileReplacement::setMode(unsigned mode)
+{
+    if (m_handle < 0 || ::fchmod(m_handle, mode_t(mode)) != 0)
+        fail(systemError(m_handle < 0 ? EBADF : errno));
+}
+
 void FileReplacement::write(const char* data, qint64 size)
 {
     if (m_handle < 0 || m_finished)

@@ -62,6 +62,9 @@ public:
     FileReplacement(const FileReplacement&) = delete;
     FileReplacement& operator=(const FileReplacement&) = delete;
 
+    // The access rights the file gets (as chmod takes them), in place of the
+    // old file's. Raises IOError.
+    void setMode(unsigned mode);
     // Raises IOError when not every byte was written.
     void write(const char* data, qint64 size);
     void write(const QByteArray& bytes) { write(bytes.constData(), bytes.size()); }

@@ -9,6 +9,7 @@
 #include "platform/data/IniFile.h"
 #include "platform/net/HttpsFetch.h"
 #include "support/DataHome.h"
+#include "support/FileSizeLimit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -134,6 +135,36 @@ TEST_F(UpdateCheckTest, NewerVersionIsDownloadedCheckedAndInstalled)
     EXPECT_EQ(update.LastUpdateDate(), QDate::currentDate());
     for (const QString& folder : downloadFolders)
         EXPECT_FALSE(QFileInfo::exists(folder)) << "download folder left behind";
+}
+
+// A disk that fills up while the files are installed: the install raises and
+// says why, the old program stays byte for byte, no new file, no temporary
+// and no new date are left behind.
+TEST_F(UpdateCheckTest, FullDiskDuringTheInstallChangesNothing)
+{
+    m_published.add(QStringLiteral("files/program/Vorlane.dat.big"), QStringLiteral("Vorlane.big"), QByteArray(5000, 'b'));
+    publish();
+    QFile old(m_program.filePath(QStringLiteral("Vorlane")));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old program");
+    old.close();
+    TWebUpdate update = client();
+    std::unique_ptr<testsupport::FileSizeLimit> full;
+    update.OnLog = [&](const QString& line) {
+        m_log << line;
+        if (line.startsWith(QStringLiteral("Installing")))
+            full = std::make_unique<testsupport::FileSizeLimit>(1000);
+    };
+    ASSERT_TRUE(update.NewVersionAvailable());
+    const std::optional<QDate> dateBefore = update.LastUpdateDate();
+    const auto before = written();
+
+    EXPECT_THROW(update.DownloadAndInstall(), platform::IOError);
+    full.reset();
+
+    EXPECT_EQ(written(), before);
+    EXPECT_EQ(update.LastUpdateDate(), dateBefore);
+    EXPECT_TRUE(logText().contains(QStringLiteral("Vorlane.big"))) << qPrintable(logText());
 }
 
 // A server that offers the running version or an older one offers nothing.
