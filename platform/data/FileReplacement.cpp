@@ -141,7 +141,8 @@ void FileReplacement::open(FinalLink finalLink)
 {
     if (m_name.isEmpty() || m_name.contains(QLatin1Char('/')) || m_name == QLatin1String(".") || m_name == QLatin1String(".."))
         throw IOError(FileReplacementText::tr("Cannot write %1: not a file name").arg(shown(filePath())));
-    if (finalLink == FinalLink::Refuse)
+    m_refuseLinks = finalLink == FinalLink::Refuse;
+    if (m_refuseLinks)
         checkFinalName();
     for (int attempt = 0; attempt < kNameAttempts && m_handle < 0; ++attempt) {
         m_temporaryName = randomSibling(m_name);
@@ -230,7 +231,8 @@ void FileReplacement::commit()
 {
     finish();
     try {
-        checkFinalName();
+        if (m_refuseLinks)
+            checkFinalName();
     } catch (const IOError&) {
         cancel();
         throw;
@@ -319,6 +321,8 @@ void CommitTogether(const std::vector<FileReplacement*>& files, const std::funct
     std::vector<PlacedFile> placed;
     try {
         for (FileReplacement* file : files) {
+            if (file->m_refuseLinks)
+                file->checkFinalName();
             PlacedFile step{&file->m_folder, encoded(file->m_name), keepAside(file->m_folder, file->m_name, file->filePath())};
             if (::renameat(file->m_folder.handle(), encoded(file->m_temporaryName).constData(), file->m_folder.handle(),
                            step.name.constData()) != 0) {

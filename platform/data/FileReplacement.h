@@ -92,6 +92,7 @@ private:
     QString m_temporaryName;
     int m_handle = -1;
     qint64 m_written = 0;
+    bool m_refuseLinks = false;
     bool m_finished = false;
     bool m_committed = false;
 };
