@@ -114,6 +114,10 @@ void TWebUpdate::downloadAll(const QString& folder) const
             throw platform::IOError(UpdateClientText::tr("Cannot write %1: %2").arg(part.fileName(), part.errorString()));
         platform::FetchOptions options;
         options.idleTimeoutMs = DownloadIdleTimeoutMs;
+        options.totalTimeoutMs = DownloadTimeoutMs;
+        options.minBytesPerSecond = DownloadMinBytesPerSecond;
+        options.rateWindowMs = DownloadRateWindowMs;
+        options.cancelled = Cancelled;
         options.maxBytes = payload.Size;
         options.progress = [&](qint64 received, qint64) {
             if (OnProgress)
@@ -192,6 +196,8 @@ void TWebUpdate::DownloadAndInstall()
         if (!folder.isValid() || !QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
             throw platform::IOError(UpdateClientText::tr("Cannot create a private temporary folder: %1").arg(folder.errorString()));
         downloadAll(folder.path());
+        if (Cancelled && Cancelled())
+            throw platform::FetchCancelled(UpdateClientText::tr("The update was cancelled; nothing was installed"));
         install(folder.path(), targets);
         try {
             recordInstallation();
