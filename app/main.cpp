@@ -2,6 +2,7 @@
 // before any window exists, the splash while the main window is built, and a
 // restart (after a language change or an update) only once this process has
 // let go of everything.
+#include "app/Brisolt.Frame.h"
 #include "app/Main.Application.h"
 #include "app/Main.Form.h"
 #include "app/Main.Language.h"
@@ -168,6 +169,13 @@ int main(int argc, char** argv)
     installTestHooks(hooks, *form, *module);
 
     const int result = QCoreApplication::exec();
+
+    // The work area's settings are saved once more while a message can still
+    // say that they could not be (a full disk: the old file stays).
+    RunGuarded([&form] {
+        if (TBrisoltFrame* frame = form->BrisoltFrame())
+            frame->Hide();
+    });
 
     // The work area saves its settings as it goes; only then may a new program
     // start, and only once this one no longer holds the guard.
