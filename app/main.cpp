@@ -2,17 +2,18 @@
 // before any window exists, the splash while the main window is built, and a
 // restart (after a language change or an update) only once this process has
 // let go of everything.
-#include "app/Brisolt.Frame.h"
-#include "app/Main.Application.h"
-#include "app/Main.Form.h"
-#include "app/Main.Language.h"
-#include "app/Main.Module.h"
-#include "app/Splash.Form.h"
-#include "app/Update.Module.h"
+#include "app/main/Main.Application.h"
+#include "app/main/Main.Form.h"
+#include "app/main/Main.Language.h"
+#include "app/main/Main.Module.h"
+#include "app/main/Splash.Form.h"
+#include "app/update/Update.Module.h"
+#include "app/workarea/Brisolt.Frame.h"
 #include "engine/rules/Brisolt.RulesDatabase.h"
 #include "kit/Corvadine.Dialogs.h"
 #include "kit/ErrorBoundary.h"
 #include "platform/data/FileReplacement.h"
+#include "platform/desktop/EndSignals.h"
 #include "platform/desktop/Localizer.h"
 #include "platform/desktop/SingleInstance.h"
 
@@ -167,6 +168,19 @@ int main(int argc, char** argv)
     CloseSplash(form.get());
     form->show();
     installTestHooks(hooks, *form, *module);
+
+    // A logout, a hang-up or Ctrl+C closes the program as its Exit does, so
+    // that the work area saves its settings and empties its temporary folder.
+    std::unique_ptr<platform::EndSignals> endSignals;
+    try {
+        endSignals = std::make_unique<platform::EndSignals>();
+        QObject::connect(endSignals.get(), &platform::EndSignals::endRequested, form.get(), [](int signalNumber) {
+            qCInfo(lcStart) << "Ending on signal" << signalNumber;
+            QCoreApplication::quit();
+        });
+    } catch (const platform::Exception& error) {
+        qCWarning(lcStart) << error.message();
+    }
 
     const int result = QCoreApplication::exec();
 

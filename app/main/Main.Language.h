@@ -1,0 +1,42 @@
+#pragma once
+// Which language file the program starts with, and which language commands
+// the main window offers. Languages are primary language identifiers
+// (1 Arabic, 4 Chinese, 7 German, 9 English, 10 Spanish, 12 French,
+// 16 Italian); 0 means none chosen. A language "has a file" when the file
+// named like the program with the language's two-letter code as extension
+// lies beside the program.
+#include "kit/Brisolt.Common.h"
+
+#include <QLocale>
+#include <QString>
+
+inline constexpr int kLangEnglish = 9;
+// Identifier of a system language the program has no code for; like every
+// unknown identifier it is served by an "EN" file when one exists.
+inline constexpr int kLangOther = 255;
+
+// The primary language identifier of a Qt language.
+int LanguageIDOfLocale(QLocale::Language language);
+// The system's primary language identifier.
+int SystemLanguageID();
+
+struct TResolvedLanguage {
+    int ID = 0;
+    // Code of the language file to load; empty for the built-in English.
+    QString Code;
+
+    friend bool operator==(const TResolvedLanguage&, const TResolvedLanguage&) = default;
+};
+
+// The saved language, else the system's; a language without its file (0, the
+// C locale, included) gets the built-in English (9, no code), which is always
+// present.
+TResolvedLanguage ResolveLanguage(int savedLanguage, int systemLanguage, const QString& programFilePath);
+
+// English always, and each of Arabic, German, Spanish, French, Italian and
+// Chinese whose file exists.
+TAvlbLang AvailableLanguages(const QString& programFilePath);
+
+// The notice shown after a language is chosen: Italian for 16, English for any
+// other. Not translated: the new language is not loaded yet.
+QString RestartNotice(int languageId);

@@ -1,0 +1,230 @@
+// The built program run as real processes: one program per user, and the
+// restart after a language change.
+#include "platform/data/IniFile.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <vector>
+
+#ifdef VORLANE_PROGRAM
+
+namespace {
+
+const QString kProgram = QStringLiteral(VORLANE_PROGRAM);
+
+// A user of its own: data home and runtime folder in fresh temporary folders.
+class ProgramUser {
+public:
+    ProgramUser()
+    {
+        QFile::setPermissions(m_runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        // The update check asks a port where nothing listens, never the real server.
+        EXPECT_TRUE(QDir().mkpath(dataFolder()));
+        platform::IniFile ini(dataFolder() + "/Vorlane.ini");
+        ini.writeString("Update", "Server", "https://127.0.0.1:9");
+        ini.save();
+    }
+
+    QProcessEnvironment environment(int quitAfterMs) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_DATA_HOME", m_data.path());
+        env.insert("XDG_RUNTIME_DIR", m_runtime.path());
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("VORLANE_QUIT_AFTER_MS", QString::number(quitAfterMs));
+        env.remove("VORLANE_SELECT_LANGUAGE");
+        return env;
+    }
+    QString dataFolder() const { return m_data.path() + "/Corvadine"; }
+    QString runtimeFolder() const { return m_runtime.path(); }
+
+    // Processes of the program that run for this user (found by their runtime folder).
+    std::vector<qint64> runningPrograms() const
+    {
+        std::vector<qint64> found;
+        const QByteArray marker = "XDG_RUNTIME_DIR=" + m_runtime.path().toLocal8Bit();
+        const QString program = QFileInfo(kProgram).canonicalFilePath();
+        for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
+            bool numeric = false;
+            const qint64 pid = entry.toLongLong(&numeric);
+            if (!numeric || QFileInfo("/proc/" + entry + "/exe").symLinkTarget() != program)
+                continue;
+            QFile environ("/proc/" + entry + "/environ");
+            if (environ.open(QIODevice::ReadOnly) && environ.readAll().split('\0').contains(marker))
+                found.push_back(pid);
+        }
+        return found;
+    }
+
+private:
+    QTemporaryDir m_data;
+    QTemporaryDir m_runtime;
+};
+
+bool waitForLine(QProcess& process, const QByteArray& line, int timeoutMs)
+{
+    QByteArray seen;
+    QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+        process.waitForReadyRead(50);
+        seen += process.readAllStandardOutput();
+        if (seen.contains(line))
+            return true;
+        if (process.state() == QProcess::NotRunning)
+            return false;
+    }
+    return false;
+}
+
+} // namespace
+
+// A second start hands over and ends with 0 before it builds anything: the
+// first one keeps running and its temporary folder keeps its files.
+TEST(Program, SecondStartExitsAndLeavesTheFirstAlone)
+{
+    ProgramUser user;
+    QProcess first;
+    first.setProcessEnvironment(user.environment(60000));
+    first.start(kProgram, {});
+    ASSERT_TRUE(waitForLine(first, "main window shown", 20000)) << first.readAllStandardError().toStdString();
+
+    const QString straightened = user.dataFolder() + "/VorlaneTmp/straightened.jpg";
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(straightened).path()));
+    QFile file(straightened);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("picture");
+    file.close();
+    // What a save of the first program in progress looks like.
+    const QString savingNow = user.dataFolder() + "/Vorlane.ini.Ab12Cd";
+    QFile saving(savingNow);
+    ASSERT_TRUE(saving.open(QIODevice::WriteOnly));
+    saving.close();
+    const QByteArray settingsBefore = [&] {
+        QFile ini(user.dataFolder() + "/Vorlane.ini");
+        return ini.open(QIODevice::ReadOnly) ? ini.readAll() : QByteArray();
+    }();
+
+    QProcess second;
+    second.setProcessEnvironment(user.environment(0));
+    second.start(kProgram, {"--from-second-start"});
+    ASSERT_TRUE(second.waitForFinished(10000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_FALSE(second.readAllStandardOutput().contains("main window shown"));
+
+    EXPECT_EQ(first.state(), QProcess::Running);
+    EXPECT_TRUE(QFile::exists(straightened));
+    EXPECT_TRUE(QFile::exists(savingNow)) << "the first program's save in progress was touched";
+    QFile ini(user.dataFolder() + "/Vorlane.ini");
+    EXPECT_EQ(ini.open(QIODevice::ReadOnly) ? ini.readAll() : QByteArray(), settingsBefore);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return first.readAllStandardError().contains("brought this window forward"); },
+                                5000));
+    first.terminate();
+    EXPECT_TRUE(first.waitForFinished(10000));
+}
+
+// A start that ends at once, before the start-up work ran: what a killed save
+// left in the data folder is gone, and the settings it writes at its end hold
+// the thumbnail size the window starts with (6), never 0.
+TEST(Program, QuickStartAndExitCleansUpAndSavesSoundSettings)
+{
+    ProgramUser user;
+    const QStringList leftovers = {"Vorlane.ini.x7Kq2Z", "VorlaneUpdate.ini.Q1w2E3", "Vorlane.dat.aaBB11"};
+    for (const QString& name : leftovers) {
+        QFile file(user.dataFolder() + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("half a save");
+    }
+    QProcess program;
+    program.setProcessEnvironment(user.environment(0));
+    program.start(kProgram, {});
+    ASSERT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+
+    for (const QString& name : leftovers)
+        EXPECT_FALSE(QFile::exists(user.dataFolder() + "/" + name)) << name.toStdString();
+    const platform::IniFile ini(user.dataFolder() + "/Vorlane.ini");
+    EXPECT_EQ(ini.readString("TImgSelFrame", "ThumbSize"), "6");
+    EXPECT_EQ(ini.readString("Update", "Server"), "https://127.0.0.1:9");
+}
+
+// Choosing a language saves it, ends the program and starts it again: exactly
+// one program runs afterwards, and it is not the one that ended.
+TEST(Program, LanguageChangeLeavesExactlyOneProgram)
+{
+    ProgramUser user;
+    QProcess first;
+    QProcessEnvironment env = user.environment(4000);
+    env.insert("VORLANE_SELECT_LANGUAGE", "7");
+    first.setProcessEnvironment(env);
+    // The restarted program inherits the output and outlives the first, so
+    // both write to a file rather than to a pipe that closes with the first.
+    QTemporaryDir logs;
+    const QString output = logs.filePath("output.txt");
+    first.setStandardOutputFile(output);
+    first.setStandardErrorFile(logs.filePath("errors.txt"));
+    first.start(kProgram, {});
+    ASSERT_TRUE(first.waitForFinished(20000));
+    EXPECT_EQ(first.exitCode(), 0);
+    EXPECT_EQ(platform::IniFile(user.dataFolder() + "/Vorlane.ini").readInteger("Main", "Language", 0), 7);
+
+    std::vector<qint64> running;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !(running = user.runningPrograms()).empty(); }, 5000));
+    // Give a wrongly started extra program the time to appear.
+    QTest::qWait(1000);
+    running = user.runningPrograms();
+    ASSERT_EQ(running.size(), 1u);
+    EXPECT_NE(running[0], first.processId());
+    qint64 lockOwner = 0;
+    QString host, application;
+    QLockFile lock(user.runtimeFolder() + "/Vorlane.lock");
+    EXPECT_TRUE(lock.getLockInfo(&lockOwner, &host, &application));
+    EXPECT_EQ(lockOwner, running[0]);
+
+    // The restarted program ends by itself (its quit hook was inherited).
+    EXPECT_TRUE(QTest::qWaitFor([&] { return user.runningPrograms().empty(); }, 20000));
+    QFile shown(output);
+    ASSERT_TRUE(shown.open(QIODevice::ReadOnly));
+    EXPECT_EQ(shown.readAll().count("main window shown"), 2);
+}
+
+// A logout, a hang-up or Ctrl+C ends the program the normal way: it exits
+// with 0, the work area's settings are saved and its temporary folder is
+// emptied, also with the rules selector of a first start open.
+TEST(Program, EndSignalsCloseTheProgramTheNormalWay)
+{
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(signal);
+        ProgramUser user;
+        QProcess program;
+        program.setProcessEnvironment(user.environment(60000));
+        program.start(kProgram, {});
+        ASSERT_TRUE(waitForLine(program, "main window shown", 20000)) << program.readAllStandardError().toStdString();
+        const QString copy = user.dataFolder() + "/VorlaneTmp/left-behind-Rotate.jpg";
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(copy).path()));
+        QFile file(copy);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.close();
+        // Give the start timer and the first rule load the time to run.
+        QTest::qWait(1500);
+
+        ASSERT_EQ(::kill(pid_t(program.processId()), signal), 0);
+        ASSERT_TRUE(program.waitForFinished(10000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0);
+        EXPECT_FALSE(QFileInfo::exists(copy));
+        const platform::IniFile ini(user.dataFolder() + "/Vorlane.ini");
+        EXPECT_EQ(ini.readString("PassportFrame", "SortBy", ""), "iesbFilename");
+        EXPECT_EQ(ini.readString("Update", "Server", ""), "https://127.0.0.1:9");
+    }
+}
+
+#endif
