@@ -404,7 +404,7 @@ QString ExportByClicks(TBrisoltFrame& frame, const QString& folder, std::functio
         if (dialog.isVisible()) // a message kept it open
             QTest::mouseClick(dialog.CancelBtn, Qt::LeftButton);
     });
-    QTest::mouseClick(frame.LayoutPage()->ExportLayoutBtn, Qt::LeftButton);
+    QTest::mouseClick(testsupport::Named<TButton>(frame.LayoutPage(), "ExportLayoutBtn"), Qt::LeftButton);
     return proposed;
 }
 
