@@ -4,6 +4,9 @@
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <new>
 #include <opencv2/imgproc.hpp>
 
 namespace platform {
@@ -57,6 +60,77 @@ cv::Mat turnMatrix(double angle, const QPointF& centre, const QPointF& offset)
     return m;
 }
 
+// The fixed-point source positions that warpAffine works out for the target
+// pixels at the given columns and rows (whole-target coordinates): per pixel
+// the source pixel (CV_16SC2) and, unless nearest, the 1/32 pixel fraction
+// index (CV_16UC1). The arithmetic is warpAffine's own, so that a remap with
+// these maps gives the very pixels warpAffine gives there.
+void sourceMapOfTurn(const cv::Mat& forward, const std::vector<int>& columns, const std::vector<int>& rows,
+                     bool nearest, cv::Mat& sourceAt, cv::Mat& weightsAt)
+{
+    double m[6];
+    for (int i = 0; i < 6; ++i)
+        m[i] = forward.at<double>(i / 3, i % 3);
+    // The inverse as warpAffine takes it.
+    double d = m[0] * m[4] - m[1] * m[3];
+    d = d != 0 ? 1. / d : 0;
+    const double a11 = m[4] * d, a22 = m[0] * d;
+    m[0] = a11;
+    m[1] *= -d;
+    m[3] *= -d;
+    m[4] = a22;
+    const double b1 = -m[0] * m[2] - m[1] * m[5];
+    const double b2 = -m[3] * m[2] - m[4] * m[5];
+    m[2] = b1;
+    m[5] = b2;
+
+    constexpr int kFractionBits = cv::INTER_BITS;
+    constexpr int kPositionBits = 10;
+    constexpr int kPositionScale = 1 << kPositionBits;
+    constexpr int kFractions = 1 << kFractionBits;
+    const int roundDelta = nearest ? kPositionScale / 2 : kPositionScale / kFractions / 2;
+    const int width = int(columns.size());
+    std::vector<int> stepX(columns.size()), stepY(columns.size());
+    for (size_t x = 0; x < columns.size(); ++x) {
+        stepX[x] = cv::saturate_cast<int>(m[0] * columns[x] * kPositionScale);
+        stepY[x] = cv::saturate_cast<int>(m[3] * columns[x] * kPositionScale);
+    }
+    sourceAt.create(int(rows.size()), width, CV_16SC2);
+    if (nearest)
+        weightsAt.release();
+    else
+        weightsAt.create(int(rows.size()), width, CV_16UC1);
+    for (int y = 0; y < int(rows.size()); ++y) {
+        const int row = rows[size_t(y)];
+        const int x0 = cv::saturate_cast<int>((m[1] * row + m[2]) * kPositionScale) + roundDelta;
+        const int y0 = cv::saturate_cast<int>((m[4] * row + m[5]) * kPositionScale) + roundDelta;
+        short* at = sourceAt.ptr<short>(y);
+        if (nearest) {
+            for (int x = 0; x < width; ++x) {
+                at[2 * x] = cv::saturate_cast<short>((x0 + stepX[size_t(x)]) >> kPositionBits);
+                at[2 * x + 1] = cv::saturate_cast<short>((y0 + stepY[size_t(x)]) >> kPositionBits);
+            }
+            continue;
+        }
+        ushort* weights = weightsAt.ptr<ushort>(y);
+        for (int x = 0; x < width; ++x) {
+            const int sx = (x0 + stepX[size_t(x)]) >> (kPositionBits - kFractionBits);
+            const int sy = (y0 + stepY[size_t(x)]) >> (kPositionBits - kFractionBits);
+            at[2 * x] = cv::saturate_cast<short>(sx >> kFractionBits);
+            at[2 * x + 1] = cv::saturate_cast<short>(sy >> kFractionBits);
+            weights[x] = ushort((sy & (kFractions - 1)) * kFractions + (sx & (kFractions - 1)));
+        }
+    }
+}
+
+std::vector<int> runOf(int first, int count)
+{
+    std::vector<int> run(size_t(std::max(0, count)));
+    for (size_t i = 0; i < run.size(); ++i)
+        run[i] = first + int(i);
+    return run;
+}
+
 bool isWholeNumber(double value)
 {
     return std::abs(value - std::round(value)) < 1e-9;
@@ -105,19 +179,31 @@ QPointF TurnedPoint(const QPointF& point, const QPointF& centre, double angle)
 }
 
 void DrawTurned(const Bitmap& source, double angle, const QPointF& centre, const QPointF& offset, Bitmap& target,
-                Resample filter)
+                Resample filter, const QPoint& targetOrigin)
 {
     if (source.isEmpty() || target.isEmpty())
         return;
     if (angle == 0 && isWholeNumber(offset.x()) && isWholeNumber(offset.y())) {
         Bitmap opaque = source;
         opaque.setAlphaEnabled(false);
-        opaque.copyRectTo(target, source.rect(), QPoint(int(std::lround(offset.x())), int(std::lround(offset.y()))));
+        const QPoint at(int(std::lround(offset.x())), int(std::lround(offset.y())));
+        opaque.copyRectTo(target, source.rect(), at - targetOrigin);
         return;
     }
     cv::Mat to = matOf(target.rgb(), CV_8UC3);
-    cv::warpAffine(matOf(source.rgb(), CV_8UC3), to, turnMatrix(angle, centre, offset), to.size(),
-                   interpolationOf(filter), cv::BORDER_TRANSPARENT);
+    const cv::Mat from = matOf(source.rgb(), CV_8UC3);
+    const cv::Mat turn = turnMatrix(angle, centre, offset);
+    if (targetOrigin.isNull()) {
+        cv::warpAffine(from, to, turn, to.size(), interpolationOf(filter), cv::BORDER_TRANSPARENT);
+        return;
+    }
+    // Shifting the matrix by the origin would round each pixel's source
+    // position differently from a draw onto the whole: the positions are
+    // worked out in the whole picture's coordinates instead.
+    cv::Mat sourceAt, weightsAt;
+    sourceMapOfTurn(turn, runOf(targetOrigin.x(), to.cols), runOf(targetOrigin.y(), to.rows),
+                    filter == Resample::Nearest, sourceAt, weightsAt);
+    cv::remap(from, to, sourceAt, weightsAt, interpolationOf(filter), cv::BORDER_TRANSPARENT);
 }
 
 Bitmap TurnedRegion(const Bitmap& source, double angle, const QPointF& centre, const QRectF& region, double scale,
@@ -228,6 +314,179 @@ Bitmap ExtendedByEdgeStrips(const Bitmap& source, int left, int top, int right, 
     if (bottom > 0)
         stretchedStrip(wide, QRect(0, h - down, wideW, down), QSize(wideW, bottom + down))
             .copyRectTo(result, QRect(0, 0, wideW, bottom + down), QPoint(0, top + h - down));
+    return result;
+}
+
+namespace {
+
+// The source pixels (0 .. length - 1) a bicubic resample from length to
+// resampled pixels reads, in order: four around each target pixel's centre,
+// with one to spare on each side for the rounding of its position.
+std::vector<int> bicubicTaps(int length, int resampled)
+{
+    std::vector<bool> read(size_t(length), false);
+    const double scale = double(length) / resampled;
+    for (int i = 0; i < resampled; ++i) {
+        const int at = int(std::floor((i + 0.5) * scale - 0.5));
+        for (int k = at - 2; k <= at + 3; ++k)
+            read[size_t(std::clamp(k, 0, length - 1))] = true;
+    }
+    std::vector<int> taps;
+    for (int i = 0; i < length; ++i)
+        if (read[size_t(i)])
+            taps.push_back(i);
+    return taps;
+}
+
+// Where the pixels of one axis of a picture widened by edge strips come
+// from: a stretched strip at its start or end, or the picture itself.
+struct StripAxis {
+    int before = 0, after = 0; // pixels added on each side
+    int length = 0;            // of the picture
+    int strip = 0;             // depth of the strips, at most the length
+
+    StripAxis(int added0, int added1, int pictureLength, int depth)
+        : before(std::max(0, added0)), after(std::max(0, added1)), length(pictureLength),
+          strip(std::min(depth, pictureLength))
+    {
+    }
+    // The end strip is laid after the start strip, so it wins where they meet.
+    bool inEndStrip(int widened) const { return after > 0 && widened >= before + length - strip; }
+    bool inStartStrip(int widened) const { return before > 0 && widened < before + strip && !inEndStrip(widened); }
+    // The picture's pixels that the given widened pixels read, in order.
+    std::vector<int> pictureTaps(const std::vector<int>& widened) const
+    {
+        std::vector<bool> read(size_t(length), false);
+        for (int w : widened) {
+            if (inEndStrip(w))
+                std::fill(read.end() - strip, read.end(), true);
+            else if (inStartStrip(w))
+                std::fill(read.begin(), read.begin() + strip, true);
+            else
+                read[size_t(w - before)] = true;
+        }
+        std::vector<int> taps;
+        for (int i = 0; i < length; ++i)
+            if (read[size_t(i)])
+                taps.push_back(i);
+        return taps;
+    }
+};
+
+int indexIn(const std::vector<int>& sorted, int value)
+{
+    return int(std::lower_bound(sorted.begin(), sorted.end(), value) - sorted.begin());
+}
+
+// A zeroed matrix whose pages are only touched where it is written.
+struct SparseMat {
+    std::unique_ptr<uchar, decltype(&std::free)> memory{nullptr, &std::free};
+    cv::Mat mat;
+
+    SparseMat(int rows, int columns)
+    {
+        memory.reset(static_cast<uchar*>(std::calloc(size_t(rows) * size_t(columns) * 3, 1)));
+        if (!memory)
+            throw std::bad_alloc();
+        mat = cv::Mat(rows, columns, CV_8UC3, memory.get());
+    }
+};
+
+} // namespace
+
+Bitmap ScaledCutOfTurned(const Bitmap& background, const Bitmap& source, double angle, const QPointF& centre,
+                         const QPointF& offset, const QRect& cut, int stripDepth, const QSize& size)
+{
+    const QSize target(std::max(1, size.width()), std::max(1, size.height()));
+    Bitmap result(target.width(), target.height());
+    if (background.isEmpty() || cut.isEmpty())
+        return result;
+    const int width = background.width(), height = background.height();
+    const StripAxis across(-cut.left(), cut.right() + 1 - width, width, stripDepth);
+    const StripAxis down(-cut.top(), cut.bottom() + 1 - height, height, stripDepth);
+    // The cut's pixels the resample reads, then the widened picture's and the shown picture's.
+    const std::vector<int> cutColumns = bicubicTaps(cut.width(), target.width());
+    const std::vector<int> cutRows = bicubicTaps(cut.height(), target.height());
+    std::vector<int> wideColumns, wideRows;
+    for (int c : cutColumns)
+        wideColumns.push_back(c + cut.left() + across.before);
+    for (int r : cutRows)
+        wideRows.push_back(r + cut.top() + down.before);
+    const std::vector<int> columns = across.pictureTaps(wideColumns);
+    const std::vector<int> rows = down.pictureTaps(wideRows);
+
+    // The shown picture at those pixels: the background, the turned source over it.
+    cv::Mat shown(int(rows.size()), int(columns.size()), CV_8UC3);
+    const cv::Mat back = matOf(background.rgb(), CV_8UC3);
+    for (size_t y = 0; y < rows.size(); ++y)
+        for (size_t x = 0; x < columns.size(); ++x)
+            shown.at<cv::Vec3b>(int(y), int(x)) = back.at<cv::Vec3b>(rows[y], columns[x]);
+    const cv::Mat from = matOf(source.rgb(), CV_8UC3);
+    if (source.isEmpty()) {
+    } else if (angle == 0 && isWholeNumber(offset.x()) && isWholeNumber(offset.y())) {
+        // No turn is a plain copy, as DrawTurned makes it.
+        const int dx = int(std::lround(offset.x())), dy = int(std::lround(offset.y()));
+        for (size_t y = 0; y < rows.size(); ++y)
+            for (size_t x = 0; x < columns.size(); ++x) {
+                const int sx = columns[x] - dx, sy = rows[y] - dy;
+                if (sx >= 0 && sy >= 0 && sx < from.cols && sy < from.rows)
+                    shown.at<cv::Vec3b>(int(y), int(x)) = from.at<cv::Vec3b>(sy, sx);
+            }
+    } else {
+        cv::Mat sourceAt, weightsAt;
+        sourceMapOfTurn(turnMatrix(angle, centre, offset), columns, rows, false, sourceAt, weightsAt);
+        cv::remap(from, shown, sourceAt, weightsAt, cv::INTER_CUBIC, cv::BORDER_TRANSPARENT);
+    }
+
+    // Widened across: the shown columns, or the side strips stretched as ExtendedByEdgeStrips stretches them.
+    auto stretched = [](const cv::Mat& strip, const cv::Size& to) {
+        cv::Mat out;
+        cv::resize(strip, out, to, 0, 0, cv::INTER_LINEAR);
+        return out;
+    };
+    auto any = [](const std::vector<int>& pixels, auto test) { return std::any_of(pixels.begin(), pixels.end(), test); };
+    cv::Mat startStrip, endStrip;
+    if (any(wideColumns, [&](int w) { return across.inStartStrip(w); }))
+        startStrip = stretched(shown.colRange(0, across.strip), cv::Size(across.before + across.strip, shown.rows));
+    if (any(wideColumns, [&](int w) { return across.inEndStrip(w); }))
+        endStrip = stretched(shown.colRange(shown.cols - across.strip, shown.cols),
+                             cv::Size(across.after + across.strip, shown.rows));
+    // Per widened column: which of the three it is taken from, and where.
+    std::vector<std::pair<int, int>> wideFrom;
+    for (int w : wideColumns) {
+        if (across.inEndStrip(w))
+            wideFrom.push_back({2, w - (across.before + width - across.strip)});
+        else if (across.inStartStrip(w))
+            wideFrom.push_back({1, w});
+        else
+            wideFrom.push_back({0, indexIn(columns, w - across.before)});
+    }
+    cv::Mat wide(shown.rows, int(wideColumns.size()), CV_8UC3);
+    for (int y = 0; y < shown.rows; ++y) {
+        const cv::Vec3b* parts[3] = {shown.ptr<cv::Vec3b>(y), startStrip.empty() ? nullptr : startStrip.ptr<cv::Vec3b>(y),
+                                     endStrip.empty() ? nullptr : endStrip.ptr<cv::Vec3b>(y)};
+        cv::Vec3b* to = wide.ptr<cv::Vec3b>(y);
+        for (size_t i = 0; i < wideFrom.size(); ++i)
+            to[i] = parts[wideFrom[i].first][wideFrom[i].second];
+    }
+    // Then down, into the cut's own pixels.
+    cv::Mat topStrip, bottomStrip;
+    if (any(wideRows, [&](int w) { return down.inStartStrip(w); }))
+        topStrip = stretched(wide.rowRange(0, down.strip), cv::Size(wide.cols, down.before + down.strip));
+    if (any(wideRows, [&](int w) { return down.inEndStrip(w); }))
+        bottomStrip = stretched(wide.rowRange(wide.rows - down.strip, wide.rows), cv::Size(wide.cols, down.after + down.strip));
+    SparseMat cutPixels(cut.height(), cut.width());
+    for (size_t j = 0; j < wideRows.size(); ++j) {
+        const int w = wideRows[j];
+        const cv::Vec3b* row = down.inEndStrip(w) ? bottomStrip.ptr<cv::Vec3b>(w - (down.before + height - down.strip))
+                             : down.inStartStrip(w) ? topStrip.ptr<cv::Vec3b>(w)
+                                                     : wide.ptr<cv::Vec3b>(indexIn(rows, w - down.before));
+        cv::Vec3b* to = cutPixels.mat.ptr<cv::Vec3b>(cutRows[j]);
+        for (size_t i = 0; i < cutColumns.size(); ++i)
+            to[cutColumns[i]] = row[i];
+    }
+    cv::Mat resampled = matOf(result.rgb(), CV_8UC3);
+    cv::resize(cutPixels.mat, resampled, resampled.size(), 0, 0, cv::INTER_CUBIC);
     return result;
 }
 

@@ -26,9 +26,12 @@ namespace platform {
 
 // Draws source turned by angle about centre (source coordinates) onto target,
 // source's origin placed at target point offset before the turn. Only the
-// pixels the turned picture covers change; alpha is ignored.
+// pixels the turned picture covers change; alpha is ignored. Target may be the
+// part of a larger picture whose top-left pixel lies at targetOrigin there:
+// each of its pixels then comes out exactly as drawing onto that whole picture
+// gives it, at the cost of the part alone.
 void DrawTurned(const Bitmap& source, double angle, const QPointF& centre, const QPointF& offset, Bitmap& target,
-                Resample filter);
+                Resample filter, const QPoint& targetOrigin = QPoint());
 
 // The part region of source turned by angle about centre (region in the turned
 // picture's continuous coordinates), scaled by scale: a bitmap of region's
@@ -47,6 +50,16 @@ void DrawTurned(const Bitmap& source, double angle, const QPointF& centre, const
 // are done first, then top and bottom over the widened bitmap. A side with 0
 // added pixels is unchanged.
 [[nodiscard]] Bitmap ExtendedByEdgeStrips(const Bitmap& source, int left, int top, int right, int bottom, int depth);
+
+// What the export of a cut gives, made from the pixels it reads alone: the
+// background with source drawn turned onto it as DrawTurned draws it
+// (bicubic), widened as ExtendedByEdgeStrips widens it by how far cut reaches
+// beyond the background on each side, the rectangle cut (background
+// coordinates) taken out of that and resampled to size (bicubic, at least
+// 1 x 1). The work follows the resampled size, not the cut's.
+[[nodiscard]] Bitmap ScaledCutOfTurned(const Bitmap& background, const Bitmap& source, double angle,
+                                       const QPointF& centre, const QPointF& offset, const QRect& cut, int stripDepth,
+                                       const QSize& size);
 
 // All visible layers drawn in order onto a bitmap of the canvas's (layer 0's)
 // size: positions, turns, opacity and alpha channels applied (bilinear).
