@@ -319,17 +319,19 @@ Bitmap ExtendedByEdgeStrips(const Bitmap& source, int left, int top, int right, 
 
 namespace {
 
-// The source pixels (0 .. length - 1) a bicubic resample from length to
-// resampled pixels reads, in order: four around each target pixel's centre,
-// with one to spare on each side for the rounding of its position.
+// The source pixels (0 .. length - 1) a bicubic resample (cv::resize) from
+// length to resampled pixels reads, in order: the four around each target
+// pixel's centre, whose position it works out in single precision (taken in
+// double precision too, should the two round apart).
 std::vector<int> bicubicTaps(int length, int resampled)
 {
     std::vector<bool> read(size_t(length), false);
-    const double scale = double(length) / resampled;
+    const double scale = 1. / (double(resampled) / length);
     for (int i = 0; i < resampled; ++i) {
-        const int at = int(std::floor((i + 0.5) * scale - 0.5));
-        for (int k = at - 2; k <= at + 3; ++k)
-            read[size_t(std::clamp(k, 0, length - 1))] = true;
+        const double at = (i + 0.5) * scale - 0.5;
+        for (const int first : {int(std::floor(float(at))), int(std::floor(at))})
+            for (int k = first - 1; k <= first + 2; ++k)
+                read[size_t(std::clamp(k, 0, length - 1))] = true;
     }
     std::vector<int> taps;
     for (int i = 0; i < length; ++i)
