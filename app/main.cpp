@@ -2,12 +2,12 @@
 // before any window exists, the splash while the main window is built, and a
 // restart (after a language change or an update) only once this process has
 // let go of everything.
-#include "app/Main.Application.h"
-#include "app/Main.Form.h"
-#include "app/Main.Language.h"
-#include "app/Main.Module.h"
-#include "app/Splash.Form.h"
-#include "app/Update.Module.h"
+#include "app/main/Main.Application.h"
+#include "app/main/Main.Form.h"
+#include "app/main/Main.Language.h"
+#include "app/main/Main.Module.h"
+#include "app/main/Splash.Form.h"
+#include "app/update/Update.Module.h"
 #include "engine/rules/Brisolt.RulesDatabase.h"
 #include "kit/Corvadine.Dialogs.h"
 #include "kit/ErrorBoundary.h"

@@ -8,7 +8,7 @@
 // the disk one picture; each is still opened and decoded on its own. The
 // file is in the page cache after the set-up, as a folder just copied from a
 // card is.
-#include "app/Brisolt.Frame.h"
+#include "app/workarea/Brisolt.Frame.h"
 #include "engine/rules/Brisolt.ThumbnailView.h"
 #include "platform/shell/FolderTree.h"
 

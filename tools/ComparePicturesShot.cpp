@@ -2,7 +2,7 @@
 // faces, the third chosen and the fifth turned, to look at how it draws.
 //
 //   ComparePicturesShot <output.png>
-#include "app/ComparePicturesList.Frame.h"
+#include "app/compare/ComparePicturesList.Frame.h"
 #include "kit/ImageButton.h"
 #include "tools/ToolSupport.h"
 

@@ -12,7 +12,7 @@
 //   frame-small.png     the left column at the smallest thumbnail step
 //   frame-cropped.png   the work area after the automatic crop of the first
 //                       picture, on the tools' passport rule
-#include "app/Brisolt.Frame.h"
+#include "app/workarea/Brisolt.Frame.h"
 #include "engine/rules/Brisolt.RulesDatabase.h"
 #include "engine/rules/Brisolt.ThumbnailView.h"
 #include "kit/Corvadine.Interceptors.h"

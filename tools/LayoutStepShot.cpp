@@ -11,8 +11,8 @@
 //   layout-name.png         the right column on the page that names a layout
 //   export-dialog.png       the export dialog with both thumbnails
 //   export-dialog-empty.png the export dialog with no folder typed
-#include "app/Brisolt.Frame.h"
-#include "app/ExportID.Form.h"
+#include "app/workarea/Brisolt.Frame.h"
+#include "app/export/ExportID.Form.h"
 #include "engine/crop/ID.Frame.h"
 #include "engine/crop/ID.Module.h"
 #include "engine/layout/Layout.Frame.h"

@@ -9,9 +9,9 @@
 //   main-language.png     the main menu open, its language menu beside it
 //   main-assistance.png   the main menu open, its assistance menu beside it
 // The data folder is a fresh temporary one with the starter rules, a rule chosen.
-#include "app/Main.Form.h"
-#include "app/Main.Module.h"
-#include "app/Splash.Form.h"
+#include "app/main/Main.Form.h"
+#include "app/main/Main.Module.h"
+#include "app/main/Splash.Form.h"
 #include "engine/rules/Brisolt.RulesDatabase.h"
 #include "kit/Morvex.SmartSplitView.h"
 #include "kit/SmartButton.h"

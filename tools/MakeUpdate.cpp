@@ -3,7 +3,7 @@
 //   MakeUpdate keygen <secret-key-file>
 //       Writes a new secret key (base64) to a file that must not exist yet,
 //       readable by its owner only, and prints the matching public key: put it
-//       into the program (the "PublicKey" of app/Update.Module.cpp).
+//       into the program (the "PublicKey" of app/update/Update.Module.cpp).
 //   MakeUpdate sign <secret-key-file> <version> <folder> <out-folder> [<whats-new-file>]
 //       Makes <out-folder>/Vorlane.inf, signed with the secret key, and copies
 //       every file of <folder> to <out-folder>/files/...; upload the whole
@@ -15,7 +15,7 @@
 //
 // The secret key is only ever read from the file named on the command line;
 // keep it off the repository and off the update server.
-#include "app/Update.ControlFile.h"
+#include "app/update/Update.ControlFile.h"
 #include "platform/crypto/Signing.h"
 
 #include <QCoreApplication>

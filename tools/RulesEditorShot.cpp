@@ -10,7 +10,7 @@
 //   rules-advanced.png   editing, the Advanced page
 //   rules-inches.png     editing, the unit changed to inches, facial check on
 //   rules-empty.png      a country without rules
-#include "app/ID.Management.Form.h"
+#include "app/rules/ID.Management.Form.h"
 #include "kit/Corvadine.Interceptors.h"
 #include "engine/rules/Brisolt.RulesDatabase.h"
 #include "platform/data/IniFile.h"

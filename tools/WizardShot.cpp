@@ -12,7 +12,7 @@
 //   background-trace.png                   the work area while the outline
 //                                          is traced, covers shown
 //   background-edit-page.png               the wizard's last page alone
-#include "app/Brisolt.Frame.h"
+#include "app/workarea/Brisolt.Frame.h"
 #include "engine/adjust/Adjust.Frame.h"
 #include "engine/adjust/Adjust.Module.h"
 #include "engine/crop/ID.Frame.h"

@@ -3,7 +3,7 @@
 // was, or fails with a database error and leaves the file byte for byte as it
 // was; either way the database still opens and reads.
 #include "FuzzInput.h"
-#include "app/Update.Merge.h"
+#include "app/update/Update.Merge.h"
 #include "engine/rules/Brisolt.RulesDatabase.h"
 #include "platform/data/Database.h"
 

@@ -5,8 +5,8 @@
 // with the same key). What is read must write back and read again unchanged,
 // and every target must resolve inside the program or the data folder.
 #include "FuzzInput.h"
-#include "app/Update.ControlFile.h"
-#include "app/Update.Targets.h"
+#include "app/update/Update.ControlFile.h"
+#include "app/update/Update.Targets.h"
 #include "platform/crypto/Signing.h"
 
 #include <QFileInfo>

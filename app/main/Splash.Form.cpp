@@ -1,0 +1,106 @@
+#include "app/main/Splash.Form.h"
+
+#include "kit/ErrorBoundary.h"
+#include "kit/KitShared.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QSvgRenderer>
+#include <QSysInfo>
+#include <QTimer>
+
+namespace {
+
+QPointer<TSplashForm> gSplash;
+
+constexpr QSize kFormSize(549, 510);
+constexpr QSize kPictureSize(549, 388);
+
+QPixmap splashPicture()
+{
+    QPixmap picture(kPictureSize);
+    picture.fill(TColorToQColor(0x6F6F6F));
+    QSvgRenderer renderer(QStringLiteral(":/app/splash.svg"));
+    QPainter painter(&picture);
+    renderer.render(&painter, QRectF(QPointF(0, 0), kPictureSize));
+    return picture;
+}
+
+} // namespace
+
+TSplashForm::TSplashForm() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("SplashForm"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(kFormSize);
+    SetKitBackground(this, 0x6F6F6F);
+
+    FSplashImage = new QLabel(this);
+    FSplashImage->setObjectName(QStringLiteral("SplashImage"));
+    FSplashImage->setGeometry(QRect(QPoint(0, 0), kPictureSize));
+    FSplashImage->setPixmap(splashPicture());
+
+    FVersionLabel = new QLabel(this);
+    FVersionLabel->setObjectName(QStringLiteral("VersionLabel"));
+    FVersionLabel->setGeometry(316, 20, 213, 30);
+    FVersionLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    FVersionLabel->setAttribute(Qt::WA_TranslucentBackground);
+    FVersionLabel->setFont(KitFontPx(TKitFace::kfSemilight, 17));
+    FVersionLabel->setStyleSheet(QStringLiteral("color: white; background: transparent"));
+    FVersionLabel->setText(VersionText());
+
+    FHideTimer = new QTimer(this);
+    FHideTimer->setInterval(1000);
+    FHideTimer->setSingleShot(true);
+    connect(FHideTimer, &QTimer::timeout, this, Guarded([this] { HideTimerTimer(); }));
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+QString TSplashForm::VersionText()
+{
+    return GetAppVersion() + QStringLiteral(" (%1bit)").arg(QSysInfo::WordSize);
+}
+
+void TSplashForm::StartClose(QWidget* mainWindow)
+{
+    FMainWindow = mainWindow;
+    FHideTimer->start();
+}
+
+void TSplashForm::HideTimerTimer()
+{
+    FHideTimer->stop();
+    close();
+}
+
+void TSplashForm::closeEvent(QCloseEvent* event)
+{
+    if (FMainWindow)
+        FMainWindow->setEnabled(true);
+    event->accept();
+}
+
+void ShowSplash()
+{
+    gSplash = new TSplashForm;
+    gSplash->show();
+    QApplication::processEvents();
+}
+
+void CloseSplash(QWidget* mainWindow)
+{
+    if (gSplash)
+        gSplash->StartClose(mainWindow);
+    else if (mainWindow)
+        mainWindow->setEnabled(true);
+}
+
+TSplashForm* SplashForm()
+{
+    return gSplash;
+}

@@ -1,0 +1,883 @@
+// The work area's adjust panels, background wizard and the adjust values
+// kept in the settings.
+#include "app/workarea/Brisolt.Frame.h"
+
+#include "engine/adjust/Adjust.Frame.h"
+#include "engine/adjust/Adjust.Module.h"
+#include "engine/adjust/Background.Module.h"
+#include "kit/Corvadine.Dialogs.h"
+#include "kit/Corvadine.Interceptors.h"
+#include "kit/ErrorBoundary.h"
+#include "kit/KitShared.h"
+#include "kit/SmartButton.h"
+#include "platform/views/HistogramBox.h"
+#include "platform/views/LayerView.h"
+#include "platform/views/RulerBox.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace {
+
+using BS = TBackgndStep;
+
+constexpr TColor kPanelColor = 0xC9C9C9;
+constexpr TColor kHeaderColor = 0x5B4E7A;
+constexpr TColor kHeaderHoverColor = 0x6B5E8A;
+constexpr TColor kTextColor = 0x303030;
+constexpr TColor kCoverColor = 0x000000;
+constexpr int kCoverAlpha = 150;
+// A folding panel's unfolded height.
+constexpr const char* kPanelHeightProperty = "Tag";
+
+// The header bar of a folding panel: "LevelsPanel" has "LevelsHeaderPanel".
+QString HeaderNameOf(const QString& panelName)
+{
+    QString stem = panelName;
+    if (stem.endsWith(QStringLiteral("panel"), Qt::CaseInsensitive))
+        stem.chop(5);
+    return stem + QStringLiteral("HeaderPanel");
+}
+
+QLabel* Label(const QString& text, QWidget* parent, int pixelSize = 13, TColor colour = kTextColor,
+              TKitFace face = TKitFace::kfRegular)
+{
+    return NewKitCaption(text, parent, KitFontPx(face, pixelSize), colour);
+}
+
+TButton* SmallButton(const QString& caption, QWidget* parent, const char* name, int width = 26)
+{
+    auto* button = new TButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setFixedSize(width, 24);
+    return button;
+}
+
+TButton* WizardButton(const QString& caption, QWidget* parent, const char* name)
+{
+    auto* button = new TButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setFixedSize(96, 32);
+    button->setFont(KitFontPx(TKitFace::kfSemibold, 14));
+    return button;
+}
+
+// Moves a bar by a step within its range; a changed position runs its change handler.
+void StepBar(QSlider* bar, int step)
+{
+    bar->setValue(std::clamp(bar->value() + step, bar->minimum(), bar->maximum()));
+    bar->repaint();
+}
+
+// A label that reports clicks.
+class ClickLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    std::function<void()> onClick;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick)
+            RunGuarded(onClick);
+        QLabel::mouseReleaseEvent(event);
+    }
+};
+
+// Paints a cover translucent black: a child widget's own background fill
+// would be drawn opaque.
+class CoverPainter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return QObject::eventFilter(watched, event);
+        auto* cover = static_cast<QWidget*>(watched);
+        QPainter painter(cover);
+        QColor shade = TColorToQColor(kCoverColor);
+        shade.setAlpha(kCoverAlpha);
+        painter.fillRect(cover->rect(), shade);
+        return true;
+    }
+};
+
+// The hourglass while a filter runs, also when it fails.
+class WaitCursor {
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+// Colours offered for a new background ($00BBGGRR).
+const std::pair<const char*, TColor> kBackgroundColours[] = {
+    {QT_TRANSLATE_NOOP("TBrisoltFrame", "White"), 0xFFFFFF},
+    {QT_TRANSLATE_NOOP("TBrisoltFrame", "Light grey"), 0xE0E0E0},
+    {QT_TRANSLATE_NOOP("TBrisoltFrame", "Grey"), 0xC0C0C0},
+    {QT_TRANSLATE_NOOP("TBrisoltFrame", "Light blue"), 0xF5E6D2},
+    {QT_TRANSLATE_NOOP("TBrisoltFrame", "Blue"), 0xD8A060},
+    {QT_TRANSLATE_NOOP("TBrisoltFrame", "Off-white"), 0xF0F8FF},
+};
+
+} // namespace
+
+// ---- The adjust bars ----
+
+// Every colour bar of the panels: its range, the module value it drives and
+// the names of its controls.
+const std::vector<TBrisoltFrame::TAdjustBar>& TBrisoltFrame::AdjustBars()
+{
+    static const std::vector<TAdjustBar> bars = {
+        {&TBrisoltFrame::HueTrackBar, &TBrisoltFrame::HueValueLabel, QT_TR_NOOP("Hue"), -180, 180,
+         &TAdjustModule::SetHue, "HueTrackBar", "HueValueLabel", "DecHueValue", "IncHueValue"},
+        {&TBrisoltFrame::SatTrackBar, &TBrisoltFrame::SatValueLabel, QT_TR_NOOP("Saturation"), -100, 100,
+         &TAdjustModule::SetSaturation, "SatTrackBar", "SatValueLabel", "DecSatValue", "IncSatValue"},
+        {&TBrisoltFrame::LightnessTrackBar, &TBrisoltFrame::LightnessValueLabel, QT_TR_NOOP("Lightness"), -100, 100,
+         &TAdjustModule::SetLightness, "LightnessTrackBar", "LightnessValueLabel", "DecLightnessBtn",
+         "IncLightnessBtn"},
+        {&TBrisoltFrame::CRTrackBar, &TBrisoltFrame::CRValueLabel, QT_TR_NOOP("Cyan / Red"), -100, 100,
+         &TAdjustModule::SetCyan, "CRTrackBar", "CRValueLabel", "DecCRValue", "IncCRValue"},
+        {&TBrisoltFrame::MGTrackBar, &TBrisoltFrame::MGValueLabel, QT_TR_NOOP("Magenta / Green"), -100, 100,
+         &TAdjustModule::SetMagenta, "MGTrackBar", "MGValueLabel", "DecMGValue", "IncMGValue"},
+        {&TBrisoltFrame::YBTrackBar, &TBrisoltFrame::YBValueLabel, QT_TR_NOOP("Yellow / Blue"), -100, 100,
+         &TAdjustModule::SetYellow, "YBTrackBar", "YBValueLabel", "DecYBValue", "IncYBValue"},
+        {&TBrisoltFrame::BrigTrackBar, &TBrisoltFrame::BrigValueLabel, QT_TR_NOOP("Brightness"), -127, 127,
+         &TAdjustModule::SetBrightness, "BrigTrackBar", "BrigValueLabel", "DecBrigValue", "IncBrigValue"},
+        {&TBrisoltFrame::ContrTrackBar, &TBrisoltFrame::ContrValueLabel, QT_TR_NOOP("Contrast"), -127, 127,
+         &TAdjustModule::SetContrast, "ContrTrackBar", "ContrValueLabel", "DecContrValue", "IncContrValue"},
+    };
+    return bars;
+}
+
+// The six folding panels in their order on the menu, with their unfolded heights.
+const std::vector<TBrisoltFrame::TFoldingPanel>& TBrisoltFrame::FoldingPanels()
+{
+    static const std::vector<TFoldingPanel> panels = {
+        {&TBrisoltFrame::LevelsPanel, &TBrisoltFrame::LevelsBtn, QT_TR_NOOP("Levels"), 327, "LevelsPanel", "LevelsBtn"},
+        {&TBrisoltFrame::HslPanel, &TBrisoltFrame::HslBtn, QT_TR_NOOP("Hue/Saturation"), 174, "HslPanel", "HslBtn"},
+        {&TBrisoltFrame::ColorBalancePanel, &TBrisoltFrame::ColorBalanceBtn, QT_TR_NOOP("Color balance"), 180,
+         "ColorBalancePanel", "ColorBalanceBtn"},
+        {&TBrisoltFrame::BrigContrpanel, &TBrisoltFrame::BrigContrBtn, QT_TR_NOOP("Brightness/Contrast"), 136,
+         "BrigContrpanel", "BrigContrBtn"},
+        {&TBrisoltFrame::ImprovePanel, &TBrisoltFrame::ImproveBtn, QT_TR_NOOP("Picture improve"), 155, "ImprovePanel",
+         "ImproveBtn"},
+        {&TBrisoltFrame::BackgndPanel, &TBrisoltFrame::BackgndBtn, QT_TR_NOOP("Background"), 474, "BackgndPanel",
+         "BackgndBtn"},
+    };
+    return panels;
+}
+
+// ---- Building the page ----
+
+void TBrisoltFrame::BuildAdjustPage()
+{
+    auto* fill = new QVBoxLayout(EditTS);
+    fill->setContentsMargins(0, 0, 0, 0);
+    MenuScrollBox = new QScrollArea(EditTS);
+    MenuScrollBox->setObjectName(QStringLiteral("MenuScrollBox"));
+    MenuScrollBox->setFrameShape(QFrame::NoFrame);
+    MenuScrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MenuScrollBox->setWidgetResizable(true);
+    MenuScrollBox->setFixedWidth(FRightMenuWidth);
+    fill->addWidget(MenuScrollBox, 0, Qt::AlignLeft);
+
+    auto* menu = new QWidget(MenuScrollBox);
+    SetKitBackground(menu, kPanelColor);
+    auto* column = new QVBoxLayout(menu);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(1);
+    for (const TFoldingPanel& spec : FoldingPanels()) {
+        QWidget* body = BuildFoldingPanel(menu, spec);
+        if (spec.Panel == &TBrisoltFrame::LevelsPanel)
+            BuildLevelsBody(body);
+        else if (spec.Panel == &TBrisoltFrame::HslPanel)
+            BuildBarsBody(body, 0, 3, ResetHueSatBtn, "ResetHueSatBtn");
+        else if (spec.Panel == &TBrisoltFrame::ColorBalancePanel)
+            BuildBarsBody(body, 3, 6, ResetColorBalanceBtn, "ResetColorBalanceBtn");
+        else if (spec.Panel == &TBrisoltFrame::BrigContrpanel)
+            BuildBarsBody(body, 6, 8, ResetBrigContrBtn, "ResetBrigContrBtn");
+        else if (spec.Panel == &TBrisoltFrame::ImprovePanel)
+            BuildImproveBody(body);
+        else
+            BuildBackgroundBody(body);
+        column->addWidget(this->*spec.Panel);
+    }
+    column->addStretch(1);
+    MenuScrollBox->setWidget(menu);
+    HslHeaderPanel = HslPanel->findChild<QWidget*>(QStringLiteral("HslHeaderPanel"));
+    LevelsHeaderPanel = LevelsPanel->findChild<QWidget*>(QStringLiteral("LevelsHeaderPanel"));
+    BackgndHeaderPanel = BackgndPanel->findChild<QWidget*>(QStringLiteral("BackgndHeaderPanel"));
+    for (const TFoldingPanel& spec : FoldingPanels())
+        SetPanelOpen(this->*spec.Panel, false);
+}
+
+// A panel with its header bar; returns the body under the header.
+QWidget* TBrisoltFrame::BuildFoldingPanel(QWidget* menu, const TFoldingPanel& spec)
+{
+    QWidget*& panel = this->*spec.Panel;
+    panel = new QWidget(menu);
+    panel->setObjectName(QLatin1String(spec.PanelName));
+    SetKitBackground(panel, kPanelColor);
+    auto* rows = new QVBoxLayout(panel);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+
+    auto* header = new QWidget(panel);
+    header->setObjectName(HeaderNameOf(QLatin1String(spec.PanelName)));
+    header->setFixedHeight(FMenuHeaderHeight);
+    SetKitBackground(header, kHeaderColor);
+    auto* headerRow = new QHBoxLayout(header);
+    headerRow->setContentsMargins(0, 0, 8, 0);
+    TSmartButton*& button = this->*spec.Button;
+    button = new TSmartButton(header);
+    button->setObjectName(QLatin1String(spec.ButtonName));
+    button->SetStyle(TButtonStyle::bsCheck);
+    const QSize size(FRightMenuWidth - 100, FMenuHeaderHeight);
+    button->SetPictureIdle(KitFlatTile(size, kHeaderColor));
+    button->SetPictureUp(KitFlatTile(size, kHeaderHoverColor));
+    button->SetPictureDown(KitFlatTile(size, kHeaderColor));
+    button->SetPictureUpUsedDown(KitFlatTile(size, kHeaderHoverColor));
+    button->SetCaption(tr(spec.Caption));
+    button->setFixedSize(size);
+    button->LabelInner()->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
+    button->SetLabelEnabledFont({KitFontPx(TKitFace::kfSemibold, 15), Qt::white});
+    button->SetLabelDownFont({KitFontPx(TKitFace::kfSemibold, 15), QColor(0xFF, 0xE4, 0x00)});
+    button->setCursor(Qt::PointingHandCursor);
+    button->OnClick = [this](QObject* sender) { RunGuarded([this, sender] { PanelOpenCloseChange(sender); }); };
+    button->SetPadding({12, 0, 0, 0});
+    headerRow->addWidget(button);
+    headerRow->addStretch(1);
+    rows->addWidget(header);
+
+    auto* body = new QWidget(panel);
+    body->setObjectName(QLatin1String(spec.PanelName) + QStringLiteral("Body"));
+    rows->addWidget(body, 1);
+    panel->setProperty(kPanelHeightProperty, spec.Height);
+    return body;
+}
+
+// A reset button at the right of a panel's header.
+TButton* TBrisoltFrame::AddHeaderReset(QWidget* body, const char* name)
+{
+    QWidget* panel = body->parentWidget();
+    auto* header = panel->findChild<QWidget*>(HeaderNameOf(panel->objectName()), Qt::FindDirectChildrenOnly);
+    auto* reset = SmallButton(tr("Reset"), header, name, 56);
+    static_cast<QHBoxLayout*>(header->layout())->addWidget(reset);
+    return reset;
+}
+
+void TBrisoltFrame::BuildBarsBody(QWidget* body, int first, int last, TButton*& reset, const char* resetName)
+{
+    auto* grid = new QGridLayout(body);
+    grid->setContentsMargins(12, 8, 12, 8);
+    grid->setVerticalSpacing(2);
+    const std::vector<TAdjustBar>& bars = AdjustBars();
+    for (int i = first; i < last; ++i) {
+        const TAdjustBar& spec = bars[size_t(i)];
+        const int row = (i - first) * 2;
+        grid->addWidget(Label(tr(spec.Caption), body), row, 0, 1, 3);
+        QLabel*& value = this->*spec.Label;
+        value = Label(QStringLiteral("+0"), body, 13, kTextColor, TKitFace::kfSemibold);
+        value->setObjectName(QLatin1String(spec.LabelName));
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(value, row, 3);
+        TTrackBar*& bar = this->*spec.Bar;
+        bar = new TTrackBar(body);
+        bar->setObjectName(QLatin1String(spec.BarName));
+        bar->setRange(spec.Minimum, spec.Maximum);
+        bar->setValue(0);
+        TButton* dec = SmallButton(QStringLiteral("\u2212"), body, spec.DecName);
+        TButton* inc = SmallButton(QStringLiteral("+"), body, spec.IncName);
+        grid->addWidget(dec, row + 1, 0);
+        grid->addWidget(bar, row + 1, 1, 1, 2);
+        grid->addWidget(inc, row + 1, 3, Qt::AlignRight);
+        const auto setter = spec.Setter;
+        connect(bar, &QSlider::valueChanged, this, Guarded([this, bar, value, setter] {
+            AdjustBarChange(bar, value, setter);
+        }));
+        connect(dec, &QPushButton::clicked, this, Guarded([bar] { StepBar(bar, -1); }));
+        connect(inc, &QPushButton::clicked, this, Guarded([bar] { StepBar(bar, 1); }));
+    }
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch((last - first) * 2, 1);
+    reset = AddHeaderReset(body, resetName);
+    connect(reset, &QPushButton::clicked, this, Guarded([this, first, last] { ResetBars(first, last); }));
+}
+
+void TBrisoltFrame::BuildLevelsBody(QWidget* body)
+{
+    auto* rows = new QVBoxLayout(body);
+    rows->setContentsMargins(12, 8, 12, 8);
+    rows->setSpacing(2);
+    const int margin = platform::RulerBox::kGripHalfWidth;
+    const auto ruler = [&](const char* name) {
+        auto* box = new platform::RulerBox(body);
+        box->setObjectName(QLatin1String(name));
+        box->setFixedHeight(22);
+        box->setRange(0, 255);
+        box->setGripCount(2);
+        box->setGripPos(1, 255);
+        box->setFitInView(true);
+        box->setBackgroundColor(TColorToQColor(kPanelColor));
+        box->setRulerColor(QColor(0x50, 0x50, 0x50));
+        return box;
+    };
+    const auto values = [&](QLabel*& low, QLabel*& high, const char* lowName, const char* highName) {
+        auto* line = new QHBoxLayout;
+        low = Label(QStringLiteral("0"), body);
+        high = Label(QStringLiteral("255"), body);
+        low->setObjectName(QLatin1String(lowName));
+        high->setObjectName(QLatin1String(highName));
+        line->addWidget(low);
+        line->addStretch(1);
+        line->addWidget(high);
+        rows->addLayout(line);
+    };
+
+    rows->addWidget(Label(tr("Gray levels"), body));
+    HistogramBox1 = new platform::HistogramBox(body);
+    HistogramBox1->setObjectName(QStringLiteral("HistogramBox1"));
+    HistogramBox1->setFixedHeight(120);
+    HistogramBox1->setContentsMargins(margin, 0, margin, 0);
+    HistogramBox1->setScale(platform::HistogramBox::Scale::LinearClipped);
+    rows->addWidget(HistogramBox1);
+    HistogramRulerBox = ruler("HistogramRulerBox");
+    rows->addWidget(HistogramRulerBox);
+    values(HistogramMinValueLabel, HistogramMaxValueLabel, "HistogramMinValueLabel", "HistogramMaxValueLabel");
+
+    rows->addSpacing(10);
+    rows->addWidget(Label(tr("Output levels"), body));
+    GradientRulerBox = ruler("GradientRulerBox");
+    GradientRulerBox->setFixedHeight(34);
+    GradientRulerBox->setGradient(Qt::black, Qt::white);
+    rows->addWidget(GradientRulerBox);
+    values(GradientMinValueLabel, GradientMaxValueLabel, "GradientMinValueLabel", "GradientMaxValueLabel");
+    rows->addStretch(1);
+
+    connect(HistogramRulerBox, &platform::RulerBox::gripMoved, this,
+            Guarded([this](int grip) { HistogramRulerBoxRulerPosChange(grip); }));
+    connect(GradientRulerBox, &platform::RulerBox::gripMoved, this,
+            Guarded([this](int grip) { GradientRulerBoxRulerPosChange(grip); }));
+}
+
+void TBrisoltFrame::BuildImproveBody(QWidget* body)
+{
+    auto* grid = new QGridLayout(body);
+    grid->setContentsMargins(12, 8, 12, 8);
+    grid->addWidget(Label(tr("Unsharp mask"), body), 0, 0, 1, 3);
+    UnsharpPrevBtn = SmallButton(QStringLiteral("\u25C0"), body, "UnsharpPrevBtn");
+    UnsharpNextBtn = SmallButton(QStringLiteral("\u25B6"), body, "UnsharpNextBtn");
+    UnsharpComboBox = new TComboBox(body);
+    UnsharpComboBox->setObjectName(QStringLiteral("UnsharpComboBox"));
+    UnsharpComboBox->addItems({tr("None"), tr("Unsharp L1"), tr("Unsharp L2"), tr("Unsharp L3")});
+    UnsharpComboBox->setFixedHeight(28);
+    grid->addWidget(UnsharpPrevBtn, 1, 0);
+    grid->addWidget(UnsharpComboBox, 1, 1);
+    grid->addWidget(UnsharpNextBtn, 1, 2);
+    grid->addWidget(Label(tr("PerfectTouch"), body), 2, 0, 1, 3);
+    PerfTouchCB = new TSmartButton(body);
+    PerfTouchCB->setObjectName(QStringLiteral("PerfTouchCB"));
+    PerfTouchCB->SetStyle(TButtonStyle::bsCheck);
+    PerfTouchCB->SetCaption(QStringLiteral("\u2713"));
+    PerfTouchCB->setFixedSize(26, 24);
+    PerfTouchCB->LabelInner()->setAlignment(Qt::AlignCenter);
+    SetKitBackground(PerfTouchCB, 0xD8D8D8);
+    auto* label = new ClickLabel(tr("Not applied"), body);
+    label->setObjectName(QStringLiteral("PerfTouchLabel"));
+    label->setCursor(Qt::PointingHandCursor);
+    label->onClick = [this] { PerfTouchLabelClick(); };
+    PerfTouchLabel = label;
+    grid->addWidget(PerfTouchCB, 3, 0);
+    grid->addWidget(PerfTouchLabel, 3, 1, 1, 2);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(4, 1);
+    ImproveResetBtn = AddHeaderReset(body, "ImproveResetBtn");
+
+    connect(UnsharpComboBox, &QComboBox::currentIndexChanged, this,
+            Guarded([this](int index) { UnsharpComboBoxChange(index); }));
+    connect(UnsharpPrevBtn, &QPushButton::clicked, this, Guarded([this] { UnsharpBtnClick(-1); }));
+    connect(UnsharpNextBtn, &QPushButton::clicked, this, Guarded([this] { UnsharpBtnClick(1); }));
+    PerfTouchCB->OnClick = [this](QObject*) { RunGuarded([this] { PerfTouchCBClick(); }); };
+    connect(ImproveResetBtn, &QPushButton::clicked, this, Guarded([this] { ImproveResetBtnClick(); }));
+}
+
+void TBrisoltFrame::BuildBackgroundBody(QWidget* body)
+{
+    auto* fill = new QVBoxLayout(body);
+    fill->setContentsMargins(0, 0, 0, 0);
+    BackgndPageControl = new QStackedWidget(body);
+    BackgndPageControl->setObjectName(QStringLiteral("BackgndPageControl"));
+    fill->addWidget(BackgndPageControl);
+    BackgndResetBtn = AddHeaderReset(body, "BackgndResetBtn");
+    connect(BackgndResetBtn, &QPushButton::clicked, this, Guarded([this] { BackgndResetBtnClick(); }));
+
+    const auto page = [&](const char* name, const QString& header, const QString& step) {
+        auto* sheet = new QWidget(BackgndPageControl);
+        sheet->setObjectName(QLatin1String(name));
+        BackgndPageControl->addWidget(sheet);
+        auto* rows = new QVBoxLayout(sheet);
+        rows->setContentsMargins(12, 10, 12, 10);
+        rows->setSpacing(6);
+        auto* title = new QHBoxLayout;
+        title->addWidget(Label(header, sheet, 15, kTextColor, TKitFace::kfSemibold));
+        title->addStretch(1);
+        if (!step.isEmpty())
+            title->addWidget(Label(step, sheet, 13));
+        rows->addLayout(title);
+        return std::pair{sheet, rows};
+    };
+    const auto text = [](const QString& words, QWidget* parent) {
+        QLabel* label = Label(words, parent);
+        label->setWordWrap(true);
+        return label;
+    };
+    const auto buttonRow = [&](QVBoxLayout* rows, TButton* left, TButton* right) {
+        auto* line = new QHBoxLayout;
+        if (left)
+            line->addWidget(left);
+        line->addStretch(1);
+        line->addWidget(right);
+        rows->addStretch(1);
+        rows->addLayout(line);
+    };
+
+    // Idle: the start page.
+    auto [idle, idleRows] = page("BackgndTabSheet0", tr("Background clean&replace"), QString());
+    idleRows->addWidget(text(tr("Use this wizard to clean the background from shadows and to replace it with "
+                                "another color"),
+                             idle));
+    BackgndStartBtn = WizardButton(tr("Start"), idle, "BackgndStartBtn");
+    buttonRow(idleRows, nullptr, BackgndStartBtn);
+
+    // Trace: the outline of head and shoulders.
+    auto [trace, traceRows] = page("BackgndTabSheet2", tr("Head and shoulders profile"), QStringLiteral("1 / 2"));
+    traceRows->addWidget(text(tr("Use the left button to trace the profile of the head and shoulders.") + QLatin1Char('\n')
+                                  + tr("Use the right button to clear the trace."),
+                              trace));
+    Button1 = WizardButton(tr("Rotate"), trace, "Button1");
+    traceRows->addWidget(Button1, 0, Qt::AlignLeft);
+    BackgndBack01Btn = WizardButton(tr("Back"), trace, "BackgndBack01Btn");
+    BackgndNext01Btn = WizardButton(tr("Next"), trace, "BackgndNext01Btn");
+    buttonRow(traceRows, BackgndBack01Btn, BackgndNext01Btn);
+
+    // Edit: threshold, colour or picture, blur.
+    auto [edit, editRows] = page("BackgndTabSheet3", tr("Fine cleaning"), QStringLiteral("2 / 2"));
+    const auto barRow = [&](const QString& caption, TTrackBar*& bar, const char* barName, int maximum,
+                            const char* decName, const char* incName) {
+        editRows->addWidget(Label(caption, edit));
+        auto* line = new QHBoxLayout;
+        bar = new TTrackBar(edit);
+        bar->setObjectName(QLatin1String(barName));
+        bar->setRange(0, maximum);
+        TButton* dec = SmallButton(QStringLiteral("\u2212"), edit, decName);
+        TButton* inc = SmallButton(QStringLiteral("+"), edit, incName);
+        line->addWidget(dec);
+        line->addWidget(bar, 1);
+        line->addWidget(inc);
+        editRows->addLayout(line);
+        TTrackBar* moved = bar;
+        connect(dec, &QPushButton::clicked, this, Guarded([moved] { StepBar(moved, -1); }));
+        connect(inc, &QPushButton::clicked, this, Guarded([moved] { StepBar(moved, 1); }));
+    };
+    barRow(tr("Threshold"), BackgndReplThresholdTrackBar, "BackgndReplThresholdTrackBar", 440,
+           "BackgndThresholdDecBtn", "BackgndThresholdIncBtn");
+    editRows->addWidget(text(tr("Change the threshold to find the best cleaning result.") + QLatin1Char('\n')
+                                 + tr("Background replace is also possible."),
+                             edit));
+    editRows->addWidget(Label(tr("Background color"), edit));
+    BackgndColorPicker = new TComboBox(edit);
+    BackgndColorPicker->setObjectName(QStringLiteral("BackgndColorPicker"));
+    BackgndColorPicker->setFixedHeight(28);
+    for (const auto& [name, colour] : kBackgroundColours)
+        AddBackgroundColour(tr(name), colour);
+    editRows->addWidget(BackgndColorPicker);
+    auto* pictureRow = new QHBoxLayout;
+    pictureRow->addWidget(Label(tr("Background picture"), edit));
+    pictureRow->addStretch(1);
+    BackgndLoadPictureBtn = SmallButton(QStringLiteral("..."), edit, "BackgndLoadPictureBtn", 40);
+    pictureRow->addWidget(BackgndLoadPictureBtn);
+    editRows->addLayout(pictureRow);
+    barRow(tr("Blur"), BackgndReplBlurTrackBar, "BackgndReplBlurTrackBar", 40, "BackgndBlurDecBtn",
+           "BackgndBlurIncBtn");
+    BackgndBack02Btn = WizardButton(tr("Back"), edit, "BackgndBack02Btn");
+    BackgndNext02Btn = WizardButton(tr("Next"), edit, "BackgndNext02Btn");
+    buttonRow(editRows, BackgndBack02Btn, BackgndNext02Btn);
+
+    for (TButton* next : {BackgndStartBtn, BackgndNext01Btn, BackgndNext02Btn})
+        connect(next, &QPushButton::clicked, this, Guarded([this] { BackgndNextBtnClick(); }));
+    for (TButton* back : {BackgndBack01Btn, BackgndBack02Btn})
+        connect(back, &QPushButton::clicked, this, Guarded([this] { BackgndBackBtnClick(); }));
+    connect(Button1, &QPushButton::clicked, this, Guarded([this] { RotateWCMBtnClick(); }));
+    connect(BackgndReplThresholdTrackBar, &QSlider::valueChanged, this,
+            Guarded([this] { BackgndReplThresholdTrackBarChange(); }));
+    connect(BackgndReplBlurTrackBar, &QSlider::valueChanged, this,
+            Guarded([this] { BackgndReplBlurTrackBarChange(); }));
+    connect(BackgndColorPicker, &QComboBox::activated, this, Guarded([this] { BackgndColorPickerSelect(); }));
+    connect(BackgndLoadPictureBtn, &QPushButton::clicked, this, Guarded([this] { BackgndLoadPictureBtnClick(); }));
+    BackgndPageControl->setCurrentIndex(0);
+}
+
+void TBrisoltFrame::AddBackgroundColour(const QString& Name, TColor Colour)
+{
+    QPixmap swatch(16, 16);
+    swatch.fill(TColorToQColor(Colour));
+    BackgndColorPicker->addItem(QIcon(swatch), Name, QVariant::fromValue(qint64(Colour)));
+}
+
+// ---- Settings ----
+
+void TBrisoltFrame::ApplyAdjustSettings(const TAdjustPanelSettings& settings)
+{
+    FAdjustSettings = settings;
+    const std::pair<TTrackBar*, int> positions[] = {
+        {CRTrackBar, settings.Cyan},           {MGTrackBar, settings.Magenta},     {YBTrackBar, settings.Yellow},
+        {BrigTrackBar, settings.Brightness},   {ContrTrackBar, settings.Contrast}, {HueTrackBar, settings.Hue},
+        {SatTrackBar, settings.Saturation},    {LightnessTrackBar, settings.Lightness}};
+    for (const auto& [bar, position] : positions)
+        bar->setValue(position);
+    SetBackgndPickerColour(settings.BackgndColor);
+    LevelsBtn->SetDown(settings.LevelsPanel);
+    ColorBalanceBtn->SetDown(settings.ColBalancePanel);
+    BrigContrBtn->SetDown(settings.BrigContrPanel);
+    HslBtn->SetDown(settings.HslPanel);
+    ImproveBtn->SetDown(settings.ImprovePanel);
+    BackgndBtn->SetDown(settings.BackgndPanel);
+    SetCompareOriginal(settings.CompareOriginal);
+}
+
+TAdjustPanelSettings TBrisoltFrame::AdjustSettings() const
+{
+    TAdjustPanelSettings settings = FAdjustSettings;
+    settings.Cyan = CRTrackBar->value();
+    settings.Magenta = MGTrackBar->value();
+    settings.Yellow = YBTrackBar->value();
+    settings.Brightness = BrigTrackBar->value();
+    settings.Contrast = ContrTrackBar->value();
+    settings.Hue = HueTrackBar->value();
+    settings.Saturation = SatTrackBar->value();
+    settings.Lightness = LightnessTrackBar->value();
+    settings.BackgndColor = BackgndPickerColour();
+    settings.LevelsPanel = LevelsBtn->Down();
+    settings.ColBalancePanel = ColorBalanceBtn->Down();
+    settings.BrigContrPanel = BrigContrBtn->Down();
+    settings.HslPanel = HslBtn->Down();
+    settings.ImprovePanel = ImproveBtn->Down();
+    settings.BackgndPanel = BackgndBtn->Down();
+    settings.CompareOriginal = GetCompareOriginal();
+    return settings;
+}
+
+void TBrisoltFrame::OpenSavedAdjustPanels()
+{
+    for (const TFoldingPanel& spec : FoldingPanels())
+        SetPanelOpen(this->*spec.Panel, (this->*spec.Button)->Down());
+}
+
+void TBrisoltFrame::SetCompareOriginal(bool Value)
+{
+    AdjustFrame1->SetCompareOriginal(Value);
+}
+
+bool TBrisoltFrame::GetCompareOriginal() const
+{
+    return AdjustFrame1->CompareOriginal();
+}
+
+void TBrisoltFrame::AdjustFrame1HealingBrushBtnClick()
+{
+    AdjustFrame1->HealingBrushBtnClick();
+}
+
+void TBrisoltFrame::ConnectAdjustDisplays()
+{
+    TAdjustModule* adjust = AdjustFrame1->Module;
+    HistogramBox1->setScale(platform::HistogramBox::Scale::LinearClipped);
+    adjust->SetHistogramBox(HistogramBox1);
+    adjust->SetHistoRulerBox(HistogramRulerBox);
+    adjust->SetOutputLRulerBox(GradientRulerBox);
+    HistogramRulerBox->setFitInView(true);
+    GradientRulerBox->setFitInView(true);
+}
+
+// ---- Folding ----
+
+void TBrisoltFrame::PanelOpenCloseChange(QObject* Sender)
+{
+    for (const TFoldingPanel& spec : FoldingPanels()) {
+        TSmartButton* button = this->*spec.Button;
+        button->SetDown(button->Down() && button == Sender);
+    }
+    for (const TFoldingPanel& spec : FoldingPanels())
+        SetPanelOpen(this->*spec.Panel, (this->*spec.Button)->Down());
+}
+
+void TBrisoltFrame::SetPanelOpen(QWidget* Panel, bool Open)
+{
+    const QVariant height = Panel->property(kPanelHeightProperty);
+    if (!height.isValid())
+        return;
+    Panel->setFixedHeight(Open ? height.toInt() : FMenuHeaderHeight);
+    if (QWidget* body = Panel->findChild<QWidget*>(Panel->objectName() + QStringLiteral("Body")))
+        body->setVisible(Open);
+}
+
+// ---- Colour bars ----
+
+void TBrisoltFrame::AdjustBarChange(TTrackBar* Bar, QLabel* Value, void (TAdjustModule::*Setter)(qint16))
+{
+    (AdjustFrame1->Module->*Setter)(qint16(Bar->value()));
+    Value->setText(QString::number(Bar->value()));
+}
+
+void TBrisoltFrame::ResetBars(int First, int Last)
+{
+    for (int i = First; i < Last; ++i)
+        (this->*AdjustBars()[size_t(i)].Bar)->setValue(0);
+}
+
+// ---- Level rulers ----
+
+void TBrisoltFrame::HistogramRulerBoxRulerPosChange(int Grip)
+{
+    LevelRulerPosChange(HistogramRulerBox, Grip, HistogramMinValueLabel, HistogramMaxValueLabel, true);
+}
+
+void TBrisoltFrame::GradientRulerBoxRulerPosChange(int Grip)
+{
+    LevelRulerPosChange(GradientRulerBox, Grip, GradientMinValueLabel, GradientMaxValueLabel, false);
+}
+
+// A grip dragged past the other one takes it along; the low value is always
+// given before the high one, which runs the filters.
+void TBrisoltFrame::LevelRulerPosChange(platform::RulerBox* Ruler, int Grip, QLabel* LowLabel, QLabel* HighLabel,
+                                        bool Input)
+{
+    if (Ruler->gripPos(1) < Ruler->gripPos(0))
+        Ruler->setGripPos(Grip == 0 ? 1 : 0, Ruler->gripPos(Grip));
+    const int low = int(std::trunc(Ruler->gripPos(0)));
+    const int high = int(std::trunc(Ruler->gripPos(1)));
+    (Grip == 0 ? LowLabel : HighLabel)->setText(QString::number(Grip == 0 ? low : high));
+    TAdjustModule* adjust = AdjustFrame1->Module;
+    if (Input) {
+        adjust->SetLevelDownValue(TRGB{quint8(low), quint8(low), quint8(low)});
+        adjust->SetLevelUpValue(TRGB{quint8(high), quint8(high), quint8(high)});
+    } else {
+        adjust->SetOutputLevelDownValue(low);
+        adjust->SetOutputLevelUpValue(high);
+    }
+}
+
+// ---- Picture improve ----
+
+void TBrisoltFrame::SetUnsharpMask(TUnsharpMask Value)
+{
+    const int level = EnumToOrd(Value);
+    if (Value == FUnsharpMask || level < EnumToOrd(TUnsharpMask::umNone) || level > EnumToOrd(TUnsharpMask::umUnsharp3))
+        return;
+    FUnsharpMask = Value;
+    {
+        const QSignalBlocker quiet(UnsharpComboBox);
+        UnsharpComboBox->setCurrentIndex(level);
+    }
+    const WaitCursor wait;
+    AdjustFrame1->Module->ApplyUnsharpMask(FUnsharpMask, FPerfectTouch);
+}
+
+void TBrisoltFrame::SetPerfectTouch(bool Value)
+{
+    if (Value == FPerfectTouch)
+        return;
+    FPerfectTouch = Value;
+    PerfTouchCB->SetDown(Value);
+    PerfTouchLabel->setText(Value ? tr("Applied") : tr("Not applied"));
+    const WaitCursor wait;
+    AdjustFrame1->Module->ApplyUnsharpMask(FUnsharpMask, FPerfectTouch);
+}
+
+void TBrisoltFrame::UnsharpComboBoxChange(int Index)
+{
+    if (Index >= 0)
+        SetUnsharpMask(OrdToEnum<TUnsharpMask>(Index));
+}
+
+void TBrisoltFrame::UnsharpBtnClick(int Tag)
+{
+    const int level = EnumToOrd(FUnsharpMask) + Tag;
+    if (level >= EnumToOrd(TUnsharpMask::umNone) && level <= EnumToOrd(TUnsharpMask::umUnsharp3))
+        SetUnsharpMask(OrdToEnum<TUnsharpMask>(level));
+}
+
+void TBrisoltFrame::PerfTouchCBClick()
+{
+    SetPerfectTouch(PerfTouchCB->Down());
+}
+
+void TBrisoltFrame::PerfTouchLabelClick()
+{
+    SetPerfectTouch(!FPerfectTouch);
+}
+
+void TBrisoltFrame::ImproveResetBtnClick()
+{
+    SetUnsharpMask(TUnsharpMask::umNone);
+    SetPerfectTouch(false);
+}
+
+// ---- Background wizard ----
+
+void TBrisoltFrame::BackgndResetBtnClick()
+{
+    AdjustFrame1->Module->RestoreImage();
+}
+
+void TBrisoltFrame::SetBackgndState(TBackgndStep Value)
+{
+    if (Value == FBackgndState)
+        return;
+    FBackgndState = Value;
+    BackgndPageControl->setCurrentIndex(EnumToOrd(Value));
+    const bool idle = Value == BS::bsIdle;
+    PlaceCovers(!idle);
+    for (QWidget* part : {LeftPanel, AdjustFrame1->TopPanel, HeaderPageControlPanel, LevelsPanel, BrigContrpanel,
+                          ColorBalancePanel, HslPanel, ImprovePanel, BackgndHeaderPanel})
+        part->setEnabled(idle);
+}
+
+// The three covers over the picture sources, the adjust view's tool bar and
+// the right column down to the Background panel's header.
+void TBrisoltFrame::PlaceCovers(bool Visible)
+{
+    const auto cover = [](TOverlayForm* overlay, QWidget* parent, const QRect& area, bool visible) {
+        if (overlay->parentWidget() != parent) {
+            overlay->setParent(parent, Qt::Widget);
+            overlay->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+            overlay->setAutoFillBackground(false);
+            overlay->installEventFilter(new CoverPainter(overlay));
+        }
+        overlay->setGeometry(area);
+        overlay->setVisible(visible);
+        if (visible)
+            overlay->raise();
+    };
+    cover(FLeftOverlay.get(), LeftPanel, LeftPanel->rect(), Visible);
+    cover(FTopOverlay.get(), AdjustFrame1->TopPanel, AdjustFrame1->TopPanel->rect(), Visible);
+    const int rightHeight = BackgndHeaderPanel->mapTo(RightPanel, QPoint(0, BackgndHeaderPanel->height())).y();
+    cover(FRightOverlay.get(), RightPanel, QRect(0, 0, RightPanel->width(), rightHeight), Visible);
+}
+
+void TBrisoltFrame::BackgndNextBtnClick()
+{
+    TAdjustModule* adjust = AdjustFrame1->Module;
+    try {
+        switch (FBackgndState) {
+        case BS::bsIdle:
+            adjust->BackgndBeginTrace();
+            break;
+        case BS::bsTrace:
+            adjust->BackgndEndTrace();
+            {
+                const WaitCursor wait;
+                QCoreApplication::processEvents();
+                adjust->BackgndClean();
+            }
+            adjust->BackgndBeginReplace();
+            adjust->BackgndSetColor(BackgndPickerColour());
+            if (BackgndReplThresholdTrackBar->value() > BackgndReplThresholdTrackBar->minimum())
+                BackgndReplThresholdTrackBarChange();
+            break;
+        case BS::bsEdit:
+            adjust->BackgndApply();
+            adjust->BackgndFinalize();
+            ResetThresholdBar();
+            break;
+        }
+    } catch (const EInvalidTrace&) {
+        adjust->BackgndResumeTrace();
+        ShowMessageDialog(tr("The head and shoulder profile trace is not complete. Please retry."),
+                          TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK}, true);
+        return;
+    }
+    static constexpr BS kNext[] = {BS::bsTrace, BS::bsEdit, BS::bsIdle};
+    SetBackgndState(kNext[EnumToOrd(FBackgndState)]);
+}
+
+void TBrisoltFrame::BackgndBackBtnClick()
+{
+    TAdjustModule* adjust = AdjustFrame1->Module;
+    switch (FBackgndState) {
+    case BS::bsIdle:
+        return;
+    case BS::bsTrace:
+        adjust->BackgndFinalize();
+        ResetThresholdBar();
+        SetBackgndState(BS::bsIdle);
+        break;
+    case BS::bsEdit:
+        adjust->BackgndResumeTrace();
+        SetBackgndState(BS::bsTrace);
+        break;
+    }
+}
+
+// The threshold returns to its minimum once the replacement is finished or
+// abandoned; nothing is replaced any more, so the change is not applied.
+void TBrisoltFrame::ResetThresholdBar()
+{
+    const QSignalBlocker quiet(BackgndReplThresholdTrackBar);
+    BackgndReplThresholdTrackBar->setValue(BackgndReplThresholdTrackBar->minimum());
+}
+
+void TBrisoltFrame::BackgndReplThresholdTrackBarChange()
+{
+    AdjustFrame1->Module->BackgndPerformReplace(std::abs(BackgndReplThresholdTrackBar->value()), 255);
+}
+
+void TBrisoltFrame::BackgndReplBlurTrackBarChange()
+{
+    AdjustFrame1->Module->BackgndBlurReplace(BackgndReplBlurTrackBar->value() * 0.25);
+}
+
+void TBrisoltFrame::BackgndColorPickerSelect()
+{
+    AdjustFrame1->Module->BackgndSetColor(BackgndPickerColour());
+}
+
+void TBrisoltFrame::BackgndLoadPictureBtnClick()
+{
+    const QString file = QFileDialog::getOpenFileName(
+        this, QString(), QString(), tr("Supported Images ") + QStringLiteral("(*.jpg *.jpeg *.png *.tif *.tiff *.psd *.bmp *.gif)"));
+    if (!file.isEmpty())
+        AdjustFrame1->Module->BackgndSetPicture(file);
+}
+
+TColor TBrisoltFrame::BackgndPickerColour() const
+{
+    const QVariant colour = BackgndColorPicker->currentData();
+    return colour.isValid() ? TColor(colour.toLongLong()) : TColor(0xFFFFFF);
+}
+
+void TBrisoltFrame::SetBackgndPickerColour(TColor Colour)
+{
+    int index = BackgndColorPicker->findData(QVariant::fromValue(qint64(Colour)));
+    if (index < 0) {
+        AddBackgroundColour(QStringLiteral("#%1").arg(TColorToQColor(Colour).name().mid(1).toUpper()), Colour);
+        index = BackgndColorPicker->count() - 1;
+    }
+    BackgndColorPicker->setCurrentIndex(index);
+}

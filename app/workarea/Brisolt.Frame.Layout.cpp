@@ -1,0 +1,700 @@
+// The work area's layout step: the settings page of the sheet (borders,
+// spaces, counts, band, mark-up, background, unit), the stored layouts, the
+// preparation of the sheet on entering the step, printing and export.
+#include "app/workarea/Brisolt.Frame.h"
+
+#include "app/workarea/Brisolt.LayoutSteps.h"
+#include "app/export/ExportID.Form.h"
+#include "app/export/ExportID.Names.h"
+#include "app/rules/ID.Management.NumberEdit.h"
+#include "engine/crop/ID.Frame.h"
+#include "engine/crop/ID.Module.h"
+#include "engine/adjust/Adjust.Frame.h"
+#include "engine/adjust/Adjust.Module.h"
+#include "engine/layout/Layout.Frame.h"
+#include "engine/layout/Layout.Module.h"
+#include "engine/layout/Layout.PrintDialog.h"
+#include "kit/Corvadine.Dialogs.h"
+#include "kit/Corvadine.Interceptors.h"
+#include "kit/ErrorBoundary.h"
+#include "kit/KitShared.h"
+#include "kit/SmartButton.h"
+#include "platform/views/LayerView.h"
+
+#include <QColorDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr TColor kLabelColour = 0x515151;
+constexpr TColor kHeaderColour = 0x3A3A3A;
+constexpr TColor kGreen = 0x609329;
+constexpr TColor kPreviewBackground = 0xB6B6B6;
+constexpr int kPageMargin = 16;
+
+// The sheet backgrounds offered in the list; any other colour is added to it.
+const TColor kBackgroundColours[] = {0xFFFFFF, 0xF0F0F0, 0xD3D3D3, 0xFFF8F0, 0xE6F0FA, 0xDCF5F5};
+
+QLabel* CaptionLabel(const QString& text, QWidget* parent, int pixelSize = 15)
+{
+    return NewKitCaption(text, parent, KitFontPx(TKitFace::kfSemilight, pixelSize), kLabelColour);
+}
+
+TButton* CommandButton(const QString& caption, QWidget* parent, bool primary)
+{
+    auto* button = new TButton(caption, parent);
+    button->setFixedHeight(40);
+    if (primary)
+        SetButtonColors(button, 0x70A636, 0x5A7D1B, 0x659229, 0xFFFFFF, 0xFFFFFF, 0xC3D2B4);
+    else
+        SetButtonColors(button, 0x7A7A7A, 0x686868, 0x5A5A5A, 0xFFFFFF, 0xFFFFFF, 0xE0E0E0);
+    return button;
+}
+
+void StyleCombo(TComboBox* combo, int editHeight)
+{
+    combo->setFixedHeight(editHeight);
+    combo->SetImageList({KitPicture(QStringLiteral("combo-expand"), QSize(16, 16)),
+                         KitPicture(QStringLiteral("combo-expand-over"), QSize(16, 16)),
+                         KitPicture(QStringLiteral("combo-collapse"), QSize(16, 16))});
+}
+
+// A unit button's face: the caption on grey, white on green when pressed.
+QPixmap UnitFace(const QString& text, TColor fill, TColor textColour)
+{
+    const QSize size(52, 28);
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(TColorToQColor(fill));
+    painter.setPen(Qt::NoPen);
+    painter.drawRoundedRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), 3, 3);
+    painter.setPen(TColorToQColor(textColour));
+    painter.setFont(KitFontPx(TKitFace::kfSemilight, 15));
+    painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, text);
+    return pixmap;
+}
+
+TSmartButton* UnitButton(const QString& text, int tag, QWidget* parent)
+{
+    auto* button = new TSmartButton(parent);
+    button->SetStyle(TButtonStyle::bsCheck);
+    button->SetPictureIdle(UnitFace(text, 0xB0B0B0, kLabelColour));
+    button->SetPictureUp(UnitFace(text, 0xC0C0C0, kLabelColour));
+    button->SetPictureDown(UnitFace(text, kGreen, 0xFFFFFF));
+    button->SetPictureUpUsedDown(UnitFace(text, 0x70A636, 0xFFFFFF));
+    button->SetTag(tag);
+    return button;
+}
+
+// A Qt colour as the module stores colours ($00BBGGRR).
+TColor StoredColour(const QColor& colour)
+{
+    return TColor(colour.blue()) << 16 | TColor(colour.green()) << 8 | TColor(colour.red());
+}
+
+QIcon Swatch(TColor colour)
+{
+    QPixmap pixmap(18, 14);
+    pixmap.fill(TColorToQColor(colour));
+    QPainter painter(&pixmap);
+    painter.setPen(QColor(0x80, 0x80, 0x80));
+    painter.drawRect(0, 0, 17, 13);
+    return QIcon(pixmap);
+}
+
+// Ends a busy state begun elsewhere when it goes out of scope, also on an exception.
+class BusyEnd {
+public:
+    explicit BusyEnd(std::function<void()> end) : m_end(std::move(end)) {}
+    ~BusyEnd() { m_end(); }
+    BusyEnd(const BusyEnd&) = delete;
+    BusyEnd& operator=(const BusyEnd&) = delete;
+
+private:
+    std::function<void()> m_end;
+};
+
+} // namespace
+
+// ---- building ----
+
+void TBrisoltFrame::BuildLayoutPage()
+{
+    auto* column = new QVBoxLayout(LayoutsTS);
+    column->setContentsMargins(0, 0, 0, 0);
+    LayoutPG = new QStackedWidget(LayoutsTS);
+    LayoutPG->setObjectName(QStringLiteral("LayoutPG"));
+    LayoutPG->addWidget(BuildLayoutSettingsPage());
+    LayoutPG->addWidget(BuildLayoutNamePage());
+    column->addWidget(LayoutPG);
+    WireLayoutSteps();
+}
+
+QWidget* TBrisoltFrame::BuildLayoutSettingsPage()
+{
+    LayoutStep1TS = new QWidget(LayoutPG);
+    LayoutStep1TS->setObjectName(QStringLiteral("LayoutStep1TS"));
+    auto* page = new QVBoxLayout(LayoutStep1TS);
+    page->setContentsMargins(kPageMargin, 10, kPageMargin, 10);
+    page->setSpacing(8);
+
+    LayoutNameCB = new TComboBox(LayoutStep1TS);
+    LayoutNameCB->setObjectName(QStringLiteral("LayoutNameCB"));
+    StyleCombo(LayoutNameCB, 40);
+    LayoutNameCB->SetMaxCharVisible(36);
+    page->addWidget(LayoutNameCB);
+    page->addWidget(BuildLayoutUnitButtons(LayoutStep1TS));
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(6);
+    grid->setColumnStretch(0, 1);
+    int row = 0;
+    const auto field = [&](const QString& caption, TNumberFieldPanel*& panel, TNumberEdit*& edit, double value,
+                           const char* name) {
+        panel = new TNumberFieldPanel(LayoutStep1TS);
+        edit = panel->Edit();
+        edit->setObjectName(QLatin1String(name));
+        edit->SetDecimals(2);
+        edit->SetValue(value);
+        QLabel* label = CaptionLabel(caption, LayoutStep1TS);
+        label->setWordWrap(true); // the longer captions take two lines in narrow columns
+        grid->addWidget(label, row, 0);
+        grid->addWidget(panel, row++, 1, Qt::AlignRight);
+    };
+    auto* borders = CaptionLabel(tr("Page borders"), LayoutStep1TS);
+    borders->setFont(KitFontPx(TKitFace::kfSemibold, 15));
+    grid->addWidget(borders, row++, 0, 1, 2);
+    field(tr("T/B"), TBBorderPanel, TBBorderEdit, 6, "TBBorderEdit");
+    field(tr("L/R"), LRBorderPanel, LRBorderEdit, 6, "LRBorderEdit");
+    field(tr("Horizontal space between photo"), HorizIDSpacesPanel, HorizIDSpacesEdit, 4, "HorizIDSpacesEdit");
+    field(tr("Id bleed"), IDBleedPanel, IDBleedEdit, 0.25, "IDBleedEdit");
+    field(tr("Number of photos"), NumberOfPhotosPanel, NumberOfPhotos, 4, "NumberOfPhotos");
+    field(tr("Max row number"), MaxRowNumberPanel, MaxRowNumber, 2, "MaxRowNumber");
+    for (TNumberEdit* count : {NumberOfPhotos, MaxRowNumber}) {
+        count->SetDecimals(0);
+        count->SetWholeNumbers(true);
+        count->SetValue(count->Value());
+    }
+
+    PaperLengthEdit = new TNumberEdit(LayoutStep1TS);
+    PaperLengthEdit->setObjectName(QStringLiteral("PaperLengthEdit"));
+    PaperLengthEdit->setReadOnly(true);
+    PaperLengthEdit->setFixedSize(TNumberFieldPanel::kSize);
+    PaperLengthEdit->SetValue(0);
+    grid->addWidget(CaptionLabel(tr("Length (estimated)"), LayoutStep1TS), row, 0);
+    grid->addWidget(PaperLengthEdit, row++, 1, Qt::AlignRight);
+
+    const auto comboRow = [&](const QString& caption, TComboBox* combo) {
+        StyleCombo(combo, 21 + 8);
+        combo->setFixedWidth(150);
+        grid->addWidget(CaptionLabel(caption, LayoutStep1TS), row, 0);
+        grid->addWidget(combo, row++, 1, Qt::AlignRight);
+    };
+    BandSizeCB = new TComboBox(LayoutStep1TS);
+    BandSizeCB->setObjectName(QStringLiteral("BandSizeCB"));
+    comboRow(tr("Band size"), BandSizeCB);
+    PrintMarkUpCB = new TComboBox(LayoutStep1TS);
+    PrintMarkUpCB->setObjectName(QStringLiteral("PrintMarkUpCB"));
+    PrintMarkUpCB->addItems({tr("None"), tr("Line")});
+    comboRow(tr("Print mark up"), PrintMarkUpCB);
+
+    BackgroundcolorCP = new TComboBox(LayoutStep1TS);
+    BackgroundcolorCP->setObjectName(QStringLiteral("BackgroundcolorCP"));
+    for (TColor colour : kBackgroundColours)
+        BackgroundcolorCP->addItem(Swatch(colour), TColorToQColor(colour).name().toUpper(), QVariant::fromValue(colour));
+    StyleCombo(BackgroundcolorCP, 21 + 8);
+    BackgroundcolorBtn = new TButton(QStringLiteral("..."), LayoutStep1TS);
+    BackgroundcolorBtn->setObjectName(QStringLiteral("BackgroundcolorBtn"));
+    BackgroundcolorBtn->setFixedSize(30, 29);
+    SetButtonColors(BackgroundcolorBtn, 0x7A7A7A, 0x686868, 0x5A5A5A, 0xFFFFFF, 0xFFFFFF, 0xE0E0E0);
+    auto* colourRow = new QHBoxLayout;
+    colourRow->setSpacing(4);
+    colourRow->addWidget(BackgroundcolorCP, 1);
+    colourRow->addWidget(BackgroundcolorBtn);
+    auto* colourBox = new QWidget(LayoutStep1TS);
+    colourBox->setFixedWidth(150);
+    colourBox->setLayout(colourRow);
+    colourRow->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(CaptionLabel(tr("Background color"), LayoutStep1TS), row, 0);
+    grid->addWidget(colourBox, row++, 1, Qt::AlignRight);
+    page->addLayout(grid);
+
+    LayoutIDPrevieEnView = new platform::LayerView(LayoutStep1TS);
+    LayoutIDPrevieEnView->setObjectName(QStringLiteral("LayoutIDPrevieEnView"));
+    LayoutIDPrevieEnView->setBackgroundColor(TColorToQColor(kPreviewBackground));
+    LayoutIDPrevieEnView->setMinimumHeight(120);
+    page->addWidget(LayoutIDPrevieEnView, 1);
+
+    auto* commands = new QGridLayout;
+    commands->setSpacing(8);
+    SaveLayoutBtn = CommandButton(tr("Save layout"), LayoutStep1TS, false);
+    DeleteLayoutBtn = CommandButton(tr("Delete layout"), LayoutStep1TS, false);
+    PrintBtn = CommandButton(tr("Print"), LayoutStep1TS, true);
+    ExportLayoutBtn = CommandButton(tr("Export JPG"), LayoutStep1TS, true);
+    commands->addWidget(SaveLayoutBtn, 0, 0);
+    commands->addWidget(DeleteLayoutBtn, 0, 1);
+    commands->addWidget(PrintBtn, 1, 0);
+    commands->addWidget(ExportLayoutBtn, 1, 1);
+    page->addLayout(commands);
+    return LayoutStep1TS;
+}
+
+QWidget* TBrisoltFrame::BuildLayoutUnitButtons(QWidget* parent)
+{
+    auto* bar = new QWidget(parent);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(6);
+    MmBtn = UnitButton(tr("mm"), EnumToOrd(TUnitOfMeasure::uomMM), bar);
+    InchBtn = UnitButton(tr("inch"), EnumToOrd(TUnitOfMeasure::uomInch), bar);
+    PxBtn = UnitButton(tr("px"), EnumToOrd(TUnitOfMeasure::uomPixel), bar);
+    MmBtn->SetDown(true);
+    row->addStretch(1);
+    for (TSmartButton* button : {MmBtn, InchBtn, PxBtn}) {
+        row->addWidget(button);
+        button->OnClick = [this](QObject* sender) {
+            Guarded([this, sender] { UoMChangeBtn(static_cast<TSmartButton*>(sender)); })();
+        };
+    }
+    return bar;
+}
+
+QWidget* TBrisoltFrame::BuildLayoutNamePage()
+{
+    LayoutStep2TS = new QWidget(LayoutPG);
+    LayoutStep2TS->setObjectName(QStringLiteral("LayoutStep2TS"));
+    auto* page = new QVBoxLayout(LayoutStep2TS);
+    page->setContentsMargins(kPageMargin, 16, kPageMargin, 16);
+    page->setSpacing(10);
+    auto* header = CaptionLabel(tr("Save layout"), LayoutStep2TS, 20);
+    SetKitTextColor(header, kHeaderColour);
+    page->addWidget(header);
+    page->addWidget(CaptionLabel(tr("Name"), LayoutStep2TS));
+    NameEdit = new QLineEdit(LayoutStep2TS);
+    NameEdit->setObjectName(QStringLiteral("NameEdit"));
+    NameEdit->setFont(KitFontPx(TKitFace::kfSemilight, 16));
+    NameEdit->setFixedHeight(32);
+    NameEdit->setMaxLength(255); // the longest name the database stores
+    page->addWidget(NameEdit);
+    auto* buttons = new QHBoxLayout;
+    CancelLayoutBtn = CommandButton(tr("Cancel"), LayoutStep2TS, false);
+    ConfirmLayoutBtn = CommandButton(tr("Confirm"), LayoutStep2TS, true);
+    ConfirmLayoutBtn->hide();
+    buttons->addWidget(CancelLayoutBtn);
+    buttons->addWidget(ConfirmLayoutBtn);
+    page->addLayout(buttons);
+    page->addStretch(1);
+    return LayoutStep2TS;
+}
+
+void TBrisoltFrame::WireLayoutSteps()
+{
+    const auto step = [this](TNumberFieldPanel* panel, void (TBrisoltFrame::*handler)(int)) {
+        panel->OnStep = [this, handler](int tag) { Guarded([this, handler, tag] { (this->*handler)(tag); })(); };
+    };
+    step(TBBorderPanel, &TBrisoltFrame::TBBordersChangeBTtn);
+    step(LRBorderPanel, &TBrisoltFrame::LRBorderChnageBtn);
+    step(HorizIDSpacesPanel, &TBrisoltFrame::HorizSpaceChangeBtn);
+    step(IDBleedPanel, &TBrisoltFrame::IDBLeedChange);
+    step(NumberOfPhotosPanel, &TBrisoltFrame::NumbersPhotosChange);
+    step(MaxRowNumberPanel, &TBrisoltFrame::MaxRowChangeBtn);
+
+    connect(BandSizeCB, &QComboBox::activated, this, Guarded([this] { BandSizeCBChange(); }));
+    connect(PrintMarkUpCB, &QComboBox::activated, this, Guarded([this] { PrintMarkUpCBChange(); }));
+    connect(BackgroundcolorCP, &QComboBox::activated, this, Guarded([this] { BackgroundcolorCPChange(); }));
+    connect(BackgroundcolorBtn, &QPushButton::clicked, this, Guarded([this] { BackgroundcolorBtnClick(); }));
+    connect(LayoutNameCB, &QComboBox::activated, this, Guarded([this] { LayoutNameCBChange(); }));
+    connect(SaveLayoutBtn, &QPushButton::clicked, this, Guarded([this] { SaveLayoutBtnClick(); }));
+    connect(DeleteLayoutBtn, &QPushButton::clicked, this, Guarded([this] { DeleteLayoutBtnClick(); }));
+    connect(PrintBtn, &QPushButton::clicked, this, Guarded([this] { PrintBtnClick(); }));
+    connect(ExportLayoutBtn, &QPushButton::clicked, this, Guarded([this] { ExportLayoutBtnClick(); }));
+    connect(NameEdit, &QLineEdit::textChanged, this, Guarded([this] { NameEditKeyDown(); }));
+    connect(CancelLayoutBtn, &QPushButton::clicked, this, Guarded([this] { CancelLayoutBtnClick(); }));
+    connect(ConfirmLayoutBtn, &QPushButton::clicked, this, Guarded([this] { ConfirmLayoutBtnClick(); }));
+}
+
+void TBrisoltFrame::FillBands()
+{
+    QStringList bands;
+    LayoutFrame1->Module->GetBands(bands);
+    BandSizeCB->clear();
+    BandSizeCB->addItems(bands);
+}
+
+// ---- entering the step ----
+
+void TBrisoltFrame::EnterLayoutStep()
+{
+    TLayoutModule* layout = LayoutFrame1->Module;
+    BusyScope busy(*this);
+    StatePageControl->setCurrentIndex(3);
+    LayoutFrame1->LayoutIEVect->hide();
+    CenterPageControl->setCurrentIndex(3);
+    LayoutPG->setCurrentIndex(0);
+    UoMChangeBtn(MmBtn);
+    FillLayoutNames();
+
+    // A remembered layout that no longer exists is forgotten, as if none was stored.
+    const int stored = FLayoutID == -1 ? -1 : StoredLayoutPosition();
+    if (stored < 0) {
+        FLayoutID = -1;
+        LayoutNameCB->setCurrentIndex(0);
+        BandSizeCB->setCurrentIndex(0);
+        const int rows = int(SteppedLayoutValue(TLayoutField::lfMaxRows, layout->UoM(), MaxRowNumber->Value(), 0));
+        const int photos =
+            int(SteppedLayoutValue(TLayoutField::lfNumberOfPhotos, layout->UoM(), NumberOfPhotos->Value(), 0));
+        layout->Initialize(rows, photos, BandSizeCB->currentIndex());
+    } else {
+        LayoutNameCB->setCurrentIndex(stored);
+    }
+    BandSizeCB->update();
+    LayoutIDPrevieEnView->hide();
+
+    const bool cropChanged = IDFrame->IDModule() && IDFrame->IDModule()->UpdateNecessary();
+    const bool adjustChanged = AdjustFrame1->Module && AdjustFrame1->Module->UpdateNecessary();
+    if (cropChanged || adjustChanged) {
+        // The photo is made again 500 ms later; the step stays busy until the
+        // timer has run (its own end, also on failure).
+        SetBusy(true);
+        OpenLayoutTimer->start();
+        return;
+    }
+    LayoutIDPrevieEnView->show();
+    if (FLayoutID != -1)
+        layout->ChangeLayout(LayoutNameCB->currentIndex());
+    layout->UpdateAll();
+    LayoutFrame1->LayoutIEVect->show();
+    LayoutFrame1->LayoutIEVect->fit();
+    ShowLayoutSettings();
+}
+
+void TBrisoltFrame::OpenLayoutTimerTimer()
+{
+    OpenLayoutTimer->stop();
+    BusyEnd busy([this] { SetBusy(false); });
+    TLayoutModule* layout = LayoutFrame1->Module;
+    FModule->SetIDInfo(FIDInfo);
+    FModule->PrepareIDCardBackground();
+    if (IDFrame->IDModule())
+        IDFrame->IDModule()->ExportIDForPreview(LayoutIDPrevieEnView);
+    const platform::LayerStack& photoLayers = FModule->IDCardLayers();
+    if (photoLayers.isEmpty() || photoLayers.layer(0).bitmap.isEmpty())
+        throw EInformation(tr("The document rule \"%1\" gives no photo size. Please check its width, height and "
+                              "resolution.")
+                               .arg(FIDInfo.Name));
+    layout->SetDpi(FIDInfo.DpiResolution);
+    layout->SetIDIEBitmap(photoLayers.layer(0).bitmap);
+    LayoutIDPrevieEnView->show();
+    if (FLayoutID != -1 && !NewLayoutSelected())
+        layout->ChangeLayout(LayoutNameCB->currentIndex());
+    if (!layout->UpdateAll())
+        ShowMessageDialog(SPrintingAreaTooSmall(), TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK}, true);
+    LayoutFrame1->LayoutIEVect->show();
+    LayoutFrame1->LayoutIEVect->fit();
+    ShowLayoutSettings();
+}
+
+// ---- the settings page ----
+
+void TBrisoltFrame::ShowLengthDecimals(TUnitOfMeasure unit)
+{
+    const int decimals = LayoutLengthDecimals(unit);
+    for (TNumberEdit* edit : {PaperLengthEdit, TBBorderEdit, LRBorderEdit, HorizIDSpacesEdit}) {
+        edit->SetDecimals(decimals);
+        if (edit->WholeNumbers() != (decimals == 0) || !edit->validator())
+            edit->SetWholeNumbers(decimals == 0);
+    }
+}
+
+void TBrisoltFrame::ShowLayoutSettings()
+{
+    const TLayoutModule* layout = LayoutFrame1->Module;
+    const TUnitOfMeasure unit = layout->UoM();
+    for (TSmartButton* button : {MmBtn, InchBtn, PxBtn})
+        button->SetDown(button->Tag() == EnumToOrd(unit));
+    ShowLengthDecimals(unit);
+    SelectBackgroundColor(layout->BackgroundColor());
+    IDBleedEdit->SetValue(layout->IDBleed());
+    NumberOfPhotos->SetValue(layout->NumOfIds());
+    PrintMarkUpCB->setCurrentIndex(EnumToOrd(layout->PrintMarkUp()) < PrintMarkUpCB->count()
+                                       ? EnumToOrd(layout->PrintMarkUp())
+                                       : -1);
+    int band = -1;
+    for (qsizetype i = 0; i < layout->FBandsList.size(); ++i) {
+        if (layout->FBandsList.at(i).section(QLatin1Char('='), 0, 0) == QString::number(layout->PaperBandID()))
+            band = int(i);
+    }
+    BandSizeCB->setCurrentIndex(band);
+    PaperLengthEdit->SetValue(layout->PaperLength());
+    TBBorderEdit->SetValue(layout->PaperMarginsTB());
+    LRBorderEdit->SetValue(layout->PaperMarginsLR());
+    HorizIDSpacesEdit->SetValue(layout->HorizGap());
+    MaxRowNumber->SetValue(layout->MaxRows());
+}
+
+void TBrisoltFrame::UoMChangeBtn(TSmartButton* Sender)
+{
+    TLayoutModule* layout = LayoutFrame1->Module;
+    for (TSmartButton* button : {MmBtn, InchBtn, PxBtn})
+        button->SetDown(button == Sender);
+    layout->SetUoM(OrdToEnum<TUnitOfMeasure>(Sender->Tag()));
+    ShowLengthDecimals(layout->UoM());
+    IDBleedEdit->SetValue(layout->IDBleed());
+    PaperLengthEdit->SetValue(layout->PaperLength());
+    TBBorderEdit->SetValue(layout->PaperMarginsTB());
+    LRBorderEdit->SetValue(layout->PaperMarginsLR());
+    HorizIDSpacesEdit->SetValue(layout->HorizGap());
+}
+
+void TBrisoltFrame::StepLayoutField(TLayoutField field, TNumberEdit* edit, int tag)
+{
+    TLayoutModule* layout = LayoutFrame1->Module;
+    edit->SetValue(SteppedLayoutValue(field, layout->UoM(), edit->Value(), tag));
+    const double value = edit->Value();
+    switch (field) {
+    case TLayoutField::lfBorderTB:
+        layout->SetPaperMarginsTB(value);
+        break;
+    case TLayoutField::lfBorderLR:
+        layout->SetPaperMarginsLR(value);
+        break;
+    case TLayoutField::lfHorizSpace:
+        layout->SetHorizGap(value);
+        break;
+    case TLayoutField::lfIDBleed:
+        layout->SetIDBleed(value);
+        break;
+    case TLayoutField::lfNumberOfPhotos:
+        layout->SetNumOfIds(int(value));
+        break;
+    case TLayoutField::lfMaxRows:
+        layout->SetMaxRows(int(value));
+        break;
+    }
+}
+
+void TBrisoltFrame::TBBordersChangeBTtn(int Tag)
+{
+    StepLayoutField(TLayoutField::lfBorderTB, TBBorderEdit, Tag);
+}
+
+void TBrisoltFrame::LRBorderChnageBtn(int Tag)
+{
+    StepLayoutField(TLayoutField::lfBorderLR, LRBorderEdit, Tag);
+}
+
+void TBrisoltFrame::HorizSpaceChangeBtn(int Tag)
+{
+    StepLayoutField(TLayoutField::lfHorizSpace, HorizIDSpacesEdit, Tag);
+}
+
+void TBrisoltFrame::IDBLeedChange(int Tag)
+{
+    StepLayoutField(TLayoutField::lfIDBleed, IDBleedEdit, Tag);
+}
+
+void TBrisoltFrame::NumbersPhotosChange(int Tag)
+{
+    StepLayoutField(TLayoutField::lfNumberOfPhotos, NumberOfPhotos, Tag);
+}
+
+void TBrisoltFrame::MaxRowChangeBtn(int Tag)
+{
+    StepLayoutField(TLayoutField::lfMaxRows, MaxRowNumber, Tag);
+}
+
+void TBrisoltFrame::BandSizeCBChange()
+{
+    TLayoutModule* layout = LayoutFrame1->Module;
+    const int index = BandSizeCB->currentIndex();
+    if (index < 0 || index >= layout->FBandsList.size())
+        return;
+    layout->SetPaperBandID(layout->FBandsList.at(index).section(QLatin1Char('='), 0, 0).toInt());
+    layout->UpdateAll();
+}
+
+void TBrisoltFrame::PrintMarkUpCBChange()
+{
+    if (PrintMarkUpCB->currentIndex() >= 0)
+        LayoutFrame1->Module->SetPrintMarkUp(OrdToEnum<TPrintMarkUp>(PrintMarkUpCB->currentIndex()));
+}
+
+void TBrisoltFrame::SelectBackgroundColor(TColor colour)
+{
+    int index = BackgroundcolorCP->findData(QVariant::fromValue(colour));
+    if (index < 0) {
+        BackgroundcolorCP->addItem(Swatch(colour), TColorToQColor(colour).name().toUpper(), QVariant::fromValue(colour));
+        index = BackgroundcolorCP->count() - 1;
+    }
+    BackgroundcolorCP->setCurrentIndex(index);
+}
+
+void TBrisoltFrame::BackgroundcolorCPChange()
+{
+    if (BackgroundcolorCP->currentIndex() >= 0)
+        LayoutFrame1->Module->SetBackgroundColor(BackgroundcolorCP->currentData().value<TColor>());
+}
+
+void TBrisoltFrame::BackgroundcolorBtnClick()
+{
+    const QColor chosen = QColorDialog::getColor(TColorToQColor(LayoutFrame1->Module->BackgroundColor()), this);
+    if (!chosen.isValid())
+        return;
+    SelectBackgroundColor(StoredColour(chosen));
+    BackgroundcolorCPChange();
+}
+
+void TBrisoltFrame::OnUpdateLayutPaperLenght(double NewValue)
+{
+    PaperLengthEdit->SetValue(NewValue);
+}
+
+// ---- stored layouts ----
+
+void TBrisoltFrame::FillLayoutNames()
+{
+    QStringList names;
+    LayoutFrame1->Module->GetLayouts(names);
+    const QSignalBlocker quiet(LayoutNameCB);
+    LayoutNameCB->clear();
+    LayoutNameCB->addItems(names);
+}
+
+int TBrisoltFrame::StoredLayoutPosition() const
+{
+    const QStringList& lines = LayoutFrame1->Module->FLayoutList;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines.at(i).section(QLatin1Char('='), 0, 0) == QString::number(FLayoutID))
+            return int(i);
+    }
+    return -1;
+}
+
+bool TBrisoltFrame::NewLayoutSelected() const
+{
+    const int index = LayoutNameCB->currentIndex();
+    return index < 0 || index >= LayoutNameCB->count() - 1;
+}
+
+void TBrisoltFrame::LayoutNameCBChange()
+{
+    if (NewLayoutSelected())
+        return;
+    FLayoutID = LayoutFrame1->Module->ChangeLayout(LayoutNameCB->currentIndex());
+    ShowLayoutSettings();
+}
+
+void TBrisoltFrame::SaveLayoutBtnClick()
+{
+    NameEdit->setEnabled(true);
+    if (NewLayoutSelected()) {
+        NameEdit->clear();
+        ConfirmLayoutBtn->hide();
+    } else {
+        NameEdit->setText(LayoutNameCB->currentText());
+        ConfirmLayoutBtn->show();
+    }
+    LayoutPG->setCurrentIndex(1);
+    NameEdit->setFocus();
+}
+
+void TBrisoltFrame::NameEditKeyDown()
+{
+    ConfirmLayoutBtn->setVisible(!NameEdit->text().isEmpty());
+}
+
+void TBrisoltFrame::ConfirmLayoutBtnClick()
+{
+    TLayoutModule* layout = LayoutFrame1->Module;
+    layout->SetLayoutName(NameEdit->text());
+    int select = LayoutNameCB->currentIndex();
+    if (NewLayoutSelected()) {
+        layout->AddLayout();
+        select = -1; // the entry before "[New Layout]" once the list is refilled
+    } else {
+        layout->EditID(select);
+    }
+    FillLayoutNames();
+    const QSignalBlocker quiet(LayoutNameCB);
+    LayoutNameCB->setCurrentIndex(select >= 0 ? select : LayoutNameCB->count() - 2);
+    LayoutPG->setCurrentIndex(0);
+}
+
+void TBrisoltFrame::CancelLayoutBtnClick()
+{
+    LayoutPG->setCurrentIndex(0);
+}
+
+void TBrisoltFrame::DeleteLayoutBtnClick()
+{
+    if (NewLayoutSelected())
+        return;
+    const QString question = tr("Are you sure to delte layout: \"%1\"?").arg(LayoutNameCB->currentText());
+    if (ShowMessageDialog(question, TMsgDlgType::mtError, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, true) != mrYes)
+        return;
+    LayoutFrame1->Module->DeleteID(LayoutNameCB->currentIndex());
+    FillLayoutNames();
+    {
+        const QSignalBlocker quiet(LayoutNameCB);
+        LayoutNameCB->setCurrentIndex(0);
+    }
+    FLayoutID = -1;
+    LayoutNameCBChange();
+}
+
+// ---- print and export ----
+
+void TBrisoltFrame::PrintBtnClick()
+{
+    TPrintDialog dialog(this);
+    TOverlayForm overlay;
+    overlay.ShowOverScreen(screen());
+    dialog.SetModule(LayoutFrame1->Module);
+    dialog.SetSelectedPrinter(FSelectedPrinter);
+    dialog.SetSelectedPaper(FSelectedPaper);
+    if (dialog.exec() != mrOk)
+        return;
+    LayoutFrame1->Print();
+    FSelectedPrinter = dialog.SelectedPrinter();
+    FSelectedPaper = dialog.SelectedPaper();
+}
+
+void TBrisoltFrame::ExportLayoutBtnClick()
+{
+    TLayoutModule* layout = LayoutFrame1->Module;
+    TExportIDForm dialog(this);
+    TOverlayForm overlay;
+    overlay.ShowOverScreen(screen());
+    dialog.SetRootPath(FExportRootPath);
+    dialog.SetFileName(NextExportFileName(FExportFileName));
+    dialog.SetSingleChecked(FExportSingleEnabled);
+    dialog.SetMultiChecked(FExportMultiEnabled);
+    dialog.SetSingleIEBitmap(layout->IDIEBitmap());
+    dialog.SetMultiIEBitmap(layout->GetMultiIDBitmap());
+    if (dialog.exec() != mrOk)
+        return;
+    // The dialog checked these already; nothing is written unless they still hold.
+    const bool single = dialog.SingleChecked();
+    const bool multi = dialog.MultiChecked();
+    if (single && multi && dialog.SingleIDPath() == dialog.MultiIDPath())
+        throw EInformation(tr("The photo and the sheet cannot both be written to %1.").arg(dialog.SingleIDPath()));
+    if (single)
+        layout->ExportID(dialog.SingleIDPath());
+    if (multi)
+        layout->ExportMultiID(dialog.MultiIDPath());
+    FExportRootPath = dialog.RootPath();
+    FExportFileName = dialog.FileName();
+    FExportSingleEnabled = single;
+    FExportMultiEnabled = multi;
+}

@@ -1,0 +1,574 @@
+// The work area's steps: the step buttons and pages of the right column, the
+// current step, the document type, the busy state and the comparison
+// screen's hand-over.
+#include "app/workarea/Brisolt.Frame.h"
+
+#include "kit/ErrorBoundary.h"
+#include "app/compare/ComparePicturesList.Frame.h"
+#include "app/rules/ID.Management.Form.h"
+#include "engine/adjust/Adjust.Frame.h"
+#include "engine/adjust/Adjust.Handoff.h"
+#include "engine/adjust/Adjust.Module.h"
+#include "engine/crop/ID.Frame.h"
+#include "engine/crop/ID.Module.h"
+#include "engine/layout/Layout.Frame.h"
+#include "engine/layout/Layout.Module.h"
+#include "engine/rules/Brisolt.ThumbnailView.h"
+#include "kit/Brisolt.Common.h"
+#include "kit/Brisolt.Lang.h"
+#include "kit/Corvadine.Dialogs.h"
+#include "kit/Corvadine.Interceptors.h"
+#include "kit/KitShared.h"
+#include "kit/SmartButton.h"
+#include "platform/views/LayerView.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+using S = TPassportModuleState;
+
+QWidget* Page(QStackedWidget* pages, const char* name)
+{
+    auto* page = new QWidget(pages);
+    page->setObjectName(QLatin1String(name));
+    pages->addWidget(page);
+    return page;
+}
+
+QLabel* TextLabel(QWidget* parent, const QString& text, const QFont& font, TColor colour, const char* name = nullptr)
+{
+    QLabel* label = NewKitCaption(text, parent, font, colour);
+    if (name)
+        label->setObjectName(QLatin1String(name));
+    return label;
+}
+
+// The small mark under the step being worked on.
+QPixmap StepIndicator()
+{
+    QPixmap picture(24, 12);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(TColorToQColor(0xAA9A58));
+    painter.drawPolygon(QPolygonF({QPointF(4, 12), QPointF(12, 3), QPointF(20, 12)}));
+    return picture;
+}
+
+TSmartButton* StepButton(QWidget* parent, const QString& caption, int tag, const char* name, const QSize& size,
+                         int fontPixels = 15)
+{
+    auto* button = new TSmartButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->SetStyle(TButtonStyle::bsCheck);
+    button->SetTag(tag);
+    button->SetPictureIdle(KitFlatTile(size, 0x616161));
+    button->SetPictureUp(KitFlatTile(size, 0x717171));
+    button->SetPictureDown(KitFlatTile(size, 0x434343));
+    button->SetPictureUpUsedDown(KitFlatTile(size, 0x434343));
+    button->SetCaption(caption);
+    button->LabelInner()->SetAlignment(Qt::AlignCenter);
+    const TKitFont idle{KitFontPx(TKitFace::kfLight, fontPixels), TColorToQColor(0xCDCDCD)};
+    const TKitFont down{KitFontPx(TKitFace::kfSemibold, fontPixels), Qt::white};
+    button->SetLabelEnabledFont(idle);
+    button->SetLabelUpFont({idle.Font, Qt::white});
+    button->SetLabelDownFont(down);
+    button->setFixedSize(size);
+    return button;
+}
+
+// A rule's length as the ID Type page shows it: the user's number format with
+// thousands separators, two decimals for inches and none otherwise.
+QString RuleLength(double value, TUnitOfMeasure unit)
+{
+    return QLocale().toString(value, 'f', unit == TUnitOfMeasure::uomInch ? 2 : 0);
+}
+
+} // namespace
+
+// ---- Form ----
+
+void TBrisoltFrame::BuildStepPages()
+{
+    auto* column = new QVBoxLayout(RightPanel);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    HeaderPageControlPanel = new QWidget(RightPanel);
+    HeaderPageControlPanel->setObjectName(QStringLiteral("HeaderPageControlPanel"));
+    HeaderPageControlPanel->setFixedHeight(48);
+    SetKitBackground(HeaderPageControlPanel, 0x616161);
+    StatePageControl = new QStackedWidget(RightPanel);
+    StatePageControl->setObjectName(QStringLiteral("StatePageControl"));
+    IDTypeTS = Page(StatePageControl, "IDTypeTS");
+    CropTS = Page(StatePageControl, "CropTS");
+    EditTS = Page(StatePageControl, "EditTS");
+    LayoutsTS = Page(StatePageControl, "LayoutsTS");
+    column->addWidget(HeaderPageControlPanel);
+    column->addWidget(StatePageControl, 1);
+    BuildStepButtons();
+    BuildIDTypePage();
+}
+
+void TBrisoltFrame::BuildStepButtons()
+{
+    struct Step {
+        QWidget** panel;
+        TSmartButton** button;
+        QLabel** image;
+        QString caption;
+        int left;
+        int width;
+        const char* panelName;
+        const char* buttonName;
+    };
+    const Step steps[] = {
+        {&IDTypePanel, &IDTypeBtn, &IDTypeImage, tr("ID Type"), 0, 88, "IDTypePanel", "IDTypeBtn"},
+        {&CropPanel, &CropBtn, &CropImage, tr("Crop"), 88, 86, "CropPanel", "CropBtn"},
+        {&AdjustPanel, &EditBtn, &EditImage, tr("Adjust"), 174, 85, "AdjustPanel", "EditBtn"},
+        {&LayoutPanel, &LayoutBtn, &LayoutImage, tr("Layout"), 259, 76, "LayoutPanel", "LayoutBtn"},
+    };
+    int tag = 1;
+    for (const Step& step : steps) {
+        auto* panel = new QWidget(HeaderPageControlPanel);
+        panel->setObjectName(QLatin1String(step.panelName));
+        panel->setGeometry(step.left, 0, step.width, 48);
+        *step.panel = panel;
+        *step.button = StepButton(panel, step.caption, tag++, step.buttonName, {step.width, 36});
+        (*step.button)->move(0, 0);
+        (*step.button)->OnClick = [this](QObject* sender) { RunGuarded([this, sender] { TabChange(sender); }); };
+        auto* image = new QLabel(panel);
+        image->setPixmap(StepIndicator());
+        image->setGeometry((step.width - 24) / 2, 36, 24, 12);
+        image->hide();
+        *step.image = image;
+    }
+    // Crop, Adjust and Layout show once the crop wizard reaches its result.
+    CropPanel->hide();
+    AdjustPanel->hide();
+    LayoutPanel->hide();
+}
+
+void TBrisoltFrame::BuildIDTypePage()
+{
+    SetKitBackground(IDTypeTS, 0xC9C9C9);
+    auto* column = new QVBoxLayout(IDTypeTS);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(12);
+
+    SelectIDBtn = new TButton(tr("Select ID type"), IDTypeTS);
+    SelectIDBtn->setObjectName(QStringLiteral("SelectIDBtn"));
+    SelectIDBtn->setFixedHeight(44);
+    SelectIDBtn->setFont(KitFontPx(TKitFace::kfRegular, 16));
+    connect(SelectIDBtn, &QPushButton::clicked, this, Guarded([this] { SelectIDType(); }));
+    column->addWidget(SelectIDBtn);
+
+    IDTypeStepPanel = new QWidget(IDTypeTS);
+    IDTypeStepPanel->setObjectName(QStringLiteral("IDTypeStepPanel"));
+    IDTypeStepPanel->hide();
+    column->addWidget(IDTypeStepPanel, 1);
+    auto* info = new QVBoxLayout(IDTypeStepPanel);
+    info->setContentsMargins(0, 0, 0, 0);
+    info->setSpacing(6);
+
+    const QFont nameFont = KitFontPx(TKitFace::kfSemibold, 15);
+    CountryLabel = TextLabel(IDTypeStepPanel, QString(), nameFont, 0x333333, "CountryLabel");
+    IDTypeLabel = TextLabel(IDTypeStepPanel, QString(), KitFontPx(TKitFace::kfRegular, 14), 0x333333, "IDTypeLabel");
+    IDTypeLabel->setWordWrap(true);
+    info->addWidget(CountryLabel);
+    info->addWidget(IDTypeLabel);
+
+    auto* middle = new QHBoxLayout;
+    middle->setSpacing(12);
+    IDFramePreview = new TIDFrame(IDTypeStepPanel);
+    IDFramePreview->setObjectName(QStringLiteral("IDFramePreview"));
+    IDFramePreview->setFixedSize(121, 134);
+    middle->addWidget(IDFramePreview, 0, Qt::AlignTop);
+
+    auto* values = new QGridLayout;
+    values->setHorizontalSpacing(8);
+    values->setVerticalSpacing(4);
+    const QFont captionFont = KitFontPx(TKitFace::kfRegular, 13);
+    const QFont valueFont = KitFontPx(TKitFace::kfSemibold, 13);
+    struct Row {
+        QString caption;
+        QLabel** value;
+        const char* name;
+    };
+    const Row rows[] = {
+        {tr("Width"), &WidthLabel, "WidthLabel"},
+        {tr("Height"), &HeightLabel, "HeightLabel"},
+        {tr("Top margin"), &TopMarginLabel, "TopMarginLabel"},
+        {tr("Bottom Margin"), &BottomMarginLabel, "BottomMarginLabel"},
+    };
+    int line = 0;
+    for (const Row& row : rows) {
+        values->addWidget(TextLabel(IDTypeStepPanel, row.caption, captionFont, 0x515151), line, 0);
+        *row.value = TextLabel(IDTypeStepPanel, QString(), valueFont, 0x333333, row.name);
+        values->addWidget(*row.value, line++, 1, Qt::AlignRight);
+    }
+    FacialAreaHeadSizeLabel =
+        TextLabel(IDTypeStepPanel, SHeadSize(), captionFont, 0x515151, "FacialAreaHeadSizeLabel");
+    FacialAreaHeadSizeValueLabel =
+        TextLabel(IDTypeStepPanel, QString(), valueFont, 0x333333, "FacialAreaHeadSizeValueLabel");
+    values->addWidget(FacialAreaHeadSizeLabel, line, 0);
+    values->addWidget(FacialAreaHeadSizeValueLabel, line++, 1, Qt::AlignRight);
+
+    // Unit indicators: they show the rule's unit and do nothing when pressed.
+    auto* units = new QHBoxLayout;
+    units->setSpacing(2);
+    struct Unit {
+        TSmartButton** button;
+        QString caption;
+        const char* name;
+    };
+    const Unit unitButtons[] = {
+        {&UoMmmBtn, tr("mm"), "UoMmmBtn"}, {&UoMinchBtn, tr("inch"), "UoMinchBtn"}, {&UoMpixelBtn, tr("px"), "UoMpixelBtn"}};
+    for (const Unit& unit : unitButtons) {
+        *unit.button = StepButton(IDTypeStepPanel, unit.caption, 0, unit.name, {46, 26}, 12);
+        (*unit.button)->setAttribute(Qt::WA_TransparentForMouseEvents);
+        units->addWidget(*unit.button);
+    }
+    units->addStretch(1);
+    values->addLayout(units, line, 0, 1, 2);
+    values->setRowStretch(line + 1, 1);
+    middle->addLayout(values, 1);
+    info->addLayout(middle);
+
+    info->addWidget(TextLabel(IDTypeStepPanel, tr("Requirements"), KitFontPx(TKitFace::kfSemibold, 13), 0x333333));
+    RequirementsMemo = new QPlainTextEdit(IDTypeStepPanel);
+    RequirementsMemo->setObjectName(QStringLiteral("RequirementsMemo"));
+    RequirementsMemo->setReadOnly(true);
+    RequirementsMemo->setFont(KitFontPx(TKitFace::kfRegular, 12));
+    info->addWidget(RequirementsMemo, 1);
+}
+
+// ---- The rule ----
+
+void TBrisoltFrame::SetIDInfo(const TIDInformation& Value)
+{
+    FIDInfo = Value;
+}
+
+void TBrisoltFrame::ShowIDTypeInfo()
+{
+    for (TSmartButton* unit : {UoMmmBtn, UoMinchBtn, UoMpixelBtn})
+        unit->SetDown(false);
+    switch (FIDInfo.UnitMeasure_ID) {
+    case TUnitOfMeasure::uomMM:
+        UoMmmBtn->SetDown(true);
+        break;
+    case TUnitOfMeasure::uomInch:
+        UoMinchBtn->SetDown(true);
+        break;
+    case TUnitOfMeasure::uomPixel:
+        UoMpixelBtn->SetDown(true);
+        break;
+    }
+    const TUnitOfMeasure unit = FIDInfo.UnitMeasure_ID;
+    CountryLabel->setText(FModule->GetCountry(FIDInfo.CountryID));
+    IDTypeLabel->setText(FIDInfo.Name);
+    WidthLabel->setText(RuleLength(FIDInfo.Width, unit));
+    HeightLabel->setText(RuleLength(FIDInfo.Height, unit));
+    TopMarginLabel->setText(RuleLength(FIDInfo.TopMargin, unit));
+    BottomMarginLabel->setText(RuleLength(FIDInfo.BottomMargin, unit));
+    if (FIDInfo.FaceDetectionMethod == TFaceDetectionMethod::fdmTrheePoint) {
+        FacialAreaHeadSizeValueLabel->setText(RuleLength(FIDInfo.FacialArea, unit));
+        FacialAreaHeadSizeLabel->setText(SFacialArea());
+    } else {
+        FacialAreaHeadSizeValueLabel->setText(RuleLength(FIDInfo.HeadSize, unit));
+        FacialAreaHeadSizeLabel->setText(SHeadSize());
+    }
+    RequirementsMemo->setPlainText(FIDInfo.Requirements);
+    IDFramePreview->IDModule()->SetIDInformation(FIDInfo);
+    IDFramePreview->SetState(TIDFrameState::idfsPreview);
+    if (FacialAreaLegendPanel)
+        FacialAreaLegendPanel->setVisible(FIDInfo.CheckFacialArea);
+    IDTypeStepPanel->show();
+}
+
+void TBrisoltFrame::SelectIDType()
+{
+    const TRuleChooser choose = FRuleChooser ? FRuleChooser : TRuleChooser(&TIDManagementForm::ChooseRule);
+    const std::optional<TIDInformation> chosen = choose(this, FModule->DBConn());
+    if (!chosen)
+        return;
+    BusyScope busy(*this);
+    FIDInfo = *chosen;
+    ShowIDTypeInfo();
+    if (FInComposing)
+        ApplyRuleToComposition();
+}
+
+// A rule chosen during a composition applies at once: the crop and the
+// measures follow the new geometry, and the step stays as it is.
+void TBrisoltFrame::ApplyRuleToComposition()
+{
+    TIDModule* crop = IDFrame->IDModule();
+    crop->SetIDInformation(FIDInfo);
+    // While the points are still being marked by hand there is no crop to
+    // shade yet; the wizard's last point draws it with the new rule.
+    if (IDFrame->State() == TIDFrameState::idfsNormal)
+        crop->UpdateMask();
+    if (CroppedPreviewIDFrame) {
+        CroppedPreviewIDFrame->IDModule()->SetIDInformation(FIDInfo);
+        CroppedPreviewIDFrame->IDModule()->UpdateMask();
+    }
+    IDFrame->UpdateFacialArea();
+    IDFrame->UpdateHeadSize();
+    IDFrame->UpdateEyesDistance();
+    if (FacialAreaLegendPanel)
+        FacialAreaLegendPanel->setVisible(FIDInfo.CheckFacialArea);
+}
+
+// ---- The state machine ----
+
+void TBrisoltFrame::MarkStep(TPassportModuleState Step)
+{
+    const std::pair<TSmartButton*, QLabel*> marks[] = {
+        {IDTypeBtn, IDTypeImage}, {CropBtn, CropImage}, {EditBtn, EditImage}, {LayoutBtn, LayoutImage}};
+    const int marked = Step == S::pmsSelImg || Step == S::pmsSelectID ? 0
+                       : Step == S::pmsCrop                           ? 1
+                       : Step == S::pmsEdit                           ? 2
+                       : Step == S::pmsProduce                        ? 3
+                                                                      : -1;
+    for (int i = 0; i < 4; ++i) {
+        marks[i].first->SetDown(i == marked);
+        marks[i].second->setVisible(i == marked);
+    }
+}
+
+void TBrisoltFrame::ShowStatePages(int RightPage, int CenterPage)
+{
+    StatePageControl->setCurrentIndex(RightPage);
+    CenterPageControl->setCurrentIndex(CenterPage);
+}
+
+void TBrisoltFrame::SetModuleState(TPassportModuleState Value)
+{
+    if (Value == FState)
+        return;
+    MarkStep(S::pmsNone);
+    if (FState == S::pmsEdit) {
+        BusyScope busy(*this);
+        ReturnFromAdjust();
+    }
+    FState = Value;
+    switch (Value) {
+    case S::pmsSelImg: {
+        BusyScope busy(*this);
+        FInComposing = false;
+        SetCropStep(TCropState::csNone);
+        StatePageControl->setCurrentIndex(0);
+        QCoreApplication::processEvents();
+        CenterPageControl->setCurrentIndex(static_cast<int>(FSelectionMode));
+        MarkStep(Value);
+        ShowIDTypeInfo();
+        IDFrame->IDModule()->ResetImageEnVect();
+        break;
+    }
+    case S::pmsSelectID: {
+        BusyScope busy(*this);
+        ShowStatePages(0, 0);
+        ShowIDTypeInfo();
+        MarkStep(Value);
+        break;
+    }
+    case S::pmsCrop:
+        IDFrame->IDModule()->SetGuidelineDrawable(true);
+        if (FCropState == TCropState::csCropped) {
+            ShowStatePages(1, 0);
+            MarkStep(Value);
+        } else {
+            AutomaticCrop();
+        }
+        break;
+    case S::pmsEdit:
+        EnterAdjustStep();
+        MarkStep(Value);
+        break;
+    case S::pmsProduce:
+        MarkStep(Value);
+        EnterLayoutStep();
+        break;
+    case S::pmsNone:
+        break;
+    }
+}
+
+void TBrisoltFrame::AutomaticCrop()
+{
+    BusyScope busy(*this);
+    try {
+        SetCropStep(TCropState::csNone);
+        IDFrame->IDModule()->SetIDInformation(FIDInfo);
+        IDFrame->InitializeAuto(FCurrentFileName);
+        IDFrame->SetState(TIDFrameState::idfsNormal);
+        LayoutFrame1->Module->SetIDPath(FCurrentFileName);
+        ShowStatePages(1, 0);
+        MarkStep(S::pmsCrop);
+        FInComposing = true;
+    } catch (...) {
+        CropFailed(std::current_exception());
+    }
+}
+
+// Each detection failure becomes its message and its next step; anything else
+// goes on to the error boundary.
+void TBrisoltFrame::CropFailed(const std::exception_ptr& Failure)
+{
+    try {
+        std::rethrow_exception(Failure);
+    } catch (const EFileNotFound&) {
+        ShowMessageDialog(SLoadImageFileNotFound(), TMsgDlgType::mtError, {TMsgDlgBtn::mbOK}, true);
+        SetModuleState(S::pmsSelImg);
+    } catch (const EIEVisionDLLNotFound&) {
+        ShowMessageDialog(SVisionLibraryNotFound(), TMsgDlgType::mtError, {TMsgDlgBtn::mbOK}, true);
+        SetModuleState(S::pmsSelImg);
+    } catch (const EFaceNotDetected&) {
+        OfferManualCrop();
+    } catch (const ETooMuchFaces&) {
+        OfferManualCrop();
+    } catch (const EEyesDiffersFromTwo&) {
+        OfferManualCrop();
+    } catch (...) {
+        // A picture that cannot be read starts no composition: the next
+        // double-click must start afresh instead of finding the crop step taken.
+        SetModuleState(S::pmsSelImg);
+        throw;
+    }
+}
+
+// The face was not found as the rule needs it: the user may crop by hand.
+void TBrisoltFrame::OfferManualCrop()
+{
+    IDFrame->IDModule()->ClearMask();
+    const int answer = ShowMessageDialog(SFaceNotRecognized(), TMsgDlgType::mtWarning,
+                                         {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, true);
+    if (answer == mrYes) {
+        TabChange(CropBtn);
+        SetCropStep(TCropState::csRotation);
+        FInComposing = true;
+    } else {
+        SetModuleState(S::pmsSelImg);
+    }
+}
+
+// Leaving the adjust step: the adjusted picture goes back to the crop step.
+void TBrisoltFrame::ReturnFromAdjust()
+{
+    ReturnAdjustedPicture(*AdjustFrame1->Module, *IDFrame->IDModule());
+    IDFrame->update();
+}
+
+void TBrisoltFrame::EnterAdjustStep()
+{
+    BusyScope busy(*this);
+    AdjustFrame1->OriginalIEVect->hide();
+    ShowStatePages(2, 2);
+    TIDModule* crop = IDFrame->IDModule();
+    TAdjustModule* adjust = AdjustFrame1->Module;
+    adjust->AddImage(crop->IntermediateImage(), crop->OriginalImage());
+    ConnectAdjustDisplays();
+    adjust->InitilizeFilters();
+}
+
+void TBrisoltFrame::TabChange(QObject* Sender)
+{
+    auto* button = qobject_cast<TSmartButton*>(Sender);
+    if (!button)
+        return;
+    static constexpr S kStepOfTag[] = {S::pmsNone, S::pmsSelectID, S::pmsCrop, S::pmsEdit, S::pmsProduce};
+    const int tag = button->Tag();
+    if (tag < 1 || tag > 4)
+        return;
+    MarkStep(kStepOfTag[tag]);
+    SetModuleState(kStepOfTag[tag]);
+}
+
+// ---- Starting a composition ----
+
+QString TBrisoltFrame::SelectedPictureFile() const
+{
+    const int row = MView->selectedImage();
+    return row < 0 ? QString() : MView->thumbnails()->imageFileName(row);
+}
+
+void TBrisoltFrame::ComposeFrom(const QString& FileName)
+{
+    FCurrentFileName = FileName;
+    FCropState = TCropState::csNone;
+    // A new person: nothing of the last composition's adjusted picture may
+    // show, return to the crop step or reach the sheet.
+    AdjustFrame1->Reset();
+    SetModuleState(S::pmsCrop);
+}
+
+void TBrisoltFrame::MViewDblClick()
+{
+    const QString file = SelectedPictureFile();
+    if (file.isEmpty())
+        return;
+    BusyScope busy(*this);
+    if (FSelectionMode == TSelectionMode::smComparePict) {
+        // Adding to the comparison grid leaves a composition under way alone.
+        CenterPageControl->setCurrentIndex(1);
+        ComparePicturesFrame->AddPicture(file);
+        return;
+    }
+    if (FInComposing) {
+        if (ShowMessageDialog(SCancelComposition(), TMsgDlgType::mtWarning, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo},
+                              true) != mrYes)
+            return;
+        FInComposing = false;
+        IDFrame->SetState(TIDFrameState::idfsNone);
+        IDFrame->IDModule()->ClearMask();
+        FState = S::pmsSelImg;
+    }
+    ComposeFrom(file);
+}
+
+void TBrisoltFrame::ComparePicturesNextClick()
+{
+    if (FInComposing && ShowMessageDialog(SCancelComposition(), TMsgDlgType::mtWarning,
+                                          {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, true) != mrYes)
+        return;
+    BusyScope busy(*this);
+    RightPanel->show();
+    IDFrame->IDModule()->SetIDInformation(FIDInfo);
+    // Through the ID Type step, so that the crop runs again even when the work
+    // area already shows the crop step.
+    SetModuleState(S::pmsSelectID);
+    FCurrentFileName = ComparePicturesFrame->FileName();
+    FCropState = TCropState::csNone;
+    AdjustFrame1->Reset();
+    SetModuleState(S::pmsCrop);
+}
+
+// ---- Busy ----
+
+// Busy while the count is above zero: the hourglass shows and the frame is
+// disabled once, however deeply the calls nest.
+void TBrisoltFrame::SetBusy(bool Value)
+{
+    if (Value) {
+        if (FBusyCount++ == 0) {
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            setEnabled(false);
+        }
+    } else if (FBusyCount > 0 && --FBusyCount == 0) {
+        QGuiApplication::restoreOverrideCursor();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        setEnabled(true);
+    }
+}

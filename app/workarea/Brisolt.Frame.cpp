@@ -1,0 +1,414 @@
+#include "app/workarea/Brisolt.Frame.h"
+
+#include "app/workarea/Brisolt.PictureSources.h"
+#include "app/workarea/Brisolt.ThumbGrid.h"
+#include "app/compare/ComparePicturesList.Frame.h"
+#include "engine/adjust/Adjust.Frame.h"
+#include "engine/crop/ID.Frame.h"
+#include "engine/crop/ID.Module.h"
+#include "engine/layout/Layout.Frame.h"
+#include "engine/layout/Layout.Module.h"
+#include "engine/rules/Brisolt.ThumbnailView.h"
+#include "kit/Corvadine.Dialogs.h"
+#include "kit/Corvadine.Interceptors.h"
+#include "kit/ErrorBoundary.h"
+#include "kit/KitShared.h"
+#include "kit/SmartButton.h"
+#include "platform/data/IniFile.h"
+#include "platform/shell/FolderTree.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLoggingCategory>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+Q_LOGGING_CATEGORY(lcFrame, "vorlane.app.frame")
+
+namespace {
+
+QWidget* Page(QStackedWidget* pages, const char* name)
+{
+    auto* page = new QWidget(pages);
+    page->setObjectName(QLatin1String(name));
+    pages->addWidget(page);
+    return page;
+}
+
+QTimer* Timer(QObject* owner, int interval)
+{
+    auto* timer = new QTimer(owner);
+    timer->setInterval(interval);
+    return timer;
+}
+
+TSmartButton* TopButton(QWidget* parent, const QString& caption, int width)
+{
+    auto* button = new TSmartButton(parent);
+    button->SetCaption(caption);
+    button->setFixedSize(width, 40);
+    button->LabelInner()->setAlignment(Qt::AlignCenter);
+    button->SetLabelEnabledFont({KitFontPx(TKitFace::kfLight, 18), Qt::white});
+    return button;
+}
+
+} // namespace
+
+TBrisoltFrame::TBrisoltFrame(QWidget* AOwner, TVolumeSource volumes)
+    : QWidget(AOwner),
+      FModule(std::make_unique<TBrisoltModule>()),
+      FVolumeSource(volumes ? std::move(volumes) : TVolumeSource(&platform::VolumeInfo::fromSystem)),
+      FVolumes(FVolumeSource())
+{
+    setObjectName(QStringLiteral("BrisoltFrame"));
+    resize(1504, 900);
+    BuildTimers();
+    BuildTopPanel();
+    BuildColumns();
+
+    FInitialized = false;
+    FLayoutID = -1;
+    WireModules();
+    StatePageControl->setCurrentIndex(0);
+
+    FState = TPassportModuleState::pmsNone;
+    FSrcType = TImgSrcType::istNone;
+    FSortBy = TThumbSortBy::iesbFilename;
+    FMenuHeaderHeight = 36;
+    FRightMenuWidth = 335;
+    FPathTemp = GetAppDataFolder() + QStringLiteral("VorlaneTmp/");
+    FTempFolder = platform::PrivateFolder(FPathTemp);
+
+    FLeftOverlay = std::make_unique<TOverlayForm>();
+    FTopOverlay = std::make_unique<TOverlayForm>();
+    FRightOverlay = std::make_unique<TOverlayForm>();
+
+    LoadSettings();
+    BeforeShow();
+}
+
+TBrisoltFrame::~TBrisoltFrame()
+{
+    for (QTimer* timer : {ReloadTimer, PathShellThreeTimer, LoadIDTimer, OpenLayoutTimer, RepeatTimer})
+        timer->stop();
+    // The crop view's events call back into this frame; they die with it.
+    IDFrame->OnFacialAreaChange = nullptr;
+    IDFrame->OnHeadSizeChange = nullptr;
+    IDFrame->OnEyesDistanceChange = nullptr;
+    IDFrame->OnCropStateChange = nullptr;
+    if (LayoutFrame1->Module)
+        LayoutFrame1->Module->OnUpdateLayutPaperLenght = nullptr;
+    FModule.reset();
+
+    for (const QString& left : FTempFolder.removeTracked())
+        qCWarning(lcFrame) << "A straightened copy could not be removed:" << left;
+    try {
+        SaveSettings();
+    } catch (const platform::Exception& error) {
+        // Nothing is left to show a message at this point; the old file stays whole.
+        qCWarning(lcFrame) << "The settings could not be saved:" << error.message();
+    }
+    // The tree's filter reads this frame's members, which go before the tree does.
+    PathShellTree->setRootPath(QString());
+}
+
+void TBrisoltFrame::BuildTimers()
+{
+    ReloadTimer = Timer(this, 1000);
+    PathShellThreeTimer = Timer(this, 300);
+    LoadIDTimer = Timer(this, 500);
+    OpenLayoutTimer = Timer(this, 500);
+    RepeatTimer = Timer(this, 500);
+    connect(ReloadTimer, &QTimer::timeout, this, Guarded([this] { ReloadTimerTimer(); }));
+    connect(PathShellThreeTimer, &QTimer::timeout, this, Guarded([this] { PathShellThreeTimerTimer(); }));
+    connect(LoadIDTimer, &QTimer::timeout, this, Guarded([this] { LoadIDTimerTimer(); }));
+    connect(OpenLayoutTimer, &QTimer::timeout, this, Guarded([this] { OpenLayoutTimerTimer(); }));
+
+    LoadImagesAction = new QAction(tr("Load images"), this);
+    connect(LoadImagesAction, &QAction::triggered, this, Guarded([this] { LoadImagesActionExecute(); }));
+}
+
+void TBrisoltFrame::BuildTopPanel()
+{
+    TopPanel = new QWidget(this);
+    TopPanel->setObjectName(QStringLiteral("TopPanel"));
+    TopPanel->setFixedHeight(40);
+    SetKitBackground(TopPanel, 0x515151);
+    auto* row = new QHBoxLayout(TopPanel);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+
+    MenuBtn = TopButton(TopPanel, QStringLiteral("\u2630"), 52);
+    MenuBtn->SetStyle(TButtonStyle::bsCheck);
+    OrderIdCaption = new QLabel(tr("ORDER ID:"), TopPanel);
+    OrderIdCaption->hide();
+    OrderIdLabel = new QLabel(TopPanel);
+    CustomerNameLabel = new QLabel(TopPanel);
+    for (QLabel* label : {OrderIdCaption, OrderIdLabel, CustomerNameLabel}) {
+        label->setStyleSheet(QStringLiteral("color: white"));
+        label->setFont(KitFontPx(TKitFace::kfRegular, 14));
+    }
+    MinimizeBtn = TopButton(TopPanel, QStringLiteral("\u2013"), 41);
+    XBtn = TopButton(TopPanel, QStringLiteral("\u2715"), 41);
+    XBtn->OnClick = [this](QObject*) { Guarded([this] { ExitBtnClick(); })(); };
+
+    row->addWidget(MenuBtn);
+    row->addSpacing(12);
+    row->addWidget(OrderIdCaption);
+    row->addWidget(OrderIdLabel);
+    row->addSpacing(24);
+    row->addWidget(CustomerNameLabel);
+    row->addStretch(1);
+    row->addWidget(MinimizeBtn);
+    row->addWidget(XBtn);
+}
+
+void TBrisoltFrame::BuildColumns()
+{
+    auto* frameLayout = new QVBoxLayout(this);
+    frameLayout->setContentsMargins(0, 0, 0, 0);
+    frameLayout->setSpacing(0);
+    frameLayout->addWidget(TopPanel);
+
+    ColumnLeftSplitter = new TSplitter(Qt::Horizontal, this);
+    ColumnLeftSplitter->setObjectName(QStringLiteral("ColumnLeftSplitter"));
+    ColumnLeftSplitter->SetColor(0xB5B5B5);
+    ColumnLeftSplitter->setHandleWidth(1);
+    ColumnLeftSplitter->setChildrenCollapsible(false);
+    frameLayout->addWidget(ColumnLeftSplitter, 1);
+
+    LeftPanel = new QWidget(ColumnLeftSplitter);
+    LeftPanel->setObjectName(QStringLiteral("LeftPanel"));
+    LeftPanel->setMinimumWidth(200);
+    auto* rest = new QWidget(ColumnLeftSplitter);
+    auto* restRow = new QHBoxLayout(rest);
+    restRow->setContentsMargins(0, 0, 0, 0);
+    restRow->setSpacing(0);
+    CenterPanel = new QWidget(rest);
+    CenterPanel->setObjectName(QStringLiteral("CenterPanel"));
+    RightPanel = new QWidget(rest);
+    RightPanel->setObjectName(QStringLiteral("RightPanel"));
+    RightPanel->setFixedWidth(335);
+    SetKitBackground(RightPanel, 0xC9C9C9);
+    restRow->addWidget(CenterPanel, 1);
+    restRow->addWidget(RightPanel);
+    ColumnLeftSplitter->addWidget(LeftPanel);
+    ColumnLeftSplitter->addWidget(rest);
+    ColumnLeftSplitter->setStretchFactor(0, 0);
+    ColumnLeftSplitter->setStretchFactor(1, 1);
+    ColumnLeftSplitter->setSizes({FLeftWidth, width() - FLeftWidth});
+    connect(ColumnLeftSplitter, &QSplitter::splitterMoved, this, [this] { FLeftWidth = LeftPanel->width(); });
+
+    BuildLeftColumn();
+    BuildStepPages();
+    BuildCenterPages();
+}
+
+void TBrisoltFrame::BuildCenterPages()
+{
+    auto* centre = new QVBoxLayout(CenterPanel);
+    centre->setContentsMargins(0, 0, 0, 0);
+    CenterPageControl = new QStackedWidget(CenterPanel);
+    CenterPageControl->setObjectName(QStringLiteral("CenterPageControl"));
+    SetKitBackground(CenterPageControl, 0x616161);
+    centre->addWidget(CenterPageControl);
+
+    CroppingTS = Page(CenterPageControl, "CroppingTS");
+    ComparePictureTS = Page(CenterPageControl, "ComparePictureTS");
+    IDEditTS = Page(CenterPageControl, "IDEditTS");
+    LayoutTS = Page(CenterPageControl, "LayoutTS");
+
+    // The crop view on a light panel with a 10-pixel margin.
+    auto* cropMargin = new QVBoxLayout(CroppingTS);
+    cropMargin->setContentsMargins(10, 10, 10, 10);
+    SetKitBackground(CroppingTS, 0xC9C9C9);
+    IDFrame = new TIDFrame(CroppingTS);
+    cropMargin->addWidget(IDFrame);
+
+    auto* compareFill = new QVBoxLayout(ComparePictureTS);
+    compareFill->setContentsMargins(0, 0, 0, 0);
+    ComparePicturesFrame = new TComparePicturesListFrame(ComparePictureTS);
+    ComparePicturesFrame->setObjectName(QStringLiteral("ComparePicturesFrame"));
+    ComparePicturesFrame->OnNextClick = Guarded([this] { ComparePicturesNextClick(); });
+    compareFill->addWidget(ComparePicturesFrame);
+
+    auto* adjustFill = new QVBoxLayout(IDEditTS);
+    adjustFill->setContentsMargins(0, 0, 0, 0);
+    AdjustFrame1 = new TAdjustFrame(IDEditTS);
+    adjustFill->addWidget(AdjustFrame1);
+
+    auto* layoutFill = new QVBoxLayout(LayoutTS);
+    layoutFill->setContentsMargins(0, 0, 0, 0);
+    LayoutFrame1 = new TLayoutFrame(LayoutTS);
+    layoutFill->addWidget(LayoutFrame1);
+
+    BuildCropPage();
+    BuildAdjustPage();
+    BuildLayoutPage();
+}
+
+void TBrisoltFrame::WireModules()
+{
+    FModule->SetMView(MView);
+    FModule->SetIDCardIEview(LayoutIDPrevieEnView);
+
+    IDFrame->OnFacialAreaChange = [this](qint32 area, bool ok) { OnFacialAreaChange(area, ok); };
+    IDFrame->OnHeadSizeChange = [this](double size, qint32 percent) { OnHeadSizeChange(size, percent); };
+    IDFrame->OnEyesDistanceChange = [this](double distance) { OnEyesDistanceChange(distance); };
+    IDFrame->OnCropStateChange = [this](TIDFrameState state) { OnCropStateChange(state); };
+    if (IDFrame->IDModule())
+        IDFrame->IDModule()->SetMagnifyImageView(MagnifyIEView);
+
+    if (TLayoutModule* layout = LayoutFrame1->Module) {
+        layout->OnUpdateLayutPaperLenght = [this](double value) { OnUpdateLayutPaperLenght(value); };
+        // The rules database may not be installed yet (the main window installs
+        // it at start); the connection is then handed over by Initialize.
+        try {
+            layout->SetFDDBConnection(FModule->DBConn());
+        } catch (const platform::Exception& error) {
+            qCDebug(lcFrame) << "Rules database not open yet:" << error.message();
+        }
+    }
+}
+
+void TBrisoltFrame::BeforeShow()
+{
+    // The tree is rooted and its last folder chosen now; it shows 300 ms later.
+    RootFolderTree();
+    SelectLastFolder();
+    if (FSrcType != TImgSrcType::istSmart && !PathShellThreeTimer->isActive())
+        PathShellThreeTimer->start();
+}
+
+void TBrisoltFrame::Initialize()
+{
+    SetThumbSize(ThumbStepOfSlider(ThumbSizeTrackBar->value()));
+    ColourCropLegend();
+    SetCropStep(TCropState::csNone);
+    OpenSavedAdjustPanels();
+    if (TLayoutModule* layout = LayoutFrame1->Module; layout && !layout->FDDBConnection().isOpen())
+        layout->SetFDDBConnection(FModule->DBConn());
+    FillBands();
+    FInitialized = true;
+    if (!LoadIDTimer->isActive())
+        LoadIDTimer->start();
+}
+
+void TBrisoltFrame::LoadIDTimerTimer()
+{
+    LoadIDTimer->stop();
+    if (FModule->LoadIDInfo(FIDInfo.ID, FIDInfo))
+        SetModuleState(TPassportModuleState::pmsSelImg);
+    else
+        SelectIDType();
+}
+
+void TBrisoltFrame::Hide()
+{
+    hide();
+    PathShellTree->hide();
+    SmartTreeView->hide();
+    SaveSettings();
+}
+
+void TBrisoltFrame::ExitBtnClick()
+{
+    QCoreApplication::quit();
+}
+
+bool TBrisoltFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == MView && event->type() == QEvent::Resize)
+        Guarded([this] { MViewResize(); })();
+    return QWidget::eventFilter(watched, event);
+}
+
+QString TBrisoltFrame::NewTempFileName(const QString& suffix)
+{
+    ForceAppDataFolder();
+    return FTempFolder.newFileName(suffix);
+}
+
+// ---- Settings ----
+
+void TBrisoltFrame::LoadSettings()
+{
+    TBrisoltFrameSettings settings = DefaultFrameSettings();
+    ReadFrameSettings(platform::IniFile(FrameSettingsFileName()), settings);
+    ApplySettings(settings);
+}
+
+void TBrisoltFrame::SaveSettings()
+{
+    // Every key is written into one copy of the file, which then replaces the
+    // old file in one step: a crash or a full disk leaves the old file whole.
+    ForceAppDataFolder();
+    platform::IniFile ini(FrameSettingsFileName());
+    WriteFrameSettings(ini, CurrentSettings());
+    ini.save();
+}
+
+void TBrisoltFrame::ApplySettings(const TBrisoltFrameSettings& settings)
+{
+    const TBrisoltFrameSettings defaults;
+    FLeftWidth = settings.PanelColumnLeftWidth > 0 ? settings.PanelColumnLeftWidth : defaults.PanelColumnLeftWidth;
+    ColumnLeftSplitter->setSizes({FLeftWidth, std::max(width() - FLeftWidth, 1)});
+    RightPanel->setFixedWidth(settings.PanelColumnRightWidth > 0 ? settings.PanelColumnRightWidth
+                                                                 : defaults.PanelColumnRightWidth);
+    SetSelectionMode(settings.SelectionMode == EnumToOrd(TSelectionMode::smComparePict) ? TSelectionMode::smComparePict
+                                                                                         : TSelectionMode::smSinglePict);
+    FLastHDPath = settings.LastHDPath;
+    FLastCardPath = settings.LastCardPath;
+    FLastUSBPath = settings.LastUSBPath;
+    SetSrcType(StoredSourceType(settings.LastSrcType));
+    ClearFoldersBtn->SetDown(settings.ClearFolders);
+    SubFoldersBtn->SetDown(settings.SubFolders);
+    SetImageFilter(UsableImageFilter(settings.ImgFilters));
+
+    FIDInfo.CountryID = settings.CountriesID;
+    FIDInfo.ID = settings.ID_Card;
+
+    FLayoutID = settings.ID_Layout;
+    FExportRootPath = settings.ExportPathRoot;
+    FExportFileName = settings.ExportFileName;
+    FExportSingleEnabled = settings.ExportSingleEnabled;
+    FExportMultiEnabled = settings.ExportMultiEnabled;
+    FSelectedPrinter = settings.SelectedPrinter;
+    FSelectedPaper = settings.SelectedPaper;
+    ApplyAdjustSettings(settings.Adjust);
+    SetSortBy(ThumbSortByFromName(settings.SortBy).value_or(TThumbSortBy::iesbFilename));
+    SetSortAscending(settings.SortAscending);
+}
+
+TBrisoltFrameSettings TBrisoltFrame::CurrentSettings() const
+{
+    TBrisoltFrameSettings settings;
+    settings.PanelColumnLeftWidth = LeftPanel->isVisible() ? LeftPanel->width() : FLeftWidth;
+    settings.PanelColumnRightWidth = RightPanel->maximumWidth();
+    settings.SelectionMode = EnumToOrd(FSelectionMode);
+    settings.ThumbSize = FThumbSize;
+    settings.LastHDPath = FLastHDPath;
+    settings.LastCardPath = FLastCardPath;
+    settings.LastUSBPath = FLastUSBPath;
+    settings.LastSrcType = EnumToOrd(FSrcType);
+    settings.LastSrcPath = PathShellTree->selectedFolder();
+    settings.ClearFolders = ClearFoldersBtn->Down();
+    settings.SubFolders = SubFoldersBtn->Down();
+    settings.ImgFilters = ImageFilter();
+    settings.ID_Layout = FLayoutID;
+    settings.ExportPathRoot = FExportRootPath;
+    settings.ExportFileName = FExportFileName;
+    settings.ExportSingleEnabled = FExportSingleEnabled;
+    settings.ExportMultiEnabled = FExportMultiEnabled;
+    settings.SelectedPrinter = FSelectedPrinter;
+    settings.SelectedPaper = FSelectedPaper;
+    settings.Adjust = AdjustSettings();
+    settings.SortBy = ThumbSortByName(FSortBy);
+    settings.SortAscending = FSortAscending;
+    return settings;
+}

@@ -1,0 +1,666 @@
+#pragma once
+// The work area: one frame that fills the main window and holds everything the
+// user works with: picture sources, folder tree and thumbnails on the left;
+// the crop, comparison, adjust and sheet views in the centre; the step pages
+// (document type, crop wizard, adjust panels, layout settings) on the right.
+//
+// How the frame is split
+// ----------------------
+// TBrisoltFrame is one class. Each concern has its own source file, which
+// builds that concern's widgets (a Build... function called by the
+// constructor) and holds its handlers:
+//
+//   Brisolt.Frame.cpp          construction: top bar, the three columns, the
+//                              centre pages with the engine views, timers; the
+//                              settings; Initialize, LoadIDTimer, Hide, the end.
+//   Brisolt.Frame.Sources.cpp  the left column: picture sources, folder tree,
+//                              extension filters, loading, thumbnail size,
+//                              sorting, single or comparison mode; its widgets
+//                              are built in Brisolt.Frame.SourcesForm.cpp and
+//                              its thumbnails drawn by Brisolt.ThumbDelegate.
+//   Brisolt.Frame.Steps.cpp    the step buttons and pages of the right column,
+//                              the current step, the document type, the busy
+//                              state, the comparison screen's hand-over.
+//   Brisolt.Frame.Crop.cpp     the crop wizard page and the crop view's events.
+//   Brisolt.Frame.Adjust.cpp   the adjust panels, the background wizard and the
+//                              adjust values kept in the settings.
+//   Brisolt.Frame.Layout.cpp   the layout settings page, print and export.
+//
+// Decisions that need no widget live in pure units beside the frame, each
+// tested by tables: Brisolt.FrameSettings (the settings table),
+// Brisolt.ThumbGrid (slider steps, cell sizes, caption frame),
+// Brisolt.PictureSources (what each source's tree admits). Volume types and
+// the folder tree are platform layers (platform/shell).
+//
+// Members shared between the files are few: the engine modules and views,
+// the two page controls, the current step and document rule, the busy state.
+// Everything else belongs to one file; its members are grouped below under
+// that file's name.
+#include "app/workarea/Brisolt.FrameSettings.h"
+#include "app/workarea/Brisolt.LayoutSteps.h"
+#include "engine/rules/Brisolt.Module.h"
+#include "kit/Brisolt.Common.h"
+#include "kit/KitShared.h"
+#include "platform/shell/PrivateFolder.h"
+#include "platform/shell/VolumeInfo.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPainter;
+class QScrollArea;
+class QStackedWidget;
+class QTimer;
+class QTreeView;
+class TAdjustFrame;
+class TAdjustModule;
+class TButton;
+class TComboBox;
+class TComparePicturesListFrame;
+class TIDFrame;
+class TIDManagementForm;
+class TLayoutFrame;
+class TNumberEdit;
+class TNumberFieldPanel;
+class TNxFlipPanel;
+class TOverlayForm;
+class TSmartButton;
+class TSplitter;
+class TThumbnailView;
+class TTrackBar;
+
+namespace platform {
+class FolderTree;
+class HistogramBox;
+class LayerView;
+class RulerBox;
+} // namespace platform
+
+class TBrisoltFrame : public QWidget {
+    Q_OBJECT
+public:
+    // Where the frame finds the system's mounted volumes; replaced by tests.
+    using TVolumeSource = std::function<platform::VolumeInfo()>;
+
+    explicit TBrisoltFrame(QWidget* AOwner = nullptr, TVolumeSource volumes = {});
+    // Frees the modules, removes the straightened copies this run made and
+    // saves the settings.
+    ~TBrisoltFrame() override;
+
+    // Roots the folder tree at the source's place, selects its last folder and
+    // starts the timer that shows the tree. Called by the constructor.
+    void BeforeShow();
+    // The second half of the start, run once by the main window after the
+    // update check: thumbnail size, crop legend, adjust panels, paper bands;
+    // ends by starting LoadIDTimer.
+    void Initialize();
+    bool Initialized() const { return FInitialized; }
+    // Hides the frame and its trees, then saves the settings.
+    void Hide();
+
+    // ---- Sources (Brisolt.Frame.Sources.cpp) ----
+    TImgSrcType SrcType() const { return FSrcType; }
+    void SetSrcType(TImgSrcType Value);
+    int ThumbSize() const { return FThumbSize; }
+    void SetThumbSize(int Value) { SetThumbSize(Value, false); }
+    void SetThumbSize(int Value, bool Force);
+    bool FilterMenuVis() const { return FFilterMenuVis; }
+    void SetFilterMenuVis(bool Value);
+    TImgFltSet ImageFilter() const;
+    void SetImageFilter(TImgFltSet Value);
+    TSelectionMode SelectionMode() const { return FSelectionMode; }
+    TThumbSortBy SortBy() const { return FSortBy; }
+    bool SortAscending() const { return FSortAscending; }
+    const QStringList& PathList() const { return FPathList; }
+
+    // ---- Steps (Brisolt.Frame.Steps.cpp) ----
+    const TIDInformation& IDInfo() const { return FIDInfo; }
+    // Copies the rule; nothing changes on screen.
+    void SetIDInfo(const TIDInformation& Value);
+    TPassportModuleState State() const { return FState; }
+    void SetModuleState(TPassportModuleState Value);
+    // Opens the rules selector; a rule chosen there applies to the current
+    // composition at once, without changing the step.
+    void SelectIDType();
+    // A picture has been taken into the crop step.
+    bool InComposing() const { return FInComposing; }
+    const QString& CurrentFileName() const { return FCurrentFileName; }
+    TCropState CropState() const { return FCropState; }
+    // The busy state nests: the frame is disabled from the first guard to the
+    // end of the last, and an exception can never leave it disabled.
+    bool Busy() const { return FBusyCount > 0; }
+    class BusyScope {
+    public:
+        explicit BusyScope(TBrisoltFrame& frame) : FFrame(frame) { FFrame.SetBusy(true); }
+        ~BusyScope() { FFrame.SetBusy(false); }
+        BusyScope(const BusyScope&) = delete;
+        BusyScope& operator=(const BusyScope&) = delete;
+
+    private:
+        TBrisoltFrame& FFrame;
+    };
+    // How the rules selector is shown; replaced by tests. Returns the chosen
+    // rule, or nothing when the user closed the selector otherwise.
+    using TRuleChooser = std::function<std::optional<TIDInformation>(QWidget* owner, const platform::Database& rules)>;
+    void SetRuleChooser(TRuleChooser Chooser) { FRuleChooser = std::move(Chooser); }
+
+    // ---- Adjust (Brisolt.Frame.Adjust.cpp) ----
+    TUnsharpMask UnsharpMask() const { return FUnsharpMask; }
+    void SetUnsharpMask(TUnsharpMask Value);
+    bool PerfectTouch() const { return FPerfectTouch; }
+    void SetPerfectTouch(bool Value);
+
+    // The main window's handler; the work area itself never raises it.
+    TNotifyEvent OnClose;
+
+    // The modules and views the frame wires together.
+    TBrisoltModule* Module() const { return FModule.get(); }
+    // The folder of straightened copies.
+    QString PathTemp() const { return FPathTemp; }
+    // Makes the folder of straightened copies (private to the user) when it is
+    // missing, and a new file name in it that close will remove.
+    QString NewTempFileName(const QString& suffix);
+
+    // ---- Form: top bar and columns (Brisolt.Frame.cpp) ----
+    QWidget* TopPanel = nullptr;
+    TSmartButton* MenuBtn = nullptr;
+    QLabel* OrderIdCaption = nullptr;
+    QLabel* OrderIdLabel = nullptr;
+    QLabel* CustomerNameLabel = nullptr;
+    TSmartButton* MinimizeBtn = nullptr;
+    TSmartButton* XBtn = nullptr;
+    TSplitter* ColumnLeftSplitter = nullptr;
+    QWidget* LeftPanel = nullptr;
+    QWidget* CenterPanel = nullptr;
+    QWidget* RightPanel = nullptr;
+    QWidget* HeaderPageControlPanel = nullptr;
+    // Pages: IDTypeTS 0, CropTS 1, EditTS 2, LayoutsTS 3.
+    QStackedWidget* StatePageControl = nullptr;
+    QWidget* IDTypeTS = nullptr;
+    QWidget* CropTS = nullptr;
+    QWidget* EditTS = nullptr;
+    QWidget* LayoutsTS = nullptr;
+    // Pages: CroppingTS 0, ComparePictureTS 1 (the TSelectionMode positions), IDEditTS 2, LayoutTS 3.
+    QStackedWidget* CenterPageControl = nullptr;
+    QWidget* CroppingTS = nullptr;
+    QWidget* ComparePictureTS = nullptr;
+    QWidget* IDEditTS = nullptr;
+    QWidget* LayoutTS = nullptr;
+    TIDFrame* IDFrame = nullptr;
+    TComparePicturesListFrame* ComparePicturesFrame = nullptr;
+    TAdjustFrame* AdjustFrame1 = nullptr;
+    TLayoutFrame* LayoutFrame1 = nullptr;
+
+    QAction* LoadImagesAction = nullptr;
+    QTimer* ReloadTimer = nullptr;
+    QTimer* PathShellThreeTimer = nullptr;
+    QTimer* LoadIDTimer = nullptr;
+    QTimer* OpenLayoutTimer = nullptr;
+    QTimer* RepeatTimer = nullptr;
+
+    // ---- Form: left column (Brisolt.Frame.Sources.cpp) ----
+    TNxFlipPanel* SelectSrcFlipPanel = nullptr;
+    TSmartButton* HDDSrcBtn = nullptr;
+    TSmartButton* DVDSrcBtn = nullptr;
+    TSmartButton* CardSrcBtn = nullptr;
+    TSmartButton* USBSrcBtn = nullptr;
+    TSmartButton* SmartSrcBtn = nullptr;
+    TSmartButton* FilterBtn = nullptr;
+    QWidget* FolderPanel = nullptr;
+    platform::FolderTree* PathShellTree = nullptr;
+    QTreeView* SmartTreeView = nullptr;
+    TSmartButton* SubFoldersBtn = nullptr;
+    TSmartButton* ClearFoldersBtn = nullptr;
+    TButton* LoadImageBtn = nullptr;
+    QWidget* FilterMenuPanel = nullptr;
+    TSmartButton* JpgBtn = nullptr;
+    TSmartButton* TifBtn = nullptr;
+    TSmartButton* PsdBtn = nullptr;
+    TSmartButton* PngBtn = nullptr;
+    TButton* CloseFilterBtn = nullptr;
+    TTrackBar* ThumbSizeTrackBar = nullptr;
+    TSmartButton* SinglePictBtn = nullptr;
+    TSmartButton* ComparePictBtn = nullptr;
+    TComboBox* OrderByCB = nullptr;
+    TSmartButton* OrderByDirBtn = nullptr;
+    TThumbnailView* MView = nullptr;
+
+    // ---- Form: step buttons and ID Type page (Brisolt.Frame.Steps.cpp) ----
+    QWidget* IDTypePanel = nullptr;
+    QWidget* CropPanel = nullptr;
+    QWidget* AdjustPanel = nullptr;
+    QWidget* LayoutPanel = nullptr;
+    TSmartButton* IDTypeBtn = nullptr;
+    TSmartButton* CropBtn = nullptr;
+    TSmartButton* EditBtn = nullptr;
+    TSmartButton* LayoutBtn = nullptr;
+    QLabel* IDTypeImage = nullptr;
+    QLabel* CropImage = nullptr;
+    QLabel* EditImage = nullptr;
+    QLabel* LayoutImage = nullptr;
+    TButton* SelectIDBtn = nullptr;
+    QWidget* IDTypeStepPanel = nullptr;
+    QLabel* CountryLabel = nullptr;
+    QLabel* IDTypeLabel = nullptr;
+    TIDFrame* IDFramePreview = nullptr;
+    QLabel* WidthLabel = nullptr;
+    QLabel* HeightLabel = nullptr;
+    QLabel* TopMarginLabel = nullptr;
+    QLabel* BottomMarginLabel = nullptr;
+    QLabel* FacialAreaHeadSizeLabel = nullptr;
+    QLabel* FacialAreaHeadSizeValueLabel = nullptr;
+    TSmartButton* UoMmmBtn = nullptr;
+    TSmartButton* UoMinchBtn = nullptr;
+    TSmartButton* UoMpixelBtn = nullptr;
+    QPlainTextEdit* RequirementsMemo = nullptr;
+
+    // ---- Form: crop page (Brisolt.Frame.Crop.cpp) ----
+    QWidget* FacialAreaLegendPanel = nullptr;
+    TIDFrame* CroppedPreviewIDFrame = nullptr;
+    platform::LayerView* MagnifyIEView = nullptr;
+    // Pages: CroppedTS 0, the wizard's pages 1 to 7 (the TCropState positions), a blank page for csNone.
+    QStackedWidget* CropWizardPC = nullptr;
+    QWidget* CroppedTS = nullptr;
+    QWidget* HeadAndChinColorShape = nullptr;
+    QWidget* EyesColorShape = nullptr;
+    QWidget* FaceSidesShape = nullptr;
+    QWidget* HorizCenterColorShape = nullptr;
+    TButton* AngleUpBtn = nullptr;
+    TButton* AngleDwnBtn = nullptr;
+    QLineEdit* ImgRotationAngleEdit = nullptr;
+    QWidget* FacialAreaPanel = nullptr;
+    QLabel* FacialAreaLabel = nullptr;
+    QLabel* FacialAreaTxtLabel = nullptr;
+    QLabel* HeadSizeLabel = nullptr;
+    QLabel* EyesDistanceLabel = nullptr;
+    // The step captions of pages 1 to 7 (Step0Label .. Step6Label).
+    std::array<QLabel*, 7> StepLabel{};
+    TButton* RotateWCMBtn = nullptr;
+    TButton* GoNextBtn = nullptr;
+    // The "Back" buttons of pages 2 to 7 (tags 1 to 6).
+    std::array<TButton*, 6> BackBtn{};
+    QWidget* Step1MagnifyPanel = nullptr;
+    QWidget* Step2MagnifyPanel = nullptr;
+
+    // ---- Form: adjust page (Brisolt.Frame.Adjust.cpp) ----
+    QScrollArea* MenuScrollBox = nullptr;
+    QWidget* LevelsPanel = nullptr;
+    QWidget* HslPanel = nullptr;
+    QWidget* ColorBalancePanel = nullptr;
+    QWidget* BrigContrpanel = nullptr;
+    QWidget* ImprovePanel = nullptr;
+    QWidget* BackgndPanel = nullptr;
+    QWidget* LevelsHeaderPanel = nullptr;
+    QWidget* HslHeaderPanel = nullptr;
+    QWidget* BackgndHeaderPanel = nullptr;
+    TSmartButton* LevelsBtn = nullptr;
+    TSmartButton* HslBtn = nullptr;
+    TSmartButton* ColorBalanceBtn = nullptr;
+    TSmartButton* BrigContrBtn = nullptr;
+    TSmartButton* ImproveBtn = nullptr;
+    TSmartButton* BackgndBtn = nullptr;
+    TTrackBar* HueTrackBar = nullptr;
+    TTrackBar* SatTrackBar = nullptr;
+    TTrackBar* LightnessTrackBar = nullptr;
+    TTrackBar* CRTrackBar = nullptr;
+    TTrackBar* MGTrackBar = nullptr;
+    TTrackBar* YBTrackBar = nullptr;
+    TTrackBar* BrigTrackBar = nullptr;
+    TTrackBar* ContrTrackBar = nullptr;
+    QLabel* HueValueLabel = nullptr;
+    QLabel* SatValueLabel = nullptr;
+    QLabel* LightnessValueLabel = nullptr;
+    QLabel* CRValueLabel = nullptr;
+    QLabel* MGValueLabel = nullptr;
+    QLabel* YBValueLabel = nullptr;
+    QLabel* BrigValueLabel = nullptr;
+    QLabel* ContrValueLabel = nullptr;
+    TButton* ResetHueSatBtn = nullptr;
+    TButton* ResetColorBalanceBtn = nullptr;
+    TButton* ResetBrigContrBtn = nullptr;
+    platform::HistogramBox* HistogramBox1 = nullptr;
+    platform::RulerBox* HistogramRulerBox = nullptr;
+    platform::RulerBox* GradientRulerBox = nullptr;
+    QLabel* HistogramMinValueLabel = nullptr;
+    QLabel* HistogramMaxValueLabel = nullptr;
+    QLabel* GradientMinValueLabel = nullptr;
+    QLabel* GradientMaxValueLabel = nullptr;
+    TComboBox* UnsharpComboBox = nullptr;
+    TButton* UnsharpPrevBtn = nullptr;
+    TButton* UnsharpNextBtn = nullptr;
+    TSmartButton* PerfTouchCB = nullptr;
+    QLabel* PerfTouchLabel = nullptr;
+    TButton* ImproveResetBtn = nullptr;
+    // Pages: the TBackgndStep positions.
+    QStackedWidget* BackgndPageControl = nullptr;
+    TButton* BackgndResetBtn = nullptr;
+    TButton* BackgndStartBtn = nullptr;
+    TButton* Button1 = nullptr;
+    TButton* BackgndBack01Btn = nullptr;
+    TButton* BackgndNext01Btn = nullptr;
+    TButton* BackgndBack02Btn = nullptr;
+    TButton* BackgndNext02Btn = nullptr;
+    TTrackBar* BackgndReplThresholdTrackBar = nullptr;
+    TTrackBar* BackgndReplBlurTrackBar = nullptr;
+    TComboBox* BackgndColorPicker = nullptr;
+    TButton* BackgndLoadPictureBtn = nullptr;
+
+    // ---- Form: layout page (Brisolt.Frame.Layout.cpp) ----
+    // Pages: LayoutStep1TS 0 (settings), LayoutStep2TS 1 (the name of a layout to save).
+    QStackedWidget* LayoutPG = nullptr;
+    QWidget* LayoutStep1TS = nullptr;
+    QWidget* LayoutStep2TS = nullptr;
+    // The stored layouts, "[New Layout]" last.
+    TComboBox* LayoutNameCB = nullptr;
+    TSmartButton* MmBtn = nullptr;
+    TSmartButton* InchBtn = nullptr;
+    TSmartButton* PxBtn = nullptr;
+    // The number fields; each panel holds the edit and its up (Tag 1) and down (Tag -1) buttons.
+    TNumberFieldPanel* TBBorderPanel = nullptr;
+    TNumberFieldPanel* LRBorderPanel = nullptr;
+    TNumberFieldPanel* HorizIDSpacesPanel = nullptr;
+    TNumberFieldPanel* IDBleedPanel = nullptr;
+    TNumberFieldPanel* NumberOfPhotosPanel = nullptr;
+    TNumberFieldPanel* MaxRowNumberPanel = nullptr;
+    TNumberEdit* TBBorderEdit = nullptr;
+    TNumberEdit* LRBorderEdit = nullptr;
+    TNumberEdit* HorizIDSpacesEdit = nullptr;
+    TNumberEdit* IDBleedEdit = nullptr;
+    TNumberEdit* NumberOfPhotos = nullptr;
+    TNumberEdit* MaxRowNumber = nullptr;
+    TNumberEdit* PaperLengthEdit = nullptr;
+    TComboBox* BandSizeCB = nullptr;
+    TComboBox* PrintMarkUpCB = nullptr;
+    // The sheet's background: a list of colours, and a button for any other colour.
+    TComboBox* BackgroundcolorCP = nullptr;
+    TButton* BackgroundcolorBtn = nullptr;
+    platform::LayerView* LayoutIDPrevieEnView = nullptr;
+    TButton* SaveLayoutBtn = nullptr;
+    TButton* DeleteLayoutBtn = nullptr;
+    TButton* PrintBtn = nullptr;
+    TButton* ExportLayoutBtn = nullptr;
+    QLineEdit* NameEdit = nullptr;
+    TButton* CancelLayoutBtn = nullptr;
+    TButton* ConfirmLayoutBtn = nullptr;
+
+    // Handlers of this frame's controls, public so that tests and the main
+    // window can drive them.
+    void LoadIDTimerTimer();
+    void ExitBtnClick();
+    // Sources.
+    void SrcBtnClick(QObject* Sender);
+    void PathShellThreeTimerTimer();
+    void FilterBtnClick();
+    void CloseFilterBtnClick();
+    void FiltersBtnClick(QObject* Sender);
+    void LoadImagesActionExecute();
+    void ThumbSizeTrackBarChange();
+    void MViewResize();
+    void ReloadTimerTimer();
+    void OnOrderByChange();
+    void OrderByDirBtnClick();
+    void ChangeSelMode(QObject* Sender);
+    // Steps.
+    void TabChange(QObject* Sender);
+    void MViewDblClick();
+    void ComparePicturesNextClick();
+    // Crop.
+    void SetCropStep(TCropState Value);
+    void GoNextClick();
+    // Tag: the page the button returns to (1 rotation .. 6 left face side).
+    void GoBackClick(int Tag);
+    void RotateWCMBtnClick();
+    // Tag: -1 for AngleUpBtn, 1 for AngleDwnBtn.
+    void AngleChange(int Tag);
+    void AngleMouseDown(int Tag);
+    void AngleMouseUp();
+    void RepeatTimerTimer();
+    void ImgRotationAngleEditChange();
+    void ImgRotationAngleEditExit();
+    void OnCropStateChange(TIDFrameState CropState);
+    void OnFacialAreaChange(qint32 FacialArea, bool CheckFacialOK);
+    void OnHeadSizeChange(double HeadSize, qint32 HeadSizePerc);
+    void OnEyesDistanceChange(double EyesDistance);
+    // Adjust.
+    void SetPanelOpen(QWidget* Panel, bool Open);
+    // Sender: the header button clicked (already toggled).
+    void PanelOpenCloseChange(QObject* Sender);
+    void HistogramRulerBoxRulerPosChange(int Grip);
+    void GradientRulerBoxRulerPosChange(int Grip);
+    void UnsharpComboBoxChange(int Index);
+    void UnsharpBtnClick(int Tag);
+    void PerfTouchCBClick();
+    void PerfTouchLabelClick();
+    void ImproveResetBtnClick();
+    TBackgndStep BackgndState() const { return FBackgndState; }
+    void BackgndNextBtnClick();
+    void BackgndBackBtnClick();
+    void BackgndReplThresholdTrackBarChange();
+    void BackgndReplBlurTrackBarChange();
+    void BackgndColorPickerSelect();
+    void BackgndLoadPictureBtnClick();
+    void BackgndResetBtnClick();
+    TColor BackgndPickerColour() const;
+    void SetCompareOriginal(bool Value);
+    bool GetCompareOriginal() const;
+    // Layout.
+    void UoMChangeBtn(TSmartButton* Sender);
+    void TBBordersChangeBTtn(int Tag);
+    void LRBorderChnageBtn(int Tag);
+    void HorizSpaceChangeBtn(int Tag);
+    void IDBLeedChange(int Tag);
+    void NumbersPhotosChange(int Tag);
+    void MaxRowChangeBtn(int Tag);
+    void BandSizeCBChange();
+    void PrintMarkUpCBChange();
+    void BackgroundcolorCPChange();
+    void BackgroundcolorBtnClick();
+    void LayoutNameCBChange();
+    void SaveLayoutBtnClick();
+    void NameEditKeyDown();
+    void ConfirmLayoutBtnClick();
+    void CancelLayoutBtnClick();
+    void DeleteLayoutBtnClick();
+    void OpenLayoutTimerTimer();
+    void PrintBtnClick();
+    void ExportLayoutBtnClick();
+    int LayoutID() const { return FLayoutID; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Brisolt.Frame.cpp
+    void BuildTopPanel();
+    void BuildColumns();
+    void BuildCenterPages();
+    void BuildTimers();
+    void WireModules();
+    void LoadSettings();
+    void SaveSettings();
+    TBrisoltFrameSettings CurrentSettings() const;
+    void ApplySettings(const TBrisoltFrameSettings& settings);
+
+    // Brisolt.Frame.SourcesForm.cpp
+    void BuildLeftColumn();
+    QWidget* BuildSourceBar();
+    QWidget* BuildFolderArea();
+    QWidget* BuildFilterMenu();
+    QWidget* BuildZoomBar();
+    QWidget* BuildSortBar();
+    // Brisolt.Frame.Sources.cpp
+    void RootFolderTree();
+    void SelectLastFolder();
+    bool IsDrivePresent(const QString& Path) const;
+    QString* LastFolderOf(TImgSrcType source);
+    void SetSortBy(TThumbSortBy Value);
+    void SetSortAscending(bool Value);
+    void SetSelectionMode(TSelectionMode Value);
+    void ApplyThumbCells(bool scrollToSelected);
+
+    // Brisolt.Frame.Steps.cpp
+    void BuildStepPages();
+    void BuildStepButtons();
+    void BuildIDTypePage();
+    void SetBusy(bool Value);
+    void MarkStep(TPassportModuleState Step);
+    void ShowStatePages(int RightPage, int CenterPage);
+    void AutomaticCrop();
+    void CropFailed(const std::exception_ptr& Failure);
+    void OfferManualCrop();
+    void ReturnFromAdjust();
+    void EnterAdjustStep();
+    void ApplyRuleToComposition();
+    void ShowIDTypeInfo();
+    // The file of the thumbnail selected now; empty when none is.
+    QString SelectedPictureFile() const;
+    // Starts the automatic crop of FileName as a new composition.
+    void ComposeFrom(const QString& FileName);
+
+    // Brisolt.Frame.Crop.cpp
+    void BuildCropPage();
+    void BuildCroppedPage();
+    QWidget* BuildCropLegend();
+    QWidget* BuildRotationRow();
+    QWidget* BuildMeasuresRow();
+    void BuildWizardPage(TCropState Page);
+    void ColourCropLegend();
+    void ShowStepPanels(bool Visible);
+    void PlaceMagnifier(QWidget* Panel);
+    void OfferPointingSteps();
+    void RefreshAngleEdit();
+    void StartRepeat(std::function<void()> Action, double Value);
+    void StopRepeat();
+    void MagnifyIEViewDrawBackBuffer(QPainter& Canvas);
+
+    // Brisolt.Frame.Adjust.cpp
+    // A colour bar of the panels and the module value it drives.
+    struct TAdjustBar {
+        TTrackBar* TBrisoltFrame::*Bar;
+        QLabel* TBrisoltFrame::*Label;
+        const char* Caption;
+        int Minimum, Maximum;
+        void (TAdjustModule::*Setter)(qint16);
+        const char *BarName, *LabelName, *DecName, *IncName;
+    };
+    static const std::vector<TAdjustBar>& AdjustBars();
+    struct TFoldingPanel {
+        QWidget* TBrisoltFrame::*Panel;
+        TSmartButton* TBrisoltFrame::*Button;
+        const char* Caption;
+        int Height;
+        const char *PanelName, *ButtonName;
+    };
+    static const std::vector<TFoldingPanel>& FoldingPanels();
+    void BuildAdjustPage();
+    QWidget* BuildFoldingPanel(QWidget* Menu, const TFoldingPanel& Spec);
+    TButton* AddHeaderReset(QWidget* Body, const char* Name);
+    void BuildBarsBody(QWidget* Body, int First, int Last, TButton*& Reset, const char* ResetName);
+    void BuildLevelsBody(QWidget* Body);
+    void BuildImproveBody(QWidget* Body);
+    void BuildBackgroundBody(QWidget* Body);
+    void AddBackgroundColour(const QString& Name, TColor Colour);
+    void SetBackgndPickerColour(TColor Colour);
+    // Entering the adjust step: the adjust module draws its histogram and
+    // level rulers on the panel's displays.
+    void ConnectAdjustDisplays();
+    void AdjustBarChange(TTrackBar* Bar, QLabel* Value, void (TAdjustModule::*Setter)(qint16));
+    void ResetBars(int First, int Last);
+    void LevelRulerPosChange(platform::RulerBox* Ruler, int Grip, QLabel* LowLabel, QLabel* HighLabel, bool Input);
+    void SetBackgndState(TBackgndStep Value);
+    void PlaceCovers(bool Visible);
+    void ResetThresholdBar();
+    void ApplyAdjustSettings(const TAdjustPanelSettings& settings);
+    TAdjustPanelSettings AdjustSettings() const;
+    void OpenSavedAdjustPanels();
+    void AdjustFrame1HealingBrushBtnClick();
+
+    // Brisolt.Frame.Layout.cpp
+    void BuildLayoutPage();
+    QWidget* BuildLayoutSettingsPage();
+    QWidget* BuildLayoutNamePage();
+    QWidget* BuildLayoutUnitButtons(QWidget* parent);
+    void WireLayoutSteps();
+    void FillBands();
+    void OnUpdateLayutPaperLenght(double NewValue);
+    // Entering the layout step: pages, unit, stored layouts, then the sheet,
+    // at once or through OpenLayoutTimer when the photo must be made again.
+    void EnterLayoutStep();
+    void ShowLayoutSettings();
+    void ShowLengthDecimals(TUnitOfMeasure unit);
+    // The click of an up or down button of a number field.
+    void StepLayoutField(TLayoutField field, TNumberEdit* edit, int tag);
+    void FillLayoutNames();
+    // The position of FLayoutID's line in the module's layout list; -1 when none.
+    int StoredLayoutPosition() const;
+    // True while "[New Layout]", or nothing, is selected.
+    bool NewLayoutSelected() const;
+    void SelectBackgroundColor(TColor colour);
+
+    // Shared.
+    std::unique_ptr<TBrisoltModule> FModule;
+    TPassportModuleState FState = TPassportModuleState::pmsNone;
+    TIDInformation FIDInfo;
+    bool FInitialized = false;
+    int FBusyCount = 0;
+
+    // Brisolt.Frame.cpp
+    int FLeftWidth = 275;
+    QString FPathTemp;
+    platform::PrivateFolder FTempFolder;
+    int FMenuHeaderHeight = 36;
+    int FRightMenuWidth = 335;
+    std::unique_ptr<TOverlayForm> FLeftOverlay;
+    std::unique_ptr<TOverlayForm> FTopOverlay;
+    std::unique_ptr<TOverlayForm> FRightOverlay;
+
+    // Brisolt.Frame.Sources.cpp
+    TVolumeSource FVolumeSource;
+    platform::VolumeInfo FVolumes;
+    QStringList FPathList;
+    TImgSrcType FSrcType = TImgSrcType::istNone;
+    QString FLastHDPath;
+    QString FLastCardPath;
+    QString FLastUSBPath;
+    int FThumbSize = 0;
+    bool FFilterMenuVis = false;
+    TSelectionMode FSelectionMode = TSelectionMode::smSinglePict;
+    TThumbSortBy FSortBy = TThumbSortBy::iesbFilename;
+    bool FSortAscending = true;
+
+    // Brisolt.Frame.Steps.cpp
+    TRuleChooser FRuleChooser;
+    bool FInComposing = false;
+    QString FCurrentFileName;
+
+    // Brisolt.Frame.Crop.cpp
+    TCropState FCropState = TCropState::csCropped;
+    std::function<void()> FRepeatProc;
+    double FRepeatValue = 0;
+
+    // Brisolt.Frame.Adjust.cpp
+    TUnsharpMask FUnsharpMask = TUnsharpMask::umNone;
+    bool FPerfectTouch = false;
+    TBackgndStep FBackgndState = TBackgndStep::bsIdle;
+    TAdjustPanelSettings FAdjustSettings;
+
+    // Brisolt.Frame.Layout.cpp
+    int FLayoutID = -1;
+    QString FExportRootPath;
+    QString FExportFileName;
+    bool FExportSingleEnabled = true;
+    bool FExportMultiEnabled = true;
+    QString FSelectedPrinter;
+    QString FSelectedPaper;
+};

@@ -1,0 +1,148 @@
+// The export dialog: folder, names, samples, the two modes, and what
+// "Confirm" refuses or asks before the dialog closes.
+#include "app/export/ExportID.Form.h"
+
+#include "app/export/ExportID.Names.h"
+#include "kit/Corvadine.Dialogs.h"
+#include "kit/ImageButton.h"
+#include "kit/SmartButton.h"
+#include "support/MessageAnswers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using testsupport::MessageAnswers;
+
+// A folder with or without a final separator gives the same two paths, and
+// the samples show the file names after ".../".
+TEST(ExportIDForm, PathsAndSamples)
+{
+    for (const char* folder : {"/data/Photos", "/data/Photos/", " /data/Photos "}) {
+        TExportIDForm form;
+        form.SetRootPath(folder);
+        form.SetFileName("Order#0001");
+        EXPECT_EQ(form.RootPath(), "/data/Photos/") << folder;
+        EXPECT_EQ(form.SingleIDPath(), "/data/Photos/Order#0001-single.jpg") << folder;
+        EXPECT_EQ(form.MultiIDPath(), "/data/Photos/Order#0001-multi.jpg") << folder;
+        EXPECT_EQ(form.SingleIDLabel->text(), ".../Order#0001-single.jpg");
+        EXPECT_EQ(form.MultiIDLabel->text(), ".../Order#0001-multi.jpg");
+        EXPECT_TRUE(form.FolderHintLabel->text().isEmpty());
+    }
+    // Typing into a suffix rebuilds the path at once.
+    TExportIDForm form;
+    form.SetRootPath("/data");
+    form.SetFileName("A");
+    form.MultiIDEdit->setText("");
+    EXPECT_EQ(form.MultiIDPath(), "/data/A.jpg");
+}
+
+// With no folder typed the files go to the user's pictures folder, and the
+// dialog says so; never to the file-system root.
+TEST(ExportIDForm, EmptyFolderFallsBackToPictures)
+{
+    TExportIDForm form;
+    form.SetRootPath("  ");
+    form.SetFileName("Order#0001");
+    const QString pictures = DefaultExportFolder() + "/";
+    EXPECT_EQ(form.RootPath(), pictures);
+    EXPECT_EQ(form.SingleIDPath(), pictures + "Order#0001-single.jpg");
+    EXPECT_TRUE(form.FolderHintLabel->text().contains(DefaultExportFolder()));
+    form.PathEdit->setText("/data");
+    EXPECT_TRUE(form.FolderHintLabel->text().isEmpty());
+}
+
+// "Confirm" with something that cannot be written shows why and keeps the
+// dialog open: no mode, each refused name, one path for both files.
+TEST(ExportIDForm, ConfirmRefusesWithTheReason)
+{
+    const struct {
+        const char* name;
+        const char* singleSuffix;
+        const char* multiSuffix;
+        bool single, multi;
+        const char* reason;
+    } cases[] = {
+        {"Order#0001", "-single", "-multi", false, false, "Please select at least one export mode"},
+        {"../Order", "-single", "-multi", true, true, "must not hold"},
+        {"..", "-single", "-multi", true, true, "must not be"},
+        {"   ", "-single", "-multi", true, true, "Please enter a file name."},
+        {"Order", "/x", "-multi", true, true, "must not hold"},
+        {"Order", "-single", "..", true, true, "must not be"},
+        {"Order", "-a", "-a", true, true, "would both be written to"},
+        {"Order", "", "", true, true, "would both be written to"},
+    };
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MessageAnswers answers(mrOk);
+        TExportIDForm form;
+        form.SetRootPath(dir.path());
+        form.SetFileName(c.name);
+        form.SingleIDEdit->setText(c.singleSuffix);
+        form.MultiIDEdit->setText(c.multiSuffix);
+        form.SetSingleChecked(c.single);
+        form.SetMultiChecked(c.multi);
+        form.open();
+        form.ConfirmBtn->click();
+        ASSERT_EQ(answers.asked.size(), 1);
+        EXPECT_TRUE(answers.asked.front().contains(c.reason)) << answers.asked.front().toStdString();
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(form.result(), 0);
+    }
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+// An existing file is replaced only when the user says yes; "No" keeps the
+// dialog open. A good choice closes it with OK; "Cancel", the close button
+// and Esc close it with cancel.
+TEST(ExportIDForm, ConfirmAsksBeforeReplacingAndClosesWithItsResult)
+{
+    QTemporaryDir dir;
+    QFile existing(dir.filePath("Order-multi.jpg"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    for (const int answer : {mrNo, mrYes}) {
+        MessageAnswers answers(answer);
+        TExportIDForm form;
+        form.SetRootPath(dir.path());
+        form.SetFileName("Order");
+        form.open();
+        form.ConfirmBtn->click();
+        ASSERT_EQ(answers.asked.size(), 1);
+        EXPECT_TRUE(answers.asked.front().contains("Order-multi.jpg"));
+        EXPECT_EQ(form.isVisible(), answer == mrNo);
+        EXPECT_EQ(form.result(), answer == mrNo ? 0 : mrOk);
+    }
+    const auto closeWith = [](const std::function<void(TExportIDForm&)>& action) {
+        TExportIDForm form;
+        form.open();
+        action(form);
+        return std::pair{form.isVisible(), form.result()};
+    };
+    EXPECT_EQ(closeWith([](TExportIDForm& f) { f.CancelBtn->click(); }), std::pair(false, int(mrCancel)));
+    EXPECT_EQ(closeWith([](TExportIDForm& f) { f.CloseClick(); }), std::pair(false, int(mrCancel)));
+    EXPECT_EQ(closeWith([](TExportIDForm& f) { QTest::keyClick(&f, Qt::Key_Escape); }), std::pair(false, int(mrCancel)));
+}
+
+// The two modes and the thumbnails are what the caller set.
+TEST(ExportIDForm, ModesAndThumbnails)
+{
+    TExportIDForm form;
+    form.SetSingleChecked(false);
+    form.SetMultiChecked(true);
+    EXPECT_FALSE(form.SingleChecked());
+    EXPECT_TRUE(form.MultiChecked());
+    platform::Bitmap photo(413, 531);
+    photo.fill(Qt::red);
+    form.SetSingleIEBitmap(photo);
+    EXPECT_EQ(form.SingleIEBitmap(), photo);
+    ASSERT_FALSE(form.IEViewSingleID->pixmap().isNull());
+    EXPECT_LE(form.IEViewSingleID->pixmap().width(), 81);
+    EXPECT_LE(form.IEViewSingleID->pixmap().height(), 83);
+}

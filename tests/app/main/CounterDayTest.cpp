@@ -1,0 +1,624 @@
+// A counter's day without a restart: several people, several rules, steps
+// gone back and forth, the rule changed during a composition, exports one
+// after another; each photo measured for the size its rule asks.
+#include "CounterDesk.h"
+
+#include "app/workarea/Brisolt.Frame.h"
+#include "app/compare/ComparePicture.Frame.h"
+#include "app/compare/ComparePicturesList.Frame.h"
+#include "app/export/ExportID.Form.h"
+#include "app/rules/ID.Management.NumberEdit.h"
+#include "app/rules/ID.Management.Form.h"
+#include "engine/crop/ID.Export.h"
+#include "engine/crop/ID.Frame.h"
+#include "engine/crop/ID.Module.h"
+#include "engine/layout/Layout.Frame.h"
+#include "engine/layout/Layout.Module.h"
+#include "engine/rules/Brisolt.Module.h"
+#include "kit/Brisolt.Lang.h"
+#include "kit/Corvadine.Dialogs.h"
+#include "kit/Corvadine.Interceptors.h"
+#include "kit/ImageButton.h"
+#include "kit/Morvex.SmartSplitView.h"
+#include "kit/SmartButton.h"
+#include "platform/data/IniFile.h"
+#include "platform/imaging/Bitmap.h"
+#include "platform/views/LayerView.h"
+#include "support/DataHome.h"
+#include "support/JpegProbe.h"
+#include "support/TestSupport.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace {
+
+using namespace counterdesk;
+using S = TPassportModuleState;
+
+// A choice in a list, clicked again when a busy machine let the first click
+// go astray, as a user clicks again.
+bool Choose(QComboBox* combo, const QString& text)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (ChooseInList(combo, text))
+            return true;
+        combo->hidePopup();
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+    }
+    return false;
+}
+
+class CounterDay : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(pictures.isValid());
+        ASSERT_TRUE(out.isValid());
+        answers = std::make_unique<MessageAnswers>(mrYes);
+    }
+
+    QString copyPortrait(const QString& name)
+    {
+        const QString target = pictures.filePath(name);
+        EXPECT_TRUE(QFile::copy(testsupport::facesFixturePath(name), target));
+        return target;
+    }
+
+    void chooseRule(TIDManagementForm& form, const QString& country, const QString& document)
+    {
+        EXPECT_TRUE(Choose(form.CountriesCB, country));
+        EXPECT_TRUE(ClickGridLine(form.IDAvailableGrid, 1, document));
+        Click(form.SelectIDBtn);
+    }
+
+    void start(const QString& country, const QString& document)
+    {
+        ModalWatch selector;
+        selector.when<TIDManagementForm>([=, this](TIDManagementForm& form) { chooseRule(form, country, document); });
+        program = std::make_unique<Program>();
+        ASSERT_TRUE(program->shown);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return selector.done(); }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return area().IDInfo().ID > 0; }, 5000));
+    }
+
+    // The rule changed by "Select ID type" on the right, whatever the step.
+    void changeRule(const QString& country, const QString& document)
+    {
+        ModalWatch selector;
+        selector.when<TIDManagementForm>([=, this](TIDManagementForm& form) { chooseRule(form, country, document); });
+        Click(area().IDTypeBtn);
+        QTest::qWait(100);
+        Click(area().SelectIDBtn);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return selector.done() && !area().Busy(); }, 20000));
+    }
+
+    void load()
+    {
+        if (!area().HDDSrcBtn->Down())
+            Click(area().HDDSrcBtn);
+        ASSERT_TRUE(PickFolder(area().PathShellTree, pictures.path()));
+        Click(area().LoadImageBtn);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return area().MView->imageCount() > 0 && !area().Busy(); }, 10000));
+    }
+
+    void compose(const QString& name)
+    {
+        ASSERT_TRUE(DoubleClickThumbnail(area().MView, name));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !area().Busy(); }, 20000));
+    }
+
+    void step(TSmartButton* button)
+    {
+        Click(button);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !area().Busy() && !area().OpenLayoutTimer->isActive(); }, 20000));
+    }
+
+    QString exportBoth()
+    {
+        QString name;
+        ModalWatch exporter;
+        exporter.when<TExportIDForm>([&](TExportIDForm& dialog) {
+            TypeInto(dialog.PathEdit, out.path());
+            name = dialog.FileNameEdit->text();
+            Click(dialog.ConfirmBtn);
+        });
+        Click(area().ExportLayoutBtn);
+        EXPECT_TRUE(exporter.done());
+        return name;
+    }
+
+    TBrisoltFrame& area() const { return *program->form->BrisoltFrame(); }
+
+    ScopedDataHome home;
+    QTemporaryDir pictures;
+    QTemporaryDir out;
+    std::unique_ptr<MessageAnswers> answers;
+    std::unique_ptr<Program> program;
+};
+
+} // namespace
+
+TEST_F(CounterDay, ThreeOrdersInARowEachExportedAtItsRulesSize)
+{
+    copyPortrait(QStringLiteral("london_002.jpg"));
+    copyPortrait(QStringLiteral("london_003.jpg"));
+    copyPortrait(QStringLiteral("london_004.jpg"));
+    start(QStringLiteral("Germany"), QStringLiteral("Passport"));
+    load();
+
+    compose(QStringLiteral("london_002.jpg"));
+    ASSERT_EQ(area().State(), S::pmsCrop);
+    Shot(program->window(), "day-1-crop");
+    step(area().EditBtn);
+    step(area().LayoutBtn);
+    Shot(program->window(), "day-1-layout");
+    EXPECT_EQ(exportBoth(), QStringLiteral("Order#0001"));
+    testsupport::JpegFacts photo = testsupport::ProbeJpeg(out.filePath(QStringLiteral("Order#0001-single.jpg")));
+    EXPECT_EQ(photo.pixels.size(), QSize(413, 531));
+
+    // Second person, the US rule chosen before the picture.
+    changeRule(QStringLiteral("United States"), QStringLiteral("Passport"));
+    Shot(program->window(), "day-2-rule");
+    compose(QStringLiteral("london_003.jpg"));
+    ASSERT_EQ(area().State(), S::pmsCrop);
+    Shot(program->window(), "day-2-crop");
+    step(area().EditBtn);
+    step(area().CropBtn);
+    step(area().LayoutBtn);
+    Shot(program->window(), "day-2-layout");
+    EXPECT_EQ(exportBoth(), QStringLiteral("Order#0002"));
+    photo = testsupport::ProbeJpeg(out.filePath(QStringLiteral("Order#0002-single.jpg")));
+    EXPECT_EQ(photo.pixels.size(), QSize(600, 600));
+
+    // Third person: the rule changed back to Germany while in the layout step.
+    compose(QStringLiteral("london_004.jpg"));
+    ASSERT_EQ(area().State(), S::pmsCrop);
+    step(area().LayoutBtn);
+    changeRule(QStringLiteral("Germany"), QStringLiteral("Passport"));
+    Shot(program->window(), "day-3-rule-changed");
+    step(area().LayoutBtn);
+    Shot(program->window(), "day-3-layout");
+    EXPECT_EQ(exportBoth(), QStringLiteral("Order#0003"));
+    photo = testsupport::ProbeJpeg(out.filePath(QStringLiteral("Order#0003-single.jpg")));
+    EXPECT_EQ(photo.pixels.size(), QSize(413, 531));
+    // Once more the same: the names count on.
+    EXPECT_EQ(exportBoth(), QStringLiteral("Order#0004"));
+    EXPECT_TRUE(QFileInfo::exists(out.filePath(QStringLiteral("Order#0004-multi.jpg"))));
+    EXPECT_EQ(answers->asked, QStringList(2, SCancelComposition())) << "only when a new person replaces one under way";
+}
+
+namespace {
+
+// The JPEG bytes with an EXIF block saying the stored picture is to be turned
+// by orientation (6: a quarter turn clockwise) before it is shown.
+QByteArray WithExifOrientation(const QByteArray& jpeg, quint16 orientation)
+{
+    QByteArray tiff("MM\0*\0\0\0\x08", 8);
+    const char entries[] = {0, 1, 0x01, 0x12, 0, 3, 0, 0, 0, 1, char(orientation >> 8), char(orientation & 0xff), 0, 0,
+                            0, 0, 0, 0};
+    tiff.append(entries, sizeof entries);
+    QByteArray segment("Exif\0\0", 6);
+    segment.append(tiff);
+    const int length = segment.size() + 2;
+    QByteArray app1("\xff\xe1", 2);
+    app1.append(char(length >> 8)).append(char(length & 0xff)).append(segment);
+    return jpeg.left(2) + app1 + jpeg.mid(2);
+}
+
+} // namespace
+
+TEST_F(CounterDay, OddPicturesAreCroppedAtTheRulesSize)
+{
+    const QImage portrait(testsupport::facesFixturePath(QStringLiteral("london_002.jpg")));
+    ASSERT_FALSE(portrait.isNull());
+    {
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        portrait.transformed(QTransform().rotate(-90)).save(&buffer, "JPEG", 92);
+        QFile file(pictures.filePath(QStringLiteral("turned.jpg")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(WithExifOrientation(jpeg, 6));
+    }
+    ASSERT_TRUE(portrait.save(pictures.filePath(QStringLiteral("portrait.png"))));
+    ASSERT_TRUE(portrait.save(pictures.filePath(QStringLiteral("portrait.tif"))));
+    ASSERT_TRUE(portrait.scaled(portrait.size() * 4).save(pictures.filePath(QStringLiteral("huge.jpg")), "JPEG", 80));
+    ASSERT_TRUE(portrait.scaled(portrait.size() / 12).save(pictures.filePath(QStringLiteral("tiny.jpg"))));
+    start(QStringLiteral("Germany"), QStringLiteral("Passport"));
+    if (!area().TifBtn->Down() || !area().PngBtn->Down()) {
+        Click(area().FilterBtn);
+        for (TSmartButton* type : {area().TifBtn, area().PngBtn})
+            if (!type->Down())
+                Click(type);
+    }
+    load();
+    Shot(program->window(), "odd-loaded");
+    int order = 0;
+    for (const char* file : {"turned.jpg", "portrait.png", "portrait.tif", "huge.jpg", "tiny.jpg"}) {
+        SCOPED_TRACE(file);
+        compose(QString::fromLatin1(file));
+        Shot(program->window(), QStringLiteral("odd-%1").arg(QString::fromLatin1(file)));
+        ASSERT_EQ(area().State(), S::pmsCrop);
+        EXPECT_EQ(area().CropState(), TCropState::csCropped);
+        step(area().LayoutBtn);
+        const QString name = exportBoth();
+        EXPECT_EQ(name, QStringLiteral("Order#%1").arg(++order, 4, 10, QLatin1Char('0')));
+        const testsupport::JpegFacts photo = testsupport::ProbeJpeg(out.filePath(name + QStringLiteral("-single.jpg")));
+        EXPECT_EQ(photo.pixels.size(), QSize(413, 531));
+    }
+}
+
+TEST_F(CounterDay, APictureChosenAmongSeveralInTheComparisonReplacesTheComposition)
+{
+    for (const char* name : {"london_002.jpg", "london_003.jpg", "london_004.jpg"})
+        copyPortrait(QString::fromLatin1(name));
+    start(QStringLiteral("United States"), QStringLiteral("Passport"));
+    load();
+    compose(QStringLiteral("london_002.jpg"));
+    ASSERT_EQ(area().State(), S::pmsCrop);
+    step(area().LayoutBtn);
+
+    Click(area().ComparePictBtn);
+    for (const char* name : {"london_003.jpg", "london_004.jpg", "london_002.jpg"})
+        compose(QString::fromLatin1(name));
+    TComparePicturesListFrame& grid = *area().ComparePicturesFrame;
+    ASSERT_EQ(grid.PictureFrames().Count(), 3);
+    EXPECT_EQ(area().State(), S::pmsProduce) << "adding to the comparison leaves the composition alone";
+    Shot(program->window(), "compare-three");
+    TComparePictureFrame* chosen = grid.PictureFrames().GetItemByName(pictures.filePath(QStringLiteral("london_004.jpg")));
+    ASSERT_NE(chosen, nullptr);
+    Click(chosen->SelectBtn);
+    ASSERT_TRUE(grid.NextBtn->isVisible());
+    Shot(program->window(), "compare-chosen");
+    Click(grid.NextBtn);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !area().Busy(); }, 20000));
+    EXPECT_EQ(area().CurrentFileName(), pictures.filePath(QStringLiteral("london_004.jpg")));
+    ASSERT_EQ(area().State(), S::pmsCrop);
+    Shot(program->window(), "compare-composed");
+    step(area().LayoutBtn);
+    const QString name = exportBoth();
+    const testsupport::JpegFacts photo = testsupport::ProbeJpeg(out.filePath(name + QStringLiteral("-single.jpg")));
+    EXPECT_EQ(photo.pixels.size(), QSize(600, 600));
+}
+
+// A layout of the counter's own, saved under a new name, is in the list with
+// its settings after a restart; deleted, it is gone for good.
+TEST_F(CounterDay, ASavedLayoutOutlivesARestartAndADeletedOneIsGone)
+{
+    const QString mine = QStringLiteral("Counter 6 photos");
+    copyPortrait(QStringLiteral("london_002.jpg"));
+    start(QStringLiteral("Germany"), QStringLiteral("Passport"));
+    load();
+    compose(QStringLiteral("london_002.jpg"));
+    step(area().LayoutBtn);
+    ASSERT_TRUE(Choose(area().LayoutNameCB, QStringLiteral("Band 152 mm - 8 photos")));
+    ASSERT_TRUE(Choose(area().LayoutNameCB, SNewLayout()));
+    for (int i = 0; i < 2; ++i)
+        Click(area().NumberOfPhotosPanel->DownBtn());
+    Click(area().SaveLayoutBtn);
+    TypeInto(area().NameEdit, mine);
+    Click(area().ConfirmLayoutBtn);
+    ASSERT_EQ(area().LayoutNameCB->currentText(), mine);
+    ASSERT_EQ(area().LayoutFrame1->Module->NumOfIds(), 6);
+    Shot(program->window(), "layout-saved");
+
+    auto restartInTheLayoutStep = [this] {
+        program.reset();
+        program = std::make_unique<Program>();
+        Click(area().LoadImageBtn);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return area().MView->imageCount() == 1 && !area().Busy(); }, 10000));
+        compose(QStringLiteral("london_002.jpg"));
+        step(area().LayoutBtn);
+    };
+    restartInTheLayoutStep();
+    ASSERT_TRUE(Choose(area().LayoutNameCB, mine));
+    EXPECT_EQ(area().LayoutFrame1->Module->NumOfIds(), 6);
+    EXPECT_TRUE(area().BandSizeCB->currentText().contains(QStringLiteral("152")));
+
+    Click(area().DeleteLayoutBtn);
+    EXPECT_EQ(area().LayoutNameCB->findText(mine), -1);
+    Shot(program->window(), "layout-deleted");
+    restartInTheLayoutStep();
+    EXPECT_EQ(area().LayoutNameCB->findText(mine), -1);
+}
+
+namespace {
+
+// The crown and the chin rows that the program's detection finds in a photo file.
+std::optional<std::pair<double, double>> CrownAndChin(const QString& file)
+{
+    TIDModule module;
+    ApplyCropViewSettings(module);
+    module.SetImagePixelMaxSize(3000);
+    module.LoadImageIDFromFile(file);
+    module.CheckIEVisionDLL();
+    try {
+        if (!module.AutoDetect())
+            return std::nullopt;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    return std::pair<double, double>(module.HeadTopGL.PosY, module.HeadBottomGL.PosY);
+}
+
+} // namespace
+
+// The rule's own unit, inches or pixels, gives the photo's size and puts
+// the crown and the chin at its margins.
+TEST_F(CounterDay, RulesInInchesAndInPixelsGiveTheirPhotoAndHeadSizes)
+{
+    copyPortrait(QStringLiteral("london_003.jpg"));
+    start(QStringLiteral("United States"), QStringLiteral("Passport"));
+    load();
+    compose(QStringLiteral("london_003.jpg"));
+    step(area().LayoutBtn);
+    QString name = exportBoth();
+    testsupport::JpegFacts photo = testsupport::ProbeJpeg(out.filePath(name + QStringLiteral("-single.jpg")));
+    ASSERT_EQ(photo.pixels.size(), QSize(600, 600));
+    const TIDInformation us = area().IDInfo();
+    auto measured = CrownAndChin(out.filePath(name + QStringLiteral("-single.jpg")));
+    ASSERT_TRUE(measured);
+    EXPECT_NEAR(measured->first / 300, us.TopMargin, 0.04);
+    EXPECT_NEAR((measured->second - measured->first) / 300, us.HeadSize, 0.04);
+
+    // The German passport turned into a pixel rule in the rules form.
+    ModalWatch selector;
+    selector.when<TIDManagementForm>([&](TIDManagementForm& form) {
+        EXPECT_TRUE(Choose(form.CountriesCB, QStringLiteral("Germany")));
+        EXPECT_TRUE(ClickGridLine(form.IDAvailableGrid, 1, QStringLiteral("Passport")));
+        Click(form.EditIDBtn);
+        EXPECT_TRUE(Choose(form.UoMCB, form.UoMCB->itemText(2)));
+        Shot(&form, "pixel-rule");
+        Click(form.SaveBtn);
+        Click(form.SelectIDBtn);
+    });
+    Click(area().IDTypeBtn);
+    Click(area().SelectIDBtn);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return selector.done() && !area().Busy(); }, 20000));
+    const TIDInformation pixels = area().IDInfo();
+    ASSERT_EQ(pixels.UnitMeasure_ID, TUnitOfMeasure::uomPixel);
+    Shot(program->window(), "pixel-rule-chosen");
+    compose(QStringLiteral("london_003.jpg"));
+    step(area().LayoutBtn);
+    name = exportBoth();
+    photo = testsupport::ProbeJpeg(out.filePath(name + QStringLiteral("-single.jpg")));
+    EXPECT_EQ(photo.pixels.size(), QSize(413, 531));
+    EXPECT_EQ(photo.xDensity, 300);
+    measured = CrownAndChin(out.filePath(name + QStringLiteral("-single.jpg")));
+    ASSERT_TRUE(measured);
+    EXPECT_NEAR(measured->first, pixels.TopMargin, 12);
+    EXPECT_NEAR(measured->second - measured->first, pixels.HeadSize, 12);
+}
+
+namespace {
+
+double MeanGreyOf(const QImage& picture)
+{
+    double sum = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            sum += qGray(picture.pixel(x, y));
+    return sum / std::max<qint64>(1, qint64(picture.width()) * picture.height());
+}
+
+} // namespace
+
+// Back from the adjust step to the crop, the picture turned a little, then on
+// to the layout: the brightness set before is still in the exported photo.
+TEST_F(CounterDay, GoingBackToTheCropKeepsTheAdjustment)
+{
+    copyPortrait(QStringLiteral("london_002.jpg"));
+    start(QStringLiteral("Germany"), QStringLiteral("Passport"));
+    load();
+    compose(QStringLiteral("london_002.jpg"));
+    step(area().LayoutBtn);
+    const double plain = MeanGreyOf(testsupport::ProbeJpeg(out.filePath(exportBoth() + "-single.jpg")).pixels);
+
+    step(area().EditBtn);
+    if (!area().BrigContrBtn->Down())
+        Click(area().BrigContrBtn);
+    area().BrigTrackBar->setFocus();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(area().BrigTrackBar, Qt::Key_PageUp);
+    const int brightness = area().BrigTrackBar->value();
+    ASSERT_GT(brightness, 0);
+    step(area().CropBtn);
+    Click(area().AngleUpBtn);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !area().Busy(); }, 20000));
+    Shot(program->window(), "back-to-crop");
+    step(area().LayoutBtn);
+    Shot(program->window(), "back-then-layout");
+    EXPECT_EQ(area().BrigTrackBar->value(), brightness);
+    const double brighter = MeanGreyOf(testsupport::ProbeJpeg(out.filePath(exportBoth() + "-single.jpg")).pixels);
+    EXPECT_GT(brighter, plain + 0.4 * brightness);
+
+    step(area().EditBtn);
+    Shot(program->window(), "back-to-adjust");
+    step(area().LayoutBtn);
+    const double again = MeanGreyOf(testsupport::ProbeJpeg(out.filePath(exportBoth() + "-single.jpg")).pixels);
+    EXPECT_NEAR(again, brighter, 1.0);
+}
+
+// A language chosen in the menu during the day is the one of the next start,
+// and the closing program keeps the rest of what it remembers beside it.
+TEST_F(CounterDay, TheLanguageChosenInTheMenuOutlivesTheClosingWindow)
+{
+    copyPortrait(QStringLiteral("london_002.jpg"));
+    start(QStringLiteral("United States"), QStringLiteral("Passport"));
+    load();
+    const int rule = area().IDInfo().ID;
+    Click(area().MenuBtn);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return program->form->MainMenuSplitView()->Opened(); }, 5000));
+    QTest::mouseMove(program->form->MainMenuLangBtn());
+    program->form->MainMenuBtnMouseEnter(program->form->MainMenuLangBtn());
+    Shot(program->window(), "language-menu");
+    QAction* german = program->form->LangAction(7);
+    ASSERT_NE(german, nullptr);
+    german->trigger();
+    program.reset();
+    const platform::IniFile settings(SettingsFilePath());
+    EXPECT_EQ(settings.readInteger("Main", "Language", 0), 7);
+    program = std::make_unique<Program>();
+    EXPECT_EQ(area().IDInfo().ID, rule);
+}
+
+// The rule changed while the picture is being adjusted: the photo takes the
+// new rule's size and keeps the adjustment.
+TEST_F(CounterDay, ARuleChangedDuringTheAdjustmentGivesTheNewSizeWithTheAdjustment)
+{
+    copyPortrait(QStringLiteral("london_002.jpg"));
+    start(QStringLiteral("Germany"), QStringLiteral("Passport"));
+    load();
+    compose(QStringLiteral("london_002.jpg"));
+    auto exportedGrey = [this] {
+        step(area().LayoutBtn);
+        const QString name = exportBoth();
+        return MeanGreyOf(testsupport::ProbeJpeg(out.filePath(name + "-single.jpg")).pixels);
+    };
+    const double germanPlain = exportedGrey();
+    step(area().EditBtn);
+    if (!area().BrigContrBtn->Down())
+        Click(area().BrigContrBtn);
+    area().BrigTrackBar->setFocus();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(area().BrigTrackBar, Qt::Key_PageUp);
+    const double germanBrighter = exportedGrey();
+
+    step(area().EditBtn);
+    changeRule(QStringLiteral("United States"), QStringLiteral("Passport"));
+    step(area().EditBtn);
+    Shot(program->window(), "rule-changed-in-adjust");
+    const double usBrighter = exportedGrey();
+    Shot(program->window(), "rule-changed-layout");
+    const QString photoFile = out.filePath(QStringLiteral("Order#0003-single.jpg"));
+    EXPECT_EQ(testsupport::ProbeJpeg(photoFile).pixels.size(), QSize(600, 600));
+    const auto measured = CrownAndChin(photoFile);
+    ASSERT_TRUE(measured);
+    EXPECT_NEAR((measured->second - measured->first) / 300, area().IDInfo().HeadSize, 0.04);
+
+    step(area().EditBtn);
+    Click(area().ResetBrigContrBtn);
+    const double usPlain = exportedGrey();
+    EXPECT_NEAR(usBrighter - usPlain, germanBrighter - germanPlain, 3) << "the adjustment, once";
+}
+
+// Broken files among the customer's pictures: each is refused with a message
+// and the next good picture is cropped as usual.
+TEST_F(CounterDay, BrokenPicturesAreRefusedAndTheDayGoesOn)
+{
+    copyPortrait(QStringLiteral("london_002.jpg"));
+    QFile whole(testsupport::facesFixturePath(QStringLiteral("london_003.jpg")));
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray bytes = whole.readAll();
+    // A JPEG cut in half still shows its upper part; the others show nothing.
+    const struct {
+        const char* name;
+        QByteArray content;
+        bool shows;
+    } broken[] = {
+        {"empty.jpg", QByteArray(), false},
+        {"half.jpg", bytes.left(bytes.size() / 2), true},
+        {"header.jpg", bytes.left(600), false},
+        {"text.png", QByteArray("not a picture at all"), false},
+        {"gone.jpg", bytes, false},
+    };
+    for (const auto& b : broken) {
+        QFile file(pictures.filePath(QString::fromLatin1(b.name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(b.content);
+    }
+    start(QStringLiteral("Germany"), QStringLiteral("Passport"));
+    if (!area().PngBtn->Down()) {
+        Click(area().FilterBtn);
+        Click(area().PngBtn);
+    }
+    load();
+    ASSERT_TRUE(QFile::remove(pictures.filePath(QStringLiteral("gone.jpg"))));
+    for (const auto& b : broken) {
+        SCOPED_TRACE(b.name);
+        answers->asked.clear();
+        ASSERT_TRUE(DoubleClickThumbnail(area().MView, QString::fromLatin1(b.name)));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !area().Busy(); }, 20000));
+        Shot(program->window(), QStringLiteral("broken-%1").arg(QString::fromLatin1(b.name)));
+        EXPECT_FALSE(answers->asked.isEmpty()) << "the refusal is told";
+        if (!b.shows) {
+            EXPECT_EQ(area().State(), S::pmsSelImg) << "no composition is left half begun";
+        }
+    }
+    answers->asked.clear();
+    compose(QStringLiteral("london_002.jpg"));
+    Shot(program->window(), "after-broken");
+    EXPECT_EQ(area().CurrentFileName(), pictures.filePath(QStringLiteral("london_002.jpg")));
+    EXPECT_EQ(area().CropState(), TCropState::csCropped);
+    ASSERT_EQ(area().State(), S::pmsCrop);
+    step(area().LayoutBtn);
+    const testsupport::JpegFacts photo = testsupport::ProbeJpeg(out.filePath(exportBoth() + "-single.jpg"));
+    EXPECT_EQ(photo.pixels.size(), QSize(413, 531));
+}
+
+// The rule changed while the eyes are being marked by hand in the crop wizard.
+TEST_F(CounterDay, ARuleChangedInTheMiddleOfTheCropWizard)
+{
+    QImage faceless(800, 1000, QImage::Format_RGB32);
+    faceless.fill(QColor(200, 200, 210));
+    ASSERT_TRUE(faceless.save(pictures.filePath(QStringLiteral("faceless.jpg"))));
+    copyPortrait(QStringLiteral("london_002.jpg"));
+    start(QStringLiteral("Germany"), QStringLiteral("Passport"));
+    load();
+    compose(QStringLiteral("faceless.jpg"));
+    ASSERT_EQ(area().CropState(), TCropState::csRotation);
+    Click(area().GoNextBtn);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !area().Busy(); }, 20000));
+    ASSERT_EQ(area().CropState(), TCropState::csLeftEye);
+    Click(area().IDFrame->ImageEnVect1, area().IDFrame->ImageEnVect1->rect().center() - QPoint(50, 0));
+    ASSERT_EQ(area().CropState(), TCropState::csRightEye);
+    changeRule(QStringLiteral("United States"), QStringLiteral("Passport"));
+    Shot(program->window(), "wizard-rule-changed");
+    EXPECT_EQ(area().IDInfo().Width, 2);
+    // With only one eye marked there is no crop yet to shade around.
+    const platform::LayerStack& layers = area().IDFrame->IDModule()->Layers();
+    ASSERT_GT(layers.count(), TIDModule::kMaskLayer);
+    const QImage shade = layers.layer(TIDModule::kMaskLayer).bitmap.toImage();
+    bool shaded = false;
+    for (int y = 0; y < shade.height() && !shaded; y += 4)
+        for (int x = 0; x < shade.width() && !shaded; x += 4)
+            shaded = qAlpha(shade.pixel(x, y)) != 0;
+    EXPECT_FALSE(shaded) << "a crop mask drawn from half-marked points";
+    compose(QStringLiteral("london_002.jpg"));
+    ASSERT_EQ(area().CropState(), TCropState::csCropped);
+    step(area().LayoutBtn);
+    const testsupport::JpegFacts photo = testsupport::ProbeJpeg(out.filePath(exportBoth() + "-single.jpg"));
+    EXPECT_EQ(photo.pixels.size(), QSize(600, 600));
+}
+
+// Another band chosen for a stored layout: the exported sheet is as wide as
+// the band and holds the photos at the rule's size.
+TEST_F(CounterDay, AnotherBandGivesASheetOfItsWidth)
+{
+    copyPortrait(QStringLiteral("london_002.jpg"));
+    start(QStringLiteral("Germany"), QStringLiteral("Passport"));
+    load();
+    compose(QStringLiteral("london_002.jpg"));
+    step(area().LayoutBtn);
+    ASSERT_TRUE(Choose(area().LayoutNameCB, QStringLiteral("Band 152 mm - 8 photos")));
+    for (const QString& band : {QStringLiteral("127"), QStringLiteral("102"), QStringLiteral("152")}) {
+        SCOPED_TRACE(band.toStdString());
+        const int row = area().BandSizeCB->findText(band, Qt::MatchContains);
+        ASSERT_GE(row, 0);
+        ASSERT_TRUE(Choose(area().BandSizeCB, area().BandSizeCB->itemText(row)));
+        Shot(program->window(), QStringLiteral("band-%1").arg(band));
+        const QString name = exportBoth();
+        const testsupport::JpegFacts sheet = testsupport::ProbeJpeg(out.filePath(name + QStringLiteral("-multi.jpg")));
+        ASSERT_TRUE(sheet.readable);
+        const double across = std::min(sheet.pixels.width(), sheet.pixels.height()) * 25.4 / 300;
+        EXPECT_NEAR(across, band.toDouble(), 0.5);
+        EXPECT_EQ(testsupport::ProbeJpeg(out.filePath(name + QStringLiteral("-single.jpg"))).pixels.size(),
+                  QSize(413, 531));
+    }
+}

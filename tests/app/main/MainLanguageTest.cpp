@@ -1,0 +1,113 @@
+#include "app/main/Main.Language.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+// A program folder holding the language files of the given codes.
+class ProgramFolder {
+public:
+    explicit ProgramFolder(const std::vector<const char*>& codes)
+    {
+        for (const char* code : codes) {
+            QFile file(m_dir.filePath(QStringLiteral("Vorlane.") + QLatin1String(code)));
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+    }
+    QString program() const { return m_dir.filePath(QStringLiteral("Vorlane")); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+struct ResolveCase {
+    const char* name;
+    int saved;
+    int system;
+    std::vector<const char*> files;
+    int expectedId;
+    const char* expectedCode; // "" for the built-in English
+};
+
+void PrintTo(const ResolveCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ResolveLanguageTest : public testing::TestWithParam<ResolveCase> {};
+
+} // namespace
+
+// The saved language, else the system's, falling back to English (only through
+// an EN file), French, German, Italian; 0 and 9 use the built-in texts.
+TEST_P(ResolveLanguageTest, PicksTheLanguageFile)
+{
+    const ResolveCase& c = GetParam();
+    const ProgramFolder folder(c.files);
+    const TResolvedLanguage resolved = ResolveLanguage(c.saved, c.system, folder.program());
+    EXPECT_EQ(resolved.ID, c.expectedId);
+    EXPECT_EQ(resolved.Code, QString::fromLatin1(c.expectedCode));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ResolveLanguageTest,
+    testing::Values(
+        ResolveCase{"saved French with its file", 12, 9, {"FR", "DE"}, 12, "FR"},
+        ResolveCase{"saved French without its file skips English for German", 12, 9, {"DE", "IT"}, 7, "DE"},
+        ResolveCase{"saved French without its file takes an EN file first", 12, 9, {"EN", "DE"}, 9, ""},
+        ResolveCase{"nothing saved, system language without file, no files", 0, 16, {}, 0, ""},
+        ResolveCase{"saved English ignores the other files", 9, 12, {"FR", "DE", "IT", "EN"}, 9, ""},
+        ResolveCase{"saved Chinese with its file", 4, 9, {"CH"}, 4, "CH"},
+        ResolveCase{"nothing saved follows an Italian system", 0, 16, {"IT", "DE"}, 16, "IT"},
+        ResolveCase{"saved language wins over the system's", 7, 16, {"IT", "DE"}, 7, "DE"},
+        ResolveCase{"an unknown system language is served by an EN file", 0, kLangOther, {"EN", "FR"}, kLangOther, "EN"},
+        ResolveCase{"an unknown system language without EN falls back to French", 0, kLangOther, {"FR", "IT"}, 12, "FR"},
+        ResolveCase{"saved Italian without any file", 16, 9, {}, 0, ""},
+        ResolveCase{"fallback order is French before Italian", 10, 9, {"IT", "FR"}, 12, "FR"}));
+
+// English is always offered; the others only with their file, Arabic and Chinese included.
+TEST(AvailableLanguages, FollowTheFilesPresent)
+{
+    const struct {
+        std::vector<const char*> files;
+        std::vector<int> expected;
+    } cases[] = {
+        {{}, {9}},
+        {{"DE", "ES", "FR", "IT"}, {7, 9, 10, 12, 16}},
+        {{"AR", "CH", "EN"}, {1, 4, 9}},
+        {{"de", "Fr"}, {9}}, // the codes are upper case
+    };
+    for (const auto& c : cases) {
+        const ProgramFolder folder(c.files);
+        const TAvlbLang available = AvailableLanguages(folder.program());
+        std::vector<int> ids;
+        for (size_t id = 0; id < available.size(); ++id) {
+            if (available.test(id))
+                ids.push_back(int(id));
+        }
+        EXPECT_EQ(ids, c.expected);
+    }
+}
+
+// Italian gets the Italian sentence, every other choice the English one.
+TEST(RestartNotice, ItalianOrEnglish)
+{
+    const QString english = QStringLiteral("The change will take effect after restarting Vorlane");
+    EXPECT_EQ(RestartNotice(16), QStringLiteral("La modificà avrà effetto dopo il riavvio di Vorlane"));
+    for (int id : {7, 9, 10, 12, 1, 4, 0})
+        EXPECT_EQ(RestartNotice(id), english) << id;
+}
+
+// Qt's languages map to the primary language identifiers; others are "other", never 0.
+TEST(SystemLanguage, MapsQtLanguages)
+{
+    EXPECT_EQ(LanguageIDOfLocale(QLocale::German), 7);
+    EXPECT_EQ(LanguageIDOfLocale(QLocale::Italian), 16);
+    EXPECT_EQ(LanguageIDOfLocale(QLocale::Chinese), 4);
+    EXPECT_EQ(LanguageIDOfLocale(QLocale::Dutch), kLangOther);
+    EXPECT_EQ(LanguageIDOfLocale(QLocale::C), 0);
+}

@@ -1,0 +1,331 @@
+// The work area's adjust panel: folding panels, colour bars and their resets,
+// level rulers, picture improve and the background wizard.
+#include "app/workarea/Brisolt.Frame.h"
+
+#include "engine/adjust/Adjust.Frame.h"
+#include "engine/adjust/Adjust.Module.h"
+#include "engine/adjust/Background.Module.h"
+#include "engine/crop/ID.Frame.h"
+#include "engine/crop/ID.Module.h"
+#include "kit/Corvadine.Dialogs.h"
+#include "kit/Corvadine.Interceptors.h"
+#include "kit/SmartButton.h"
+#include "platform/views/LayerView.h"
+#include "platform/views/RulerBox.h"
+#include "support/DataHome.h"
+#include "support/RootOnly.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+using testsupport::RootOnly;
+
+class FrameAdjustPanel : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        previousRunner = SetMessageDialogRunner([this](TMessageDialog& dialog) {
+            messages << dialog.Msg();
+            return mrOk;
+        });
+        frame.resize(1504, 900);
+        frame.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+        frame.StatePageControl->setCurrentIndex(2);
+        frame.CenterPageControl->setCurrentIndex(2);
+    }
+    void TearDown() override { SetMessageDialogRunner(previousRunner); }
+
+    TAdjustModule& adjust() { return *frame.AdjustFrame1->Module; }
+
+    // A grey picture with a darker block standing on its bottom edge.
+    void loadPicture()
+    {
+        platform::Bitmap picture(300, 300);
+        picture.fill(QColor(40, 60, 200));
+        picture.fillRect(QRect(100, 100, 100, 200), QColor(90, 60, 40));
+        adjust().AddImage(picture, picture);
+    }
+
+    std::vector<TSmartButton*> headerButtons()
+    {
+        return {frame.LevelsBtn, frame.HslBtn,     frame.ColorBalanceBtn,
+                frame.BrigContrBtn, frame.ImproveBtn, frame.BackgndBtn};
+    }
+    std::vector<QWidget*> panels()
+    {
+        return {frame.LevelsPanel,    frame.HslPanel,     frame.ColorBalancePanel,
+                frame.BrigContrpanel, frame.ImprovePanel, frame.BackgndPanel};
+    }
+
+    ScopedDataHome home;
+    TBrisoltFrame frame{nullptr, RootOnly};
+    QStringList messages;
+    TMessageDialogRunner previousRunner;
+};
+
+// Clicking a folded header unfolds its panel to its own height and folds the
+// others; clicking the open header folds it, leaving all six folded.
+TEST_F(FrameAdjustPanel, AtMostOnePanelIsOpen)
+{
+    const int unfolded[] = {327, 174, 180, 136, 155, 474};
+    const std::vector<TSmartButton*> buttons = headerButtons();
+    const std::vector<QWidget*> shown = panels();
+    for (size_t clicked = 0; clicked < buttons.size(); ++clicked) {
+        SCOPED_TRACE(clicked);
+        QTest::mouseClick(buttons[clicked], Qt::LeftButton);
+        for (size_t i = 0; i < buttons.size(); ++i) {
+            EXPECT_EQ(buttons[i]->Down(), i == clicked);
+            EXPECT_EQ(shown[i]->height(), i == clicked ? unfolded[i] : 36);
+        }
+    }
+    QTest::mouseClick(buttons.back(), Qt::LeftButton);
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        EXPECT_FALSE(buttons[i]->Down());
+        EXPECT_EQ(shown[i]->height(), 36);
+    }
+}
+
+// A bar's change sets its module value and shows the position as a plain
+// number; the step buttons move the bar within its range.
+TEST_F(FrameAdjustPanel, BarsDriveTheModuleAndStepWithinRange)
+{
+    const struct {
+        TTrackBar* bar;
+        QLabel* label;
+        const char* inc;
+        std::function<int()> value;
+        int maximum;
+    } cases[] = {
+        {frame.HueTrackBar, frame.HueValueLabel, "IncHueValue", [this] { return int(adjust().Hue()); }, 180},
+        {frame.SatTrackBar, frame.SatValueLabel, "IncSatValue", [this] { return int(adjust().Saturation()); }, 100},
+        {frame.LightnessTrackBar, frame.LightnessValueLabel, "IncLightnessBtn",
+         [this] { return int(adjust().Lightness()); }, 100},
+        {frame.CRTrackBar, frame.CRValueLabel, "IncCRValue", [this] { return int(adjust().Cyan()); }, 100},
+        {frame.MGTrackBar, frame.MGValueLabel, "IncMGValue", [this] { return int(adjust().Magenta()); }, 100},
+        {frame.YBTrackBar, frame.YBValueLabel, "IncYBValue", [this] { return int(adjust().Yellow()); }, 100},
+        {frame.BrigTrackBar, frame.BrigValueLabel, "IncBrigValue", [this] { return int(adjust().Brightness()); }, 127},
+        {frame.ContrTrackBar, frame.ContrValueLabel, "IncContrValue", [this] { return int(adjust().Contrast()); }, 127},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.inc);
+        c.bar->setValue(12);
+        EXPECT_EQ(c.value(), 12);
+        EXPECT_EQ(c.label->text(), QStringLiteral("12"));
+        c.bar->setValue(c.maximum - 1);
+        auto* inc = frame.findChild<QPushButton*>(QLatin1String(c.inc));
+        ASSERT_NE(inc, nullptr);
+        inc->click();
+        inc->click();
+        EXPECT_EQ(c.bar->value(), c.maximum);
+        EXPECT_EQ(c.value(), c.maximum);
+        c.bar->setValue(-5);
+        EXPECT_EQ(c.label->text(), QStringLiteral("-5")) << "no plus sign, and a minus for negative values";
+    }
+}
+
+// The Brightness/Contrast reset sets both bars to 0 through their change
+// handlers; a bar already at 0 is not applied again (its label keeps the
+// form's "+0").
+TEST_F(FrameAdjustPanel, ResetGoesThroughTheChangeHandlers)
+{
+    frame.BrigTrackBar->setValue(30);
+    ASSERT_EQ(frame.ContrValueLabel->text(), QStringLiteral("+0"));
+    frame.ResetBrigContrBtn->click();
+    EXPECT_EQ(frame.BrigTrackBar->value(), 0);
+    EXPECT_EQ(adjust().Brightness(), 0);
+    EXPECT_EQ(frame.BrigValueLabel->text(), QStringLiteral("0"));
+    EXPECT_EQ(frame.ContrValueLabel->text(), QStringLiteral("+0"));
+
+    frame.HueTrackBar->setValue(-40);
+    frame.SatTrackBar->setValue(20);
+    frame.CRTrackBar->setValue(7);
+    frame.ResetHueSatBtn->click();
+    frame.ResetColorBalanceBtn->click();
+    EXPECT_EQ(adjust().Hue(), 0);
+    EXPECT_EQ(adjust().Saturation(), 0);
+    EXPECT_EQ(adjust().Cyan(), 0);
+    EXPECT_EQ(frame.HueValueLabel->text(), QStringLiteral("0"));
+}
+
+// Dragging a grip past the other takes the other along: both labels show the
+// same value and the module gets low before high, both the same.
+TEST_F(FrameAdjustPanel, CrossingLevelGripsFollowEachOther)
+{
+    platform::RulerBox* input = frame.HistogramRulerBox;
+    input->setGripPos(0, 150.7);
+    EXPECT_EQ(frame.HistogramMinValueLabel->text(), QStringLiteral("150"));
+    EXPECT_EQ(adjust().LevelDownValue(), (TRGB{150, 150, 150}));
+    input->setGripPos(1, 100.2);
+    EXPECT_DOUBLE_EQ(input->gripPos(0), 100.2);
+    EXPECT_EQ(frame.HistogramMinValueLabel->text(), QStringLiteral("100"));
+    EXPECT_EQ(frame.HistogramMaxValueLabel->text(), QStringLiteral("100"));
+    EXPECT_EQ(adjust().LevelDownValue(), (TRGB{100, 100, 100}));
+    EXPECT_EQ(adjust().LevelUpValue(), (TRGB{100, 100, 100}));
+
+    platform::RulerBox* output = frame.GradientRulerBox;
+    output->setGripPos(1, 60);
+    output->setGripPos(0, 200);
+    EXPECT_DOUBLE_EQ(output->gripPos(1), 200);
+    EXPECT_EQ(frame.GradientMinValueLabel->text(), QStringLiteral("200"));
+    EXPECT_EQ(frame.GradientMaxValueLabel->text(), QStringLiteral("200"));
+    EXPECT_EQ(adjust().OutputLevelDownValue(), 200);
+    EXPECT_EQ(adjust().OutputLevelUpValue(), 200);
+}
+
+// The unsharp arrows stop at both ends; the tone correction label toggles
+// with the correction; the reset turns both off.
+TEST_F(FrameAdjustPanel, PictureImproveArrowsAndToneCorrection)
+{
+    loadPicture();
+    frame.UnsharpPrevBtn->click();
+    EXPECT_EQ(frame.UnsharpMask(), TUnsharpMask::umNone);
+    for (int i = 0; i < 5; ++i)
+        frame.UnsharpNextBtn->click();
+    EXPECT_EQ(frame.UnsharpMask(), TUnsharpMask::umUnsharp3);
+    EXPECT_EQ(frame.UnsharpComboBox->currentIndex(), 3);
+    EXPECT_EQ(adjust().UnsharpMask(), TUnsharpMask::umUnsharp3);
+    frame.UnsharpComboBox->setCurrentIndex(1);
+    EXPECT_EQ(adjust().UnsharpMask(), TUnsharpMask::umUnsharp1);
+
+    frame.PerfTouchLabelClick();
+    EXPECT_TRUE(frame.PerfectTouch());
+    EXPECT_TRUE(frame.PerfTouchCB->Down());
+    EXPECT_EQ(frame.PerfTouchLabel->text(), QStringLiteral("Applied"));
+    EXPECT_TRUE(adjust().PerfectTouch());
+    frame.PerfTouchLabelClick();
+    EXPECT_EQ(frame.PerfTouchLabel->text(), QStringLiteral("Not applied"));
+
+    frame.SetPerfectTouch(true);
+    frame.ImproveResetBtn->click();
+    EXPECT_EQ(adjust().UnsharpMask(), TUnsharpMask::umNone);
+    EXPECT_FALSE(adjust().PerfectTouch());
+    EXPECT_EQ(frame.UnsharpComboBox->currentIndex(), 0);
+}
+
+// "Next" on the trace page with no closed outline resumes the trace, shows the
+// message and keeps the trace page with its covers; "Back" leaves the wizard
+// and uncovers the work area.
+TEST_F(FrameAdjustPanel, BackgroundWizardInvalidTrace)
+{
+    loadPicture();
+    frame.BackgndBtn->SetDown(true);
+    frame.PanelOpenCloseChange(frame.BackgndBtn);
+    frame.BackgndStartBtn->click();
+    ASSERT_EQ(frame.BackgndState(), TBackgndStep::bsTrace);
+    EXPECT_EQ(frame.BackgndPageControl->currentIndex(), 1);
+    EXPECT_FALSE(frame.LeftPanel->isEnabled());
+    EXPECT_FALSE(frame.LevelsPanel->isEnabled());
+    EXPECT_FALSE(frame.AdjustFrame1->TopPanel->isEnabled());
+    EXPECT_TRUE(frame.BackgndPanel->isEnabled());
+
+    frame.BackgndNext01Btn->click();
+    EXPECT_EQ(messages, QStringList{QStringLiteral("The head and shoulder profile trace is not complete. Please retry.")});
+    EXPECT_EQ(frame.BackgndState(), TBackgndStep::bsTrace);
+    EXPECT_EQ(frame.BackgndPageControl->currentIndex(), 1);
+    EXPECT_FALSE(frame.LeftPanel->isEnabled());
+    const auto covers = frame.LeftPanel->findChildren<TOverlayForm*>();
+    ASSERT_EQ(covers.size(), 1);
+    EXPECT_TRUE(covers.front()->isVisible());
+    EXPECT_EQ(covers.front()->geometry(), frame.LeftPanel->rect());
+
+    frame.BackgndBack01Btn->click();
+    EXPECT_EQ(frame.BackgndState(), TBackgndStep::bsIdle);
+    EXPECT_EQ(frame.BackgndPageControl->currentIndex(), 0);
+    EXPECT_TRUE(frame.LeftPanel->isEnabled());
+    EXPECT_FALSE(covers.front()->isVisible());
+    frame.BackgndBackBtnClick(); // nothing happens in the idle state
+    EXPECT_EQ(frame.BackgndState(), TBackgndStep::bsIdle);
+}
+
+// A closed outline leads to the edit page; "Back" returns to tracing, "Next"
+// again to editing; a threshold replaces the background with the chosen
+// colour; "Next" applies it, leaves the wizard and puts the threshold back to
+// its minimum (without applying that change).
+TEST_F(FrameAdjustPanel, BackgroundWizardReplacesTheBackground)
+{
+    platform::Bitmap picture(400, 400);
+    picture.fill(QColor(40, 60, 200));
+    picture.fillRect(QRect(140, 120, 120, 280), QColor(90, 60, 40));
+    adjust().AddImage(picture, picture);
+    adjust().InitilizeFilters();
+    platform::LayerView* view = frame.AdjustFrame1->IEVect;
+    view->setZoom(1);
+    view->setScrollPos(QPointF(0, 0));
+    frame.BackgndColorPicker->setCurrentIndex(2);
+    const TColor chosen = frame.BackgndPickerColour();
+
+    frame.BackgndStartBtn->click();
+    TBackgroundModule& background = *adjust().BackgndModule();
+    const auto screen = [view](QPointF p) { return view->bitmapToScreen(p).toPoint(); };
+    const std::vector<QPointF> outline{{0, 390}, {112, 390}, {112, 96}, {288, 96}, {288, 390}, {399, 390}};
+    background.WorkImgViewMouseDown(Qt::LeftButton, Qt::NoModifier, screen(outline.front()));
+    for (size_t i = 1; i < outline.size(); ++i)
+        for (int s = 1; s <= 40; ++s)
+            background.WorkImgViewMouseMove(Qt::LeftButton,
+                                            screen(outline[i - 1] + (outline[i] - outline[i - 1]) * (s / 40.0)));
+
+    frame.BackgndNext01Btn->click();
+    ASSERT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(frame.BackgndState(), TBackgndStep::bsEdit);
+    EXPECT_EQ(frame.BackgndPageControl->currentIndex(), 2);
+    frame.BackgndBack02Btn->click();
+    EXPECT_EQ(frame.BackgndState(), TBackgndStep::bsTrace);
+    frame.BackgndNext01Btn->click();
+    ASSERT_EQ(frame.BackgndState(), TBackgndStep::bsEdit);
+    EXPECT_FALSE(frame.LeftPanel->isEnabled());
+
+    frame.BackgndReplThresholdTrackBar->setValue(100);
+    frame.BackgndNext02Btn->click();
+    EXPECT_EQ(frame.BackgndState(), TBackgndStep::bsIdle);
+    EXPECT_TRUE(frame.LeftPanel->isEnabled());
+    EXPECT_EQ(frame.BackgndReplThresholdTrackBar->value(), 0);
+    const platform::Bitmap& result = adjust().Layers().layer(TAdjustModule::kPictureLayer).bitmap;
+    EXPECT_EQ(result.pixel(20, 20), TColorToQColor(chosen).rgb());
+    EXPECT_EQ(result.pixel(200, 200), qRgb(90, 60, 40));
+}
+
+// The trace page's "Rotate" leaves a finished crop alone: the quarter turn
+// belongs to the crop wizard's rotation page.
+TEST_F(FrameAdjustPanel, TracePageRotateLeavesTheCropAlone)
+{
+    frame.IDFrame->IDModule()->LoadImageIDFromFile(QStringLiteral(VORLANE_FIXTURES_DIR "/faces/london_002.jpg"));
+    frame.IDFrame->SetState(TIDFrameState::idfsNormal);
+    loadPicture();
+    frame.BackgndStartBtn->click();
+    frame.Button1->click();
+    EXPECT_EQ(frame.IDFrame->ImgRotationAngle(), 0);
+
+    frame.SetCropStep(TCropState::csRotation);
+    frame.RotateWCMBtnClick();
+    EXPECT_EQ(frame.IDFrame->ImgRotationAngle(), -90);
+}
+
+// The adjust values and open panels are kept in the settings.
+TEST_F(FrameAdjustPanel, SettingsCarryBarsPanelsAndColour)
+{
+    frame.BrigTrackBar->setValue(12);
+    frame.HueTrackBar->setValue(-30);
+    frame.ImproveBtn->SetDown(true);
+    frame.PanelOpenCloseChange(frame.ImproveBtn);
+    frame.BackgndColorPicker->setCurrentIndex(2);
+    const TColor colour = frame.BackgndPickerColour();
+    ASSERT_NE(colour, TColor(0xFFFFFF));
+    frame.Hide();
+
+    TBrisoltFrame again(nullptr, RootOnly);
+    EXPECT_EQ(again.BrigTrackBar->value(), 12);
+    EXPECT_EQ(again.AdjustFrame1->Module->Brightness(), 12);
+    EXPECT_EQ(again.HueTrackBar->value(), -30);
+    EXPECT_TRUE(again.ImproveBtn->Down());
+    EXPECT_FALSE(again.LevelsBtn->Down());
+    EXPECT_EQ(again.BackgndPickerColour(), colour);
+}
+
+} // namespace

@@ -1,0 +1,227 @@
+// The work area's crop page: wizard pages and captions, fine rotation with
+// press-and-hold, the measure labels.
+#include "app/workarea/Brisolt.Frame.h"
+
+#include "app/workarea/Brisolt.CropWizard.h"
+#include "engine/crop/ID.Frame.h"
+#include "engine/crop/ID.Module.h"
+#include "kit/Corvadine.Interceptors.h"
+#include "platform/views/LayerView.h"
+#include "support/DataHome.h"
+#include "support/RootOnly.h"
+#include "support/TestRules.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+using CS = TCropState;
+
+using testsupport::RootOnly;
+
+TIDInformation RuleWithFacialCheck(bool check)
+{
+    TIDInformation rule = PassportRule();
+    rule.CheckFacialArea = check;
+    rule.FacialAreaFrom = 70;
+    rule.FacialAreaTo = 80;
+    return rule;
+}
+
+class FrameCropPage : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        frame.resize(1504, 900);
+        frame.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+        frame.SetIDInfo(RuleWithFacialCheck(false));
+    }
+
+    // A picture in the crop view, so that the picture layer can turn.
+    void loadPicture()
+    {
+        frame.IDFrame->IDModule()->LoadImageIDFromFile(QStringLiteral(VORLANE_FIXTURES_DIR "/faces/london_002.jpg"));
+    }
+
+    ScopedDataHome home;
+    TBrisoltFrame frame{nullptr, RootOnly};
+};
+
+// Each crop state shows its page (none for csNone) with its step caption;
+// the step buttons show on the result page and hide with no page.
+TEST_F(FrameCropPage, PagesAndCaptions)
+{
+    for (bool check : {false, true}) {
+        SCOPED_TRACE(check);
+        frame.SetIDInfo(RuleWithFacialCheck(check));
+        for (int page = EnumToOrd(CS::csRotation); page <= EnumToOrd(CS::csRighFace); ++page) {
+            frame.SetCropStep(OrdToEnum<CS>(page));
+            EXPECT_EQ(frame.CropWizardPC->currentIndex(), page);
+            EXPECT_EQ(frame.StepLabel[size_t(page - 1)]->text(),
+                      QStringLiteral("Step %1 of %2").arg(CropWizardStepNumber(OrdToEnum<CS>(page))).arg(check ? 7 : 5));
+        }
+    }
+    frame.SetCropStep(CS::csRotation);
+    EXPECT_FALSE(frame.IDTypePanel->isEnabled());
+    EXPECT_TRUE(frame.CropPanel->isVisibleTo(&frame));
+    EXPECT_EQ(frame.IDFrame->State(), TIDFrameState::idfsRotation);
+
+    frame.SetCropStep(CS::csCropped);
+    EXPECT_EQ(frame.CropWizardPC->currentWidget(), frame.CroppedTS);
+    EXPECT_TRUE(frame.IDTypePanel->isEnabled());
+    for (QWidget* step : {frame.CropPanel, frame.AdjustPanel, frame.LayoutPanel})
+        EXPECT_TRUE(step->isVisibleTo(&frame));
+    EXPECT_EQ(frame.CropPanel->x(), 88);
+    EXPECT_EQ(frame.AdjustPanel->x(), 174);
+    EXPECT_EQ(frame.LayoutPanel->x(), 259);
+    EXPECT_EQ(frame.CroppedPreviewIDFrame->State(), TIDFrameState::idfsPreview);
+
+    frame.SetCropStep(CS::csNone);
+    EXPECT_EQ(frame.CropWizardPC->currentIndex(), 8);
+    EXPECT_EQ(frame.CropWizardPC->currentWidget()->findChildren<QWidget*>().size(), 0) << "no page for csNone";
+    for (QWidget* step : {frame.CropPanel, frame.AdjustPanel, frame.LayoutPanel})
+        EXPECT_FALSE(step->isVisibleTo(&frame));
+    EXPECT_TRUE(frame.IDTypePanel->isEnabled());
+}
+
+// The left-iris page sets the picture upright about its middle, clears the
+// mask and shows the magnifier; the right-iris state moves the magnifier on.
+TEST_F(FrameCropPage, LeftEyePageResetsTheTurnAndPlacesTheMagnifier)
+{
+    loadPicture();
+    frame.IDFrame->SetImgRotationAngle(-90);
+    frame.SetCropStep(CS::csLeftEye);
+    EXPECT_EQ(frame.IDFrame->ImgRotationAngle(), 0);
+    const platform::Layer& picture = frame.IDFrame->IDModule()->Layers().layer(TIDModule::kPictureLayer);
+    EXPECT_EQ(picture.rotateCenterX, 0.5);
+    EXPECT_EQ(picture.rotateCenterY, 0.5);
+    EXPECT_EQ(frame.IDFrame->State(), TIDFrameState::idfsLeftEyeSel);
+    EXPECT_EQ(frame.MagnifyIEView->parentWidget(), frame.Step1MagnifyPanel);
+
+    frame.IDFrame->SetState(TIDFrameState::idfsRightEyeSel);
+    EXPECT_EQ(frame.CropWizardPC->currentIndex(), EnumToOrd(CS::csRightEye));
+    EXPECT_EQ(frame.MagnifyIEView->parentWidget(), frame.Step2MagnifyPanel);
+
+    // Back from the right-iris page returns to the left iris.
+    frame.GoBackClick(2);
+    EXPECT_EQ(frame.CropWizardPC->currentIndex(), EnumToOrd(CS::csLeftEye));
+    EXPECT_EQ(frame.IDFrame->State(), TIDFrameState::idfsLeftEyeSel);
+    frame.GoBackClick(1);
+    EXPECT_EQ(frame.CropWizardPC->currentIndex(), EnumToOrd(CS::csRotation));
+    EXPECT_EQ(frame.IDFrame->State(), TIDFrameState::idfsRotation);
+}
+
+// Holding an angle button: nothing moves at the press; the repetitions add
+// 0.1 degree at 500, 300, 280 ... ms; the first one at 40 ms cuts the turn to
+// whole degrees and steps by one degree from then on; the release stops the
+// timer and the click adds its own 0.1 degree.
+TEST_F(FrameCropPage, PressAndHoldRepeatsOnTheSchedule)
+{
+    loadPicture();
+    frame.IDFrame->SetImgRotationAngle(0.25);
+    QTest::mousePress(frame.AngleUpBtn, Qt::LeftButton);
+    ASSERT_TRUE(frame.RepeatTimer->isActive());
+    EXPECT_EQ(frame.RepeatTimer->interval(), 500);
+    EXPECT_DOUBLE_EQ(frame.IDFrame->ImgRotationAngle(), 0.25);
+
+    std::vector<int> intervals;
+    for (int i = 0; i < 14; ++i) {
+        frame.RepeatTimerTimer();
+        intervals.push_back(frame.RepeatTimer->interval());
+    }
+    EXPECT_EQ(intervals, (std::vector<int>{300, 280, 260, 240, 220, 200, 180, 160, 140, 120, 100, 80, 60, 40}));
+    EXPECT_NEAR(frame.IDFrame->ImgRotationAngle(), 0.25 - 1.4, 1e-6); // fourteen steps of 0.1
+    EXPECT_EQ(frame.ImgRotationAngleEdit->text(), ShownRotationAngle(0.25 - 1.4));
+
+    frame.RepeatTimerTimer(); // the first at 40 ms: -1.15 cut to -1, then one degree
+    EXPECT_NEAR(frame.IDFrame->ImgRotationAngle(), -2.0, 1e-6);
+    frame.RepeatTimerTimer();
+    EXPECT_NEAR(frame.IDFrame->ImgRotationAngle(), -3.0, 1e-6);
+    EXPECT_EQ(frame.ImgRotationAngleEdit->text(), ShownRotationAngle(-3));
+
+    QTest::mouseRelease(frame.AngleUpBtn, Qt::LeftButton);
+    EXPECT_FALSE(frame.RepeatTimer->isActive());
+    EXPECT_NEAR(frame.IDFrame->ImgRotationAngle(), -3.1, 1e-6);
+
+    // A short click of the other button turns back by 0.1 degree.
+    QTest::mouseClick(frame.AngleDwnBtn, Qt::LeftButton);
+    EXPECT_NEAR(frame.IDFrame->ImgRotationAngle(), -3.0, 1e-6);
+    EXPECT_FALSE(frame.RepeatTimer->isActive());
+}
+
+// A typed angle applies only when it is a number; leaving the field shows the
+// current angle again.
+TEST_F(FrameCropPage, TypedAngleAppliesOnlyWhenItParses)
+{
+    loadPicture();
+    frame.SetCropStep(CS::csCropped);
+    frame.StatePageControl->setCurrentIndex(1);
+    QApplication::setActiveWindow(&frame);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    QLineEdit* edit = frame.ImgRotationAngleEdit;
+    edit->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([edit] { return edit->hasFocus(); }, 2000));
+
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("2") + QLocale().decimalPoint() + QStringLiteral("5"));
+    EXPECT_DOUBLE_EQ(frame.IDFrame->ImgRotationAngle(), -2.5);
+    QTest::keyClicks(edit, QStringLiteral("x"));
+    EXPECT_DOUBLE_EQ(frame.IDFrame->ImgRotationAngle(), -2.5) << "text that is no number changes nothing";
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("-"));
+    EXPECT_DOUBLE_EQ(frame.IDFrame->ImgRotationAngle(), -2.5);
+
+    frame.AngleUpBtn->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([edit] { return !edit->hasFocus(); }, 2000));
+    EXPECT_EQ(edit->text(), ShownRotationAngle(-2.5));
+
+    // Text set by the program (the field without the focus) is not applied.
+    edit->setText(QStringLiteral("7"));
+    frame.ImgRotationAngleEditChange();
+    EXPECT_DOUBLE_EQ(frame.IDFrame->ImgRotationAngle(), -2.5);
+}
+
+// The measure labels follow the crop view's events in the crop's unit; the
+// facial-area cell is coloured by the rule's check.
+TEST_F(FrameCropPage, MeasureLabels)
+{
+    const struct {
+        bool check;
+        qint32 area;
+        bool ok;
+        TColor panel, text;
+    } cases[] = {
+        {true, 75, true, 0x609329, 0xFFFFFF},
+        {true, 82, false, 0x4C5FE2, 0xFFFFFF},
+        {false, 75, false, 0x808080, 0xCDCDCD},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.area);
+        frame.SetIDInfo(RuleWithFacialCheck(c.check));
+        frame.IDFrame->OnFacialAreaChange(c.area, c.ok);
+        EXPECT_EQ(frame.FacialAreaLabel->text(), QString::number(c.area) + QLatin1Char('%'));
+        EXPECT_EQ(frame.FacialAreaPanel->palette().color(QPalette::Window), TColorToQColor(c.panel));
+        EXPECT_EQ(frame.FacialAreaLabel->palette().color(QPalette::WindowText), TColorToQColor(c.text));
+        EXPECT_EQ(frame.FacialAreaTxtLabel->palette().color(QPalette::WindowText), TColorToQColor(c.text));
+    }
+
+    TIDInformation inches = PassportRule();
+    inches.UnitMeasure_ID = TUnitOfMeasure::uomInch;
+    frame.IDFrame->IDModule()->SetIDInformation(PassportRule());
+    frame.IDFrame->OnHeadSizeChange(34.5, 76);
+    frame.IDFrame->OnEyesDistanceChange(8.5);
+    EXPECT_EQ(frame.HeadSizeLabel->text(), QStringLiteral("34mm (76%)"));
+    EXPECT_EQ(frame.EyesDistanceLabel->text(), QStringLiteral("8mm"));
+    frame.IDFrame->IDModule()->SetIDInformation(inches);
+    frame.IDFrame->OnEyesDistanceChange(1.3125);
+    EXPECT_EQ(frame.EyesDistanceLabel->text(), MeasureLengthText(1.3125, TUnitOfMeasure::uomInch));
+}
+
+} // namespace

@@ -1,0 +1,417 @@
+// The work area's layout step: entering it with a freshly cropped portrait,
+// the settings page's buttons, the stored layouts, export and printing.
+#include "app/workarea/Brisolt.Frame.h"
+
+#include "app/export/ExportID.Form.h"
+#include "app/rules/ID.Management.NumberEdit.h"
+#include "engine/crop/ID.Frame.h"
+#include "engine/crop/ID.Module.h"
+#include "engine/layout/Layout.Frame.h"
+#include "engine/layout/Layout.Module.h"
+#include "engine/layout/Layout.PrintDialog.h"
+#include "engine/rules/Brisolt.Module.h"
+#include "engine/rules/Brisolt.RulesDatabase.h"
+#include "kit/Corvadine.Dialogs.h"
+#include "kit/Corvadine.Interceptors.h"
+#include "kit/SmartButton.h"
+#include "platform/data/IniFile.h"
+#include "platform/views/LayerView.h"
+#include "support/DataHome.h"
+#include "engine/layout/PdfProbe.h"
+#include "platform/print/PrintBackend.h"
+#include "support/JpegProbe.h"
+#include "support/MessageAnswers.h"
+#include "support/PrivateCupsd.h"
+#include "support/RootOnly.h"
+#include "support/TestRules.h"
+#include "support/TestSupport.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using testsupport::RootOnly;
+
+using testsupport::MessageAnswers;
+
+// Runs action on the first modal dialog of type D that shows, from inside its
+// event loop, as a user would.
+template <typename D>
+void WhenModal(std::function<void(D&)> action)
+{
+    auto* poll = new QTimer(qApp);
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, action] {
+        if (auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            action(*dialog);
+        }
+    });
+    poll->start();
+}
+
+// The work area on a data folder of its own with the default rules database,
+// started as the main window starts it (without the rule loading, which would
+// reset the crop).
+struct LayoutArea {
+    explicit LayoutArea(int storedLayoutId = -1)
+    {
+        ForceAppDataFolder();
+        EXPECT_TRUE(InstallDefaultRulesDatabase());
+        platform::IniFile ini(GetAppDataFolder() + "Vorlane.ini");
+        ini.writeInteger("PassportFrame", "ID_Layout", storedLayoutId);
+        ini.save();
+        frame = std::make_unique<TBrisoltFrame>(nullptr, RootOnly);
+        frame->Initialize();
+        frame->LoadIDTimer->stop();
+    }
+
+    TLayoutModule& layout() const { return *frame->LayoutFrame1->Module; }
+
+    // Crops a real portrait to the rule, as the crop step leaves it.
+    void CropPortrait(const TIDInformation& rule)
+    {
+        frame->SetIDInfo(rule);
+        frame->IDFrame->resize(700, 700);
+        frame->IDFrame->IDModule()->SetIDInformation(rule);
+        frame->IDFrame->InitializeAuto(testsupport::facesFixturePath("london_001.jpg"));
+        frame->IDFrame->SetState(TIDFrameState::idfsNormal);
+    }
+
+    // Enters the step as its button does and waits for a deferred preparation to end.
+    void Enter()
+    {
+        frame->SetModuleState(TPassportModuleState::pmsProduce);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !frame->OpenLayoutTimer->isActive() && !frame->Busy(); }, 5000));
+    }
+
+    ScopedDataHome home;
+    std::unique_ptr<TBrisoltFrame> frame;
+};
+
+TIDInformation RuleAt600()
+{
+    TIDInformation rule = PassportRule();
+    rule.Name = "Passport 600";
+    rule.DpiResolution = 600;
+    return rule;
+}
+
+} // namespace
+
+// Entering the step with a photo cropped since the last layout makes the
+// photo again at the rule's size and resolution (600 dpi here) before the
+// sheet is built, and shows the settings in millimetres with the stored
+// layouts listed and "[New Layout]" last.
+TEST(FrameLayoutStep, EnteringPreparesThePhotoAtTheRulesResolution)
+{
+    MessageAnswers answers(mrOk);
+    LayoutArea area;
+    area.CropPortrait(RuleAt600());
+    ASSERT_TRUE(area.frame->IDFrame->IDModule()->UpdateNecessary());
+    area.Enter();
+
+    TBrisoltFrame& frame = *area.frame;
+    EXPECT_EQ(frame.State(), TPassportModuleState::pmsProduce);
+    EXPECT_EQ(frame.StatePageControl->currentIndex(), 3);
+    EXPECT_EQ(frame.CenterPageControl->currentIndex(), 3);
+    EXPECT_EQ(frame.LayoutPG->currentIndex(), 0);
+    EXPECT_EQ(area.layout().Dpi(), 600);
+    EXPECT_EQ(area.layout().IDIEBitmap().size(), IDCardPixelSize(RuleAt600()));
+    EXPECT_EQ(area.layout().UoM(), TUnitOfMeasure::uomMM);
+    EXPECT_TRUE(frame.MmBtn->Down());
+    EXPECT_FALSE(frame.InchBtn->Down());
+    ASSERT_EQ(frame.LayoutNameCB->count(), 4);
+    EXPECT_EQ(frame.LayoutNameCB->itemText(3), "[New Layout]");
+    EXPECT_EQ(frame.LayoutNameCB->currentIndex(), 0);
+    EXPECT_EQ(frame.LayoutID(), -1);
+    // The first band and the form's counts: two rows of up to four photos.
+    EXPECT_EQ(area.layout().PaperBandID(), 1);
+    EXPECT_EQ(area.layout().MaxRows(), 2);
+    EXPECT_EQ(area.layout().NumOfIds(), 4);
+    EXPECT_EQ(frame.NumberOfPhotos->text(), "4");
+    EXPECT_EQ(frame.BandSizeCB->currentIndex(), 0);
+    EXPECT_GT(area.layout().Layers().count(), 1);
+    EXPECT_TRUE(frame.LayoutFrame1->LayoutIEVect->isVisibleTo(&frame));
+    EXPECT_FALSE(area.frame->IDFrame->IDModule()->UpdateNecessary());
+    EXPECT_TRUE(answers.asked.isEmpty()) << answers.asked.join("; ").toStdString();
+}
+
+// A rule whose photo has no size stops the preparation with a message that
+// names the rule, instead of a sheet of empty photos that fails on export.
+TEST(FrameLayoutStep, RuleWithoutSizeIsNamed)
+{
+    MessageAnswers answers(mrOk);
+    LayoutArea area;
+    area.CropPortrait(PassportRule());
+    TIDInformation empty = RuleAt600();
+    empty.Name = "Broken rule";
+    empty.Width = 0;
+    area.frame->SetIDInfo(empty);
+    area.Enter();
+    ASSERT_EQ(answers.asked.size(), 1);
+    EXPECT_TRUE(answers.asked.front().contains("Broken rule")) << answers.asked.front().toStdString();
+    EXPECT_FALSE(area.frame->Busy()) << "the busy state ends also when the preparation fails";
+}
+
+// The up and down buttons step from what the edit shows, in the unit, never
+// below their floors, and hand the value to the layout; the unit buttons
+// convert the lengths and change the decimals.
+TEST(FrameLayoutStep, StepButtonsAndUnits)
+{
+    MessageAnswers answers(mrOk);
+    LayoutArea area;
+    area.CropPortrait(PassportRule());
+    area.Enter();
+    TBrisoltFrame& frame = *area.frame;
+
+    frame.TBBorderEdit->setText("6");
+    frame.TBBorderPanel->UpBtn()->OnClick(frame.TBBorderPanel->UpBtn());
+    EXPECT_EQ(frame.TBBorderEdit->text(), "7");
+    EXPECT_DOUBLE_EQ(area.layout().PaperMarginsTB(), 7);
+
+    frame.MaxRowNumber->setText("1");
+    frame.MaxRowNumberPanel->DownBtn()->OnClick(frame.MaxRowNumberPanel->DownBtn());
+    EXPECT_EQ(frame.MaxRowNumber->text(), "1");
+    EXPECT_EQ(area.layout().MaxRows(), 1);
+
+    frame.NumberOfPhotos->setText("1");
+    frame.NumberOfPhotosPanel->DownBtn()->OnClick(frame.NumberOfPhotosPanel->DownBtn());
+    EXPECT_EQ(frame.NumberOfPhotos->text(), "0");
+    EXPECT_EQ(area.layout().NumOfIds(), 0);
+
+    frame.IDBleedEdit->setText("0.25");
+    frame.IDBLeedChange(-1);
+    EXPECT_EQ(frame.IDBleedEdit->text(), "0.00");
+
+    frame.InchBtn->OnClick(frame.InchBtn);
+    EXPECT_EQ(area.layout().UoM(), TUnitOfMeasure::uomInch);
+    EXPECT_TRUE(frame.InchBtn->Down());
+    EXPECT_FALSE(frame.MmBtn->Down());
+    EXPECT_EQ(frame.TBBorderEdit->text(), "0.28"); // 7 mm
+    frame.LRBorderEdit->setText("0.05");
+    frame.LRBorderChnageBtn(-1);
+    EXPECT_EQ(frame.LRBorderEdit->text(), "0.00");
+    EXPECT_DOUBLE_EQ(area.layout().PaperMarginsLR(), 0);
+
+    frame.PxBtn->OnClick(frame.PxBtn);
+    EXPECT_EQ(frame.TBBorderEdit->text(), "83"); // 7 mm at 300 dpi
+}
+
+// Stored layouts: "[New Layout]" changes nothing and saves under a new name,
+// selecting the entry before it; a stored one is loaded, renamed in place and
+// deleted after a yes.
+TEST(FrameLayoutStep, StoredLayouts)
+{
+    MessageAnswers answers(mrYes);
+    LayoutArea area;
+    area.CropPortrait(PassportRule());
+    area.Enter();
+    TBrisoltFrame& frame = *area.frame;
+
+    frame.LayoutNameCB->setCurrentIndex(3);
+    frame.LayoutNameCBChange();
+    EXPECT_EQ(frame.LayoutID(), -1);
+
+    frame.SaveLayoutBtnClick();
+    EXPECT_EQ(frame.LayoutPG->currentIndex(), 1);
+    EXPECT_TRUE(frame.NameEdit->text().isEmpty());
+    EXPECT_TRUE(frame.ConfirmLayoutBtn->isHidden());
+    QTest::keyClicks(frame.NameEdit, "Mine");
+    EXPECT_FALSE(frame.ConfirmLayoutBtn->isHidden());
+    frame.NameEdit->clear();
+    EXPECT_TRUE(frame.ConfirmLayoutBtn->isHidden());
+    QTest::keyClicks(frame.NameEdit, "Mine");
+    frame.ConfirmLayoutBtn->click();
+    EXPECT_EQ(frame.LayoutPG->currentIndex(), 0);
+    ASSERT_EQ(frame.LayoutNameCB->count(), 5);
+    EXPECT_EQ(frame.LayoutNameCB->currentIndex(), 3);
+    EXPECT_EQ(frame.LayoutNameCB->currentText(), "Mine");
+    EXPECT_EQ(frame.LayoutID(), -1);
+
+    frame.LayoutNameCB->setCurrentIndex(2);
+    frame.LayoutNameCBChange();
+    EXPECT_EQ(frame.LayoutID(), 3);
+    EXPECT_EQ(area.layout().NumOfIds(), 8);
+    EXPECT_EQ(frame.NumberOfPhotos->text(), "8");
+    EXPECT_EQ(frame.BandSizeCB->currentIndex(), 2);
+
+    frame.SaveLayoutBtnClick();
+    EXPECT_EQ(frame.NameEdit->text(), "Band 152 mm - 8 photos");
+    EXPECT_FALSE(frame.ConfirmLayoutBtn->isHidden());
+    frame.NameEdit->setText("Big band");
+    frame.ConfirmLayoutBtnClick();
+    EXPECT_EQ(frame.LayoutNameCB->itemText(2), "Big band");
+    EXPECT_EQ(frame.LayoutNameCB->currentIndex(), 2);
+
+    frame.DeleteLayoutBtnClick();
+    ASSERT_EQ(answers.asked.size(), 1);
+    EXPECT_EQ(answers.asked.front(), "Are you sure to delte layout: \"Big band\"?");
+    EXPECT_EQ(frame.LayoutNameCB->count(), 4);
+    EXPECT_EQ(frame.LayoutNameCB->currentIndex(), 0);
+    EXPECT_EQ(frame.LayoutID(), 1); // the first stored layout is loaded
+
+    frame.LayoutNameCB->setCurrentIndex(3);
+    frame.DeleteLayoutBtnClick();
+    EXPECT_EQ(answers.asked.size(), 1) << "nothing asked for [New Layout]";
+    EXPECT_EQ(frame.LayoutNameCB->count(), 4);
+}
+
+// A remembered layout that no longer exists is treated like "[New Layout]":
+// no error, nothing loaded, and saving and deleting act on a new layout.
+TEST(FrameLayoutStep, RememberedLayoutThatIsGone)
+{
+    MessageAnswers answers(mrYes);
+    LayoutArea area(987654);
+    area.CropPortrait(PassportRule());
+    area.Enter();
+    TBrisoltFrame& frame = *area.frame;
+    EXPECT_TRUE(answers.asked.isEmpty()) << answers.asked.join("; ").toStdString();
+    EXPECT_EQ(frame.LayoutID(), -1);
+    EXPECT_EQ(frame.LayoutNameCB->currentIndex(), 0);
+
+    frame.LayoutNameCB->setCurrentIndex(-1);
+    frame.DeleteLayoutBtnClick();
+    frame.SaveLayoutBtnClick();
+    EXPECT_TRUE(frame.NameEdit->text().isEmpty());
+    EXPECT_TRUE(answers.asked.isEmpty());
+    EXPECT_EQ(frame.LayoutNameCB->count(), 4);
+}
+
+// Export from the work area: the cropped portrait as the photo (the rule's
+// size and resolution) and the sheet (the layout's resolution), both
+// progressive JPEG files of quality 100 that read back; the choices are
+// remembered, and the next export proposes the next name. A cancelled
+// export writes and remembers nothing.
+TEST(FrameLayoutExport, PhotoAndSheetFromTheWorkArea)
+{
+    MessageAnswers answers(mrOk);
+    LayoutArea area(3);
+    area.CropPortrait(RuleAt600());
+    area.Enter();
+    TBrisoltFrame& frame = *area.frame;
+    ASSERT_EQ(frame.LayoutID(), 3);
+    QTemporaryDir out;
+
+    QString proposed;
+    WhenModal<TExportIDForm>([&](TExportIDForm& dialog) {
+        proposed = dialog.FileName();
+        dialog.SetRootPath(out.path());
+        dialog.ConfirmBtn->click();
+    });
+    frame.ExportLayoutBtnClick();
+    EXPECT_TRUE(answers.asked.isEmpty()) << answers.asked.join("; ").toStdString();
+    EXPECT_EQ(proposed, "Order#0001");
+
+    const testsupport::JpegFacts photo = testsupport::ProbeJpeg(out.filePath("Order#0001-single.jpg"));
+    const testsupport::JpegFacts sheet = testsupport::ProbeJpeg(out.filePath("Order#0001-multi.jpg"));
+    for (const testsupport::JpegFacts* facts : {&photo, &sheet}) {
+        ASSERT_TRUE(facts->readable) << facts->error.toStdString();
+        EXPECT_TRUE(facts->progressive);
+        EXPECT_TRUE(facts->qualityHundred);
+        EXPECT_EQ(facts->densityUnit, 1);
+    }
+    EXPECT_EQ(photo.pixels.size(), IDCardPixelSize(RuleAt600()));
+    EXPECT_EQ(photo.xDensity, 600);
+    EXPECT_EQ(sheet.xDensity, area.layout().Dpi());
+    EXPECT_EQ(sheet.pixels.size(), area.layout().GetMultiIDBitmap().size());
+    EXPECT_EQ(sheet.pixels.height(), 3591) << "the 152 mm band at 600 dpi";
+    // The photo's middle is the portrait, not the white canvas.
+    const QRgb middle = photo.pixels.pixel(photo.pixels.width() / 2, photo.pixels.height() / 2);
+    EXPECT_LT(qGray(middle), 230);
+
+    WhenModal<TExportIDForm>([&](TExportIDForm& dialog) {
+        proposed = dialog.FileName();
+        EXPECT_EQ(dialog.RootPath(), out.path() + "/");
+        dialog.CancelBtn->click();
+    });
+    frame.ExportLayoutBtnClick();
+    EXPECT_EQ(proposed, "Order#0002");
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files).size(), 2);
+
+    WhenModal<TExportIDForm>([&](TExportIDForm& dialog) {
+        proposed = dialog.FileName();
+        dialog.CloseClick();
+    });
+    frame.ExportLayoutBtnClick();
+    EXPECT_EQ(proposed, "Order#0002") << "a cancelled export is not remembered";
+
+    // A folder that cannot be written to raises, and nothing is remembered.
+    WhenModal<TExportIDForm>([&](TExportIDForm& dialog) {
+        dialog.SetRootPath(out.filePath("missing"));
+        dialog.ConfirmBtn->click();
+    });
+    EXPECT_THROW(frame.ExportLayoutBtnClick(), platform::Exception);
+    WhenModal<TExportIDForm>([&](TExportIDForm& dialog) {
+        proposed = dialog.FileName();
+        EXPECT_EQ(dialog.RootPath(), out.path() + "/");
+        dialog.CloseClick();
+    });
+    frame.ExportLayoutBtnClick();
+    EXPECT_EQ(proposed, "Order#0002");
+}
+
+// Printing from the work area on a real CUPS queue (a private cupsd with a
+// cups-pdf queue named like a roll printer): the printer dialog's choice
+// prints the sheet on an "Auto size" page of the sheet's size, and the
+// printer and paper are remembered in the settings.
+TEST(FrameLayoutPrint, PrintsTheSheetOnTheChosenQueue)
+{
+    testsupport::PrivateCupsd cupsd;
+    const QString cannotRun = cupsd.start();
+    if (!cannotRun.isEmpty())
+        GTEST_SKIP() << "cupsd cannot run here: " << cannotRun.toStdString();
+    const QString queue = QStringLiteral("Vorlane-Test-SL-D700");
+    bool added = false;
+    const QString lpadmin = testsupport::RunTool(
+        "lpadmin", {"-h", cupsd.socket(), "-p", queue, "-E", "-v", "cups-pdf:/", "-P", testsupport::kCupsPdfPpd}, &added);
+    ASSERT_TRUE(added) << lpadmin.toStdString();
+    qputenv("CUPS_SERVER", cupsd.socket().toLocal8Bit());
+    auto previous = platform::SetPrinter(std::make_unique<platform::QtPrintBackend>());
+    struct Restore {
+        std::unique_ptr<platform::PrintBackend>& previous;
+        ~Restore() { platform::SetPrinter(std::move(previous)); }
+    } restore{previous};
+
+    const QString outFolder = testsupport::CupsPdfOutputFolder();
+    const QSet<QString> before = testsupport::PdfFiles(outFolder);
+    MessageAnswers answers(mrOk);
+    QString remembered;
+    {
+        LayoutArea area(3); // band 152 mm, two rows of four: 6 + 4 x 35 + 3 x 4 + 6 = 164 mm long
+        area.CropPortrait(PassportRule());
+        area.Enter();
+        WhenModal<TPrintDialog>([&](TPrintDialog& dialog) {
+            dialog.PrinterComboBox->setCurrentIndex(dialog.PrinterComboBox->findText(queue));
+            dialog.PrinterComboBoxChange();
+            dialog.ConfirmBtn->click();
+        });
+        area.frame->PrintBtnClick();
+        EXPECT_TRUE(answers.asked.isEmpty()) << answers.asked.join("; ").toStdString();
+        ASSERT_TRUE(cupsd.waitForIdleQueue(queue, 60000)) << cupsd.errorLog().toStdString();
+        area.frame.reset();
+        remembered = platform::IniFile(GetAppDataFolder() + "Vorlane.ini").readString("PassportFrame", "SelectedPrinter", "");
+    }
+    EXPECT_EQ(remembered, queue);
+
+    const QSet<QString> created = testsupport::PdfFiles(outFolder) - before;
+    ASSERT_EQ(created.size(), 1) << cupsd.errorLog().toStdString();
+    const QString pdf = QDir(outFolder).filePath(*created.begin());
+    const QSizeF page = pdfprobe::PageSizePoints(pdf);
+    QFile::remove(pdf);
+    testsupport::RunTool("lpadmin", {"-h", cupsd.socket(), "-x", queue});
+    const QSizeF lengthByBand = page.width() > page.height() ? page : page.transposed();
+    EXPECT_NEAR(lengthByBand.width(), 164 * pdfprobe::kPointsPerMM, 2);
+    EXPECT_NEAR(lengthByBand.height(), 152 * pdfprobe::kPointsPerMM, 2);
+}

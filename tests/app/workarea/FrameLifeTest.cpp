@@ -1,0 +1,158 @@
+// The work area's construction, start and end.
+#include "app/workarea/Brisolt.Frame.h"
+
+#include "engine/rules/Brisolt.RulesDatabase.h"
+#include "engine/rules/Brisolt.ThumbnailView.h"
+#include "kit/Corvadine.Interceptors.h"
+#include "kit/SmartButton.h"
+#include "platform/shell/FolderTree.h"
+#include "platform/data/IniFile.h"
+#include "support/DataHome.h"
+#include "support/RootOnly.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+using testsupport::RootOnly;
+
+} // namespace
+
+// A first start without a settings file gives the documented look: hard disk
+// source, single-picture mode with the crop view shown, all extensions, sort
+// by file name ascending.
+TEST(BrisoltFrameLife, FirstStartDefaults)
+{
+    ScopedDataHome home;
+    TBrisoltFrame frame(nullptr, RootOnly);
+    EXPECT_EQ(frame.SrcType(), TImgSrcType::istHD);
+    EXPECT_TRUE(frame.HDDSrcBtn->Down());
+    EXPECT_EQ(frame.SelectionMode(), TSelectionMode::smSinglePict);
+    EXPECT_EQ(frame.CenterPageControl->currentIndex(), 0);
+    EXPECT_EQ(frame.ImageFilter(), (TImgFltSet{TImgFlt::imfJpg, TImgFlt::imfTif, TImgFlt::imfPsd, TImgFlt::imfPng}));
+    EXPECT_EQ(frame.SortBy(), TThumbSortBy::iesbFilename);
+    EXPECT_TRUE(frame.SortAscending());
+    EXPECT_TRUE(frame.ClearFoldersBtn->Down());
+    EXPECT_FALSE(frame.SubFoldersBtn->Down());
+    EXPECT_EQ(frame.State(), TPassportModuleState::pmsNone);
+    EXPECT_FALSE(frame.Initialized());
+}
+
+namespace {
+
+void StoreRuleId(int id)
+{
+    ForceAppDataFolder();
+    platform::IniFile ini(GetAppDataFolder() + "Vorlane.ini");
+    ini.writeInteger("ManagementForm", "ID_Card", id);
+    ini.save();
+}
+
+} // namespace
+
+// Half a second after Initialize the last document rule is loaded and the
+// work area waits for a picture; a rule that no longer exists leaves it
+// without a step (the rules selector takes over).
+TEST(BrisoltFrameLife, LoadsTheLastRuleAfterInitialize)
+{
+    struct Case {
+        int storedId;
+        TPassportModuleState state;
+        int id;
+        int selectorOpened;
+    } const cases[] = {{1, TPassportModuleState::pmsSelImg, 1, 0}, {987654, TPassportModuleState::pmsNone, -1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.storedId);
+        ScopedDataHome home;
+        ForceAppDataFolder();
+        ASSERT_TRUE(InstallDefaultRulesDatabase());
+        StoreRuleId(c.storedId);
+        TBrisoltFrame frame(nullptr, RootOnly);
+        int selectorOpened = 0;
+        frame.SetRuleChooser([&](QWidget*, const platform::Database&) {
+            ++selectorOpened;
+            return std::optional<TIDInformation>();
+        });
+        frame.Initialize();
+        EXPECT_TRUE(frame.Initialized());
+        EXPECT_EQ(frame.ThumbSize(), 6);
+        EXPECT_GT(frame.BandSizeCB->count(), 0);
+        EXPECT_TRUE(frame.LoadIDTimer->isActive());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !frame.LoadIDTimer->isActive(); }, 3000));
+        EXPECT_EQ(frame.State(), c.state);
+        EXPECT_EQ(frame.IDInfo().ID, c.id);
+        // A remembered rule that no longer exists opens the rules selector.
+        EXPECT_EQ(selectorOpened, c.selectorOpened);
+    }
+}
+
+// The folder tree shows about 300 ms after construction once the frame is
+// visible; until then it is rooted but hidden.
+TEST(BrisoltFrameLife, TreeShowsAfterItsTimer)
+{
+    ScopedDataHome home;
+    TBrisoltFrame frame(nullptr, RootOnly);
+    frame.show();
+    EXPECT_TRUE(frame.PathShellTree->isHidden());
+    EXPECT_EQ(frame.PathShellTree->rootPath(), "/");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frame.PathShellTree->isVisible(); }, 3000));
+}
+
+// At close only the straightened copies of this run are removed, each on its
+// own, from a folder private to the user; the settings are saved even when a
+// copy cannot be removed.
+TEST(BrisoltFrameLife, CloseRemovesOnlyThisRunsCopies)
+{
+    ScopedDataHome home;
+    const QString temp = GetAppDataFolder() + "VorlaneTmp/";
+    QStringList made;
+    {
+        TBrisoltFrame frame(nullptr, RootOnly);
+        EXPECT_EQ(frame.PathTemp(), temp);
+        for (int i = 0; i < 3; ++i)
+            made.append(frame.NewTempFileName(".jpg"));
+        EXPECT_EQ(QFileInfo(temp).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::ExeOther),
+                  QFile::Permissions());
+        ASSERT_TRUE(QDir().mkpath(made[0] + "/busy")); // cannot be unlinked
+        for (const QString& file : made.mid(1)) {
+            QFile copy(file);
+            ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+        }
+        QFile earlier(temp + "earlier.jpg");
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    }
+    EXPECT_TRUE(QFileInfo::exists(made[0]));
+    EXPECT_FALSE(QFileInfo::exists(made[1]));
+    EXPECT_FALSE(QFileInfo::exists(made[2]));
+    EXPECT_TRUE(QFileInfo::exists(temp + "earlier.jpg"));
+    EXPECT_TRUE(QFileInfo::exists(GetAppDataFolder() + "Vorlane.ini"));
+}
+
+// A planted link in place of the temporary folder is refused, not followed.
+TEST(BrisoltFrameLife, LinkedTemporaryFolderIsRefused)
+{
+    ScopedDataHome home;
+    QTemporaryDir elsewhere;
+    ForceAppDataFolder();
+    ASSERT_TRUE(QFile::link(elsewhere.path(), GetAppDataFolder() + "VorlaneTmp"));
+    TBrisoltFrame frame(nullptr, RootOnly);
+    EXPECT_THROW(frame.NewTempFileName(".jpg"), platform::IOError);
+    EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
+}
+
+// Hide hides the frame and its trees and saves the settings.
+TEST(BrisoltFrameLife, HideSavesTheSettings)
+{
+    ScopedDataHome home;
+    TBrisoltFrame frame(nullptr, RootOnly);
+    frame.show();
+    frame.Hide();
+    EXPECT_TRUE(frame.isHidden());
+    EXPECT_TRUE(frame.PathShellTree->isHidden());
+    EXPECT_TRUE(QFileInfo::exists(GetAppDataFolder() + "Vorlane.ini"));
+}

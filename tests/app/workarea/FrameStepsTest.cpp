@@ -1,0 +1,303 @@
+// The work area's steps through real portraits: a double-click starts the
+// automatic crop, the step buttons lead to adjust and layout, each crop
+// failure gives its message and next step, the comparison screen hands each
+// chosen picture over as a new composition, and the busy state nests.
+#include "app/workarea/Brisolt.Frame.h"
+
+#include "app/compare/ComparePicturesList.Frame.h"
+#include "engine/adjust/Adjust.Frame.h"
+#include "engine/adjust/Adjust.Handoff.h"
+#include "engine/adjust/Adjust.Module.h"
+#include "engine/crop/ID.Frame.h"
+#include "engine/crop/ID.Module.h"
+#include "engine/rules/Brisolt.RulesDatabase.h"
+#include "engine/rules/Brisolt.ThumbnailModel.h"
+#include "engine/rules/Brisolt.ThumbnailView.h"
+#include "kit/Brisolt.Lang.h"
+#include "kit/Corvadine.Dialogs.h"
+#include "kit/ImageButton.h"
+#include "kit/SmartButton.h"
+#include "support/DataHome.h"
+#include "support/MessageAnswers.h"
+#include "support/RootOnly.h"
+#include "support/TestRules.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using S = TPassportModuleState;
+
+using testsupport::RootOnly;
+
+using testsupport::MessageAnswers;
+
+class FrameSteps : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ForceAppDataFolder();
+        ASSERT_TRUE(InstallDefaultRulesDatabase());
+        ASSERT_TRUE(pictures.isValid());
+        makeFrame();
+    }
+
+    void makeFrame()
+    {
+        frame.reset();
+        frame = std::make_unique<TBrisoltFrame>(nullptr, RootOnly);
+        frame->SetRuleChooser([](QWidget*, const platform::Database&) { return std::optional<TIDInformation>(); });
+        frame->Initialize();
+        frame->LoadIDTimer->stop(); // no remembered rule: the test chooses its own
+        frame->resize(1400, 900);
+        frame->show();
+        frame->SetIDInfo(PassportRule());
+    }
+
+    // A copy of a fixture photo in a folder of the test's own.
+    QString picture(const QString& fixture, const QString& name = {})
+    {
+        const QString target = pictures.filePath(name.isEmpty() ? fixture : name);
+        QFile::copy(testsupport::fixturePath(QStringLiteral("faces/") + fixture), target);
+        return target;
+    }
+
+    // A picture without any face: a smooth grey gradient.
+    QString faceless()
+    {
+        QImage image(600, 800, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, qRgb(120 + x / 10, 120 + x / 10, 120 + y / 20));
+        const QString target = pictures.filePath(QStringLiteral("wall.png"));
+        image.save(target);
+        return target;
+    }
+
+    void doubleClick(const QString& file)
+    {
+        frame->MView->thumbnails()->appendImages({file});
+        frame->MView->setSelectedImage(frame->MView->imageCount() - 1);
+        frame->MViewDblClick();
+    }
+
+    void chooseInGrid(const QString& file)
+    {
+        TComparePicturesListFrame* grid = frame->ComparePicturesFrame;
+        grid->AddPicture(file);
+        TComparePictureFrame* cell = grid->PictureFrames().GetItemByName(file);
+        cell->SelectBtn->SetDown(true);
+        cell->SelectBtn->OnClick(cell->SelectBtn);
+    }
+
+    void expectStep(S state, TSmartButton* marked, int rightPage, int centrePage)
+    {
+        EXPECT_EQ(frame->State(), state);
+        for (TSmartButton* button : {frame->IDTypeBtn, frame->CropBtn, frame->EditBtn, frame->LayoutBtn})
+            EXPECT_EQ(button->Down(), button == marked) << button->objectName().toStdString();
+        EXPECT_EQ(frame->StatePageControl->currentIndex(), rightPage);
+        EXPECT_EQ(frame->CenterPageControl->currentIndex(), centrePage);
+        EXPECT_FALSE(frame->Busy());
+        EXPECT_TRUE(frame->isEnabled());
+    }
+
+    ScopedDataHome home;
+    QTemporaryDir pictures;
+    std::unique_ptr<TBrisoltFrame> frame;
+};
+
+} // namespace
+
+TEST_F(FrameSteps, DoubleClickCropsThenTheStepButtonsLeadToAdjustAndLayout)
+{
+    MessageAnswers dialogs(mrOk);
+    doubleClick(picture(QStringLiteral("london_001.jpg")));
+    expectStep(S::pmsCrop, frame->CropBtn, 1, 0);
+    EXPECT_TRUE(frame->InComposing());
+    EXPECT_TRUE(dialogs.asked.isEmpty()) << dialogs.asked.join('\n').toStdString();
+    EXPECT_FALSE(frame->IDFrame->IDModule()->IntermediateImage().isEmpty());
+
+    frame->TabChange(frame->EditBtn);
+    expectStep(S::pmsEdit, frame->EditBtn, 2, 2);
+    EXPECT_TRUE(testsupport::imagesNear(AdjustedPicture(*frame->AdjustFrame1->Module).toImage(),
+                                        frame->IDFrame->IDModule()->IntermediateImage().toImage()));
+
+    frame->TabChange(frame->LayoutBtn);
+    // A new photo is laid out a moment later; the step stays busy until then.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !frame->Busy(); }, 10000));
+    expectStep(S::pmsProduce, frame->LayoutBtn, 3, 3);
+
+    // The crop step is only shown again once the picture is cropped.
+    frame->TabChange(frame->IDTypeBtn);
+    expectStep(S::pmsSelectID, frame->IDTypeBtn, 0, 0);
+    EXPECT_TRUE(frame->IDTypeStepPanel->isVisibleTo(frame.get()));
+    // Pressing the current step's button changes nothing but the marking.
+    frame->TabChange(frame->IDTypeBtn);
+    expectStep(S::pmsSelectID, frame->IDTypeBtn, 0, 0);
+}
+
+TEST_F(FrameSteps, APictureGoneFromTheDiskReturnsToThePictureChoice)
+{
+    MessageAnswers dialogs(mrOk);
+    const QString file = picture(QStringLiteral("london_002.jpg"));
+    frame->MView->thumbnails()->appendImages({file});
+    QFile::remove(file);
+    frame->MView->setSelectedImage(0);
+    frame->MViewDblClick();
+    EXPECT_EQ(dialogs.asked, QStringList{SLoadImageFileNotFound()});
+    expectStep(S::pmsSelImg, frame->IDTypeBtn, 0, 0);
+    EXPECT_FALSE(frame->InComposing());
+
+    // The next double-click asks nothing about a composition.
+    dialogs.asked.clear();
+    doubleClick(picture(QStringLiteral("london_003.jpg")));
+    EXPECT_TRUE(dialogs.asked.isEmpty());
+    EXPECT_EQ(frame->State(), S::pmsCrop);
+}
+
+TEST_F(FrameSteps, WithoutTheCascadeFilesEveryCropSaysTheDetectorIsMissing)
+{
+    MessageAnswers dialogs(mrOk);
+    QTemporaryDir emptyCascades;
+    frame->IDFrame->IDModule()->SetCascadeFolder(emptyCascades.path());
+    doubleClick(picture(QStringLiteral("london_004.jpg")));
+    EXPECT_EQ(dialogs.asked, QStringList{SVisionLibraryNotFound()});
+    expectStep(S::pmsSelImg, frame->IDTypeBtn, 0, 0);
+}
+
+TEST_F(FrameSteps, AFacelessPictureOffersTheManualCrop)
+{
+    struct Case {
+        int answer;
+        S state;
+        TCropState cropStep;
+        bool composing;
+    };
+    for (const Case& c : {Case{mrYes, S::pmsCrop, TCropState::csRotation, true},
+                          Case{mrNo, S::pmsSelImg, TCropState::csNone, false}}) {
+        makeFrame();
+        MessageAnswers dialogs(c.answer);
+        doubleClick(faceless());
+        EXPECT_EQ(dialogs.asked, QStringList{SFaceNotRecognized()});
+        EXPECT_EQ(frame->State(), c.state);
+        EXPECT_EQ(frame->CropState(), c.cropStep);
+        EXPECT_EQ(frame->InComposing(), c.composing);
+        EXPECT_TRUE(frame->isEnabled());
+        EXPECT_EQ(frame->CropBtn->Down(), c.answer == mrYes);
+    }
+}
+
+TEST_F(FrameSteps, AnotherDoubleClickAnsweredNoKeepsTheFirstPicture)
+{
+    MessageAnswers dialogs(mrNo);
+    const QString first = picture(QStringLiteral("london_005.jpg"));
+    doubleClick(first);
+    ASSERT_EQ(frame->State(), S::pmsCrop);
+    doubleClick(picture(QStringLiteral("london_006.jpg")));
+    EXPECT_EQ(dialogs.asked, QStringList{SCancelComposition()});
+    EXPECT_EQ(frame->CurrentFileName(), first);
+    EXPECT_TRUE(frame->InComposing());
+    EXPECT_EQ(frame->State(), S::pmsCrop);
+}
+
+// Compose A from the grid, adjust it, then compose B: the adjust step shows
+// B, and nothing of A comes back.
+TEST_F(FrameSteps, EachPictureChosenOnTheComparisonScreenIsANewComposition)
+{
+    MessageAnswers dialogs(mrYes);
+    const QString a = picture(QStringLiteral("london_007.jpg"));
+    const QString b = picture(QStringLiteral("portrait_016.jpg"));
+    frame->ChangeSelMode(frame->ComparePictBtn);
+
+    chooseInGrid(a);
+    frame->ComparePicturesNextClick();
+    ASSERT_EQ(frame->State(), S::pmsCrop);
+    EXPECT_EQ(frame->CurrentFileName(), a);
+    frame->TabChange(frame->EditBtn);
+    const QImage adjustedA = AdjustedPicture(*frame->AdjustFrame1->Module).toImage();
+
+    chooseInGrid(b);
+    frame->ComparePicturesNextClick();
+    EXPECT_EQ(dialogs.asked, QStringList{SCancelComposition()});
+    ASSERT_EQ(frame->State(), S::pmsCrop);
+    EXPECT_EQ(frame->CurrentFileName(), b);
+    frame->TabChange(frame->EditBtn);
+    const QImage adjustedB = AdjustedPicture(*frame->AdjustFrame1->Module).toImage();
+    EXPECT_TRUE(testsupport::imagesNear(adjustedB, frame->IDFrame->IDModule()->IntermediateImage().toImage()));
+    EXPECT_FALSE(testsupport::imagesNear(adjustedB, adjustedA, 40));
+}
+
+TEST_F(FrameSteps, ADoubleClickInComparisonModeLeavesTheCompositionAlone)
+{
+    MessageAnswers dialogs(mrYes);
+    const QString a = picture(QStringLiteral("london_008.jpg"));
+    doubleClick(a);
+    frame->TabChange(frame->EditBtn);
+    const QImage adjusted = AdjustedPicture(*frame->AdjustFrame1->Module).toImage();
+    frame->ChangeSelMode(frame->ComparePictBtn);
+    doubleClick(picture(QStringLiteral("london_009.jpg")));
+    EXPECT_TRUE(dialogs.asked.isEmpty());
+    EXPECT_EQ(frame->ComparePicturesFrame->PictureFrames().Count(), 1);
+    EXPECT_EQ(frame->CurrentFileName(), a);
+    EXPECT_TRUE(testsupport::imagesNear(AdjustedPicture(*frame->AdjustFrame1->Module).toImage(), adjusted));
+}
+
+TEST_F(FrameSteps, TheBusyStateNestsAndAnExceptionCannotKeepIt)
+{
+    {
+        TBrisoltFrame::BusyScope outer(*frame);
+        {
+            TBrisoltFrame::BusyScope inner(*frame);
+            EXPECT_FALSE(frame->isEnabled());
+        }
+        EXPECT_TRUE(frame->Busy());
+        EXPECT_FALSE(frame->isEnabled());
+    }
+    EXPECT_TRUE(frame->isEnabled());
+    try {
+        TBrisoltFrame::BusyScope busy(*frame);
+        throw std::runtime_error("failed");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_FALSE(frame->Busy());
+    EXPECT_TRUE(frame->isEnabled());
+}
+
+TEST_F(FrameSteps, TheIDTypePageShowsTheRuleInItsUnit)
+{
+    MessageAnswers dialogs(mrOk);
+    struct Case {
+        TUnitOfMeasure unit;
+        double width;
+        TFaceDetectionMethod method;
+        QString width_text;
+        QString caption;
+    };
+    const QLocale locale;
+    const Case cases[] = {
+        {TUnitOfMeasure::uomMM, 35, TFaceDetectionMethod::fdmTwoPoints, QStringLiteral("35"), SHeadSize()},
+        {TUnitOfMeasure::uomInch, 2, TFaceDetectionMethod::fdmTwoPoints, locale.toString(2.0, 'f', 2), SHeadSize()},
+        {TUnitOfMeasure::uomPixel, 1200, TFaceDetectionMethod::fdmTrheePoint, locale.toString(1200.0, 'f', 0),
+         SFacialArea()},
+    };
+    for (const Case& c : cases) {
+        TIDInformation rule = PassportRule();
+        rule.UnitMeasure_ID = c.unit;
+        rule.Width = c.width;
+        rule.FaceDetectionMethod = c.method;
+        frame->SetIDInfo(rule);
+        frame->TabChange(frame->IDTypeBtn);
+        frame->TabChange(frame->CropBtn); // no picture: back to the picture choice, then to the page again
+        frame->TabChange(frame->IDTypeBtn);
+        EXPECT_EQ(frame->WidthLabel->text(), c.width_text);
+        EXPECT_EQ(frame->FacialAreaHeadSizeLabel->text(), c.caption);
+        EXPECT_EQ(frame->UoMinchBtn->Down(), c.unit == TUnitOfMeasure::uomInch);
+    }
+}
