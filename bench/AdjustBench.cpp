@@ -74,7 +74,7 @@ void BM_ChainAllSteps(benchmark::State& state)
     for (auto _ : state)
         pipeline.module.SetCyan(qint16(++value % 50));
 }
-BENCHMARK(BM_ChainAllSteps)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ChainAllSteps)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 // The floor of a chain with every step: one table per channel from the
 // intermediate picture into the shown one, then to HLS and back.
@@ -95,7 +95,7 @@ void BM_LutAndHlsFloor(benchmark::State& state)
         benchmark::DoNotOptimize(shown.data);
     }
 }
-BENCHMARK(BM_LutAndHlsFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LutAndHlsFloor)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 // A slider move as the levels panel sees it: the chain, then the gray levels
 // of the result counted again for the histogram.

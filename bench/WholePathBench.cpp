@@ -245,5 +245,6 @@ void BM_WholeOrderFloor24mp(benchmark::State& state)
 } // namespace
 
 // The order first, so that its peak memory is its own.
-BENCHMARK(BM_WholeOrder24mp)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3)->Repetitions(5);
-BENCHMARK(BM_WholeOrderFloor24mp)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3)->Repetitions(5);
+// CPU time is that of all the process's threads: the work done, whatever else runs on the machine.
+BENCHMARK(BM_WholeOrder24mp)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(3)->Repetitions(5);
+BENCHMARK(BM_WholeOrderFloor24mp)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(3)->Repetitions(5);
