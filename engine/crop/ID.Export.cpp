@@ -4,6 +4,7 @@
 #include "engine/crop/ID.Straighten.h"
 #include "engine/rules/Brisolt.Module.h"
 #include "platform/imaging/ImageOps.h"
+#include "platform/imaging/TurnedCut.h"
 
 #include <algorithm>
 #include <cmath>

@@ -51,16 +51,6 @@ void DrawTurned(const Bitmap& source, double angle, const QPointF& centre, const
 // added pixels is unchanged.
 [[nodiscard]] Bitmap ExtendedByEdgeStrips(const Bitmap& source, int left, int top, int right, int bottom, int depth);
 
-// What the export of a cut gives, made from the pixels it reads alone: the
-// background with source drawn turned onto it as DrawTurned draws it
-// (bicubic), widened as ExtendedByEdgeStrips widens it by how far cut reaches
-// beyond the background on each side, the rectangle cut (background
-// coordinates) taken out of that and resampled to size (bicubic, at least
-// 1 x 1). The work follows the resampled size, not the cut's.
-[[nodiscard]] Bitmap ScaledCutOfTurned(const Bitmap& background, const Bitmap& source, double angle,
-                                       const QPointF& centre, const QPointF& offset, const QRect& cut, int stripDepth,
-                                       const QSize& size);
-
 // All visible layers drawn in order onto a bitmap of the canvas's (layer 0's)
 // size: positions, turns, opacity and alpha channels applied (bilinear).
 [[nodiscard]] Bitmap ComposedLayers(const LayerStack& layers);

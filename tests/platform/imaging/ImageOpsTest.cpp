@@ -1,5 +1,6 @@
 #include "platform/Exception.h"
 #include "platform/imaging/ImageOps.h"
+#include "platform/imaging/TurnedCut.h"
 #include "platform/vision/ObjectsFinder.h"
 #include "support/TestSupport.h"
 
