@@ -11,6 +11,7 @@
 #include "engine/rules/Brisolt.RulesDatabase.h"
 #include "kit/Corvadine.Dialogs.h"
 #include "kit/ErrorBoundary.h"
+#include "platform/desktop/EndSignals.h"
 #include "platform/desktop/Localizer.h"
 #include "platform/desktop/SingleInstance.h"
 
@@ -149,6 +150,19 @@ int main(int argc, char** argv)
     CloseSplash(form.get());
     form->show();
     installTestHooks(hooks, *form, *module);
+
+    // A logout, a hang-up or Ctrl+C closes the program as its Exit does, so
+    // that the work area saves its settings and empties its temporary folder.
+    std::unique_ptr<platform::EndSignals> endSignals;
+    try {
+        endSignals = std::make_unique<platform::EndSignals>();
+        QObject::connect(endSignals.get(), &platform::EndSignals::endRequested, form.get(), [](int signalNumber) {
+            qCInfo(lcStart) << "Ending on signal" << signalNumber;
+            QCoreApplication::quit();
+        });
+    } catch (const platform::Exception& error) {
+        qCWarning(lcStart) << error.message();
+    }
 
     const int result = QCoreApplication::exec();
 

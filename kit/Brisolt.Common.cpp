@@ -93,6 +93,11 @@ QColor TColorToQColor(TColor color)
     return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
 }
 
+TColor QColorToTColor(const QColor& color)
+{
+    return TColor(color.blue()) << 16 | TColor(color.green()) << 8 | TColor(color.red());
+}
+
 double RoundHalfEven(double value)
 {
     // nearbyint follows the current rounding mode, which is to-nearest-even.

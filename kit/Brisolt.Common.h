@@ -23,6 +23,8 @@ using TColor = quint32;
 
 // $00BBGGRR, as stored by the settings and given by the screens, to a Qt colour.
 QColor TColorToQColor(TColor color);
+// A Qt colour as the settings store it ($00BBGGRR); the alpha is dropped.
+TColor QColorToTColor(const QColor& color);
 
 // Money: a fixed-point value with four decimals, held as a count of ten-thousandths.
 using TCurrency = qint64;

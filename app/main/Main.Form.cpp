@@ -148,7 +148,6 @@ TSmartButton* TMainForm::menuButton(TSmartSplitView* menu, int width, const TPad
     button->SetLabelEnabledFont({font, QColor(0xC0, 0xC0, 0xC0)});
     button->SetLabelUpFont({font, Qt::white});
     button->SetLabelDownFont({font, Qt::white});
-    button->OnMouseEnter = Guarded([this](QObject* sender) { MainMenuBtnMouseEnter(sender); });
     return button;
 }
 
@@ -178,6 +177,10 @@ void TMainForm::createMenus()
         menuButton(FMainMenuSplitView, kMainMenuWidth, {80, 11, 0, 0}, kMainMenuColour, QStringLiteral("menu-exit"));
     FMainMenuExitBtn->setObjectName(QStringLiteral("MainMenuExitBtn"));
     FMainMenuExitBtn->SetAction(FExitAction);
+    // Only the main menu's own rows open and close the sub-menus: entering a
+    // sub-menu's entry must leave that sub-menu open.
+    for (TSmartButton* row : {FMainMenuLangBtn, FMainMenuAssBtn, FMainMenuExitBtn})
+        row->OnMouseEnter = Guarded([this](QObject* sender) { MainMenuBtnMouseEnter(sender); });
 
     FLangMenuSplitView = new TSmartSplitView(this);
     FLangMenuSplitView->setObjectName(QStringLiteral("LangMenuSplitView"));

@@ -1,10 +1,6 @@
 #include "app/main/Main.Language.h"
 
-#include <array>
-
 namespace {
-
-constexpr std::array<int, 4> kFallbackOrder = {kLangEnglish, 12, 7, 16};
 
 bool hasFile(int languageId, const QString& programFilePath)
 {
@@ -37,18 +33,11 @@ int SystemLanguageID()
 
 TResolvedLanguage ResolveLanguage(int savedLanguage, int systemLanguage, const QString& programFilePath)
 {
-    int language = savedLanguage != 0 ? savedLanguage : systemLanguage;
-    if (!hasFile(language, programFilePath) && language != kLangEnglish) {
-        language = 0;
-        for (int candidate : kFallbackOrder) {
-            if (hasFile(candidate, programFilePath)) {
-                language = candidate;
-                break;
-            }
-        }
-    }
-    if (language <= 0 || language == kLangEnglish)
-        return {language, {}};
+    const int language = savedLanguage != 0 ? savedLanguage : systemLanguage;
+    // English is built in, so it is always present and heads the fallback
+    // order: nothing after it is ever reached.
+    if (language <= 0 || language == kLangEnglish || !hasFile(language, programFilePath))
+        return {kLangEnglish, {}};
     return {language, GetLanguageFileCode(language, programFilePath)};
 }
 

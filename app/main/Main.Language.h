@@ -28,9 +28,9 @@ struct TResolvedLanguage {
     friend bool operator==(const TResolvedLanguage&, const TResolvedLanguage&) = default;
 };
 
-// The saved language, else the system's; a language without its file falls
-// back to the first of English, French, German, Italian that has one (English
-// only through an "EN" file), else to 0. English (9) and 0 use the built-in texts.
+// The saved language, else the system's; a language without its file (0, the
+// C locale, included) gets the built-in English (9, no code), which is always
+// present.
 TResolvedLanguage ResolveLanguage(int savedLanguage, int systemLanguage, const QString& programFilePath);
 
 // English always, and each of Arabic, German, Spanish, French, Italian and

@@ -176,19 +176,23 @@ void TIDManagementForm::LoadSettings()
     FIDInfo.ID = card;
 }
 
-void TIDManagementForm::SaveSettings()
+void TIDManagementForm::SaveSettings(bool RuleTaken)
 {
     platform::IniFile ini(ForceAppDataFolder() + SettingsFileName());
     int card = FIDInfo.ID;
-    WriteSettings(ini, {{kSettingsSection, QStringLiteral("CountriesID"), &FCountryID, 0},
-                        {kSettingsSection, QStringLiteral("ID_Card"), &card, -1}});
+    SettingsTable entries = {{kSettingsSection, QStringLiteral("CountriesID"), &FCountryID, 0}};
+    // The work area starts with the rule named here: only a rule taken with
+    // "Select" may become it, never one merely looked at.
+    if (RuleTaken)
+        entries.push_back({kSettingsSection, QStringLiteral("ID_Card"), &card, -1});
+    WriteSettings(ini, entries);
     ini.save();
 }
 
 void TIDManagementForm::done(int result)
 {
-    // Settings are written however the window closes.
-    RunGuarded([this] { SaveSettings(); });
+    // The country shown last is remembered however the window closes.
+    RunGuarded([this, result] { SaveSettings(result == mrOk); });
     delete Overlay;
     Overlay = nullptr;
     QDialog::done(result);

@@ -9,9 +9,9 @@
 //
 // shows the window modally over owner (which may be null) on the open rules
 // database connection, and returns the rule shown when the user pressed
-// "Select", or nothing when the window was closed otherwise. The country and
-// the rule shown last are remembered in the settings either way ("CountriesID"
-// and "ID_Card" of section "ManagementForm").
+// "Select", or nothing when the window was closed otherwise. The country shown
+// last is remembered in the settings either way ("CountriesID" of section
+// "ManagementForm"); the rule ("ID_Card") only when it was taken with "Select".
 //
 // The value side (limits, unit change, typing delay) follows the pure rules of
 // ID.Management.Limits. Each number field has its own pending apply: typed
@@ -162,7 +162,8 @@ private:
     void FillCountries();
     void FillIDTypes();
     void LoadSettings();
-    void SaveSettings();
+    // Writes the country shown, and the rule shown when it was taken.
+    void SaveSettings(bool RuleTaken);
     void UpdateCountriesAndIDs();
     void ShowIDInfo();
     void UpdatePreview();

@@ -119,7 +119,7 @@ TFacialAreaColours FacialAreaColours(bool checkFacialArea, bool checkFacialOK)
     return {0xFFFFFF, checkFacialOK ? TColor(0x609329) : TColor(0x4C5FE2)};
 }
 
-QString StraightenedCopyName(const QString& pictureFile)
+QString StraightenedCopyName(const QString& pictureFile, int maxBytes)
 {
     // A copy made before carries the temporary folder's unique prefix
     // ("<uuid>-<n>-"); it is dropped so that the name does not grow with it.
@@ -129,7 +129,17 @@ QString StraightenedCopyName(const QString& pictureFile)
     QString base = info.completeBaseName();
     base.remove(uniquePrefix);
     const QString suffix = info.suffix();
-    return base + QStringLiteral("-Rotate") + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
+    QString tail = QStringLiteral("-Rotate") + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
+    const auto fits = [&] { return QFile::encodeName(base + tail).size() <= maxBytes; };
+    // A character outside the basic plane is two UTF-16 units: both go at once.
+    const auto dropLastCharacter = [](QString& text) {
+        text.chop(text.size() >= 2 && text.back().isLowSurrogate() ? 2 : 1);
+    };
+    while (!fits() && !base.isEmpty())
+        dropLastCharacter(base);
+    while (!fits() && !tail.isEmpty())
+        dropLastCharacter(tail);
+    return base + tail;
 }
 
 void WriteStraightenedCopy(const platform::Bitmap& picture, const QString& path, int dpi)

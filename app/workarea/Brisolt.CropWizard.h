@@ -9,6 +9,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <limits>
 #include <optional>
 
 // ---- Pages and captions ----
@@ -93,8 +94,10 @@ TFacialAreaColours FacialAreaColours(bool checkFacialArea, bool checkFacialOK);
 // ---- The straightened copy ----
 
 // The straightened copy's name: the picture's base name, "-Rotate" and its
-// own extension (the data are JPEG whatever the extension says).
-QString StraightenedCopyName(const QString& pictureFile);
+// own extension (the data are JPEG whatever the extension says), in at most
+// maxBytes bytes of file name encoding: a longer base name loses its end,
+// whole characters at a time (and an absurdly long extension its end too).
+QString StraightenedCopyName(const QString& pictureFile, int maxBytes = std::numeric_limits<int>::max());
 // Writes the straightened copy as JPEG data to a path that must not exist:
 // the name is taken by an exclusive creation, which also refuses a link left
 // in its place, and the picture then replaces that empty file of ours. Raises

@@ -14,6 +14,7 @@
 #include "platform/views/LayerView.h"
 #include "platform/views/RulerBox.h"
 
+#include <QColorDialog>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -123,6 +124,25 @@ public:
     ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+// Holds the wizard's buttons disabled while one of its commands runs: a click
+// that arrives meanwhile (the second of a double click) is dropped instead of
+// running a command inside another.
+class WizardCommandLock {
+public:
+    explicit WizardCommandLock(QWidget* buttons)
+        : m_buttons(buttons), m_wasDisabled(buttons->testAttribute(Qt::WA_ForceDisabled))
+    {
+        m_buttons->setEnabled(false);
+    }
+    ~WizardCommandLock() { m_buttons->setEnabled(!m_wasDisabled); }
+    WizardCommandLock(const WizardCommandLock&) = delete;
+    WizardCommandLock& operator=(const WizardCommandLock&) = delete;
+
+private:
+    QWidget* m_buttons;
+    bool m_wasDisabled;
 };
 
 // Colours offered for a new background ($00BBGGRR).
@@ -470,8 +490,11 @@ void TBrisoltFrame::BuildBackgroundBody(QWidget* body)
     traceRows->addWidget(text(tr("Use the left button to trace the profile of the head and shoulders.") + QLatin1Char('\n')
                                   + tr("Use the right button to clear the trace."),
                               trace));
+    // The quarter turn it is bound to turns the crop picture, which this page
+    // does not show (and whose finished crop it would spoil): not offered here.
     Button1 = WizardButton(tr("Rotate"), trace, "Button1");
     traceRows->addWidget(Button1, 0, Qt::AlignLeft);
+    Button1->hide();
     BackgndBack01Btn = WizardButton(tr("Back"), trace, "BackgndBack01Btn");
     BackgndNext01Btn = WizardButton(tr("Next"), trace, "BackgndNext01Btn");
     buttonRow(traceRows, BackgndBack01Btn, BackgndNext01Btn);
@@ -506,7 +529,12 @@ void TBrisoltFrame::BuildBackgroundBody(QWidget* body)
     BackgndColorPicker->setFixedHeight(28);
     for (const auto& [name, colour] : kBackgroundColours)
         AddBackgroundColour(tr(name), colour);
-    editRows->addWidget(BackgndColorPicker);
+    auto* colourRow = new QHBoxLayout;
+    colourRow->addWidget(BackgndColorPicker, 1);
+    TButton* otherColour = SmallButton(tr("Other..."), edit, "BackgndOtherColorBtn", 72);
+    otherColour->setFixedHeight(28);
+    colourRow->addWidget(otherColour);
+    editRows->addLayout(colourRow);
     auto* pictureRow = new QHBoxLayout;
     pictureRow->addWidget(Label(tr("Background picture"), edit));
     pictureRow->addStretch(1);
@@ -529,6 +557,7 @@ void TBrisoltFrame::BuildBackgroundBody(QWidget* body)
     connect(BackgndReplBlurTrackBar, &QSlider::valueChanged, this,
             Guarded([this] { BackgndReplBlurTrackBarChange(); }));
     connect(BackgndColorPicker, &QComboBox::activated, this, Guarded([this] { BackgndColorPickerSelect(); }));
+    connect(otherColour, &QPushButton::clicked, this, Guarded([this] { BackgndOtherColorClick(); }));
     connect(BackgndLoadPictureBtn, &QPushButton::clicked, this, Guarded([this] { BackgndLoadPictureBtnClick(); }));
     BackgndPageControl->setCurrentIndex(0);
 }
@@ -784,6 +813,7 @@ void TBrisoltFrame::PlaceCovers(bool Visible)
 void TBrisoltFrame::BackgndNextBtnClick()
 {
     TAdjustModule* adjust = AdjustFrame1->Module;
+    const WizardCommandLock lock(BackgndPageControl);
     try {
         switch (FBackgndState) {
         case BS::bsIdle:
@@ -793,7 +823,8 @@ void TBrisoltFrame::BackgndNextBtnClick()
             adjust->BackgndEndTrace();
             {
                 const WaitCursor wait;
-                QCoreApplication::processEvents();
+                // The hourglass shows; clicks wait until the clean is done.
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
                 adjust->BackgndClean();
             }
             adjust->BackgndBeginReplace();
@@ -820,6 +851,7 @@ void TBrisoltFrame::BackgndNextBtnClick()
 void TBrisoltFrame::BackgndBackBtnClick()
 {
     TAdjustModule* adjust = AdjustFrame1->Module;
+    const WizardCommandLock lock(BackgndPageControl);
     switch (FBackgndState) {
     case BS::bsIdle:
         return;
@@ -856,6 +888,15 @@ void TBrisoltFrame::BackgndReplBlurTrackBarChange()
 void TBrisoltFrame::BackgndColorPickerSelect()
 {
     AdjustFrame1->Module->BackgndSetColor(BackgndPickerColour());
+}
+
+void TBrisoltFrame::BackgndOtherColorClick()
+{
+    const QColor chosen = QColorDialog::getColor(TColorToQColor(BackgndPickerColour()), this, tr("Background color"));
+    if (!chosen.isValid())
+        return;
+    SetBackgndPickerColour(QColorToTColor(chosen));
+    BackgndColorPickerSelect();
 }
 
 void TBrisoltFrame::BackgndLoadPictureBtnClick()

@@ -159,7 +159,6 @@ void TBrisoltFrame::BuildCropPage()
     MagnifyIEView->setObjectName(QStringLiteral("MagnifyIEView"));
     MagnifyIEView->setFixedSize(kMagnifierSize);
     MagnifyIEView->setBackgroundColor(TColorToQColor(kSilver));
-    MagnifyIEView->overlayPainter = [this](QPainter& canvas) { MagnifyIEViewDrawBackBuffer(canvas); };
     MagnifyIEView->hide();
 
     BuildCroppedPage();
@@ -481,7 +480,8 @@ void TBrisoltFrame::GoNextClick()
     try {
         SetCropStep(CS::csNone);
         crop->SetIDInformation(FIDInfo);
-        const QString copy = NewTempFileName(QLatin1Char('-') + StraightenedCopyName(FCurrentFileName));
+        const QString copy = NewTempFileName(
+            QLatin1Char('-') + StraightenedCopyName(FCurrentFileName, platform::PrivateFolder::kMaxSuffixBytes - 1));
         const int dpi = FIDInfo.DpiResolution > 0 && FIDInfo.DpiResolution <= 65535 ? FIDInfo.DpiResolution : kCopyDpi;
         WriteStraightenedCopy(crop->Layers().layer(0).bitmap, copy, dpi);
         FCurrentFileName = copy;
@@ -503,6 +503,11 @@ void TBrisoltFrame::GoNextClick()
         OfferPointingSteps();
     } catch (const EEyesDiffersFromTwo&) {
         OfferPointingSteps();
+    } catch (...) {
+        // The copy could not be made or read: no composition is left on a
+        // blank page; the error boundary says why.
+        SetModuleState(TPassportModuleState::pmsSelImg);
+        throw;
     }
 }
 

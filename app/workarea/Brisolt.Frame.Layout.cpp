@@ -96,12 +96,6 @@ TSmartButton* UnitButton(const QString& text, int tag, QWidget* parent)
     return button;
 }
 
-// A Qt colour as the module stores colours ($00BBGGRR).
-TColor StoredColour(const QColor& colour)
-{
-    return TColor(colour.blue()) << 16 | TColor(colour.green()) << 8 | TColor(colour.red());
-}
-
 QIcon Swatch(TColor colour)
 {
     QPixmap pixmap(18, 14);
@@ -551,7 +545,7 @@ void TBrisoltFrame::BackgroundcolorBtnClick()
     const QColor chosen = QColorDialog::getColor(TColorToQColor(LayoutFrame1->Module->BackgroundColor()), this);
     if (!chosen.isValid())
         return;
-    SelectBackgroundColor(StoredColour(chosen));
+    SelectBackgroundColor(QColorToTColor(chosen));
     BackgroundcolorCPChange();
 }
 
@@ -593,6 +587,7 @@ void TBrisoltFrame::LayoutNameCBChange()
         return;
     FLayoutID = LayoutFrame1->Module->ChangeLayout(LayoutNameCB->currentIndex());
     ShowLayoutSettings();
+    SaveSettings();
 }
 
 void TBrisoltFrame::SaveLayoutBtnClick()
@@ -668,6 +663,7 @@ void TBrisoltFrame::PrintBtnClick()
     LayoutFrame1->Print();
     FSelectedPrinter = dialog.SelectedPrinter();
     FSelectedPaper = dialog.SelectedPaper();
+    SaveSettings();
 }
 
 void TBrisoltFrame::ExportLayoutBtnClick()
@@ -697,4 +693,5 @@ void TBrisoltFrame::ExportLayoutBtnClick()
     FExportFileName = dialog.FileName();
     FExportSingleEnabled = single;
     FExportMultiEnabled = multi;
+    SaveSettings();
 }

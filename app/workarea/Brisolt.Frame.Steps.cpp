@@ -257,10 +257,15 @@ void TBrisoltFrame::BuildIDTypePage()
 void TBrisoltFrame::SetIDInfo(const TIDInformation& Value)
 {
     FIDInfo = Value;
+    FRuleInUse = true;
 }
 
 void TBrisoltFrame::ShowIDTypeInfo()
 {
+    if (!FRuleInUse) {
+        IDTypeStepPanel->hide();
+        return;
+    }
     for (TSmartButton* unit : {UoMmmBtn, UoMinchBtn, UoMpixelBtn})
         unit->SetDown(false);
     switch (FIDInfo.UnitMeasure_ID) {
@@ -296,17 +301,60 @@ void TBrisoltFrame::ShowIDTypeInfo()
     IDTypeStepPanel->show();
 }
 
-void TBrisoltFrame::SelectIDType()
+std::optional<TIDInformation> TBrisoltFrame::ChooseRule()
 {
     const TRuleChooser choose = FRuleChooser ? FRuleChooser : TRuleChooser(&TIDManagementForm::ChooseRule);
-    const std::optional<TIDInformation> chosen = choose(this, FModule->DBConn());
+    return choose(this, FModule->DBConn());
+}
+
+bool TBrisoltFrame::RuleInUseExists() const
+{
+    TIDInformation stored;
+    return FModule->LoadIDInfo(FIDInfo.ID, stored);
+}
+
+void TBrisoltFrame::SelectIDType()
+{
+    std::optional<TIDInformation> chosen = ChooseRule();
+    if (!chosen && FRuleInUse && !RuleInUseExists()) {
+        // Deleted in the selector: the work area must not go on with a rule
+        // that no longer exists.
+        ShowMessageDialog(tr("The document rule in use, \"%1\", has been deleted. Please choose the rule to work with.")
+                              .arg(FIDInfo.Name),
+                          TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK}, true);
+        chosen = ChooseRule();
+        if (!chosen) {
+            DropRule();
+            return;
+        }
+    }
     if (!chosen)
         return;
     BusyScope busy(*this);
     FIDInfo = *chosen;
+    FRuleInUse = true;
     ShowIDTypeInfo();
     if (FInComposing)
         ApplyRuleToComposition();
+    SaveSettings();
+}
+
+void TBrisoltFrame::DropRule()
+{
+    FRuleInUse = false;
+    FIDInfo = TIDInformation();
+    FIDInfo.ID = -1;
+    if (FState == TPassportModuleState::pmsNone || FState == TPassportModuleState::pmsSelImg)
+        ShowIDTypeInfo();
+    else
+        SetModuleState(TPassportModuleState::pmsSelImg);
+}
+
+bool TBrisoltFrame::EnsureRule()
+{
+    if (!FRuleInUse)
+        SelectIDType();
+    return FRuleInUse;
 }
 
 // A rule chosen during a composition applies at once: the crop and the
@@ -369,7 +417,7 @@ void TBrisoltFrame::SetModuleState(TPassportModuleState Value)
         FInComposing = false;
         SetCropStep(TCropState::csNone);
         StatePageControl->setCurrentIndex(0);
-        QCoreApplication::processEvents();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         CenterPageControl->setCurrentIndex(static_cast<int>(FSelectionMode));
         MarkStep(Value);
         ShowIDTypeInfo();
@@ -518,6 +566,8 @@ void TBrisoltFrame::MViewDblClick()
     const QString file = SelectedPictureFile();
     if (file.isEmpty())
         return;
+    if (FSelectionMode != TSelectionMode::smComparePict && !EnsureRule())
+        return;
     BusyScope busy(*this);
     if (FSelectionMode == TSelectionMode::smComparePict) {
         // Adding to the comparison grid leaves a composition under way alone.
@@ -539,6 +589,8 @@ void TBrisoltFrame::MViewDblClick()
 
 void TBrisoltFrame::ComparePicturesNextClick()
 {
+    if (!EnsureRule())
+        return;
     if (FInComposing && ShowMessageDialog(SCancelComposition(), TMsgDlgType::mtWarning,
                                           {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, true) != mrYes)
         return;

@@ -16,6 +16,7 @@
 #include "kit/SmartButton.h"
 #include "platform/data/IniFile.h"
 #include "platform/shell/FolderTree.h"
+#include "platform/views/LayerView.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -83,6 +84,8 @@ TBrisoltFrame::TBrisoltFrame(QWidget* AOwner, TVolumeSource volumes)
     FRightMenuWidth = 335;
     FPathTemp = GetAppDataFolder() + QStringLiteral("VorlaneTmp/");
     FTempFolder = platform::PrivateFolder(FPathTemp);
+    // Copies that a crash or a kill left behind are customers' photos too.
+    EmptyTempFolder();
 
     FLeftOverlay = std::make_unique<TOverlayForm>();
     FTopOverlay = std::make_unique<TOverlayForm>();
@@ -101,12 +104,12 @@ TBrisoltFrame::~TBrisoltFrame()
     IDFrame->OnHeadSizeChange = nullptr;
     IDFrame->OnEyesDistanceChange = nullptr;
     IDFrame->OnCropStateChange = nullptr;
+    IDFrame->OnMarkRefused = nullptr;
     if (LayoutFrame1->Module)
         LayoutFrame1->Module->OnUpdateLayutPaperLenght = nullptr;
     FModule.reset();
 
-    for (const QString& left : FTempFolder.removeTracked())
-        qCWarning(lcFrame) << "A straightened copy could not be removed:" << left;
+    EmptyTempFolder();
     try {
         SaveSettings();
     } catch (const platform::Exception& error) {
@@ -261,8 +264,14 @@ void TBrisoltFrame::WireModules()
     IDFrame->OnHeadSizeChange = [this](double size, qint32 percent) { OnHeadSizeChange(size, percent); };
     IDFrame->OnEyesDistanceChange = [this](double distance) { OnEyesDistanceChange(distance); };
     IDFrame->OnCropStateChange = [this](TIDFrameState state) { OnCropStateChange(state); };
+    IDFrame->OnMarkRefused = [](TMarkFault fault) {
+        ShowMessageDialog(MarkFaultText(fault), TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK}, true);
+    };
     if (IDFrame->IDModule())
         IDFrame->IDModule()->SetMagnifyImageView(MagnifyIEView);
+    // The magnifier shows the module's square under the crop page's own
+    // dotted cross-hair, which takes the place of the module's mark.
+    MagnifyIEView->overlayPainter = [this](QPainter& canvas) { MagnifyIEViewDrawBackBuffer(canvas); };
 
     if (TLayoutModule* layout = LayoutFrame1->Module) {
         layout->OnUpdateLayutPaperLenght = [this](double value) { OnUpdateLayutPaperLenght(value); };
@@ -302,7 +311,8 @@ void TBrisoltFrame::Initialize()
 void TBrisoltFrame::LoadIDTimerTimer()
 {
     LoadIDTimer->stop();
-    if (FModule->LoadIDInfo(FIDInfo.ID, FIDInfo))
+    FRuleInUse = FModule->LoadIDInfo(FIDInfo.ID, FIDInfo);
+    if (FRuleInUse)
         SetModuleState(TPassportModuleState::pmsSelImg);
     else
         SelectIDType();
@@ -328,6 +338,12 @@ bool TBrisoltFrame::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+void TBrisoltFrame::EmptyTempFolder() const
+{
+    for (const QString& left : FTempFolder.removeFiles())
+        qCWarning(lcFrame) << "A straightened copy could not be removed:" << left;
+}
+
 QString TBrisoltFrame::NewTempFileName(const QString& suffix)
 {
     ForceAppDataFolder();
@@ -343,6 +359,8 @@ void TBrisoltFrame::LoadSettings()
     ApplySettings(settings);
 }
 
+// Called at close and whenever the user makes a lasting choice (rule, stored
+// layout, printer, export folder), so that a logout or a crash loses none.
 void TBrisoltFrame::SaveSettings()
 {
     // Every key is written into one copy of the file, which then replaces the

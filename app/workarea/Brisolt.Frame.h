@@ -126,12 +126,18 @@ public:
 
     // ---- Steps (Brisolt.Frame.Steps.cpp) ----
     const TIDInformation& IDInfo() const { return FIDInfo; }
-    // Copies the rule; nothing changes on screen.
+    // Copies the rule, which is then in use; nothing changes on screen.
     void SetIDInfo(const TIDInformation& Value);
+    // A document rule is in use: the remembered one was found, or one was
+    // chosen. Without one nothing is cropped: starting a composition asks for
+    // a rule first.
+    bool RuleInUse() const { return FRuleInUse; }
     TPassportModuleState State() const { return FState; }
     void SetModuleState(TPassportModuleState Value);
     // Opens the rules selector; a rule chosen there applies to the current
-    // composition at once, without changing the step.
+    // composition at once, without changing the step. When the rule in use was
+    // deleted there and none was chosen, the user is told and asked again;
+    // without a choice then, the work area goes on without a rule.
     void SelectIDType();
     // A picture has been taken into the crop step.
     bool InComposing() const { return FInComposing; }
@@ -169,7 +175,7 @@ public:
     // The folder of straightened copies.
     QString PathTemp() const { return FPathTemp; }
     // Makes the folder of straightened copies (private to the user) when it is
-    // missing, and a new file name in it that close will remove.
+    // missing, and a new file name in it; start and close empty the folder.
     QString NewTempFileName(const QString& suffix);
 
     // ---- Form: top bar and columns (Brisolt.Frame.cpp) ----
@@ -449,6 +455,8 @@ public:
     void BackgndReplThresholdTrackBarChange();
     void BackgndReplBlurTrackBarChange();
     void BackgndColorPickerSelect();
+    // "Other...": any colour, chosen in the platform's colour dialog.
+    void BackgndOtherColorClick();
     void BackgndLoadPictureBtnClick();
     void BackgndResetBtnClick();
     TColor BackgndPickerColour() const;
@@ -491,6 +499,8 @@ private:
     void SaveSettings();
     TBrisoltFrameSettings CurrentSettings() const;
     void ApplySettings(const TBrisoltFrameSettings& settings);
+    // Removes every file directly in the folder of straightened copies.
+    void EmptyTempFolder() const;
 
     // Brisolt.Frame.SourcesForm.cpp
     void BuildLeftColumn();
@@ -522,6 +532,15 @@ private:
     void ReturnFromAdjust();
     void EnterAdjustStep();
     void ApplyRuleToComposition();
+    // Shows the rules selector; the rule taken, or nothing.
+    std::optional<TIDInformation> ChooseRule();
+    // The rule in use is still in the rules database.
+    bool RuleInUseExists() const;
+    // Goes on without a rule: a composition under way ends.
+    void DropRule();
+    // Makes sure a rule is in use before a composition starts, asking for one
+    // when none is; false when the user chose none.
+    bool EnsureRule();
     void ShowIDTypeInfo();
     // The file of the thumbnail selected now; empty when none is.
     QString SelectedPictureFile() const;
@@ -641,6 +660,7 @@ private:
 
     // Brisolt.Frame.Steps.cpp
     TRuleChooser FRuleChooser;
+    bool FRuleInUse = false;
     bool FInComposing = false;
     QString FCurrentFileName;
 

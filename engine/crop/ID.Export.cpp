@@ -65,3 +65,22 @@ platform::Bitmap CroppedIDPhoto(const TIDModule& module)
     return CroppedPhoto(layers.layer(TIDModule::kCanvasLayer).bitmap, layers.layer(TIDModule::kPictureLayer),
                         module.LastMaskRect(), IDCardPixelSize(module.IDInformation()));
 }
+
+TPhotoInputs PhotoInputs(const TIDModule& module)
+{
+    TPhotoInputs inputs;
+    const platform::LayerStack& layers = module.Layers();
+    if (layers.count() > TIDModule::kPictureLayer) {
+        const platform::Layer& picture = layers.layer(TIDModule::kPictureLayer);
+        inputs.Canvas = layers.layer(TIDModule::kCanvasLayer).bitmap;
+        inputs.Picture = picture.bitmap;
+        inputs.PicturePos = picture.pos;
+        inputs.Rotate = picture.rotate;
+        inputs.RotateCenterX = picture.rotateCenterX;
+        inputs.RotateCenterY = picture.rotateCenterY;
+    }
+    inputs.Crop = module.LastMaskRect();
+    inputs.PhotoSize = IDCardPixelSize(module.IDInformation());
+    inputs.Dpi = module.IDInformation().DpiResolution;
+    return inputs;
+}

@@ -34,3 +34,21 @@ class TIDModule;
 // IDCardPixelSize of IDInformation; empty before a picture is loaded, without a
 // usable crop, or for a rule of no size.
 [[nodiscard]] platform::Bitmap CroppedIDPhoto(const TIDModule& module);
+
+// Everything the finished photo is made of: the canvas, the picture layer's
+// pixels, place and turn, the crop of the last UpdateMask, and the photo's size
+// and resolution from the rule. Two equal records make the same photo.
+struct TPhotoInputs {
+    platform::Bitmap Canvas;
+    platform::Bitmap Picture;
+    QPoint PicturePos;
+    double Rotate = 0;
+    double RotateCenterX = 0.5;
+    double RotateCenterY = 0.5;
+    QRect Crop;
+    QSize PhotoSize;
+    int Dpi = 0;
+    friend bool operator==(const TPhotoInputs&, const TPhotoInputs&) = default;
+};
+// The module's photo inputs as they are now; the bitmaps are shared, not copied.
+[[nodiscard]] TPhotoInputs PhotoInputs(const TIDModule& module);

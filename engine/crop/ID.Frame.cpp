@@ -240,6 +240,10 @@ bool TIDFrame::eventFilter(QObject* watched, QEvent* event)
 void TIDFrame::MouseDown(const QPoint& pointer)
 {
     const QPoint bitmap(ImageEnVect1->xScr2Bmp(pointer.x()), ImageEnVect1->yScr2Bmp(pointer.y()));
+    if (const auto fault = RefusedMark(FState, bitmap, {FIDModule->Eye1, FIDModule->Eye2})) {
+        RaiseEvent(OnMarkRefused, *fault);
+        return;
+    }
     switch (FState) {
     case FS::idfsNormal:
         PickGuideLine(pointer, true);

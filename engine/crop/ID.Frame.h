@@ -5,6 +5,7 @@
 // wizard, places the eyes, head top, chin and face sides by clicks. The frame
 // owns the crop module and reports its state and the changed measures through
 // four events.
+#include "engine/crop/ID.ManualMarks.h"
 #include "kit/Brisolt.Common.h"
 #include "platform/imaging/Bitmap.h"
 
@@ -75,6 +76,9 @@ public:
     TOnHeadSizeChange OnHeadSizeChange;
     TOnEyesDistanceChange OnEyesDistanceChange;
     TOnCropStateChange OnCropStateChange;
+    // A click of the manual crop that cannot mark the face was refused; the
+    // view still waits for the same point.
+    TOnMarkRefused OnMarkRefused;
 
     platform::LayerView* const ImageEnVect1;
     // The sample portrait of the previews (256 x 280).

@@ -68,7 +68,19 @@ void TIDModule::ExportIDForPreview(platform::LayerView* DestIEView)
     FitView();
     DestIEView->fit();
     DestIEView->refresh();
-    FUpdateNecessary = false;
+    SetUpdateNecessary(false);
+}
+
+bool TIDModule::UpdateNecessary() const
+{
+    return FUpdateNecessary || (FExportedInputs && *FExportedInputs != PhotoInputs(*this));
+}
+
+void TIDModule::SetUpdateNecessary(bool value)
+{
+    FUpdateNecessary = value;
+    if (!value)
+        FExportedInputs = PhotoInputs(*this);
 }
 
 void TIDModule::ExportIDHiRes(platform::Bitmap& DestBmp)

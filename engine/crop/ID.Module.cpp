@@ -161,6 +161,7 @@ void TIDModule::UpdateMask()
     }
     RefreshView();
     FUpdateNecessary = true;
+    FExportedInputs.reset(); // the flag decides until the next export
 }
 
 void TIDModule::ClearMask()

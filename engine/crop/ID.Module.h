@@ -6,6 +6,7 @@
 // type, and computes from them the scale, the crop rectangle, the mask and the
 // measures. All positions are pixels of the loaded picture.
 #include "engine/crop/ID.Detection.h"
+#include "engine/crop/ID.Export.h"
 #include "engine/crop/ID.Geometry.h"
 #include "engine/crop/ID.Straighten.h"
 #include "kit/Brisolt.Common.h"
@@ -103,8 +104,12 @@ public:
     void SetMagnifyX(int value) { FMagnifyX = value; }
     int MagnifyY() const { return FMagnifyY; }
     void SetMagnifyY(int value) { FMagnifyY = value; }
-    bool UpdateNecessary() const { return FUpdateNecessary; }
-    void SetUpdateNecessary(bool value) { FUpdateNecessary = value; }
+    // The photo must be made again: the crop was computed anew since the last
+    // export, or what the photo is made of (picture, turn, crop, rule's size
+    // and resolution) is no longer what the last export made it from.
+    bool UpdateNecessary() const;
+    // False: the photo made from the module as it is now is current.
+    void SetUpdateNecessary(bool value);
     const platform::Bitmap& OriginalImage() const { return FOriginalImage; }
     platform::Bitmap& IntermediateImage() { return FIntermediateImage; }
     void SetIntermediateImage(const platform::Bitmap& value) { FIntermediateImage = value; }
@@ -205,6 +210,8 @@ protected:
     int FMagnifyX = 0, FMagnifyY = 0;
     qint32 FLastMaskX1 = 0, FLastMaskY1 = 0, FLastMaskX2 = 0, FLastMaskY2 = 0;
     bool FUpdateNecessary = false;
+    // What the last export made the photo from.
+    std::optional<TPhotoInputs> FExportedInputs;
     platform::Bitmap FOriginalImage;
     platform::Bitmap FIntermediateImage;
     QString FIDPath;

@@ -8,6 +8,7 @@
 #include <QUuid>
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -78,45 +79,32 @@ QString PrivateFolder::newFileName(const QString& suffix)
                              .arg(QUuid::createUuid().toString(QUuid::WithoutBraces))
                              .arg(++m_counter)
                              .arg(suffix);
-    const QString filePath = QDir(m_path).filePath(name);
-    m_tracked.append(filePath);
-    return filePath;
+    return QDir(m_path).filePath(name);
 }
 
-bool PrivateFolder::track(const QString& filePath)
+QStringList PrivateFolder::removeFiles() const
 {
-    const QFileInfo info(filePath);
-    if (QDir::cleanPath(info.absolutePath()) != QDir::cleanPath(m_path))
-        return false;
-    if (!m_tracked.contains(info.absoluteFilePath()))
-        m_tracked.append(info.absoluteFilePath());
-    return true;
-}
-
-QStringList PrivateFolder::removeTracked()
-{
-    QStringList failed;
-    if (m_tracked.isEmpty())
-        return failed;
-    // Names are removed relative to the folder opened without following a
-    // link, so a folder swapped for a link meanwhile is not entered.
+    // Names are read and removed relative to the folder opened without
+    // following a link, so a folder swapped for a link is never entered.
     const int dir = ::open(folderBytes(m_path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (dir < 0 && errno == ENOENT) {
-        m_tracked.clear(); // no folder, so none of its files is left
-        return failed;
-    }
-    for (const QString& file : std::as_const(m_tracked)) {
-        const QByteArray name = QFile::encodeName(QFileInfo(file).fileName());
-        if (dir < 0) {
-            failed.append(file);
-            continue;
-        }
-        if (::unlinkat(dir, name.constData(), 0) != 0 && errno != ENOENT)
-            failed.append(file);
-    }
-    if (dir >= 0)
+    if (dir < 0)
+        return errno == ENOENT ? QStringList() : QStringList{QDir::cleanPath(m_path)};
+    // The listing gets its own descriptor: closedir closes it.
+    DIR* listing = ::fdopendir(::dup(dir));
+    if (!listing) {
         ::close(dir);
-    m_tracked = failed;
+        return {QDir::cleanPath(m_path)};
+    }
+    QStringList failed;
+    while (const dirent* entry = ::readdir(listing)) {
+        struct stat info {};
+        if (::fstatat(dir, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode))
+            continue;
+        if (::unlinkat(dir, entry->d_name, 0) != 0 && errno != ENOENT)
+            failed.append(QDir(m_path).filePath(QFile::decodeName(entry->d_name)));
+    }
+    ::closedir(listing);
+    ::close(dir);
     return failed;
 }
 

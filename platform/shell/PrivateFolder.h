@@ -1,7 +1,6 @@
 #pragma once
 // A folder of working files private to the user: made with mode 0700, never
-// through a link, and at the end only the files this run registered are
-// removed from it.
+// through a link, and emptied of its files without following any link.
 #include <QString>
 #include <QStringList>
 
@@ -19,21 +18,26 @@ public:
     // naming the folder and the reason, when it cannot.
     void ensure() const;
 
-    // A new file name in the folder, "<unique><suffix>", registered for
-    // removal. The folder is ensured first; the file is not created.
-    QString newFileName(const QString& suffix);
-    // Registers a file this run made in the folder; names outside it are refused.
-    bool track(const QString& filePath);
-    QStringList trackedFiles() const { return m_tracked; }
+    // The longest file name that Linux file systems take, in bytes.
+    static constexpr int kMaxNameBytes = 255;
+    // The unique part of newFileName's names: a UUID, "-" and a counter.
+    static constexpr int kMaxUniqueBytes = 36 + 1 + 20;
+    // The longest suffix whose names still fit kMaxNameBytes.
+    static constexpr int kMaxSuffixBytes = kMaxNameBytes - kMaxUniqueBytes;
 
-    // Removes every registered file that exists, each on its own: one that
-    // cannot be removed does not stop the others. Links are removed, never
-    // followed. Returns the files that could not be removed.
-    QStringList removeTracked();
+    // A new file name in the folder, "<unique><suffix>". The folder is
+    // ensured first; the file is not created.
+    QString newFileName(const QString& suffix);
+
+    // Removes every regular file directly in the folder, whichever run made
+    // it, each on its own: one that cannot be removed does not stop the
+    // others. Sub-folders and links stay; no link is followed, the folder
+    // itself included. A missing folder has nothing to remove. Returns what
+    // could not be removed (the folder itself when it cannot be opened).
+    QStringList removeFiles() const;
 
 private:
     QString m_path;
-    QStringList m_tracked;
     quint64 m_counter = 0;
 };
 

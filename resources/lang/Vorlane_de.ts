@@ -659,6 +659,10 @@
         <translation>Cremeweiß</translation>
     </message>
     <message>
+        <source>Other...</source>
+        <translation>Andere...</translation>
+    </message>
+    <message>
         <source>Hue</source>
         <translation>Farbton</translation>
     </message>

@@ -659,6 +659,10 @@
         <translation>Blanco roto</translation>
     </message>
     <message>
+        <source>Other...</source>
+        <translation>Otro...</translation>
+    </message>
+    <message>
         <source>Hue</source>
         <translation>Tono</translation>
     </message>

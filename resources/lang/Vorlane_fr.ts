@@ -659,6 +659,10 @@
         <translation>Blanc cassé</translation>
     </message>
     <message>
+        <source>Other...</source>
+        <translation>Autre...</translation>
+    </message>
+    <message>
         <source>Hue</source>
         <translation>Teinte</translation>
     </message>

@@ -659,6 +659,10 @@
         <translation>Bianco sporco</translation>
     </message>
     <message>
+        <source>Other...</source>
+        <translation>Altro...</translation>
+    </message>
+    <message>
         <source>Hue</source>
         <translation>Tonalità</translation>
     </message>

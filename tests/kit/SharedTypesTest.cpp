@@ -1,5 +1,6 @@
 #include "kit/Brisolt.Common.h"
 
+#include <QColor>
 #include <gtest/gtest.h>
 
 // Stored positions: first value 0, the declared order, misspellings kept.
@@ -56,6 +57,20 @@ TEST(SharedTypes, ExceptionsWithoutText)
     } catch (const platform::Exception& e) {
         EXPECT_EQ(e.message(), "Nothing to print");
     }
+}
+
+// Stored colours are $00BBGGRR: red is the low byte; a Qt colour's alpha is not stored.
+TEST(SharedTypes, StoredColoursAreBlueGreenRed)
+{
+    const std::pair<TColor, QColor> cases[] = {{0x0000FF, QColor(255, 0, 0)},
+                                               {0x563412, QColor(0x12, 0x34, 0x56)},
+                                               {0xFFFFFF, QColor(255, 255, 255)},
+                                               {0x000000, QColor(0, 0, 0)}};
+    for (const auto& [stored, colour] : cases) {
+        EXPECT_EQ(TColorToQColor(stored), colour) << stored;
+        EXPECT_EQ(QColorToTColor(colour), stored) << stored;
+    }
+    EXPECT_EQ(QColorToTColor(QColor(0x12, 0x34, 0x56, 0x80)), TColor(0x563412));
 }
 
 // An event without a handler is not raised; with one, it receives the arguments.

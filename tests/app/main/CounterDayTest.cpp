@@ -14,6 +14,7 @@
 #include "engine/crop/ID.Module.h"
 #include "engine/layout/Layout.Frame.h"
 #include "engine/layout/Layout.Module.h"
+#include "engine/layout/Layout.PrintDialog.h"
 #include "engine/rules/Brisolt.Module.h"
 #include "kit/Brisolt.Lang.h"
 #include "kit/Corvadine.Dialogs.h"
@@ -23,6 +24,7 @@
 #include "kit/SmartButton.h"
 #include "platform/data/IniFile.h"
 #include "platform/imaging/Bitmap.h"
+#include "platform/print/PrintBackend.h"
 #include "platform/views/LayerView.h"
 #include "support/DataHome.h"
 #include "support/JpegProbe.h"
@@ -621,4 +623,61 @@ TEST_F(CounterDay, AnotherBandGivesASheetOfItsWidth)
         EXPECT_EQ(testsupport::ProbeJpeg(out.filePath(name + QStringLiteral("-single.jpg"))).pixels.size(),
                   QSize(413, 531));
     }
+}
+
+namespace {
+
+// A roll printer held in memory for the test, the real printing system put back after it.
+struct FakeRollPrinter {
+    FakeRollPrinter()
+    {
+        previous = platform::SetPrinter(std::make_unique<platform::FakePrintBackend>(
+            std::vector<platform::FakePrintBackend::FakePrinter>{
+                {QStringLiteral("Office Laser"), {{{9, QStringLiteral("A4")}, {210, 297}}}, 9},
+                {QStringLiteral("Counter SL-D700"),
+                 {{{0x10000, QStringLiteral("PR 6x8")}, {152, 203}}, {{256, QStringLiteral("User")}, {}}},
+                 0x10000}}));
+    }
+    ~FakeRollPrinter() { platform::SetPrinter(std::move(previous)); }
+
+    std::unique_ptr<platform::PrintBackend> previous;
+};
+
+} // namespace
+
+// Each lasting choice is in the settings file the moment it is made, so a
+// logout or a crash later in the day loses none of them: the rule taken, the
+// stored layout, the printer and the export folder.
+TEST_F(CounterDay, EachLastingChoiceIsInTheSettingsFileAtOnce)
+{
+    FakeRollPrinter printer;
+    copyPortrait(QStringLiteral("london_002.jpg"));
+    auto stored = [](const char* section, const char* key) {
+        return platform::IniFile(SettingsFilePath())
+            .readString(QLatin1String(section), QLatin1String(key), "<none>")
+            .toStdString();
+    };
+    start(QStringLiteral("Germany"), QStringLiteral("Passport"));
+    EXPECT_EQ(stored("ManagementForm", "ID_Card"), std::to_string(area().IDInfo().ID));
+    load();
+    compose(QStringLiteral("london_002.jpg"));
+    step(area().LayoutBtn);
+
+    ASSERT_TRUE(Choose(area().LayoutNameCB, QStringLiteral("Band 152 mm - 8 photos")));
+    ASSERT_NE(area().LayoutID(), -1);
+    EXPECT_EQ(stored("PassportFrame", "ID_Layout"), std::to_string(area().LayoutID()));
+
+    ModalWatch printing;
+    printing.when<TPrintDialog>([](TPrintDialog& dialog) {
+        EXPECT_TRUE(ChooseInList(dialog.PrinterComboBox, QStringLiteral("Counter SL-D700")));
+        Click(dialog.ConfirmBtn);
+    });
+    Click(area().PrintBtn);
+    ASSERT_TRUE(printing.done());
+    EXPECT_EQ(stored("PassportFrame", "SelectedPrinter"), "Counter SL-D700");
+    EXPECT_NE(stored("PassportFrame", "SelectedPaper"), "<none>");
+
+    exportBoth();
+    EXPECT_EQ(stored("PassportFrame", "ExportPathRoot"), (out.path() + QLatin1Char('/')).toStdString());
+    EXPECT_EQ(stored("PassportFrame", "ExportFileName"), "Order#0001");
 }

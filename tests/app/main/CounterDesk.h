@@ -11,6 +11,7 @@
 #include "kit/Corvadine.Dialogs.h"
 #include "platform/shell/FolderTree.h"
 #include "support/MessageAnswers.h"
+#include "support/UserHands.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -26,19 +27,9 @@
 
 namespace counterdesk {
 
-inline void Click(QWidget* widget, QPoint at = {})
-{
-    QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
-}
-
-// Replaces what the edit holds with text, typed key by key.
-inline void TypeInto(QLineEdit* edit, const QString& text)
-{
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-}
+using testsupport::Click;
+using testsupport::ModalWatch;
+using testsupport::TypeInto;
 
 // Opens the combo box's list with a click and clicks the line showing text.
 inline bool ChooseInList(QComboBox* combo, const QString& text)
@@ -124,30 +115,6 @@ inline bool DoubleClickThumbnail(TThumbnailView* view, const QString& name)
     }
     return false;
 }
-
-// Runs an action on the first modal window of type D that shows, from inside
-// its event loop, as a user would.
-class ModalWatch {
-public:
-    template <typename D>
-    void when(std::function<void(D&)> action)
-    {
-        m_poll.setInterval(20);
-        QObject::connect(&m_poll, &QTimer::timeout, [this, action] {
-            if (auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget())) {
-                m_poll.stop();
-                m_done = true;
-                action(*dialog);
-            }
-        });
-        m_poll.start();
-    }
-    bool done() const { return m_done; }
-
-private:
-    QTimer m_poll;
-    bool m_done = false;
-};
 
 using testsupport::MessageAnswers;
 

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -172,6 +173,51 @@ TEST(MainForm, MainMenuButtonsOpenTheirSubMenu)
     form.MainMenuBtnMouseEnter(form.MainMenuExitBtn());
     EXPECT_TRUE(settled(form.AssMenuSplitView(), false));
     EXPECT_FALSE(form.MainMenuAssBtn()->Down());
+}
+
+// The pointer travels from a main-menu button into its sub-menu: the sub-menu
+// stays open past the menus' auto-close delay and its entry takes the click.
+TEST(MainForm, PointerReachesTheSubMenusEntries)
+{
+    ScopedDataHome home;
+    DialogRecorder dialogs;
+    Window window;
+    window.show();
+    TMainForm& form = window.form;
+    // The menus alone: the work area's start (and its rules selector) stays out.
+    form.StartTimer()->stop();
+    form.setEnabled(true);
+    ForceAppDataFolder();
+    TakeRestartRequest();
+    const struct {
+        const char* name;
+        TSmartButton* mainButton;
+        TSmartSplitView* subMenu;
+        TSmartButton* entry;
+        QAction* action;
+    } cases[] = {
+        {"language", form.MainMenuLangBtn(), form.LangMenuSplitView(), form.LangMenuButton(9), form.LangAction(9)},
+        {"assistance", form.MainMenuAssBtn(), form.AssMenuSplitView(),
+         form.AssMenuSplitView()->findChild<TSmartButton*>(QStringLiteral("AssMenuAssBtn")), form.OpenSupportAction()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.entry, nullptr);
+        QTest::mouseMove(&form, QPoint(form.width() - 5, form.height() - 5));
+        if (!form.MainMenuSplitView()->Opened())
+            QTest::mouseClick(form.WorkAreaMenuBtn(), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form.MainMenuSplitView()->Opened(); }, 3000));
+        QTest::mouseMove(c.mainButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return c.subMenu->Opened() && c.entry->isVisible(); }, 3000));
+        QTest::mouseMove(c.entry);
+        QTest::qWait(form.MainMenuSplitView()->AutoCloseDelay() + 200);
+        EXPECT_TRUE(c.subMenu->Opened());
+        EXPECT_TRUE(form.MainMenuSplitView()->Opened());
+        QSignalSpy triggered(c.action, &QAction::triggered);
+        QTest::mouseClick(c.entry, Qt::LeftButton);
+        EXPECT_EQ(triggered.count(), 1);
+    }
+    EXPECT_EQ(platform::IniFile(SettingsFilePath()).readInteger("Main", "Language", 0), 9);
 }
 
 // The work area's menu button opens and closes the main menu and shows its state.

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -162,6 +163,37 @@ TEST(Program, LanguageChangeLeavesExactlyOneProgram)
     QFile shown(output);
     ASSERT_TRUE(shown.open(QIODevice::ReadOnly));
     EXPECT_EQ(shown.readAll().count("main window shown"), 2);
+}
+
+// A logout, a hang-up or Ctrl+C ends the program the normal way: it exits
+// with 0, the work area's settings are saved and its temporary folder is
+// emptied, also with the rules selector of a first start open.
+TEST(Program, EndSignalsCloseTheProgramTheNormalWay)
+{
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(signal);
+        ProgramUser user;
+        QProcess program;
+        program.setProcessEnvironment(user.environment(60000));
+        program.start(kProgram, {});
+        ASSERT_TRUE(waitForLine(program, "main window shown", 20000)) << program.readAllStandardError().toStdString();
+        const QString copy = user.dataFolder() + "/VorlaneTmp/left-behind-Rotate.jpg";
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(copy).path()));
+        QFile file(copy);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.close();
+        // Give the start timer and the first rule load the time to run.
+        QTest::qWait(1500);
+
+        ASSERT_EQ(::kill(pid_t(program.processId()), signal), 0);
+        ASSERT_TRUE(program.waitForFinished(10000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0);
+        EXPECT_FALSE(QFileInfo::exists(copy));
+        const platform::IniFile ini(user.dataFolder() + "/Vorlane.ini");
+        EXPECT_EQ(ini.readString("PassportFrame", "SortBy", ""), "iesbFilename");
+        EXPECT_EQ(ini.readString("Update", "Server", ""), "https://127.0.0.1:9");
+    }
 }
 
 #endif

@@ -388,22 +388,37 @@ TEST_F(ManagementForm, ChecksDoNotChangeWhileChoosing)
     EXPECT_TRUE(f.IDInfo().CheckFacialArea);
 }
 
-// The country and the shown rule are written however the window closes; a
-// window closed while adding writes rule 0.
-TEST_F(ManagementForm, WritesTheSettingsOnClose)
+// The country shown is remembered however the window closes; the rule only
+// when it is taken with "Select". A rule looked at in another country, or one
+// being added, leaves the remembered rule as it was when the window is
+// cancelled, rejected (Escape) or closed.
+TEST_F(ManagementForm, RemembersTheRuleOnlyWhenItIsSelected)
 {
-    TIDManagementForm& f = Open(kGermany, 2);
-    f.done(mrCancel);
-    platform::IniFile after(IniPath());
-    EXPECT_EQ(after.readInteger("ManagementForm", "CountriesID", -9), kGermany);
-    EXPECT_EQ(after.readInteger("ManagementForm", "ID_Card", -9), 2);
-    form.reset();
-
-    TIDManagementForm& adding = Open(kIreland, 3);
-    adding.SetState(S::fmsAppend);
-    adding.done(mrCancel);
-    EXPECT_EQ(platform::IniFile(IniPath()).readInteger("ManagementForm", "ID_Card", -9), 0);
-    EXPECT_EQ(platform::IniFile(IniPath()).readInteger("ManagementForm", "CountriesID", -9), kIreland);
+    const struct {
+        const char* how;
+        int result;
+        bool adding;
+        int card;
+    } cases[] = {
+        {"Select", mrOk, false, 3},
+        {"Cancel", mrCancel, false, 2},
+        {"Escape", QDialog::Rejected, false, 2},
+        {"Cancel while adding", mrCancel, true, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        TIDManagementForm& f = Open(kGermany, 2);
+        f.CountriesCB->setCurrentIndex(f.CountriesCB->findText("Ireland"));
+        f.CountriesCBChange();
+        ASSERT_EQ(f.IDInfo().ID, 3);
+        if (c.adding)
+            f.SetState(S::fmsAppend);
+        f.done(c.result);
+        const platform::IniFile after(IniPath());
+        EXPECT_EQ(after.readInteger("ManagementForm", "CountriesID", -9), kIreland);
+        EXPECT_EQ(after.readInteger("ManagementForm", "ID_Card", -9), c.card);
+        form.reset();
+    }
 }
 
 // The entry point returns the rule shown when "Select" is pressed, nothing

@@ -190,6 +190,34 @@ TEST(CropWizardCopy, StraightenedCopyName)
         EXPECT_EQ(StraightenedCopyName(QString::fromLatin1(picture)), QString::fromLatin1(copy)) << picture;
 }
 
+// A name longer than the room given loses the end of its base name, whole
+// characters at a time, and keeps "-Rotate" and the extension; only an
+// extension that leaves no room at all is cut itself.
+TEST(CropWizardCopy, StraightenedCopyNameFitsTheRoomGiven)
+{
+    const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80"); // four bytes, two UTF-16 units
+    const QString ideogram = QString::fromUtf8("\xE7\x85\xA7");  // three bytes
+    const struct {
+        const char* name;
+        QString picture;
+        int maxBytes;
+        QString copy;
+    } cases[] = {
+        {"fits", "/p/portrait.png", 19, "portrait-Rotate.png"},
+        {"one byte short", "/p/portrait.png", 18, "portrai-Rotate.png"},
+        {"long ASCII", "/p/" + QString(250, 'a') + ".png", 197, QString(186, 'a') + "-Rotate.png"},
+        {"three-byte characters", "/p/" + ideogram.repeated(80) + ".jpg", 197, ideogram.repeated(62) + "-Rotate.jpg"},
+        {"surrogate pairs", "/p/" + smile.repeated(60) + ".jpg", 197, smile.repeated(46) + "-Rotate.jpg"},
+        {"absurd extension", "/p/a." + QString(240, 'x'), 197, "-Rotate." + QString(189, 'x')},
+    };
+    for (const auto& c : cases) {
+        const QString copy = StraightenedCopyName(c.picture, c.maxBytes);
+        EXPECT_EQ(copy, c.copy) << c.name;
+        EXPECT_LE(QFile::encodeName(copy).size(), c.maxBytes) << c.name;
+        EXPECT_EQ(QString::fromUtf8(copy.toUtf8()), copy) << c.name << ": no character is cut in half";
+    }
+}
+
 // The copy is written only under a new name: an existing file or a link put
 // in its place is refused and left as it was; a new name gets JPEG data.
 TEST(CropWizardCopy, WritesOnlyUnderANewName)

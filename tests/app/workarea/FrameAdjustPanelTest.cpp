@@ -14,8 +14,12 @@
 #include "platform/views/RulerBox.h"
 #include "support/DataHome.h"
 #include "support/RootOnly.h"
+#include "support/UserHands.h"
 
+#include <QColorDialog>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
@@ -51,6 +55,29 @@ protected:
         picture.fill(QColor(40, 60, 200));
         picture.fillRect(QRect(100, 100, 100, 200), QColor(90, 60, 40));
         adjust().AddImage(picture, picture);
+    }
+
+    // A blue picture with a brown figure standing on its bottom edge, traced
+    // round with a closed outline on the wizard's trace page.
+    void startWizardWithClosedTrace()
+    {
+        platform::Bitmap picture(400, 400);
+        picture.fill(QColor(40, 60, 200));
+        picture.fillRect(QRect(140, 120, 120, 280), QColor(90, 60, 40));
+        adjust().AddImage(picture, picture);
+        adjust().InitilizeFilters();
+        platform::LayerView* view = frame.AdjustFrame1->IEVect;
+        view->setZoom(1);
+        view->setScrollPos(QPointF(0, 0));
+        frame.BackgndStartBtn->click();
+        TBackgroundModule& background = *adjust().BackgndModule();
+        const auto screen = [view](QPointF p) { return view->bitmapToScreen(p).toPoint(); };
+        const std::vector<QPointF> outline{{0, 390}, {112, 390}, {112, 96}, {288, 96}, {288, 390}, {399, 390}};
+        background.WorkImgViewMouseDown(Qt::LeftButton, Qt::NoModifier, screen(outline.front()));
+        for (size_t i = 1; i < outline.size(); ++i)
+            for (int s = 1; s <= 40; ++s)
+                background.WorkImgViewMouseMove(Qt::LeftButton,
+                                                screen(outline[i - 1] + (outline[i] - outline[i - 1]) * (s / 40.0)));
     }
 
     std::vector<TSmartButton*> headerButtons()
@@ -250,26 +277,9 @@ TEST_F(FrameAdjustPanel, BackgroundWizardInvalidTrace)
 // its minimum (without applying that change).
 TEST_F(FrameAdjustPanel, BackgroundWizardReplacesTheBackground)
 {
-    platform::Bitmap picture(400, 400);
-    picture.fill(QColor(40, 60, 200));
-    picture.fillRect(QRect(140, 120, 120, 280), QColor(90, 60, 40));
-    adjust().AddImage(picture, picture);
-    adjust().InitilizeFilters();
-    platform::LayerView* view = frame.AdjustFrame1->IEVect;
-    view->setZoom(1);
-    view->setScrollPos(QPointF(0, 0));
     frame.BackgndColorPicker->setCurrentIndex(2);
     const TColor chosen = frame.BackgndPickerColour();
-
-    frame.BackgndStartBtn->click();
-    TBackgroundModule& background = *adjust().BackgndModule();
-    const auto screen = [view](QPointF p) { return view->bitmapToScreen(p).toPoint(); };
-    const std::vector<QPointF> outline{{0, 390}, {112, 390}, {112, 96}, {288, 96}, {288, 390}, {399, 390}};
-    background.WorkImgViewMouseDown(Qt::LeftButton, Qt::NoModifier, screen(outline.front()));
-    for (size_t i = 1; i < outline.size(); ++i)
-        for (int s = 1; s <= 40; ++s)
-            background.WorkImgViewMouseMove(Qt::LeftButton,
-                                            screen(outline[i - 1] + (outline[i] - outline[i - 1]) * (s / 40.0)));
+    startWizardWithClosedTrace();
 
     frame.BackgndNext01Btn->click();
     ASSERT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
@@ -291,20 +301,105 @@ TEST_F(FrameAdjustPanel, BackgroundWizardReplacesTheBackground)
     EXPECT_EQ(result.pixel(200, 200), qRgb(90, 60, 40));
 }
 
-// The trace page's "Rotate" leaves a finished crop alone: the quarter turn
-// belongs to the crop wizard's rotation page.
+// Two clicks on the trace page's "Next", both queued before the first is
+// handled (a double click on a busy machine): the first cleans and leads to
+// the edit page, the second does nothing while that runs; the wizard does not
+// jump back to its start and the work area stays covered.
+TEST_F(FrameAdjustPanel, QueuedSecondClickOnNextDoesNotReenterTheWizard)
+{
+    startWizardWithClosedTrace();
+    ASSERT_EQ(frame.BackgndState(), TBackgndStep::bsTrace);
+    TButton* next = frame.BackgndNext01Btn;
+    const QPointF at = next->rect().center();
+    const QPointF global = next->mapToGlobal(at);
+    for (int click = 0; click < 2; ++click)
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+            QCoreApplication::postEvent(next, new QMouseEvent(type, at, global, Qt::LeftButton,
+                                                              type == QEvent::MouseButtonPress ? Qt::LeftButton
+                                                                                               : Qt::NoButton,
+                                                              Qt::NoModifier));
+    QCoreApplication::processEvents();
+
+    ASSERT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(frame.BackgndState(), TBackgndStep::bsEdit);
+    EXPECT_EQ(frame.BackgndPageControl->currentIndex(), 2);
+    EXPECT_FALSE(frame.LeftPanel->isEnabled());
+    const auto covers = frame.LeftPanel->findChildren<TOverlayForm*>();
+    ASSERT_EQ(covers.size(), 1);
+    EXPECT_TRUE(covers.front()->isVisible());
+    EXPECT_TRUE(frame.BackgndNext02Btn->isEnabled()) << "the edit page takes clicks once the command has run";
+
+    // The wizard goes on from there as usual.
+    frame.BackgndReplThresholdTrackBar->setValue(100);
+    frame.BackgndNext02Btn->click();
+    EXPECT_EQ(frame.BackgndState(), TBackgndStep::bsIdle);
+    EXPECT_TRUE(frame.LeftPanel->isEnabled());
+}
+
+// The trace page offers no "Rotate": a quarter turn there could only turn the
+// finished crop out from under its lines, unseen; even when clicked it leaves
+// the crop alone. The turn belongs to the crop wizard's rotation page.
 TEST_F(FrameAdjustPanel, TracePageRotateLeavesTheCropAlone)
 {
     frame.IDFrame->IDModule()->LoadImageIDFromFile(QStringLiteral(VORLANE_FIXTURES_DIR "/faces/london_002.jpg"));
     frame.IDFrame->SetState(TIDFrameState::idfsNormal);
     loadPicture();
+    frame.BackgndBtn->SetDown(true);
+    frame.PanelOpenCloseChange(frame.BackgndBtn);
     frame.BackgndStartBtn->click();
+    ASSERT_TRUE(frame.BackgndNext01Btn->isVisible());
+    EXPECT_FALSE(frame.Button1->isVisible());
     frame.Button1->click();
     EXPECT_EQ(frame.IDFrame->ImgRotationAngle(), 0);
 
     frame.SetCropStep(TCropState::csRotation);
     frame.RotateWCMBtnClick();
     EXPECT_EQ(frame.IDFrame->ImgRotationAngle(), -90);
+}
+
+// Besides the six quick colours of the list, "Other..." opens the platform's
+// colour dialog: cancelling it changes nothing; a colour chosen there is
+// selected, replaces the background and is there after a restart.
+TEST_F(FrameAdjustPanel, OtherBackgroundColourFromTheColourDialog)
+{
+    EXPECT_EQ(frame.BackgndColorPicker->count(), 6);
+    auto* other = frame.findChild<TButton*>(QStringLiteral("BackgndOtherColorBtn"));
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->text(), QStringLiteral("Other..."));
+    frame.BackgndBtn->SetDown(true);
+    frame.PanelOpenCloseChange(frame.BackgndBtn);
+    startWizardWithClosedTrace();
+    frame.BackgndNext01Btn->click();
+    ASSERT_EQ(frame.BackgndState(), TBackgndStep::bsEdit);
+    ASSERT_TRUE(other->isVisible());
+    frame.BackgndReplThresholdTrackBar->setValue(100);
+    const TColor before = frame.BackgndPickerColour();
+    const auto shownAt = [this](int x, int y) {
+        return adjust().Layers().layer(TAdjustModule::kPictureLayer).bitmap.pixel(x, y);
+    };
+
+    testsupport::ModalWatch cancel;
+    cancel.when<QColorDialog>([](QColorDialog& dialog) { dialog.reject(); });
+    QTest::mouseClick(other, Qt::LeftButton);
+    ASSERT_TRUE(cancel.done());
+    EXPECT_EQ(frame.BackgndPickerColour(), before);
+
+    testsupport::ModalWatch choose;
+    choose.when<QColorDialog>([](QColorDialog& dialog) {
+        dialog.setCurrentColor(QColor(0x12, 0x34, 0x56));
+        dialog.accept();
+    });
+    QTest::mouseClick(other, Qt::LeftButton);
+    ASSERT_TRUE(choose.done());
+    EXPECT_EQ(frame.BackgndPickerColour(), TColor(0x563412));
+    EXPECT_EQ(frame.BackgndColorPicker->currentText(), QStringLiteral("#123456"));
+    frame.BackgndNext02Btn->click();
+    EXPECT_EQ(shownAt(20, 20), qRgb(0x12, 0x34, 0x56));
+    EXPECT_EQ(shownAt(200, 200), qRgb(90, 60, 40));
+
+    frame.Hide();
+    TBrisoltFrame again(nullptr, RootOnly);
+    EXPECT_EQ(again.BackgndPickerColour(), TColor(0x563412));
 }
 
 // The adjust values and open panels are kept in the settings.

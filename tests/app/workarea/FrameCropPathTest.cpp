@@ -3,10 +3,12 @@
 #include "app/workarea/Brisolt.Frame.h"
 
 #include "engine/crop/ID.Frame.h"
+#include "engine/crop/ID.ManualMarks.h"
 #include "engine/crop/ID.Module.h"
 #include "engine/rules/Brisolt.RulesDatabase.h"
 #include "engine/rules/Brisolt.ThumbnailView.h"
 #include "kit/Corvadine.Dialogs.h"
+#include "kit/Corvadine.Interceptors.h"
 #include "kit/SmartButton.h"
 #include "platform/shell/FolderTree.h"
 #include "platform/views/LayerView.h"
@@ -20,11 +22,13 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/stat.h>
 
 namespace {
@@ -150,6 +154,57 @@ TEST_F(CropPath, QuarterTurnedPortraitIsFoundAfterOneTurn)
     EXPECT_FALSE(frame.HeadSizeLabel->text().isEmpty());
 }
 
+// A picture whose name is as long as the file system allows: "Next" on the
+// rotation page still writes the straightened copy (its name shortened to
+// fit, the unique part and "-Rotate" kept) and goes on to the pointing pages.
+TEST_F(CropPath, LongFileNameStillGetsItsStraightenedCopy)
+{
+    const QString base = QString(246, QLatin1Char('n'));
+    const QString file = pictures.filePath(base + QStringLiteral(".png"));
+    QImage blank(300, 400, QImage::Format_RGB32);
+    blank.fill(QColor(200, 205, 210));
+    ASSERT_TRUE(blank.save(file, "PNG"));
+
+    compose(PassportRule());
+    ASSERT_EQ(frame.CropState(), CS::csRotation);
+    QTest::mouseClick(frame.GoNextBtn, Qt::LeftButton);
+    ASSERT_EQ(asked.size(), 2) << asked.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(asked[1], asked[0]) << "the detection was retried on the copy";
+    EXPECT_EQ(frame.CropState(), CS::csLeftEye);
+    EXPECT_TRUE(frame.InComposing());
+
+    const QFileInfo copy(frame.CurrentFileName());
+    EXPECT_TRUE(copy.exists());
+    EXPECT_EQ(QDir(copy.absolutePath()), QDir(frame.PathTemp()));
+    EXPECT_LE(QFile::encodeName(copy.fileName()).size(), 255);
+    EXPECT_TRUE(copy.fileName().endsWith(QStringLiteral("nnnn-Rotate.png"))) << copy.fileName().toStdString();
+    EXPECT_TRUE(copy.fileName().contains(QRegularExpression(QStringLiteral("^[0-9a-f]{8}-[0-9a-f-]{27}-[0-9]+-n"))))
+        << copy.fileName().toStdString();
+}
+
+// When the straightened copy cannot be written at all (here the private
+// folder's place is taken by a link), "Next" reports it and the work area
+// waits for a picture again instead of keeping a blank page as a composition.
+TEST_F(CropPath, CopyThatCannotBeWrittenEndsTheComposition)
+{
+    QImage blank(300, 400, QImage::Format_RGB32);
+    blank.fill(QColor(200, 205, 210));
+    ASSERT_TRUE(blank.save(pictures.filePath(QStringLiteral("noface.png")), "PNG"));
+    compose(PassportRule());
+    ASSERT_EQ(frame.CropState(), CS::csRotation);
+    QTemporaryDir elsewhere;
+    QDir(frame.PathTemp()).removeRecursively();
+    ASSERT_TRUE(QFile::link(elsewhere.path(), QDir::cleanPath(frame.PathTemp())));
+
+    QTest::mouseClick(frame.GoNextBtn, Qt::LeftButton);
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_TRUE(asked[1].contains(QStringLiteral("VorlaneTmp"))) << asked[1].toStdString();
+    EXPECT_EQ(frame.State(), TPassportModuleState::pmsSelImg);
+    EXPECT_FALSE(frame.InComposing());
+    EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
+    QFile::remove(QDir::cleanPath(frame.PathTemp()));
+}
+
 // A picture without a face fails twice (automatic, then after Next); the user
 // then points out both irises, the head top and the chin, and with a
 // facial-area rule both face sides; every click moves the wizard one page on
@@ -213,6 +268,59 @@ TEST_F(CropPath, ManualPathOnAPictureWithoutAFace)
         QFile::remove(file);
         frame.SetModuleState(TPassportModuleState::pmsSelImg);
     }
+}
+
+// Clicks that cannot mark a face (the right iris left of the left one, the
+// crown below the eyes, the chin above them, a side of the head between the
+// eyes) are refused with their reason; the page stays, the refused point is
+// not kept, and the next click on the page is taken.
+TEST_F(CropPath, ImpossibleMarksAreRefusedAndThePageWaitsForAnotherClick)
+{
+    QImage blank(600, 800, QImage::Format_RGB32);
+    blank.fill(QColor(200, 205, 210));
+    ASSERT_TRUE(blank.save(pictures.filePath(QStringLiteral("noface.png"))));
+    TIDInformation rule = PassportRule();
+    rule.CheckFacialArea = true;
+    rule.FacialAreaFrom = 40;
+    rule.FacialAreaTo = 80;
+    compose(rule);
+    ASSERT_EQ(frame.CropState(), CS::csRotation);
+    frame.GoNextClick();
+    ASSERT_EQ(frame.CropState(), CS::csLeftEye);
+    asked.clear();
+    const double scale = frame.IDFrame->IDModule()->Layers().layer(TIDModule::kPictureLayer).bitmap.width() / 600.0;
+    const auto at = [scale](int x, int y) { return QPoint(qRound(x * scale), qRound(y * scale)); };
+
+    const struct {
+        QPoint point;
+        CS page;
+        std::optional<TMarkFault> refused;
+    } clicks[] = {
+        {at(250, 300), CS::csRightEye, std::nullopt},
+        {at(150, 300), CS::csRightEye, TMarkFault::mfRightEyeNotRightOfLeft},
+        {at(350, 300), CS::csHeadTop, std::nullopt},
+        {at(300, 480), CS::csHeadTop, TMarkFault::mfHeadTopNotAboveEyes},
+        {at(300, 180), CS::csHeadBottom, std::nullopt},
+        {at(300, 120), CS::csHeadBottom, TMarkFault::mfChinNotBelowEyes},
+        {at(300, 480), CS::csLeftFace, std::nullopt},
+        {at(300, 350), CS::csLeftFace, TMarkFault::mfFaceLeftNotLeftOfEyes},
+        {at(210, 350), CS::csRighFace, std::nullopt},
+        {at(210, 350), CS::csRighFace, TMarkFault::mfFaceRightNotRightOfEyes},
+        {at(390, 350), CS::csCropped, std::nullopt},
+    };
+    for (const auto& click : clicks) {
+        asked.clear();
+        clickAt(click.point);
+        EXPECT_EQ(frame.CropState(), click.page);
+        EXPECT_EQ(frame.CropWizardPC->currentIndex(), EnumToOrd(click.page));
+        EXPECT_EQ(asked, click.refused ? QStringList{MarkFaultText(*click.refused)} : QStringList());
+    }
+    const TIDModule& crop = *frame.IDFrame->IDModule();
+    EXPECT_NEAR(crop.HeadTopGL.PosY, 180 * scale, 2);
+    EXPECT_NEAR(crop.HeadBottomGL.PosY, 480 * scale, 2);
+    EXPECT_NEAR(crop.FaceLeftGL.PosX, 210 * scale, 2);
+    EXPECT_NEAR(crop.FaceRightGL.PosX, 390 * scale, 2);
+    EXPECT_EQ(frame.HeadSizeLabel->text().left(4), QStringLiteral("34mm"));
 }
 
 } // namespace

@@ -14,9 +14,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -89,6 +91,49 @@ TEST_F(FrameCropPage, PagesAndCaptions)
     for (QWidget* step : {frame.CropPanel, frame.AdjustPanel, frame.LayoutPanel})
         EXPECT_FALSE(step->isVisibleTo(&frame));
     EXPECT_TRUE(frame.IDTypePanel->isEnabled());
+}
+
+// The magnifier on the iris pages shows the picture under the pointer with a
+// dotted red cross-hair through its middle: along the middle row and column
+// red and picture alternate all the way across.
+TEST_F(FrameCropPage, MagnifierCrossHairIsDotted)
+{
+    QTemporaryDir folder;
+    QImage white(400, 400, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    const QString file = folder.filePath(QStringLiteral("white.png"));
+    ASSERT_TRUE(white.save(file));
+    frame.IDFrame->IDModule()->LoadImageIDFromFile(file);
+    frame.StatePageControl->setCurrentIndex(1);
+    frame.SetCropStep(CS::csLeftEye);
+    platform::LayerView* view = frame.IDFrame->ImageEnVect1;
+    QTest::mouseMove(view, view->rect().center());
+    platform::LayerView* magnifier = frame.MagnifyIEView;
+    ASSERT_TRUE(QTest::qWaitFor([magnifier] { return magnifier->isVisible(); }, 2000));
+    ASSERT_FALSE(magnifier->layers().isEmpty()) << "the magnifier shows the picture under the pointer";
+
+    const QImage shown = magnifier->grab().toImage();
+    const QColor red = TColorToQColor(0x0000FF);
+    // Counts the red pixels and the changes between red and not red along a line.
+    const auto dots = [&](QPoint from, QPoint step, int length) {
+        int redPixels = 0, changes = 0;
+        bool previous = false;
+        for (int i = 0; i < length; ++i) {
+            const bool isRed = shown.pixelColor(from + step * i) == red;
+            redPixels += isRed;
+            changes += i > 0 && isRed != previous;
+            previous = isRed;
+        }
+        return std::pair{redPixels, changes};
+    };
+    const int w = shown.width(), h = shown.height();
+    for (const auto& [name, counted, length] :
+         {std::tuple{"row", dots(QPoint(0, h / 2), QPoint(1, 0), w), w},
+          std::tuple{"column", dots(QPoint(w / 2, 0), QPoint(0, 1), h), h}}) {
+        EXPECT_GT(counted.first, length / 5) << name << ": the line is drawn";
+        EXPECT_LT(counted.first, length * 3 / 4) << name << ": the line is not solid";
+        EXPECT_GT(counted.second, length / 5) << name << ": red and picture alternate";
+    }
 }
 
 // The left-iris page sets the picture upright about its middle, clears the

@@ -103,33 +103,49 @@ TEST(BrisoltFrameLife, TreeShowsAfterItsTimer)
     EXPECT_TRUE(QTest::qWaitFor([&] { return frame.PathShellTree->isVisible(); }, 3000));
 }
 
-// At close only the straightened copies of this run are removed, each on its
-// own, from a folder private to the user; the settings are saved even when a
-// copy cannot be removed.
-TEST(BrisoltFrameLife, CloseRemovesOnlyThisRunsCopies)
+namespace {
+
+void touch(const QString& path)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("customer photo");
+}
+
+} // namespace
+
+// Straightened copies never outlive a run: the ones a crash or a kill left
+// behind go when the work area starts, this run's when it closes; a
+// sub-folder and a link stay, the link's target untouched, and the settings
+// are saved.
+TEST(BrisoltFrameLife, StartAndCloseEmptyTheTemporaryFolder)
 {
     ScopedDataHome home;
+    QTemporaryDir outside;
+    ForceAppDataFolder();
     const QString temp = GetAppDataFolder() + "VorlaneTmp/";
+    ASSERT_TRUE(QDir().mkpath(temp + "sub"));
+    touch(temp + "crashed-run-Rotate.jpg");
+    touch(outside.filePath("kept.jpg"));
+    ASSERT_TRUE(QFile::link(outside.filePath("kept.jpg"), temp + "link.jpg"));
     QStringList made;
     {
         TBrisoltFrame frame(nullptr, RootOnly);
         EXPECT_EQ(frame.PathTemp(), temp);
-        for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(QFileInfo::exists(temp + "crashed-run-Rotate.jpg"));
+        for (int i = 0; i < 2; ++i) {
             made.append(frame.NewTempFileName(".jpg"));
+            touch(made.last());
+        }
         EXPECT_EQ(QFileInfo(temp).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::ExeOther),
                   QFile::Permissions());
-        ASSERT_TRUE(QDir().mkpath(made[0] + "/busy")); // cannot be unlinked
-        for (const QString& file : made.mid(1)) {
-            QFile copy(file);
-            ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
-        }
-        QFile earlier(temp + "earlier.jpg");
-        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        touch(temp + "left-by-another-step.jpg");
     }
-    EXPECT_TRUE(QFileInfo::exists(made[0]));
-    EXPECT_FALSE(QFileInfo::exists(made[1]));
-    EXPECT_FALSE(QFileInfo::exists(made[2]));
-    EXPECT_TRUE(QFileInfo::exists(temp + "earlier.jpg"));
+    for (const QString& file : made + QStringList{temp + "left-by-another-step.jpg"})
+        EXPECT_FALSE(QFileInfo::exists(file)) << file.toStdString();
+    EXPECT_TRUE(QFileInfo(temp + "sub").isDir());
+    EXPECT_TRUE(QFileInfo(temp + "link.jpg").isSymLink());
+    EXPECT_TRUE(QFileInfo::exists(outside.filePath("kept.jpg")));
     EXPECT_TRUE(QFileInfo::exists(GetAppDataFolder() + "Vorlane.ini"));
 }
 

@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QTemporaryDir>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -221,6 +222,38 @@ TEST_F(Straighten, ExportPlacesATurnedMarkerWhereTheViewShowedIt)
             EXPECT_EQ(after[i].rotate, before[i].rotate);
         }
         EXPECT_FALSE(module.UpdateNecessary());
+    }
+}
+
+// After an export the photo is current until something it is made of changes:
+// each change below, made without a new UpdateMask, asks for the photo again;
+// touching nothing keeps it current.
+TEST_F(Straighten, ExportedPhotoIsCurrentUntilItsInputsChange)
+{
+    const struct {
+        const char* name;
+        std::function<void(TIDModule&)> change;
+        bool remade;
+    } cases[] = {
+        {"nothing", [](TIDModule&) {}, false},
+        {"fine turn", [](TIDModule& m) { m.Layers().layer(TIDModule::kPictureLayer).rotate = 12; }, true},
+        {"turning centre", [](TIDModule& m) { m.Layers().layer(TIDModule::kPictureLayer).rotateCenterX = 0.4; }, true},
+        {"picture replaced",
+         [](TIDModule& m) { m.Layers().layer(TIDModule::kPictureLayer).bitmap = filled(600, 600, Qt::green); }, true},
+        {"pixel painted", [](TIDModule& m) { m.Layers().layer(TIDModule::kPictureLayer).bitmap.setPixel(1, 1, 0); },
+         true},
+        {"rule resolution", [](TIDModule& m) { m.IDInformation().DpiResolution = 600; }, true},
+        {"rule width", [](TIDModule& m) { m.IDInformation().Width = 40; }, true},
+        {"mask only", [](TIDModule& m) { m.ClearMask(); }, false},
+    };
+    for (const auto& c : cases) {
+        loadPicture(filled(600, 600, Qt::gray));
+        exportInto(350, 450);
+        ASSERT_FALSE(module.UpdateNecessary()) << c.name;
+        c.change(module);
+        EXPECT_EQ(module.UpdateNecessary(), c.remade) << c.name;
+        exportInto(350, 450);
+        EXPECT_FALSE(module.UpdateNecessary()) << c.name << ": the new export is current";
     }
 }
 

@@ -62,36 +62,43 @@ TEST(PrivateFolder, LinkInItsPlaceIsRefused)
     EXPECT_THROW(PrivateFolder(home.filePath("File")).ensure(), platform::IOError);
 }
 
-// Only the files this run registered are removed; one that cannot be
-// removed does not stop the others, and is reported.
-TEST(PrivateFolder, RemovesOnlyItsOwnFiles)
+// Every regular file directly in the folder goes, whichever run made it;
+// sub-folders, links and whatever lies outside the folder stay untouched.
+TEST(PrivateFolder, RemovesEveryRegularFileAndNothingElse)
 {
     QTemporaryDir home;
+    QTemporaryDir outside;
     PrivateFolder folder(home.filePath("Tmp"));
-    const QString first = folder.newFileName(".jpg");
-    const QString stuck = folder.newFileName(".jpg");
-    const QString last = folder.newFileName(".jpg");
-    const QString neverMade = folder.newFileName(".jpg");
-    touch(first);
-    ASSERT_TRUE(QDir().mkpath(stuck + "/inside")); // a folder cannot be unlinked
-    touch(last);
-    const QString earlierRun = home.filePath("Tmp/earlier-run.jpg");
-    touch(earlierRun);
-    EXPECT_FALSE(folder.track(home.filePath("outside.jpg")));
+    const QString thisRun = folder.newFileName(".jpg");
+    touch(thisRun);
+    const QStringList regular = {thisRun, home.filePath("Tmp/earlier-run-Rotate.jpg"), home.filePath("Tmp/.hidden")};
+    for (const QString& file : regular.mid(1))
+        touch(file);
+    ASSERT_TRUE(QDir().mkpath(home.filePath("Tmp/sub")));
+    touch(home.filePath("Tmp/sub/inside.jpg"));
+    touch(outside.filePath("customer.jpg"));
+    ASSERT_TRUE(QFile::link(outside.filePath("customer.jpg"), home.filePath("Tmp/file-link.jpg")));
+    ASSERT_TRUE(QFile::link(outside.path(), home.filePath("Tmp/folder-link")));
 
-    EXPECT_EQ(folder.removeTracked(), QStringList{stuck});
-    EXPECT_FALSE(QFile::exists(first));
-    EXPECT_FALSE(QFile::exists(last));
-    EXPECT_FALSE(QFile::exists(neverMade));
-    EXPECT_TRUE(QFile::exists(stuck));
-    EXPECT_TRUE(QFile::exists(earlierRun));
+    EXPECT_EQ(folder.removeFiles(), QStringList());
+    for (const QString& file : regular)
+        EXPECT_FALSE(QFileInfo::exists(file)) << file.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(home.filePath("Tmp/sub/inside.jpg")));
+    EXPECT_TRUE(QFileInfo(home.filePath("Tmp/file-link.jpg")).isSymLink());
+    EXPECT_TRUE(QFileInfo(home.filePath("Tmp/folder-link")).isSymLink());
+    EXPECT_TRUE(QFileInfo::exists(outside.filePath("customer.jpg")));
 }
 
-// Removing goes through the folder itself: when the folder was swapped for a
-// link meanwhile, the files at the link's target stay.
-TEST(PrivateFolder, SwappedFolderIsNotFollowed)
+// A missing folder has nothing to remove and is not made; a folder swapped
+// for a link is not entered: the files at the link's target stay, and the
+// folder is reported.
+TEST(PrivateFolder, MissingOrSwappedFolderIsNotEntered)
 {
     QTemporaryDir home;
+    PrivateFolder missing(home.filePath("Missing"));
+    EXPECT_EQ(missing.removeFiles(), QStringList());
+    EXPECT_FALSE(QFileInfo::exists(home.filePath("Missing")));
+
     QTemporaryDir victim;
     PrivateFolder folder(home.filePath("Tmp"));
     const QString copy = folder.newFileName(".jpg");
@@ -101,6 +108,6 @@ TEST(PrivateFolder, SwappedFolderIsNotFollowed)
     ASSERT_TRUE(QDir(home.filePath("Tmp")).removeRecursively());
     ASSERT_TRUE(QFile::link(victim.path(), home.filePath("Tmp")));
 
-    EXPECT_EQ(folder.removeTracked(), QStringList{copy});
+    EXPECT_EQ(folder.removeFiles(), QStringList{home.filePath("Tmp")});
     EXPECT_TRUE(QFile::exists(victim.filePath(name)));
 }
