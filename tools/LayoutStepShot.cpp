@@ -12,6 +12,7 @@
 //   export-dialog.png       the export dialog with both thumbnails
 //   export-dialog-empty.png the export dialog with no folder typed
 #include "app/workarea/Brisolt.Frame.h"
+#include "app/workarea/Brisolt.LayoutPage.h"
 #include "app/export/ExportID.Form.h"
 #include "engine/crop/ID.Frame.h"
 #include "engine/crop/ID.Module.h"
@@ -21,6 +22,7 @@
 #include "kit/SmartButton.h"
 #include "platform/data/IniFile.h"
 #include "tools/ToolSupport.h"
+
 
 #include <QApplication>
 #include <QDir>
@@ -64,17 +66,17 @@ int main(int argc, char** argv)
     tools::Settle(1200);
     bool ok = tools::SaveAndReport(&frame, output + "/layout-step.png");
 
-    frame.UoMChangeBtn(frame.InchBtn);
+    frame.LayoutPage()->UoMChangeBtn(frame.LayoutPage()->findChild<TSmartButton*>("InchBtn"));
     tools::Settle(100);
     ok = tools::SaveAndReport(frame.RightPanel, output + "/layout-step-inch.png") && ok;
-    frame.UoMChangeBtn(frame.MmBtn);
+    frame.LayoutPage()->UoMChangeBtn(frame.LayoutPage()->findChild<TSmartButton*>("MmBtn"));
 
-    frame.SaveLayoutBtnClick();
+    frame.LayoutPage()->SaveLayoutBtnClick();
     tools::Settle(100);
     ok = tools::SaveAndReport(frame.RightPanel, output + "/layout-name.png") && ok;
-    frame.CancelLayoutBtnClick();
+    frame.LayoutPage()->CancelLayoutBtnClick();
 
-    TLayoutModule& layout = *frame.LayoutFrame1->Module;
+    TLayoutModule& layout = *frame.LayoutPage()->LayoutFrame1()->Module;
     TExportIDForm dialog(&frame);
     dialog.SetRootPath(QStringLiteral("/home/clerk/Orders"));
     dialog.SetFileName(QStringLiteral("Order#0001"));

@@ -12,6 +12,7 @@
 //   background-trace.png                   the work area while the outline
 //                                          is traced, covers shown
 //   background-edit-page.png               the wizard's last page alone
+#include "app/workarea/Brisolt.AdjustPage.h"
 #include "app/workarea/Brisolt.Frame.h"
 #include "engine/adjust/Adjust.Frame.h"
 #include "engine/adjust/Adjust.Module.h"
@@ -23,6 +24,7 @@
 #include "engine/rules/Brisolt.ThumbnailView.h"
 #include "platform/shell/FolderTree.h"
 #include "tools/ToolSupport.h"
+
 
 #include <QApplication>
 #include <QDir>
@@ -101,17 +103,17 @@ int main(int argc, char** argv)
     frame.SetModuleState(TPassportModuleState::pmsEdit);
     ok = Save(frame.RightPanel, output + "/adjust-closed.png") && ok;
     const std::pair<TSmartButton*, const char*> folds[] = {
-        {frame.LevelsBtn, "levels"},         {frame.HslBtn, "hsl"},         {frame.ColorBalanceBtn, "colour"},
-        {frame.BrigContrBtn, "brightness"}, {frame.ImproveBtn, "improve"}, {frame.BackgndBtn, "background"}};
+        {frame.AdjustPage()->findChild<TSmartButton*>("LevelsBtn"), "levels"},         {frame.AdjustPage()->findChild<TSmartButton*>("HslBtn"), "hsl"},         {frame.AdjustPage()->findChild<TSmartButton*>("ColorBalanceBtn"), "colour"},
+        {frame.AdjustPage()->findChild<TSmartButton*>("BrigContrBtn"), "brightness"}, {frame.AdjustPage()->findChild<TSmartButton*>("ImproveBtn"), "improve"}, {frame.AdjustPage()->findChild<TSmartButton*>("BackgndBtn"), "background"}};
     for (const auto& [button, name] : folds) {
         button->SetDown(true);
-        frame.PanelOpenCloseChange(button);
+        frame.AdjustPage()->PanelOpenCloseChange(button);
         ok = Save(frame.RightPanel, output + QStringLiteral("/adjust-%1.png").arg(QLatin1String(name))) && ok;
     }
-    frame.BackgndNextBtnClick();
+    frame.AdjustPage()->BackgndNextBtnClick();
     ok = Save(&frame, output + "/background-trace.png") && ok;
-    frame.BackgndBackBtnClick();
-    frame.BackgndPageControl->setCurrentIndex(2);
-    ok = Save(frame.BackgndPageControl, output + "/background-edit-page.png") && ok;
+    frame.AdjustPage()->BackgndBackBtnClick();
+    frame.AdjustPage()->findChild<QStackedWidget*>("BackgndPageControl")->setCurrentIndex(2);
+    ok = Save(frame.AdjustPage()->findChild<QStackedWidget*>("BackgndPageControl"), output + "/background-edit-page.png") && ok;
     return ok ? 0 : 1;
 }

@@ -4,7 +4,6 @@
 #include "app/update/Update.Module.h"
 #include "kit/Corvadine.Dialogs.h"
 #include "kit/ErrorBoundary.h"
-#include "platform/data/IniFile.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -17,19 +16,7 @@ namespace {
 
 bool gRestartRequested = false;
 
-const QString kMainSection = QStringLiteral("Main");
-
 } // namespace
-
-QString SettingsFilePath()
-{
-    return GetAppDataFolder() + QLatin1String(kSettingsFileName);
-}
-
-int ReadLanguageSetting()
-{
-    return platform::IniFile(SettingsFilePath()).readInteger(kMainSection, QStringLiteral("Language"), 0);
-}
 
 void RequestRestart()
 {
@@ -78,9 +65,7 @@ TAvlbLang TMainModule::GetAvailableLanguages() const
 
 void TMainModule::SelectLanguage(unsigned Id)
 {
-    platform::IniFile ini(GetAppDataFolder() + QLatin1String(kSettingsFileName));
-    ini.writeInteger(kMainSection, QStringLiteral("Language"), int(Id));
-    ini.save();
+    WriteLanguageSetting(int(Id));
     ShowMessageDialog(RestartNotice(int(Id)), TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK});
     RequestRestart();
     QCoreApplication::quit();
@@ -96,8 +81,7 @@ void TMainModule::OpenAssistance()
 
 QString TMainModule::HomePage() const
 {
-    const QString fromSettings =
-        platform::IniFile(SettingsFilePath()).readString(kMainSection, QStringLiteral("HomePage")).trimmed();
+    const QString fromSettings = ReadHomePageSetting();
     return fromSettings.isEmpty() ? QString::fromLatin1(kDefaultHomePage) : fromSettings;
 }
 

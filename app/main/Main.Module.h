@@ -2,23 +2,17 @@
 // The program's main module: the deferred start-up work (update check and
 // catalog merge), the language commands and the help and assistance commands.
 // Also the start-up's language setting and the program's restart.
+#include "app/main/Main.Settings.h"
 #include "kit/Brisolt.Common.h"
 
 #include <QObject>
 #include <QString>
 #include <functional>
 
-// The settings file in the data folder, and its language key.
-inline constexpr char kSettingsFileName[] = "Vorlane.ini";
 // The product's home page, unless the settings name another ("Main"/"HomePage").
 inline constexpr char kDefaultHomePage[] = "https://www.vorlane.com/";
 // The remote-assistance program, started from the program's folder when it is there.
 inline constexpr char kAssistanceProgram[] = "TeamViewerQS.exe";
-
-// The settings file's full name.
-QString SettingsFilePath();
-// "Main"/"Language" of the settings file; 0 without the file or the key.
-int ReadLanguageSetting();
 
 // The start-up steps of the update module. A step left empty is skipped.
 struct TUpdateSteps {

@@ -1,5 +1,6 @@
 #include "app/rules/ID.Management.Form.h"
 
+#include "app/main/Main.Settings.h"
 #include "app/rules/ID.Management.NumberEdit.h"
 #include "engine/crop/ID.Frame.h"
 #include "engine/crop/ID.Module.h"
@@ -7,9 +8,7 @@
 #include "kit/Corvadine.Dialogs.h"
 #include "kit/Corvadine.Interceptors.h"
 #include "kit/ErrorBoundary.h"
-#include "kit/SettingsTable.h"
 #include "kit/SmartButton.h"
-#include "platform/data/IniFile.h"
 #include "platform/views/LayerView.h"
 
 #include <QCloseEvent>
@@ -23,13 +22,6 @@
 namespace {
 
 using S = TFormManagementState;
-
-const QString kSettingsSection = QStringLiteral("ManagementForm");
-
-QString SettingsFileName()
-{
-    return QStringLiteral("Vorlane.ini");
-}
 
 // The position of the line with that identifier, or -1.
 int IndexOfID(const std::vector<TIDNameItem>& list, int id)
@@ -169,24 +161,16 @@ void TIDManagementForm::FillIDTypes()
 
 void TIDManagementForm::LoadSettings()
 {
-    const platform::IniFile ini(GetAppDataFolder() + SettingsFileName());
-    int card = -1;
-    ReadSettings(ini, {{kSettingsSection, QStringLiteral("CountriesID"), &FCountryID, 0},
-                       {kSettingsSection, QStringLiteral("ID_Card"), &card, -1}});
-    FIDInfo.ID = card;
+    const TRulesSelectorSettings settings = LoadRulesSelectorSettings();
+    FCountryID = settings.CountriesID;
+    FIDInfo.ID = settings.ID_Card;
 }
 
 void TIDManagementForm::SaveSettings(bool RuleTaken)
 {
-    platform::IniFile ini(ForceAppDataFolder() + SettingsFileName());
-    int card = FIDInfo.ID;
-    SettingsTable entries = {{kSettingsSection, QStringLiteral("CountriesID"), &FCountryID, 0}};
     // The work area starts with the rule named here: only a rule taken with
     // "Select" may become it, never one merely looked at.
-    if (RuleTaken)
-        entries.push_back({kSettingsSection, QStringLiteral("ID_Card"), &card, -1});
-    WriteSettings(ini, entries);
-    ini.save();
+    SaveRulesSelectorSettings({FCountryID, FIDInfo.ID}, RuleTaken);
 }
 
 void TIDManagementForm::done(int result)

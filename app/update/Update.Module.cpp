@@ -1,5 +1,6 @@
 #include "app/update/Update.Module.h"
 
+#include "app/main/Main.Settings.h"
 #include "app/update/Update.Merge.h"
 #include "app/update/Update.Wizard.h"
 #include "engine/rules/Brisolt.RulesDatabase.h"
@@ -25,7 +26,6 @@ struct UpdateModuleText {
 // publisher with a key of their own puts its public half here.
 constexpr char kPublisherKey[] = "4URqK5ymjD2zSh1od0vBqVqlQQZBInjd7mOxZIg9s0k=";
 
-const QString kSettingsSection = QStringLiteral("Update");
 
 QString withoutFinalSeparator(QString folder)
 {
@@ -34,10 +34,9 @@ QString withoutFinalSeparator(QString folder)
     return folder;
 }
 
-QByteArray configuredPublicKey(const platform::IniFile& settings)
+TUpdateSettings configuredUpdateSettings()
 {
-    const QString text = settings.readString(kSettingsSection, QStringLiteral("PublicKey"), QLatin1String(kPublisherKey));
-    return QByteArray::fromBase64(text.trimmed().toLatin1());
+    return ReadUpdateSettings({QLatin1String(kDefaultUpdateServer), QLatin1String(kPublisherKey)});
 }
 
 } // namespace
@@ -80,9 +79,9 @@ void TUpdateModule::SetLangID(unsigned Value)
 
 void TUpdateModule::CheckUpdates()
 {
-    const platform::IniFile settings(FDataFolder + QStringLiteral("Vorlane.ini"));
-    const QUrl server(settings.readString(kSettingsSection, QStringLiteral("Server"), QLatin1String(kDefaultUpdateServer)));
-    FWebUpdate.PublicKey = configuredPublicKey(settings);
+    const TUpdateSettings settings = configuredUpdateSettings();
+    const QUrl server(settings.Server);
+    FWebUpdate.PublicKey = QByteArray::fromBase64(settings.PublicKey.trimmed().toLatin1());
     FWebUpdate.URL = server.resolved(QUrl(QLatin1String(kUpdateControlPath)));
     if (server.scheme() != QLatin1String("https") || server.host().isEmpty()) {
         const QString why = UpdateModuleText::tr("The update server address \"%1\" is refused: only https addresses are allowed")

@@ -14,6 +14,7 @@
 #include "kit/Corvadine.Interceptors.h"
 #include "kit/ErrorBoundary.h"
 #include "kit/KitShared.h"
+#include "kit/PageParts.h"
 #include "kit/SmartButton.h"
 #include "platform/views/LayerView.h"
 
@@ -34,7 +35,9 @@ using FS = TIDFrameState;
 // Wizard texts ($00BBGGRR colours of the page).
 constexpr TColor kWizardPageColor = 0xC9C9C9;
 constexpr TColor kWizardHeaderColor = 0x515151;
-constexpr TColor kWizardTextColor = 0x303030;
+// The wizard's Back, Next and Rotate buttons.
+constexpr QSize kWizardButtonSize(110, 36);
+constexpr int kWizardButtonPx = 15;
 // Magnifier: 239 x 182 pixels on silver.
 constexpr QSize kMagnifierSize(239, 182);
 constexpr TColor kSilver = 0xC0C0C0;
@@ -48,19 +51,6 @@ constexpr TColor kHorizCenterColor = 0x00E4FF;
 // Resolution written into the straightened copy when the rule gives none.
 constexpr int kCopyDpi = 300;
 
-QLabel* Label(const QString& text, QWidget* parent, int pixelSize, TKitFace face = TKitFace::kfRegular,
-              TColor colour = kWizardTextColor)
-{
-    return NewKitCaption(text, parent, KitFontPx(face, pixelSize), colour);
-}
-
-TButton* WizardButton(const QString& caption, QWidget* parent)
-{
-    auto* button = new TButton(caption, parent);
-    button->setFixedSize(110, 36);
-    button->setFont(KitFontPx(TKitFace::kfSemibold, 15));
-    return button;
-}
 
 // Runs a handler when the watched widget loses the focus.
 class FocusOutWatcher : public QObject {
@@ -317,7 +307,7 @@ void TBrisoltFrame::BuildWizardPage(TCropState page)
     example->setPixmap(WizardExample(page));
     body->addWidget(example, 0, Qt::AlignHCenter);
     if (page == CS::csRotation) {
-        RotateWCMBtn = WizardButton(tr("Rotate"), sheet);
+        RotateWCMBtn = WizardButton(tr("Rotate"), sheet, kWizardButtonSize, kWizardButtonPx);
         RotateWCMBtn->setObjectName(QStringLiteral("RotateWCMBtn"));
         connect(RotateWCMBtn, &QPushButton::clicked, this, Guarded([this] { RotateWCMBtnClick(); }));
         body->addWidget(RotateWCMBtn, 0, Qt::AlignHCenter);
@@ -339,14 +329,14 @@ void TBrisoltFrame::BuildWizardPage(TCropState page)
     auto* barRow = new QHBoxLayout(bar);
     barRow->setContentsMargins(16, 8, 16, 8);
     if (page == CS::csRotation) {
-        GoNextBtn = WizardButton(tr("Next"), bar);
+        GoNextBtn = WizardButton(tr("Next"), bar, kWizardButtonSize, kWizardButtonPx);
         GoNextBtn->setObjectName(QStringLiteral("GoNextBtn"));
         connect(GoNextBtn, &QPushButton::clicked, this, Guarded([this] { GoNextClick(); }));
         barRow->addStretch(1);
         barRow->addWidget(GoNextBtn);
     } else {
         const int tag = index - 1;
-        TButton* back = WizardButton(tr("Back"), bar);
+        TButton* back = WizardButton(tr("Back"), bar, kWizardButtonSize, kWizardButtonPx);
         back->setObjectName(QStringLiteral("BackBtn%1").arg(tag));
         BackBtn[size_t(tag - 1)] = back;
         connect(back, &QPushButton::clicked, this, Guarded([this, tag] { GoBackClick(tag); }));
@@ -485,7 +475,6 @@ void TBrisoltFrame::GoNextClick()
         const int dpi = FIDInfo.DpiResolution > 0 && FIDInfo.DpiResolution <= 65535 ? FIDInfo.DpiResolution : kCopyDpi;
         WriteStraightenedCopy(crop->Layers().layer(0).bitmap, copy, dpi);
         FCurrentFileName = copy;
-        LayoutFrame1->Module->SetIDPath(copy);
         IDFrame->InitializeAuto(FCurrentFileName);
         IDFrame->SetState(FS::idfsNormal);
         ShowStatePages(1, 0);

@@ -3,6 +3,9 @@
 // screen's hand-over.
 #include "app/workarea/Brisolt.Frame.h"
 
+#include "app/workarea/Brisolt.AdjustPage.h"
+#include "app/workarea/Brisolt.IDTypePage.h"
+
 #include "kit/ErrorBoundary.h"
 #include "app/compare/ComparePicturesList.Frame.h"
 #include "app/rules/ID.Management.Form.h"
@@ -19,6 +22,7 @@
 #include "kit/Corvadine.Dialogs.h"
 #include "kit/Corvadine.Interceptors.h"
 #include "kit/KitShared.h"
+#include "kit/PageParts.h"
 #include "kit/SmartButton.h"
 #include "platform/views/LayerView.h"
 
@@ -36,22 +40,6 @@ namespace {
 
 using S = TPassportModuleState;
 
-QWidget* Page(QStackedWidget* pages, const char* name)
-{
-    auto* page = new QWidget(pages);
-    page->setObjectName(QLatin1String(name));
-    pages->addWidget(page);
-    return page;
-}
-
-QLabel* TextLabel(QWidget* parent, const QString& text, const QFont& font, TColor colour, const char* name = nullptr)
-{
-    QLabel* label = NewKitCaption(text, parent, font, colour);
-    if (name)
-        label->setObjectName(QLatin1String(name));
-    return label;
-}
-
 // The small mark under the step being worked on.
 QPixmap StepIndicator()
 {
@@ -65,34 +53,6 @@ QPixmap StepIndicator()
     return picture;
 }
 
-TSmartButton* StepButton(QWidget* parent, const QString& caption, int tag, const char* name, const QSize& size,
-                         int fontPixels = 15)
-{
-    auto* button = new TSmartButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->SetStyle(TButtonStyle::bsCheck);
-    button->SetTag(tag);
-    button->SetPictureIdle(KitFlatTile(size, 0x616161));
-    button->SetPictureUp(KitFlatTile(size, 0x717171));
-    button->SetPictureDown(KitFlatTile(size, 0x434343));
-    button->SetPictureUpUsedDown(KitFlatTile(size, 0x434343));
-    button->SetCaption(caption);
-    button->LabelInner()->SetAlignment(Qt::AlignCenter);
-    const TKitFont idle{KitFontPx(TKitFace::kfLight, fontPixels), TColorToQColor(0xCDCDCD)};
-    const TKitFont down{KitFontPx(TKitFace::kfSemibold, fontPixels), Qt::white};
-    button->SetLabelEnabledFont(idle);
-    button->SetLabelUpFont({idle.Font, Qt::white});
-    button->SetLabelDownFont(down);
-    button->setFixedSize(size);
-    return button;
-}
-
-// A rule's length as the ID Type page shows it: the user's number format with
-// thousands separators, two decimals for inches and none otherwise.
-QString RuleLength(double value, TUnitOfMeasure unit)
-{
-    return QLocale().toString(value, 'f', unit == TUnitOfMeasure::uomInch ? 2 : 0);
-}
 
 } // namespace
 
@@ -116,7 +76,8 @@ void TBrisoltFrame::BuildStepPages()
     column->addWidget(HeaderPageControlPanel);
     column->addWidget(StatePageControl, 1);
     BuildStepButtons();
-    BuildIDTypePage();
+    FIDTypePage = new TIDTypePage(IDTypeTS);
+    FIDTypePage->OnSelectIDClick = Guarded([this] { SelectIDType(); });
 }
 
 void TBrisoltFrame::BuildStepButtons()
@@ -158,100 +119,6 @@ void TBrisoltFrame::BuildStepButtons()
     LayoutPanel->hide();
 }
 
-void TBrisoltFrame::BuildIDTypePage()
-{
-    SetKitBackground(IDTypeTS, 0xC9C9C9);
-    auto* column = new QVBoxLayout(IDTypeTS);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(12);
-
-    SelectIDBtn = new TButton(tr("Select ID type"), IDTypeTS);
-    SelectIDBtn->setObjectName(QStringLiteral("SelectIDBtn"));
-    SelectIDBtn->setFixedHeight(44);
-    SelectIDBtn->setFont(KitFontPx(TKitFace::kfRegular, 16));
-    connect(SelectIDBtn, &QPushButton::clicked, this, Guarded([this] { SelectIDType(); }));
-    column->addWidget(SelectIDBtn);
-
-    IDTypeStepPanel = new QWidget(IDTypeTS);
-    IDTypeStepPanel->setObjectName(QStringLiteral("IDTypeStepPanel"));
-    IDTypeStepPanel->hide();
-    column->addWidget(IDTypeStepPanel, 1);
-    auto* info = new QVBoxLayout(IDTypeStepPanel);
-    info->setContentsMargins(0, 0, 0, 0);
-    info->setSpacing(6);
-
-    const QFont nameFont = KitFontPx(TKitFace::kfSemibold, 15);
-    CountryLabel = TextLabel(IDTypeStepPanel, QString(), nameFont, 0x333333, "CountryLabel");
-    IDTypeLabel = TextLabel(IDTypeStepPanel, QString(), KitFontPx(TKitFace::kfRegular, 14), 0x333333, "IDTypeLabel");
-    IDTypeLabel->setWordWrap(true);
-    info->addWidget(CountryLabel);
-    info->addWidget(IDTypeLabel);
-
-    auto* middle = new QHBoxLayout;
-    middle->setSpacing(12);
-    IDFramePreview = new TIDFrame(IDTypeStepPanel);
-    IDFramePreview->setObjectName(QStringLiteral("IDFramePreview"));
-    IDFramePreview->setFixedSize(121, 134);
-    middle->addWidget(IDFramePreview, 0, Qt::AlignTop);
-
-    auto* values = new QGridLayout;
-    values->setHorizontalSpacing(8);
-    values->setVerticalSpacing(4);
-    const QFont captionFont = KitFontPx(TKitFace::kfRegular, 13);
-    const QFont valueFont = KitFontPx(TKitFace::kfSemibold, 13);
-    struct Row {
-        QString caption;
-        QLabel** value;
-        const char* name;
-    };
-    const Row rows[] = {
-        {tr("Width"), &WidthLabel, "WidthLabel"},
-        {tr("Height"), &HeightLabel, "HeightLabel"},
-        {tr("Top margin"), &TopMarginLabel, "TopMarginLabel"},
-        {tr("Bottom Margin"), &BottomMarginLabel, "BottomMarginLabel"},
-    };
-    int line = 0;
-    for (const Row& row : rows) {
-        values->addWidget(TextLabel(IDTypeStepPanel, row.caption, captionFont, 0x515151), line, 0);
-        *row.value = TextLabel(IDTypeStepPanel, QString(), valueFont, 0x333333, row.name);
-        values->addWidget(*row.value, line++, 1, Qt::AlignRight);
-    }
-    FacialAreaHeadSizeLabel =
-        TextLabel(IDTypeStepPanel, SHeadSize(), captionFont, 0x515151, "FacialAreaHeadSizeLabel");
-    FacialAreaHeadSizeValueLabel =
-        TextLabel(IDTypeStepPanel, QString(), valueFont, 0x333333, "FacialAreaHeadSizeValueLabel");
-    values->addWidget(FacialAreaHeadSizeLabel, line, 0);
-    values->addWidget(FacialAreaHeadSizeValueLabel, line++, 1, Qt::AlignRight);
-
-    // Unit indicators: they show the rule's unit and do nothing when pressed.
-    auto* units = new QHBoxLayout;
-    units->setSpacing(2);
-    struct Unit {
-        TSmartButton** button;
-        QString caption;
-        const char* name;
-    };
-    const Unit unitButtons[] = {
-        {&UoMmmBtn, tr("mm"), "UoMmmBtn"}, {&UoMinchBtn, tr("inch"), "UoMinchBtn"}, {&UoMpixelBtn, tr("px"), "UoMpixelBtn"}};
-    for (const Unit& unit : unitButtons) {
-        *unit.button = StepButton(IDTypeStepPanel, unit.caption, 0, unit.name, {46, 26}, 12);
-        (*unit.button)->setAttribute(Qt::WA_TransparentForMouseEvents);
-        units->addWidget(*unit.button);
-    }
-    units->addStretch(1);
-    values->addLayout(units, line, 0, 1, 2);
-    values->setRowStretch(line + 1, 1);
-    middle->addLayout(values, 1);
-    info->addLayout(middle);
-
-    info->addWidget(TextLabel(IDTypeStepPanel, tr("Requirements"), KitFontPx(TKitFace::kfSemibold, 13), 0x333333));
-    RequirementsMemo = new QPlainTextEdit(IDTypeStepPanel);
-    RequirementsMemo->setObjectName(QStringLiteral("RequirementsMemo"));
-    RequirementsMemo->setReadOnly(true);
-    RequirementsMemo->setFont(KitFontPx(TKitFace::kfRegular, 12));
-    info->addWidget(RequirementsMemo, 1);
-}
-
 // ---- The rule ----
 
 void TBrisoltFrame::SetIDInfo(const TIDInformation& Value)
@@ -263,42 +130,12 @@ void TBrisoltFrame::SetIDInfo(const TIDInformation& Value)
 void TBrisoltFrame::ShowIDTypeInfo()
 {
     if (!FRuleInUse) {
-        IDTypeStepPanel->hide();
+        FIDTypePage->ShowNoRule();
         return;
     }
-    for (TSmartButton* unit : {UoMmmBtn, UoMinchBtn, UoMpixelBtn})
-        unit->SetDown(false);
-    switch (FIDInfo.UnitMeasure_ID) {
-    case TUnitOfMeasure::uomMM:
-        UoMmmBtn->SetDown(true);
-        break;
-    case TUnitOfMeasure::uomInch:
-        UoMinchBtn->SetDown(true);
-        break;
-    case TUnitOfMeasure::uomPixel:
-        UoMpixelBtn->SetDown(true);
-        break;
-    }
-    const TUnitOfMeasure unit = FIDInfo.UnitMeasure_ID;
-    CountryLabel->setText(FModule->GetCountry(FIDInfo.CountryID));
-    IDTypeLabel->setText(FIDInfo.Name);
-    WidthLabel->setText(RuleLength(FIDInfo.Width, unit));
-    HeightLabel->setText(RuleLength(FIDInfo.Height, unit));
-    TopMarginLabel->setText(RuleLength(FIDInfo.TopMargin, unit));
-    BottomMarginLabel->setText(RuleLength(FIDInfo.BottomMargin, unit));
-    if (FIDInfo.FaceDetectionMethod == TFaceDetectionMethod::fdmTrheePoint) {
-        FacialAreaHeadSizeValueLabel->setText(RuleLength(FIDInfo.FacialArea, unit));
-        FacialAreaHeadSizeLabel->setText(SFacialArea());
-    } else {
-        FacialAreaHeadSizeValueLabel->setText(RuleLength(FIDInfo.HeadSize, unit));
-        FacialAreaHeadSizeLabel->setText(SHeadSize());
-    }
-    RequirementsMemo->setPlainText(FIDInfo.Requirements);
-    IDFramePreview->IDModule()->SetIDInformation(FIDInfo);
-    IDFramePreview->SetState(TIDFrameState::idfsPreview);
+    FIDTypePage->ShowRule(FIDInfo, FModule->GetCountry(FIDInfo.CountryID));
     if (FacialAreaLegendPanel)
         FacialAreaLegendPanel->setVisible(FIDInfo.CheckFacialArea);
-    IDTypeStepPanel->show();
 }
 
 std::optional<TIDInformation> TBrisoltFrame::ChooseRule()
@@ -461,7 +298,6 @@ void TBrisoltFrame::AutomaticCrop()
         IDFrame->IDModule()->SetIDInformation(FIDInfo);
         IDFrame->InitializeAuto(FCurrentFileName);
         IDFrame->SetState(TIDFrameState::idfsNormal);
-        LayoutFrame1->Module->SetIDPath(FCurrentFileName);
         ShowStatePages(1, 0);
         MarkStep(S::pmsCrop);
         FInComposing = true;
@@ -514,20 +350,17 @@ void TBrisoltFrame::OfferManualCrop()
 // Leaving the adjust step: the adjusted picture goes back to the crop step.
 void TBrisoltFrame::ReturnFromAdjust()
 {
-    ReturnAdjustedPicture(*AdjustFrame1->Module, *IDFrame->IDModule());
+    if (FAdjustPage)
+        ReturnAdjustedPicture(*FAdjustPage->AdjustFrame1()->Module, *IDFrame->IDModule());
     IDFrame->update();
 }
 
 void TBrisoltFrame::EnterAdjustStep()
 {
+    TAdjustPage* page = AdjustPage();
     BusyScope busy(*this);
-    AdjustFrame1->OriginalIEVect->hide();
     ShowStatePages(2, 2);
-    TIDModule* crop = IDFrame->IDModule();
-    TAdjustModule* adjust = AdjustFrame1->Module;
-    adjust->AddImage(crop->IntermediateImage(), crop->OriginalImage());
-    ConnectAdjustDisplays();
-    adjust->InitilizeFilters();
+    page->Enter(*IDFrame->IDModule());
 }
 
 void TBrisoltFrame::TabChange(QObject* Sender)
@@ -557,7 +390,8 @@ void TBrisoltFrame::ComposeFrom(const QString& FileName)
     FCropState = TCropState::csNone;
     // A new person: nothing of the last composition's adjusted picture may
     // show, return to the crop step or reach the sheet.
-    AdjustFrame1->Reset();
+    if (FAdjustPage)
+        FAdjustPage->Reset();
     SetModuleState(S::pmsCrop);
 }
 
@@ -602,7 +436,8 @@ void TBrisoltFrame::ComparePicturesNextClick()
     SetModuleState(S::pmsSelectID);
     FCurrentFileName = ComparePicturesFrame->FileName();
     FCropState = TCropState::csNone;
-    AdjustFrame1->Reset();
+    if (FAdjustPage)
+        FAdjustPage->Reset();
     SetModuleState(S::pmsCrop);
 }
 

@@ -1,20 +1,22 @@
 #include "app/workarea/Brisolt.Frame.h"
 
+#include "app/workarea/Brisolt.AdjustPage.h"
+#include "app/workarea/Brisolt.LayoutPage.h"
 #include "app/workarea/Brisolt.PictureSources.h"
 #include "app/workarea/Brisolt.ThumbGrid.h"
 #include "app/compare/ComparePicturesList.Frame.h"
 #include "engine/adjust/Adjust.Frame.h"
+#include "engine/adjust/Adjust.Module.h"
 #include "engine/crop/ID.Frame.h"
 #include "engine/crop/ID.Module.h"
-#include "engine/layout/Layout.Frame.h"
-#include "engine/layout/Layout.Module.h"
 #include "engine/rules/Brisolt.ThumbnailView.h"
 #include "kit/Corvadine.Dialogs.h"
 #include "kit/Corvadine.Interceptors.h"
 #include "kit/ErrorBoundary.h"
 #include "kit/KitShared.h"
+#include "kit/PageParts.h"
+#include "kit/PageParts.h"
 #include "kit/SmartButton.h"
-#include "platform/data/IniFile.h"
 #include "platform/shell/FolderTree.h"
 #include "platform/views/LayerView.h"
 
@@ -32,14 +34,6 @@
 Q_LOGGING_CATEGORY(lcFrame, "vorlane.app.frame")
 
 namespace {
-
-QWidget* Page(QStackedWidget* pages, const char* name)
-{
-    auto* page = new QWidget(pages);
-    page->setObjectName(QLatin1String(name));
-    pages->addWidget(page);
-    return page;
-}
 
 QTimer* Timer(QObject* owner, int interval)
 {
@@ -73,22 +67,18 @@ TBrisoltFrame::TBrisoltFrame(QWidget* AOwner, TVolumeSource volumes)
     BuildColumns();
 
     FInitialized = false;
-    FLayoutID = -1;
     WireModules();
     StatePageControl->setCurrentIndex(0);
 
     FState = TPassportModuleState::pmsNone;
     FSrcType = TImgSrcType::istNone;
     FSortBy = TThumbSortBy::iesbFilename;
-    FMenuHeaderHeight = 36;
-    FRightMenuWidth = 335;
     FPathTemp = GetAppDataFolder() + QStringLiteral("VorlaneTmp/");
     FTempFolder = platform::PrivateFolder(FPathTemp);
     // Copies that a crash or a kill left behind are customers' photos too.
     EmptyTempFolder();
 
     FLeftOverlay = std::make_unique<TOverlayForm>();
-    FTopOverlay = std::make_unique<TOverlayForm>();
     FRightOverlay = std::make_unique<TOverlayForm>();
 
     LoadSettings();
@@ -97,16 +87,16 @@ TBrisoltFrame::TBrisoltFrame(QWidget* AOwner, TVolumeSource volumes)
 
 TBrisoltFrame::~TBrisoltFrame()
 {
-    for (QTimer* timer : {ReloadTimer, PathShellThreeTimer, LoadIDTimer, OpenLayoutTimer, RepeatTimer})
+    for (QTimer* timer : {ReloadTimer, PathShellThreeTimer, LoadIDTimer, RepeatTimer})
         timer->stop();
+    // The layout page hands its views back to the module, which goes first.
+    delete std::exchange(FLayoutPage, nullptr);
     // The crop view's events call back into this frame; they die with it.
     IDFrame->OnFacialAreaChange = nullptr;
     IDFrame->OnHeadSizeChange = nullptr;
     IDFrame->OnEyesDistanceChange = nullptr;
     IDFrame->OnCropStateChange = nullptr;
     IDFrame->OnMarkRefused = nullptr;
-    if (LayoutFrame1->Module)
-        LayoutFrame1->Module->OnUpdateLayutPaperLenght = nullptr;
     FModule.reset();
 
     EmptyTempFolder();
@@ -125,12 +115,10 @@ void TBrisoltFrame::BuildTimers()
     ReloadTimer = Timer(this, 1000);
     PathShellThreeTimer = Timer(this, 300);
     LoadIDTimer = Timer(this, 500);
-    OpenLayoutTimer = Timer(this, 500);
     RepeatTimer = Timer(this, 500);
     connect(ReloadTimer, &QTimer::timeout, this, Guarded([this] { ReloadTimerTimer(); }));
     connect(PathShellThreeTimer, &QTimer::timeout, this, Guarded([this] { PathShellThreeTimerTimer(); }));
     connect(LoadIDTimer, &QTimer::timeout, this, Guarded([this] { LoadIDTimerTimer(); }));
-    connect(OpenLayoutTimer, &QTimer::timeout, this, Guarded([this] { OpenLayoutTimerTimer(); }));
 
     LoadImagesAction = new QAction(tr("Load images"), this);
     connect(LoadImagesAction, &QAction::triggered, this, Guarded([this] { LoadImagesActionExecute(); }));
@@ -240,25 +228,12 @@ void TBrisoltFrame::BuildCenterPages()
     ComparePicturesFrame->OnNextClick = Guarded([this] { ComparePicturesNextClick(); });
     compareFill->addWidget(ComparePicturesFrame);
 
-    auto* adjustFill = new QVBoxLayout(IDEditTS);
-    adjustFill->setContentsMargins(0, 0, 0, 0);
-    AdjustFrame1 = new TAdjustFrame(IDEditTS);
-    adjustFill->addWidget(AdjustFrame1);
-
-    auto* layoutFill = new QVBoxLayout(LayoutTS);
-    layoutFill->setContentsMargins(0, 0, 0, 0);
-    LayoutFrame1 = new TLayoutFrame(LayoutTS);
-    layoutFill->addWidget(LayoutFrame1);
-
     BuildCropPage();
-    BuildAdjustPage();
-    BuildLayoutPage();
 }
 
 void TBrisoltFrame::WireModules()
 {
     FModule->SetMView(MView);
-    FModule->SetIDCardIEview(LayoutIDPrevieEnView);
 
     IDFrame->OnFacialAreaChange = [this](qint32 area, bool ok) { OnFacialAreaChange(area, ok); };
     IDFrame->OnHeadSizeChange = [this](double size, qint32 percent) { OnHeadSizeChange(size, percent); };
@@ -272,17 +247,6 @@ void TBrisoltFrame::WireModules()
     // The magnifier shows the module's square under the crop page's own
     // dotted cross-hair, which takes the place of the module's mark.
     MagnifyIEView->overlayPainter = [this](QPainter& canvas) { MagnifyIEViewDrawBackBuffer(canvas); };
-
-    if (TLayoutModule* layout = LayoutFrame1->Module) {
-        layout->OnUpdateLayutPaperLenght = [this](double value) { OnUpdateLayutPaperLenght(value); };
-        // The rules database may not be installed yet (the main window installs
-        // it at start); the connection is then handed over by Initialize.
-        try {
-            layout->SetFDDBConnection(FModule->DBConn());
-        } catch (const platform::Exception& error) {
-            qCDebug(lcFrame) << "Rules database not open yet:" << error.message();
-        }
-    }
 }
 
 void TBrisoltFrame::BeforeShow()
@@ -299,10 +263,8 @@ void TBrisoltFrame::Initialize()
     SetThumbSize(ThumbStepOfSlider(ThumbSizeTrackBar->value()));
     ColourCropLegend();
     SetCropStep(TCropState::csNone);
-    OpenSavedAdjustPanels();
-    if (TLayoutModule* layout = LayoutFrame1->Module; layout && !layout->FDDBConnection().isOpen())
-        layout->SetFDDBConnection(FModule->DBConn());
-    FillBands();
+    if (FLayoutPage)
+        FLayoutPage->ConnectRules();
     FInitialized = true;
     if (!LoadIDTimer->isActive())
         LoadIDTimer->start();
@@ -354,21 +316,15 @@ QString TBrisoltFrame::NewTempFileName(const QString& suffix)
 
 void TBrisoltFrame::LoadSettings()
 {
-    TBrisoltFrameSettings settings = DefaultFrameSettings();
-    ReadFrameSettings(platform::IniFile(FrameSettingsFileName()), settings);
-    ApplySettings(settings);
+    FSettings = LoadFrameSettings();
+    ApplySettings(FSettings);
 }
 
 // Called at close and whenever the user makes a lasting choice (rule, stored
 // layout, printer, export folder), so that a logout or a crash loses none.
 void TBrisoltFrame::SaveSettings()
 {
-    // Every key is written into one copy of the file, which then replaces the
-    // old file in one step: a crash or a full disk leaves the old file whole.
-    ForceAppDataFolder();
-    platform::IniFile ini(FrameSettingsFileName());
-    WriteFrameSettings(ini, CurrentSettings());
-    ini.save();
+    SaveFrameSettings(CurrentSettings());
 }
 
 void TBrisoltFrame::ApplySettings(const TBrisoltFrameSettings& settings)
@@ -391,21 +347,13 @@ void TBrisoltFrame::ApplySettings(const TBrisoltFrameSettings& settings)
     FIDInfo.CountryID = settings.CountriesID;
     FIDInfo.ID = settings.ID_Card;
 
-    FLayoutID = settings.ID_Layout;
-    FExportRootPath = settings.ExportPathRoot;
-    FExportFileName = settings.ExportFileName;
-    FExportSingleEnabled = settings.ExportSingleEnabled;
-    FExportMultiEnabled = settings.ExportMultiEnabled;
-    FSelectedPrinter = settings.SelectedPrinter;
-    FSelectedPaper = settings.SelectedPaper;
-    ApplyAdjustSettings(settings.Adjust);
     SetSortBy(ThumbSortByFromName(settings.SortBy).value_or(TThumbSortBy::iesbFilename));
     SetSortAscending(settings.SortAscending);
 }
 
 TBrisoltFrameSettings TBrisoltFrame::CurrentSettings() const
 {
-    TBrisoltFrameSettings settings;
+    TBrisoltFrameSettings settings = FSettings;
     settings.PanelColumnLeftWidth = LeftPanel->isVisible() ? LeftPanel->width() : FLeftWidth;
     settings.PanelColumnRightWidth = RightPanel->maximumWidth();
     settings.SelectionMode = EnumToOrd(FSelectionMode);
@@ -418,15 +366,77 @@ TBrisoltFrameSettings TBrisoltFrame::CurrentSettings() const
     settings.ClearFolders = ClearFoldersBtn->Down();
     settings.SubFolders = SubFoldersBtn->Down();
     settings.ImgFilters = ImageFilter();
-    settings.ID_Layout = FLayoutID;
-    settings.ExportPathRoot = FExportRootPath;
-    settings.ExportFileName = FExportFileName;
-    settings.ExportSingleEnabled = FExportSingleEnabled;
-    settings.ExportMultiEnabled = FExportMultiEnabled;
-    settings.SelectedPrinter = FSelectedPrinter;
-    settings.SelectedPaper = FSelectedPaper;
-    settings.Adjust = AdjustSettings();
+    if (FAdjustPage)
+        settings.Adjust = FAdjustPage->AdjustSettings();
     settings.SortBy = ThumbSortByName(FSortBy);
     settings.SortAscending = FSortAscending;
     return settings;
+}
+
+// ---- Pages ----
+
+TAdjustPage* TBrisoltFrame::AdjustPage()
+{
+    if (!FAdjustPage)
+        FAdjustPage = new TAdjustPage(*this, EditTS, IDEditTS);
+    return FAdjustPage;
+}
+
+TUnsharpMask TBrisoltFrame::UnsharpMask() const
+{
+    return FAdjustPage ? FAdjustPage->UnsharpMask() : TUnsharpMask::umNone;
+}
+
+void TBrisoltFrame::SetUnsharpMask(TUnsharpMask Value)
+{
+    AdjustPage()->SetUnsharpMask(Value);
+}
+
+bool TBrisoltFrame::PerfectTouch() const
+{
+    return FAdjustPage && FAdjustPage->PerfectTouch();
+}
+
+void TBrisoltFrame::SetPerfectTouch(bool Value)
+{
+    AdjustPage()->SetPerfectTouch(Value);
+}
+
+void TBrisoltFrame::CoverOtherSteps(bool covered, QWidget* below)
+{
+    ShowCover(FLeftOverlay.get(), LeftPanel, LeftPanel->rect(), covered);
+    const int rightHeight = below->mapTo(RightPanel, QPoint(0, below->height())).y();
+    ShowCover(FRightOverlay.get(), RightPanel, QRect(0, 0, RightPanel->width(), rightHeight), covered);
+    for (QWidget* part : {LeftPanel, HeaderPageControlPanel})
+        part->setEnabled(!covered);
+}
+
+TLayoutPage* TBrisoltFrame::LayoutPage()
+{
+    if (!FLayoutPage)
+        FLayoutPage = new TLayoutPage(*this, LayoutsTS, LayoutTS);
+    return FLayoutPage;
+}
+
+void TBrisoltFrame::EnterLayoutStep()
+{
+    TLayoutPage* page = LayoutPage();
+    BusyScope busy(*this);
+    StatePageControl->setCurrentIndex(3);
+    CenterPageControl->setCurrentIndex(3);
+    page->Enter();
+}
+
+bool TBrisoltFrame::PhotoOutOfDate() const
+{
+    const bool cropChanged = IDFrame->IDModule() && IDFrame->IDModule()->UpdateNecessary();
+    const bool adjustChanged =
+        FAdjustPage && FAdjustPage->AdjustFrame1()->Module && FAdjustPage->AdjustFrame1()->Module->UpdateNecessary();
+    return cropChanged || adjustChanged;
+}
+
+void TBrisoltFrame::ShowPhotoIn(platform::LayerView* view)
+{
+    if (IDFrame->IDModule())
+        IDFrame->IDModule()->ExportIDForPreview(view);
 }

@@ -27,7 +27,7 @@
 //   Brisolt.Frame.Layout.cpp   the layout settings page, print and export.
 //
 // Decisions that need no widget live in pure units beside the frame, each
-// tested by tables: Brisolt.FrameSettings (the settings table),
+// tested by tables: Main.Settings (the settings tables, in app/main),
 // Brisolt.ThumbGrid (slider steps, cell sizes, caption frame),
 // Brisolt.PictureSources (what each source's tree admits). Volume types and
 // the folder tree are platform layers (platform/shell).
@@ -36,8 +36,8 @@
 // the two page controls, the current step and document rule, the busy state.
 // Everything else belongs to one file; its members are grouped below under
 // that file's name.
-#include "app/workarea/Brisolt.FrameSettings.h"
-#include "app/workarea/Brisolt.LayoutSteps.h"
+#include "app/main/Main.Settings.h"
+#include "app/workarea/Brisolt.PageHost.h"
 #include "engine/rules/Brisolt.Module.h"
 #include "kit/Brisolt.Common.h"
 #include "kit/KitShared.h"
@@ -63,14 +63,14 @@ class QScrollArea;
 class QStackedWidget;
 class QTimer;
 class QTreeView;
-class TAdjustFrame;
-class TAdjustModule;
+class TAdjustPage;
 class TButton;
 class TComboBox;
 class TComparePicturesListFrame;
 class TIDFrame;
 class TIDManagementForm;
-class TLayoutFrame;
+class TIDTypePage;
+class TLayoutPage;
 class TNumberEdit;
 class TNumberFieldPanel;
 class TNxFlipPanel;
@@ -87,7 +87,7 @@ class LayerView;
 class RulerBox;
 } // namespace platform
 
-class TBrisoltFrame : public QWidget {
+class TBrisoltFrame : public QWidget, private TBrisoltPageHost {
     Q_OBJECT
 public:
     // Where the frame finds the system's mounted volumes; replaced by tests.
@@ -161,10 +161,10 @@ public:
     using TRuleChooser = std::function<std::optional<TIDInformation>(QWidget* owner, const platform::Database& rules)>;
     void SetRuleChooser(TRuleChooser Chooser) { FRuleChooser = std::move(Chooser); }
 
-    // ---- Adjust (Brisolt.Frame.Adjust.cpp) ----
-    TUnsharpMask UnsharpMask() const { return FUnsharpMask; }
+    // ---- Adjust (the adjust page) ----
+    TUnsharpMask UnsharpMask() const;
     void SetUnsharpMask(TUnsharpMask Value);
-    bool PerfectTouch() const { return FPerfectTouch; }
+    bool PerfectTouch() const;
     void SetPerfectTouch(bool Value);
 
     // The main window's handler; the work area itself never raises it.
@@ -205,14 +205,11 @@ public:
     QWidget* LayoutTS = nullptr;
     TIDFrame* IDFrame = nullptr;
     TComparePicturesListFrame* ComparePicturesFrame = nullptr;
-    TAdjustFrame* AdjustFrame1 = nullptr;
-    TLayoutFrame* LayoutFrame1 = nullptr;
 
     QAction* LoadImagesAction = nullptr;
     QTimer* ReloadTimer = nullptr;
     QTimer* PathShellThreeTimer = nullptr;
     QTimer* LoadIDTimer = nullptr;
-    QTimer* OpenLayoutTimer = nullptr;
     QTimer* RepeatTimer = nullptr;
 
     // ---- Form: left column (Brisolt.Frame.Sources.cpp) ----
@@ -255,21 +252,6 @@ public:
     QLabel* CropImage = nullptr;
     QLabel* EditImage = nullptr;
     QLabel* LayoutImage = nullptr;
-    TButton* SelectIDBtn = nullptr;
-    QWidget* IDTypeStepPanel = nullptr;
-    QLabel* CountryLabel = nullptr;
-    QLabel* IDTypeLabel = nullptr;
-    TIDFrame* IDFramePreview = nullptr;
-    QLabel* WidthLabel = nullptr;
-    QLabel* HeightLabel = nullptr;
-    QLabel* TopMarginLabel = nullptr;
-    QLabel* BottomMarginLabel = nullptr;
-    QLabel* FacialAreaHeadSizeLabel = nullptr;
-    QLabel* FacialAreaHeadSizeValueLabel = nullptr;
-    TSmartButton* UoMmmBtn = nullptr;
-    TSmartButton* UoMinchBtn = nullptr;
-    TSmartButton* UoMpixelBtn = nullptr;
-    QPlainTextEdit* RequirementsMemo = nullptr;
 
     // ---- Form: crop page (Brisolt.Frame.Crop.cpp) ----
     QWidget* FacialAreaLegendPanel = nullptr;
@@ -298,107 +280,6 @@ public:
     std::array<TButton*, 6> BackBtn{};
     QWidget* Step1MagnifyPanel = nullptr;
     QWidget* Step2MagnifyPanel = nullptr;
-
-    // ---- Form: adjust page (Brisolt.Frame.Adjust.cpp) ----
-    QScrollArea* MenuScrollBox = nullptr;
-    QWidget* LevelsPanel = nullptr;
-    QWidget* HslPanel = nullptr;
-    QWidget* ColorBalancePanel = nullptr;
-    QWidget* BrigContrpanel = nullptr;
-    QWidget* ImprovePanel = nullptr;
-    QWidget* BackgndPanel = nullptr;
-    QWidget* LevelsHeaderPanel = nullptr;
-    QWidget* HslHeaderPanel = nullptr;
-    QWidget* BackgndHeaderPanel = nullptr;
-    TSmartButton* LevelsBtn = nullptr;
-    TSmartButton* HslBtn = nullptr;
-    TSmartButton* ColorBalanceBtn = nullptr;
-    TSmartButton* BrigContrBtn = nullptr;
-    TSmartButton* ImproveBtn = nullptr;
-    TSmartButton* BackgndBtn = nullptr;
-    TTrackBar* HueTrackBar = nullptr;
-    TTrackBar* SatTrackBar = nullptr;
-    TTrackBar* LightnessTrackBar = nullptr;
-    TTrackBar* CRTrackBar = nullptr;
-    TTrackBar* MGTrackBar = nullptr;
-    TTrackBar* YBTrackBar = nullptr;
-    TTrackBar* BrigTrackBar = nullptr;
-    TTrackBar* ContrTrackBar = nullptr;
-    QLabel* HueValueLabel = nullptr;
-    QLabel* SatValueLabel = nullptr;
-    QLabel* LightnessValueLabel = nullptr;
-    QLabel* CRValueLabel = nullptr;
-    QLabel* MGValueLabel = nullptr;
-    QLabel* YBValueLabel = nullptr;
-    QLabel* BrigValueLabel = nullptr;
-    QLabel* ContrValueLabel = nullptr;
-    TButton* ResetHueSatBtn = nullptr;
-    TButton* ResetColorBalanceBtn = nullptr;
-    TButton* ResetBrigContrBtn = nullptr;
-    platform::HistogramBox* HistogramBox1 = nullptr;
-    platform::RulerBox* HistogramRulerBox = nullptr;
-    platform::RulerBox* GradientRulerBox = nullptr;
-    QLabel* HistogramMinValueLabel = nullptr;
-    QLabel* HistogramMaxValueLabel = nullptr;
-    QLabel* GradientMinValueLabel = nullptr;
-    QLabel* GradientMaxValueLabel = nullptr;
-    TComboBox* UnsharpComboBox = nullptr;
-    TButton* UnsharpPrevBtn = nullptr;
-    TButton* UnsharpNextBtn = nullptr;
-    TSmartButton* PerfTouchCB = nullptr;
-    QLabel* PerfTouchLabel = nullptr;
-    TButton* ImproveResetBtn = nullptr;
-    // Pages: the TBackgndStep positions.
-    QStackedWidget* BackgndPageControl = nullptr;
-    TButton* BackgndResetBtn = nullptr;
-    TButton* BackgndStartBtn = nullptr;
-    TButton* Button1 = nullptr;
-    TButton* BackgndBack01Btn = nullptr;
-    TButton* BackgndNext01Btn = nullptr;
-    TButton* BackgndBack02Btn = nullptr;
-    TButton* BackgndNext02Btn = nullptr;
-    TTrackBar* BackgndReplThresholdTrackBar = nullptr;
-    TTrackBar* BackgndReplBlurTrackBar = nullptr;
-    TComboBox* BackgndColorPicker = nullptr;
-    TButton* BackgndLoadPictureBtn = nullptr;
-
-    // ---- Form: layout page (Brisolt.Frame.Layout.cpp) ----
-    // Pages: LayoutStep1TS 0 (settings), LayoutStep2TS 1 (the name of a layout to save).
-    QStackedWidget* LayoutPG = nullptr;
-    QWidget* LayoutStep1TS = nullptr;
-    QWidget* LayoutStep2TS = nullptr;
-    // The stored layouts, "[New Layout]" last.
-    TComboBox* LayoutNameCB = nullptr;
-    TSmartButton* MmBtn = nullptr;
-    TSmartButton* InchBtn = nullptr;
-    TSmartButton* PxBtn = nullptr;
-    // The number fields; each panel holds the edit and its up (Tag 1) and down (Tag -1) buttons.
-    TNumberFieldPanel* TBBorderPanel = nullptr;
-    TNumberFieldPanel* LRBorderPanel = nullptr;
-    TNumberFieldPanel* HorizIDSpacesPanel = nullptr;
-    TNumberFieldPanel* IDBleedPanel = nullptr;
-    TNumberFieldPanel* NumberOfPhotosPanel = nullptr;
-    TNumberFieldPanel* MaxRowNumberPanel = nullptr;
-    TNumberEdit* TBBorderEdit = nullptr;
-    TNumberEdit* LRBorderEdit = nullptr;
-    TNumberEdit* HorizIDSpacesEdit = nullptr;
-    TNumberEdit* IDBleedEdit = nullptr;
-    TNumberEdit* NumberOfPhotos = nullptr;
-    TNumberEdit* MaxRowNumber = nullptr;
-    TNumberEdit* PaperLengthEdit = nullptr;
-    TComboBox* BandSizeCB = nullptr;
-    TComboBox* PrintMarkUpCB = nullptr;
-    // The sheet's background: a list of colours, and a button for any other colour.
-    TComboBox* BackgroundcolorCP = nullptr;
-    TButton* BackgroundcolorBtn = nullptr;
-    platform::LayerView* LayoutIDPrevieEnView = nullptr;
-    TButton* SaveLayoutBtn = nullptr;
-    TButton* DeleteLayoutBtn = nullptr;
-    TButton* PrintBtn = nullptr;
-    TButton* ExportLayoutBtn = nullptr;
-    QLineEdit* NameEdit = nullptr;
-    TButton* CancelLayoutBtn = nullptr;
-    TButton* ConfirmLayoutBtn = nullptr;
 
     // Handlers of this frame's controls, public so that tests and the main
     // window can drive them.
@@ -438,52 +319,13 @@ public:
     void OnFacialAreaChange(qint32 FacialArea, bool CheckFacialOK);
     void OnHeadSizeChange(double HeadSize, qint32 HeadSizePerc);
     void OnEyesDistanceChange(double EyesDistance);
-    // Adjust.
-    void SetPanelOpen(QWidget* Panel, bool Open);
-    // Sender: the header button clicked (already toggled).
-    void PanelOpenCloseChange(QObject* Sender);
-    void HistogramRulerBoxRulerPosChange(int Grip);
-    void GradientRulerBoxRulerPosChange(int Grip);
-    void UnsharpComboBoxChange(int Index);
-    void UnsharpBtnClick(int Tag);
-    void PerfTouchCBClick();
-    void PerfTouchLabelClick();
-    void ImproveResetBtnClick();
-    TBackgndStep BackgndState() const { return FBackgndState; }
-    void BackgndNextBtnClick();
-    void BackgndBackBtnClick();
-    void BackgndReplThresholdTrackBarChange();
-    void BackgndReplBlurTrackBarChange();
-    void BackgndColorPickerSelect();
-    // "Other...": any colour, chosen in the platform's colour dialog.
-    void BackgndOtherColorClick();
-    void BackgndLoadPictureBtnClick();
-    void BackgndResetBtnClick();
-    TColor BackgndPickerColour() const;
-    void SetCompareOriginal(bool Value);
-    bool GetCompareOriginal() const;
-    // Layout.
-    void UoMChangeBtn(TSmartButton* Sender);
-    void TBBordersChangeBTtn(int Tag);
-    void LRBorderChnageBtn(int Tag);
-    void HorizSpaceChangeBtn(int Tag);
-    void IDBLeedChange(int Tag);
-    void NumbersPhotosChange(int Tag);
-    void MaxRowChangeBtn(int Tag);
-    void BandSizeCBChange();
-    void PrintMarkUpCBChange();
-    void BackgroundcolorCPChange();
-    void BackgroundcolorBtnClick();
-    void LayoutNameCBChange();
-    void SaveLayoutBtnClick();
-    void NameEditKeyDown();
-    void ConfirmLayoutBtnClick();
-    void CancelLayoutBtnClick();
-    void DeleteLayoutBtnClick();
-    void OpenLayoutTimerTimer();
-    void PrintBtnClick();
-    void ExportLayoutBtnClick();
-    int LayoutID() const { return FLayoutID; }
+    TIDTypePage* IDTypePage() const { return FIDTypePage; }
+    // The adjust step's page; built when first asked for.
+    TAdjustPage* AdjustPage();
+    // The layout step's page; built when first asked for.
+    TLayoutPage* LayoutPage();
+    // The stored layout chosen last; -1 for none.
+    int LayoutID() const { return FSettings.ID_Layout; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -496,7 +338,6 @@ private:
     void BuildTimers();
     void WireModules();
     void LoadSettings();
-    void SaveSettings();
     TBrisoltFrameSettings CurrentSettings() const;
     void ApplySettings(const TBrisoltFrameSettings& settings);
     // Removes every file directly in the folder of straightened copies.
@@ -522,8 +363,7 @@ private:
     // Brisolt.Frame.Steps.cpp
     void BuildStepPages();
     void BuildStepButtons();
-    void BuildIDTypePage();
-    void SetBusy(bool Value);
+    void SetBusy(bool Value) override;
     void MarkStep(TPassportModuleState Step);
     void ShowStatePages(int RightPage, int CenterPage);
     void AutomaticCrop();
@@ -563,72 +403,28 @@ private:
     void StopRepeat();
     void MagnifyIEViewDrawBackBuffer(QPainter& Canvas);
 
-    // Brisolt.Frame.Adjust.cpp
-    // A colour bar of the panels and the module value it drives.
-    struct TAdjustBar {
-        TTrackBar* TBrisoltFrame::*Bar;
-        QLabel* TBrisoltFrame::*Label;
-        const char* Caption;
-        int Minimum, Maximum;
-        void (TAdjustModule::*Setter)(qint16);
-        const char *BarName, *LabelName, *DecName, *IncName;
-    };
-    static const std::vector<TAdjustBar>& AdjustBars();
-    struct TFoldingPanel {
-        QWidget* TBrisoltFrame::*Panel;
-        TSmartButton* TBrisoltFrame::*Button;
-        const char* Caption;
-        int Height;
-        const char *PanelName, *ButtonName;
-    };
-    static const std::vector<TFoldingPanel>& FoldingPanels();
-    void BuildAdjustPage();
-    QWidget* BuildFoldingPanel(QWidget* Menu, const TFoldingPanel& Spec);
-    TButton* AddHeaderReset(QWidget* Body, const char* Name);
-    void BuildBarsBody(QWidget* Body, int First, int Last, TButton*& Reset, const char* ResetName);
-    void BuildLevelsBody(QWidget* Body);
-    void BuildImproveBody(QWidget* Body);
-    void BuildBackgroundBody(QWidget* Body);
-    void AddBackgroundColour(const QString& Name, TColor Colour);
-    void SetBackgndPickerColour(TColor Colour);
-    // Entering the adjust step: the adjust module draws its histogram and
-    // level rulers on the panel's displays.
-    void ConnectAdjustDisplays();
-    void AdjustBarChange(TTrackBar* Bar, QLabel* Value, void (TAdjustModule::*Setter)(qint16));
-    void ResetBars(int First, int Last);
-    void LevelRulerPosChange(platform::RulerBox* Ruler, int Grip, QLabel* LowLabel, QLabel* HighLabel, bool Input);
-    void SetBackgndState(TBackgndStep Value);
-    void PlaceCovers(bool Visible);
-    void ResetThresholdBar();
-    void ApplyAdjustSettings(const TAdjustPanelSettings& settings);
-    TAdjustPanelSettings AdjustSettings() const;
-    void OpenSavedAdjustPanels();
-    void AdjustFrame1HealingBrushBtnClick();
-
-    // Brisolt.Frame.Layout.cpp
-    void BuildLayoutPage();
-    QWidget* BuildLayoutSettingsPage();
-    QWidget* BuildLayoutNamePage();
-    QWidget* BuildLayoutUnitButtons(QWidget* parent);
-    void WireLayoutSteps();
-    void FillBands();
-    void OnUpdateLayutPaperLenght(double NewValue);
-    // Entering the layout step: pages, unit, stored layouts, then the sheet,
-    // at once or through OpenLayoutTimer when the photo must be made again.
+    // The pages' view of the frame.
+    TBrisoltModule& WorkModule() override { return *FModule; }
+    const TIDInformation& CurrentRule() const override { return FIDInfo; }
+    const QString& CompositionFile() const override { return FCurrentFileName; }
+    bool PhotoOutOfDate() const override;
+    void ShowPhotoIn(platform::LayerView* view) override;
+    TBrisoltFrameSettings& Settings() override { return FSettings; }
+    // Called at close and whenever the user makes a lasting choice (rule, stored
+    // layout, printer, export folder), so that a logout or a crash loses none.
+    void SaveSettings() override;
+    void CoverOtherSteps(bool covered, QWidget* below) override;
+    void RotateCropPicture() override { RotateWCMBtnClick(); }
     void EnterLayoutStep();
-    void ShowLayoutSettings();
-    void ShowLengthDecimals(TUnitOfMeasure unit);
-    // The click of an up or down button of a number field.
-    void StepLayoutField(TLayoutField field, TNumberEdit* edit, int tag);
-    void FillLayoutNames();
-    // The position of FLayoutID's line in the module's layout list; -1 when none.
-    int StoredLayoutPosition() const;
-    // True while "[New Layout]", or nothing, is selected.
-    bool NewLayoutSelected() const;
-    void SelectBackgroundColor(TColor colour);
 
     // Shared.
     std::unique_ptr<TBrisoltModule> FModule;
+    // The settings of this run: those the pages keep are read and written
+    // here; the rest are gathered when they are saved.
+    TBrisoltFrameSettings FSettings;
+    TIDTypePage* FIDTypePage = nullptr;
+    TAdjustPage* FAdjustPage = nullptr;
+    TLayoutPage* FLayoutPage = nullptr;
     TPassportModuleState FState = TPassportModuleState::pmsNone;
     TIDInformation FIDInfo;
     bool FInitialized = false;
@@ -638,10 +434,7 @@ private:
     int FLeftWidth = 275;
     QString FPathTemp;
     platform::PrivateFolder FTempFolder;
-    int FMenuHeaderHeight = 36;
-    int FRightMenuWidth = 335;
     std::unique_ptr<TOverlayForm> FLeftOverlay;
-    std::unique_ptr<TOverlayForm> FTopOverlay;
     std::unique_ptr<TOverlayForm> FRightOverlay;
 
     // Brisolt.Frame.Sources.cpp
@@ -669,18 +462,4 @@ private:
     std::function<void()> FRepeatProc;
     double FRepeatValue = 0;
 
-    // Brisolt.Frame.Adjust.cpp
-    TUnsharpMask FUnsharpMask = TUnsharpMask::umNone;
-    bool FPerfectTouch = false;
-    TBackgndStep FBackgndState = TBackgndStep::bsIdle;
-    TAdjustPanelSettings FAdjustSettings;
-
-    // Brisolt.Frame.Layout.cpp
-    int FLayoutID = -1;
-    QString FExportRootPath;
-    QString FExportFileName;
-    bool FExportSingleEnabled = true;
-    bool FExportMultiEnabled = true;
-    QString FSelectedPrinter;
-    QString FSelectedPaper;
 };

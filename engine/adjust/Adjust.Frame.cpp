@@ -7,6 +7,7 @@
 #include "platform/views/LayerView.h"
 
 #include "kit/Corvadine.Interceptors.h"
+#include "kit/PageParts.h"
 #include "kit/SmartButton.h"
 
 #include <QApplication>
@@ -88,11 +89,6 @@ QLabel* caption(const QString& text, QWidget* parent)
     return NewKitCaption(text, parent, KitFontPx(TKitFace::kfSemilight, 13), kCaptionColour);
 }
 
-// Restores the cursor when the work ends, also by an exception.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "engine/rules/Brisolt.PictureScan.h"
 #include "engine/rules/Brisolt.RulesDatabase.h"
 #include "engine/rules/Brisolt.ThumbnailView.h"
+#include "kit/PageParts.h"
 #include "platform/views/LayerView.h"
 
 #include <QCoreApplication>
@@ -18,26 +19,6 @@ namespace {
 // translation tools find however a call is written.
 struct BrisoltModuleText {
     Q_DECLARE_TR_FUNCTIONS(BrisoltModuleText)
-};
-
-// The hourglass while the database works; nothing without a screen.
-class WaitCursor {
-public:
-    WaitCursor() : m_shown(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
-    {
-        if (m_shown)
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~WaitCursor()
-    {
-        if (m_shown)
-            QGuiApplication::restoreOverrideCursor();
-    }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-
-private:
-    bool m_shown;
 };
 
 // Reads the columns of one row by name. An empty column reads as 0, false or

@@ -281,6 +281,29 @@
     </message>
 </context>
 <context>
+    <name>ID.ManualMarks</name>
+    <message>
+        <source>The right iris must lie to the right of the left iris. Please click again.</source>
+        <translation>Die rechte Iris muss rechts von der linken Iris liegen. Bitte klicken Sie erneut.</translation>
+    </message>
+    <message>
+        <source>The top of the head must lie above the eyes. Please click again.</source>
+        <translation>Der obere Kopfrand muss über den Augen liegen. Bitte klicken Sie erneut.</translation>
+    </message>
+    <message>
+        <source>The bottom of the chin must lie below the eyes. Please click again.</source>
+        <translation>Die Kinnspitze muss unter den Augen liegen. Bitte klicken Sie erneut.</translation>
+    </message>
+    <message>
+        <source>The left side of the head must lie to the left of the eyes. Please click again.</source>
+        <translation>Die linke Kopfseite muss links von den Augen liegen. Bitte klicken Sie erneut.</translation>
+    </message>
+    <message>
+        <source>The right side of the head must lie to the right of the eyes. Please click again.</source>
+        <translation>Die rechte Kopfseite muss rechts von den Augen liegen. Bitte klicken Sie erneut.</translation>
+    </message>
+</context>
+<context>
     <name>IDManagementModuleText</name>
     <message>
         <source>The value of column Price in table ID is out of range.</source>
@@ -453,186 +476,14 @@
     </message>
 </context>
 <context>
-    <name>TBrisoltFrame</name>
-    <message>
-        <source>Load images</source>
-        <translation>Bilder laden</translation>
-    </message>
-    <message>
-        <source>ORDER ID:</source>
-        <translation>AUFTRAG:</translation>
-    </message>
-    <message>
-        <source>Source</source>
-        <translation>Quelle</translation>
-    </message>
-    <message>
-        <source>Select folder and press load</source>
-        <translation>Ordner wählen und laden</translation>
-    </message>
-    <message>
-        <source>HDD</source>
-        <translation>HDD</translation>
-    </message>
-    <message>
-        <source>DVD</source>
-        <translation>DVD</translation>
-    </message>
-    <message>
-        <source>Card</source>
-        <translation>Karte</translation>
-    </message>
-    <message>
-        <source>USB</source>
-        <translation>USB</translation>
-    </message>
-    <message>
-        <source>Phone</source>
-        <translation>Telefon</translation>
-    </message>
-    <message>
-        <source>Include sub folders</source>
-        <translation>Mit Unterordnern</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Leeren</translation>
-    </message>
-    <message>
-        <source>Available extensions filter</source>
-        <translation>Filter nach Dateityp</translation>
-    </message>
-    <message>
-        <source>Close Filter</source>
-        <translation>Filter schließen</translation>
-    </message>
-    <message>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>Sort by</source>
-        <translation>Sortieren</translation>
-    </message>
-    <message>
-        <source>Edit date</source>
-        <translation>Änderungsdatum</translation>
-    </message>
-    <message>
-        <source>Filename</source>
-        <translation>Dateiname</translation>
-    </message>
-    <message>
-        <source>Source change will erase the image list, continue?</source>
-        <translation>Beim Wechsel der Quelle wird die Bildliste geleert. Fortfahren?</translation>
-    </message>
-    <message>
-        <source>Order#0000</source>
-        <translation>Auftrag#0000</translation>
-    </message>
-    <message>
-        <source>Page borders</source>
-        <translation>Seitenränder</translation>
-    </message>
-    <message>
-        <source>T/B</source>
-        <translation>O/U</translation>
-    </message>
-    <message>
-        <source>L/R</source>
-        <translation>L/R</translation>
-    </message>
-    <message>
-        <source>Horizontal space between photo</source>
-        <translation>Waagrechter Abstand zwischen Fotos</translation>
-    </message>
-    <message>
-        <source>Id bleed</source>
-        <translation>Beschnittzugabe</translation>
-    </message>
-    <message>
-        <source>Number of photos</source>
-        <translation>Anzahl Fotos</translation>
-    </message>
-    <message>
-        <source>Max row number</source>
-        <translation>Höchstzahl Reihen</translation>
-    </message>
-    <message>
-        <source>Length (estimated)</source>
-        <translation>Länge (geschätzt)</translation>
-    </message>
-    <message>
-        <source>Band size</source>
-        <translation>Bandbreite</translation>
-    </message>
+    <name>TAdjustPage</name>
     <message>
         <source>None</source>
         <translation>Keine</translation>
     </message>
     <message>
-        <source>Line</source>
-        <translation>Linie</translation>
-    </message>
-    <message>
-        <source>Print mark up</source>
-        <translation>Druckmarkierung</translation>
-    </message>
-    <message>
         <source>Background color</source>
         <translation>Hintergrundfarbe</translation>
-    </message>
-    <message>
-        <source>Save layout</source>
-        <translation>Anordnung speichern</translation>
-    </message>
-    <message>
-        <source>Delete layout</source>
-        <translation>Anordnung löschen</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Drucken</translation>
-    </message>
-    <message>
-        <source>Export JPG</source>
-        <translation>JPG exportieren</translation>
-    </message>
-    <message>
-        <source>mm</source>
-        <translation>mm</translation>
-    </message>
-    <message>
-        <source>inch</source>
-        <translation>Zoll</translation>
-    </message>
-    <message>
-        <source>px</source>
-        <translation>px</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Bestätigen</translation>
-    </message>
-    <message>
-        <source>The document rule "%1" gives no photo size. Please check its width, height and resolution.</source>
-        <translation>Die Vorgabe „%1“ ergibt keine Fotogröße. Bitte prüfen Sie Breite, Höhe und Auflösung.</translation>
-    </message>
-    <message>
-        <source>Are you sure to delte layout: "%1"?</source>
-        <translation>Anordnung „%1“ wirklich löschen?</translation>
-    </message>
-    <message>
-        <source>The photo and the sheet cannot both be written to %1.</source>
-        <translation>Foto und Blatt können nicht beide nach %1 geschrieben werden.</translation>
     </message>
     <message>
         <source>White</source>
@@ -826,6 +677,97 @@
         <source>Supported Images </source>
         <translation>Unterstützte Bilder </translation>
     </message>
+</context>
+<context>
+    <name>TBrisoltFrame</name>
+    <message>
+        <source>Load images</source>
+        <translation>Bilder laden</translation>
+    </message>
+    <message>
+        <source>ORDER ID:</source>
+        <translation>AUFTRAG:</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Select folder and press load</source>
+        <translation>Ordner wählen und laden</translation>
+    </message>
+    <message>
+        <source>HDD</source>
+        <translation>HDD</translation>
+    </message>
+    <message>
+        <source>DVD</source>
+        <translation>DVD</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Include sub folders</source>
+        <translation>Mit Unterordnern</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Available extensions filter</source>
+        <translation>Filter nach Dateityp</translation>
+    </message>
+    <message>
+        <source>Close Filter</source>
+        <translation>Filter schließen</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Sortieren</translation>
+    </message>
+    <message>
+        <source>Edit date</source>
+        <translation>Änderungsdatum</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>Source change will erase the image list, continue?</source>
+        <translation>Beim Wechsel der Quelle wird die Bildliste geleert. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Order#0000</source>
+        <translation>Auftrag#0000</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Drehen</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
     <message>
         <source>Rotate/Straighten Photo</source>
         <translation>Foto drehen/ausrichten</translation>
@@ -939,28 +881,8 @@
         <translation>Layout</translation>
     </message>
     <message>
-        <source>Select ID type</source>
-        <translation>Dokumenttyp wählen</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>Breite</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>Höhe</translation>
-    </message>
-    <message>
-        <source>Top margin</source>
-        <translation>Oberer Rand</translation>
-    </message>
-    <message>
-        <source>Bottom Margin</source>
-        <translation>Unterer Rand</translation>
-    </message>
-    <message>
-        <source>Requirements</source>
-        <translation>Anforderungen</translation>
+        <source>The document rule in use, "%1", has been deleted. Please choose the rule to work with.</source>
+        <translation>Die verwendete Dokumentregel „%1“ wurde gelöscht. Bitte wählen Sie die Regel, mit der gearbeitet werden soll.</translation>
     </message>
 </context>
 <context>
@@ -1157,6 +1079,45 @@
     </message>
 </context>
 <context>
+    <name>TIDTypePage</name>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>Select ID type</source>
+        <translation>Dokumenttyp wählen</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Top margin</source>
+        <translation>Oberer Rand</translation>
+    </message>
+    <message>
+        <source>Bottom Margin</source>
+        <translation>Unterer Rand</translation>
+    </message>
+    <message>
+        <source>Requirements</source>
+        <translation>Anforderungen</translation>
+    </message>
+</context>
+<context>
     <name>TLayoutFrame</name>
     <message>
         <source>Arrange manually</source>
@@ -1176,6 +1137,113 @@
     <message>
         <source>The stored layout %1 has %2 = %3; a length is never negative.</source>
         <translation>Das gespeicherte Layout %1 hat %2 = %3; eine Länge ist nie negativ.</translation>
+    </message>
+</context>
+<context>
+    <name>TLayoutPage</name>
+    <message>
+        <source>Page borders</source>
+        <translation>Seitenränder</translation>
+    </message>
+    <message>
+        <source>T/B</source>
+        <translation>O/U</translation>
+    </message>
+    <message>
+        <source>L/R</source>
+        <translation>L/R</translation>
+    </message>
+    <message>
+        <source>Horizontal space between photo</source>
+        <translation>Waagrechter Abstand zwischen Fotos</translation>
+    </message>
+    <message>
+        <source>Id bleed</source>
+        <translation>Beschnittzugabe</translation>
+    </message>
+    <message>
+        <source>Number of photos</source>
+        <translation>Anzahl Fotos</translation>
+    </message>
+    <message>
+        <source>Max row number</source>
+        <translation>Höchstzahl Reihen</translation>
+    </message>
+    <message>
+        <source>Length (estimated)</source>
+        <translation>Länge (geschätzt)</translation>
+    </message>
+    <message>
+        <source>Band size</source>
+        <translation>Bandbreite</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>Print mark up</source>
+        <translation>Druckmarkierung</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>Save layout</source>
+        <translation>Anordnung speichern</translation>
+    </message>
+    <message>
+        <source>Delete layout</source>
+        <translation>Anordnung löschen</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Export JPG</source>
+        <translation>JPG exportieren</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>The document rule "%1" gives no photo size. Please check its width, height and resolution.</source>
+        <translation>Die Vorgabe „%1“ ergibt keine Fotogröße. Bitte prüfen Sie Breite, Höhe und Auflösung.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delte layout: "%1"?</source>
+        <translation>Anordnung „%1“ wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>The photo and the sheet cannot both be written to %1.</source>
+        <translation>Foto und Blatt können nicht beide nach %1 geschrieben werden.</translation>
     </message>
 </context>
 <context>

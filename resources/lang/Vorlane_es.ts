@@ -281,6 +281,29 @@
     </message>
 </context>
 <context>
+    <name>ID.ManualMarks</name>
+    <message>
+        <source>The right iris must lie to the right of the left iris. Please click again.</source>
+        <translation>El iris derecho debe quedar a la derecha del iris izquierdo. Vuelva a hacer clic.</translation>
+    </message>
+    <message>
+        <source>The top of the head must lie above the eyes. Please click again.</source>
+        <translation>La parte superior de la cabeza debe quedar por encima de los ojos. Vuelva a hacer clic.</translation>
+    </message>
+    <message>
+        <source>The bottom of the chin must lie below the eyes. Please click again.</source>
+        <translation>La punta de la barbilla debe quedar por debajo de los ojos. Vuelva a hacer clic.</translation>
+    </message>
+    <message>
+        <source>The left side of the head must lie to the left of the eyes. Please click again.</source>
+        <translation>El lado izquierdo de la cabeza debe quedar a la izquierda de los ojos. Vuelva a hacer clic.</translation>
+    </message>
+    <message>
+        <source>The right side of the head must lie to the right of the eyes. Please click again.</source>
+        <translation>El lado derecho de la cabeza debe quedar a la derecha de los ojos. Vuelva a hacer clic.</translation>
+    </message>
+</context>
+<context>
     <name>IDManagementModuleText</name>
     <message>
         <source>The value of column Price in table ID is out of range.</source>
@@ -453,186 +476,14 @@
     </message>
 </context>
 <context>
-    <name>TBrisoltFrame</name>
-    <message>
-        <source>Load images</source>
-        <translation>Cargar imágenes</translation>
-    </message>
-    <message>
-        <source>ORDER ID:</source>
-        <translation>PEDIDO:</translation>
-    </message>
-    <message>
-        <source>Source</source>
-        <translation>Origen</translation>
-    </message>
-    <message>
-        <source>Select folder and press load</source>
-        <translation>Elija carpeta y cargue</translation>
-    </message>
-    <message>
-        <source>HDD</source>
-        <translation>Disco</translation>
-    </message>
-    <message>
-        <source>DVD</source>
-        <translation>DVD</translation>
-    </message>
-    <message>
-        <source>Card</source>
-        <translation>Tarjeta</translation>
-    </message>
-    <message>
-        <source>USB</source>
-        <translation>USB</translation>
-    </message>
-    <message>
-        <source>Phone</source>
-        <translation>Teléfono</translation>
-    </message>
-    <message>
-        <source>Include sub folders</source>
-        <translation>Incluir subcarpetas</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Vaciar</translation>
-    </message>
-    <message>
-        <source>Available extensions filter</source>
-        <translation>Filtro de extensiones</translation>
-    </message>
-    <message>
-        <source>Close Filter</source>
-        <translation>Cerrar filtro</translation>
-    </message>
-    <message>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>Sort by</source>
-        <translation>Ordenar por</translation>
-    </message>
-    <message>
-        <source>Edit date</source>
-        <translation>Fecha de modificación</translation>
-    </message>
-    <message>
-        <source>Filename</source>
-        <translation>Nombre de archivo</translation>
-    </message>
-    <message>
-        <source>Source change will erase the image list, continue?</source>
-        <translation>Cambiar el origen borrará la lista de imágenes. ¿Continuar?</translation>
-    </message>
-    <message>
-        <source>Order#0000</source>
-        <translation>Pedido#0000</translation>
-    </message>
-    <message>
-        <source>Page borders</source>
-        <translation>Márgenes de página</translation>
-    </message>
-    <message>
-        <source>T/B</source>
-        <translation>S/I</translation>
-    </message>
-    <message>
-        <source>L/R</source>
-        <translation>I/D</translation>
-    </message>
-    <message>
-        <source>Horizontal space between photo</source>
-        <translation>Espacio horizontal entre fotos</translation>
-    </message>
-    <message>
-        <source>Id bleed</source>
-        <translation>Sangrado</translation>
-    </message>
-    <message>
-        <source>Number of photos</source>
-        <translation>Número de fotos</translation>
-    </message>
-    <message>
-        <source>Max row number</source>
-        <translation>Número máx. de filas</translation>
-    </message>
-    <message>
-        <source>Length (estimated)</source>
-        <translation>Longitud (estimada)</translation>
-    </message>
-    <message>
-        <source>Band size</source>
-        <translation>Ancho de banda</translation>
-    </message>
+    <name>TAdjustPage</name>
     <message>
         <source>None</source>
         <translation>Ninguna</translation>
     </message>
     <message>
-        <source>Line</source>
-        <translation>Línea</translation>
-    </message>
-    <message>
-        <source>Print mark up</source>
-        <translation>Marcas de impresión</translation>
-    </message>
-    <message>
         <source>Background color</source>
         <translation>Color de fondo</translation>
-    </message>
-    <message>
-        <source>Save layout</source>
-        <translation>Guardar diseño</translation>
-    </message>
-    <message>
-        <source>Delete layout</source>
-        <translation>Eliminar diseño</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Export JPG</source>
-        <translation>Exportar JPG</translation>
-    </message>
-    <message>
-        <source>mm</source>
-        <translation>mm</translation>
-    </message>
-    <message>
-        <source>inch</source>
-        <translation>pulg.</translation>
-    </message>
-    <message>
-        <source>px</source>
-        <translation>px</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Confirmar</translation>
-    </message>
-    <message>
-        <source>The document rule "%1" gives no photo size. Please check its width, height and resolution.</source>
-        <translation>La norma "%1" no da ningún tamaño de foto. Compruebe su ancho, alto y resolución.</translation>
-    </message>
-    <message>
-        <source>Are you sure to delte layout: "%1"?</source>
-        <translation>¿Seguro que desea eliminar el diseño "%1"?</translation>
-    </message>
-    <message>
-        <source>The photo and the sheet cannot both be written to %1.</source>
-        <translation>La foto y la hoja no pueden escribirse ambas en %1.</translation>
     </message>
     <message>
         <source>White</source>
@@ -826,6 +677,97 @@
         <source>Supported Images </source>
         <translation>Imágenes admitidas </translation>
     </message>
+</context>
+<context>
+    <name>TBrisoltFrame</name>
+    <message>
+        <source>Load images</source>
+        <translation>Cargar imágenes</translation>
+    </message>
+    <message>
+        <source>ORDER ID:</source>
+        <translation>PEDIDO:</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Select folder and press load</source>
+        <translation>Elija carpeta y cargue</translation>
+    </message>
+    <message>
+        <source>HDD</source>
+        <translation>Disco</translation>
+    </message>
+    <message>
+        <source>DVD</source>
+        <translation>DVD</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Tarjeta</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Include sub folders</source>
+        <translation>Incluir subcarpetas</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vaciar</translation>
+    </message>
+    <message>
+        <source>Available extensions filter</source>
+        <translation>Filtro de extensiones</translation>
+    </message>
+    <message>
+        <source>Close Filter</source>
+        <translation>Cerrar filtro</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Ordenar por</translation>
+    </message>
+    <message>
+        <source>Edit date</source>
+        <translation>Fecha de modificación</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Nombre de archivo</translation>
+    </message>
+    <message>
+        <source>Source change will erase the image list, continue?</source>
+        <translation>Cambiar el origen borrará la lista de imágenes. ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Order#0000</source>
+        <translation>Pedido#0000</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Girar</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
     <message>
         <source>Rotate/Straighten Photo</source>
         <translation>Girar/enderezar la foto</translation>
@@ -939,28 +881,8 @@
         <translation>Diseño</translation>
     </message>
     <message>
-        <source>Select ID type</source>
-        <translation>Elegir tipo de documento</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>Ancho</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>Alto</translation>
-    </message>
-    <message>
-        <source>Top margin</source>
-        <translation>Margen superior</translation>
-    </message>
-    <message>
-        <source>Bottom Margin</source>
-        <translation>Margen inferior</translation>
-    </message>
-    <message>
-        <source>Requirements</source>
-        <translation>Requisitos</translation>
+        <source>The document rule in use, "%1", has been deleted. Please choose the rule to work with.</source>
+        <translation>La regla de documento en uso, «%1», se ha eliminado. Elija la regla con la que trabajar.</translation>
     </message>
 </context>
 <context>
@@ -1157,6 +1079,45 @@
     </message>
 </context>
 <context>
+    <name>TIDTypePage</name>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>pulg.</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>Select ID type</source>
+        <translation>Elegir tipo de documento</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ancho</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Top margin</source>
+        <translation>Margen superior</translation>
+    </message>
+    <message>
+        <source>Bottom Margin</source>
+        <translation>Margen inferior</translation>
+    </message>
+    <message>
+        <source>Requirements</source>
+        <translation>Requisitos</translation>
+    </message>
+</context>
+<context>
     <name>TLayoutFrame</name>
     <message>
         <source>Arrange manually</source>
@@ -1176,6 +1137,113 @@
     <message>
         <source>The stored layout %1 has %2 = %3; a length is never negative.</source>
         <translation>El diseño guardado %1 tiene %2 = %3; una longitud nunca es negativa.</translation>
+    </message>
+</context>
+<context>
+    <name>TLayoutPage</name>
+    <message>
+        <source>Page borders</source>
+        <translation>Márgenes de página</translation>
+    </message>
+    <message>
+        <source>T/B</source>
+        <translation>S/I</translation>
+    </message>
+    <message>
+        <source>L/R</source>
+        <translation>I/D</translation>
+    </message>
+    <message>
+        <source>Horizontal space between photo</source>
+        <translation>Espacio horizontal entre fotos</translation>
+    </message>
+    <message>
+        <source>Id bleed</source>
+        <translation>Sangrado</translation>
+    </message>
+    <message>
+        <source>Number of photos</source>
+        <translation>Número de fotos</translation>
+    </message>
+    <message>
+        <source>Max row number</source>
+        <translation>Número máx. de filas</translation>
+    </message>
+    <message>
+        <source>Length (estimated)</source>
+        <translation>Longitud (estimada)</translation>
+    </message>
+    <message>
+        <source>Band size</source>
+        <translation>Ancho de banda</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Print mark up</source>
+        <translation>Marcas de impresión</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Color de fondo</translation>
+    </message>
+    <message>
+        <source>Save layout</source>
+        <translation>Guardar diseño</translation>
+    </message>
+    <message>
+        <source>Delete layout</source>
+        <translation>Eliminar diseño</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Export JPG</source>
+        <translation>Exportar JPG</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>pulg.</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>The document rule "%1" gives no photo size. Please check its width, height and resolution.</source>
+        <translation>La norma "%1" no da ningún tamaño de foto. Compruebe su ancho, alto y resolución.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delte layout: "%1"?</source>
+        <translation>¿Seguro que desea eliminar el diseño "%1"?</translation>
+    </message>
+    <message>
+        <source>The photo and the sheet cannot both be written to %1.</source>
+        <translation>La foto y la hoja no pueden escribirse ambas en %1.</translation>
     </message>
 </context>
 <context>

@@ -281,6 +281,29 @@
     </message>
 </context>
 <context>
+    <name>ID.ManualMarks</name>
+    <message>
+        <source>The right iris must lie to the right of the left iris. Please click again.</source>
+        <translation>L'iris droit doit se trouver à droite de l'iris gauche. Veuillez cliquer à nouveau.</translation>
+    </message>
+    <message>
+        <source>The top of the head must lie above the eyes. Please click again.</source>
+        <translation>Le haut de la tête doit se trouver au-dessus des yeux. Veuillez cliquer à nouveau.</translation>
+    </message>
+    <message>
+        <source>The bottom of the chin must lie below the eyes. Please click again.</source>
+        <translation>Le bas du menton doit se trouver sous les yeux. Veuillez cliquer à nouveau.</translation>
+    </message>
+    <message>
+        <source>The left side of the head must lie to the left of the eyes. Please click again.</source>
+        <translation>Le côté gauche de la tête doit se trouver à gauche des yeux. Veuillez cliquer à nouveau.</translation>
+    </message>
+    <message>
+        <source>The right side of the head must lie to the right of the eyes. Please click again.</source>
+        <translation>Le côté droit de la tête doit se trouver à droite des yeux. Veuillez cliquer à nouveau.</translation>
+    </message>
+</context>
+<context>
     <name>IDManagementModuleText</name>
     <message>
         <source>The value of column Price in table ID is out of range.</source>
@@ -453,186 +476,14 @@
     </message>
 </context>
 <context>
-    <name>TBrisoltFrame</name>
-    <message>
-        <source>Load images</source>
-        <translation>Charger les images</translation>
-    </message>
-    <message>
-        <source>ORDER ID:</source>
-        <translation>COMMANDE :</translation>
-    </message>
-    <message>
-        <source>Source</source>
-        <translation>Source</translation>
-    </message>
-    <message>
-        <source>Select folder and press load</source>
-        <translation>Choisir un dossier et charger</translation>
-    </message>
-    <message>
-        <source>HDD</source>
-        <translation>Disque</translation>
-    </message>
-    <message>
-        <source>DVD</source>
-        <translation>DVD</translation>
-    </message>
-    <message>
-        <source>Card</source>
-        <translation>Carte</translation>
-    </message>
-    <message>
-        <source>USB</source>
-        <translation>USB</translation>
-    </message>
-    <message>
-        <source>Phone</source>
-        <translation>Téléphone</translation>
-    </message>
-    <message>
-        <source>Include sub folders</source>
-        <translation>Inclure les sous-dossiers</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Vider</translation>
-    </message>
-    <message>
-        <source>Available extensions filter</source>
-        <translation>Filtre des extensions</translation>
-    </message>
-    <message>
-        <source>Close Filter</source>
-        <translation>Fermer le filtre</translation>
-    </message>
-    <message>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>Sort by</source>
-        <translation>Trier par</translation>
-    </message>
-    <message>
-        <source>Edit date</source>
-        <translation>Date de modification</translation>
-    </message>
-    <message>
-        <source>Filename</source>
-        <translation>Nom du fichier</translation>
-    </message>
-    <message>
-        <source>Source change will erase the image list, continue?</source>
-        <translation>Changer de source effacera la liste des images. Continuer ?</translation>
-    </message>
-    <message>
-        <source>Order#0000</source>
-        <translation>Commande#0000</translation>
-    </message>
-    <message>
-        <source>Page borders</source>
-        <translation>Marges de page</translation>
-    </message>
-    <message>
-        <source>T/B</source>
-        <translation>H/B</translation>
-    </message>
-    <message>
-        <source>L/R</source>
-        <translation>G/D</translation>
-    </message>
-    <message>
-        <source>Horizontal space between photo</source>
-        <translation>Espace horizontal entre les photos</translation>
-    </message>
-    <message>
-        <source>Id bleed</source>
-        <translation>Fond perdu</translation>
-    </message>
-    <message>
-        <source>Number of photos</source>
-        <translation>Nombre de photos</translation>
-    </message>
-    <message>
-        <source>Max row number</source>
-        <translation>Nombre max. de rangées</translation>
-    </message>
-    <message>
-        <source>Length (estimated)</source>
-        <translation>Longueur (estimée)</translation>
-    </message>
-    <message>
-        <source>Band size</source>
-        <translation>Largeur de bande</translation>
-    </message>
+    <name>TAdjustPage</name>
     <message>
         <source>None</source>
         <translation>Aucun</translation>
     </message>
     <message>
-        <source>Line</source>
-        <translation>Ligne</translation>
-    </message>
-    <message>
-        <source>Print mark up</source>
-        <translation>Repères d'impression</translation>
-    </message>
-    <message>
         <source>Background color</source>
         <translation>Couleur de fond</translation>
-    </message>
-    <message>
-        <source>Save layout</source>
-        <translation>Enregistrer la mise en page</translation>
-    </message>
-    <message>
-        <source>Delete layout</source>
-        <translation>Supprimer la mise en page</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Imprimer</translation>
-    </message>
-    <message>
-        <source>Export JPG</source>
-        <translation>Exporter en JPG</translation>
-    </message>
-    <message>
-        <source>mm</source>
-        <translation>mm</translation>
-    </message>
-    <message>
-        <source>inch</source>
-        <translation>pouce</translation>
-    </message>
-    <message>
-        <source>px</source>
-        <translation>px</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nom</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Confirmer</translation>
-    </message>
-    <message>
-        <source>The document rule "%1" gives no photo size. Please check its width, height and resolution.</source>
-        <translation>La règle « %1 » ne donne aucune taille de photo. Vérifiez sa largeur, sa hauteur et sa résolution.</translation>
-    </message>
-    <message>
-        <source>Are you sure to delte layout: "%1"?</source>
-        <translation>Voulez-vous vraiment supprimer la mise en page « %1 » ?</translation>
-    </message>
-    <message>
-        <source>The photo and the sheet cannot both be written to %1.</source>
-        <translation>La photo et la feuille ne peuvent pas être écrites toutes deux dans %1.</translation>
     </message>
     <message>
         <source>White</source>
@@ -826,6 +677,97 @@
         <source>Supported Images </source>
         <translation>Images prises en charge </translation>
     </message>
+</context>
+<context>
+    <name>TBrisoltFrame</name>
+    <message>
+        <source>Load images</source>
+        <translation>Charger les images</translation>
+    </message>
+    <message>
+        <source>ORDER ID:</source>
+        <translation>COMMANDE :</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Select folder and press load</source>
+        <translation>Choisir un dossier et charger</translation>
+    </message>
+    <message>
+        <source>HDD</source>
+        <translation>Disque</translation>
+    </message>
+    <message>
+        <source>DVD</source>
+        <translation>DVD</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>Include sub folders</source>
+        <translation>Inclure les sous-dossiers</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vider</translation>
+    </message>
+    <message>
+        <source>Available extensions filter</source>
+        <translation>Filtre des extensions</translation>
+    </message>
+    <message>
+        <source>Close Filter</source>
+        <translation>Fermer le filtre</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Trier par</translation>
+    </message>
+    <message>
+        <source>Edit date</source>
+        <translation>Date de modification</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Nom du fichier</translation>
+    </message>
+    <message>
+        <source>Source change will erase the image list, continue?</source>
+        <translation>Changer de source effacera la liste des images. Continuer ?</translation>
+    </message>
+    <message>
+        <source>Order#0000</source>
+        <translation>Commande#0000</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Pivoter</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
     <message>
         <source>Rotate/Straighten Photo</source>
         <translation>Pivoter/redresser la photo</translation>
@@ -939,28 +881,8 @@
         <translation>Planche</translation>
     </message>
     <message>
-        <source>Select ID type</source>
-        <translation>Choisir le type de document</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>Largeur</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>Hauteur</translation>
-    </message>
-    <message>
-        <source>Top margin</source>
-        <translation>Marge supérieure</translation>
-    </message>
-    <message>
-        <source>Bottom Margin</source>
-        <translation>Marge inférieure</translation>
-    </message>
-    <message>
-        <source>Requirements</source>
-        <translation>Exigences</translation>
+        <source>The document rule in use, "%1", has been deleted. Please choose the rule to work with.</source>
+        <translation>La règle de document utilisée, « %1 », a été supprimée. Veuillez choisir la règle avec laquelle travailler.</translation>
     </message>
 </context>
 <context>
@@ -1157,6 +1079,45 @@
     </message>
 </context>
 <context>
+    <name>TIDTypePage</name>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>pouce</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>Select ID type</source>
+        <translation>Choisir le type de document</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
+        <source>Top margin</source>
+        <translation>Marge supérieure</translation>
+    </message>
+    <message>
+        <source>Bottom Margin</source>
+        <translation>Marge inférieure</translation>
+    </message>
+    <message>
+        <source>Requirements</source>
+        <translation>Exigences</translation>
+    </message>
+</context>
+<context>
     <name>TLayoutFrame</name>
     <message>
         <source>Arrange manually</source>
@@ -1176,6 +1137,113 @@
     <message>
         <source>The stored layout %1 has %2 = %3; a length is never negative.</source>
         <translation>La mise en page enregistrée %1 a %2 = %3 ; une longueur n'est jamais négative.</translation>
+    </message>
+</context>
+<context>
+    <name>TLayoutPage</name>
+    <message>
+        <source>Page borders</source>
+        <translation>Marges de page</translation>
+    </message>
+    <message>
+        <source>T/B</source>
+        <translation>H/B</translation>
+    </message>
+    <message>
+        <source>L/R</source>
+        <translation>G/D</translation>
+    </message>
+    <message>
+        <source>Horizontal space between photo</source>
+        <translation>Espace horizontal entre les photos</translation>
+    </message>
+    <message>
+        <source>Id bleed</source>
+        <translation>Fond perdu</translation>
+    </message>
+    <message>
+        <source>Number of photos</source>
+        <translation>Nombre de photos</translation>
+    </message>
+    <message>
+        <source>Max row number</source>
+        <translation>Nombre max. de rangées</translation>
+    </message>
+    <message>
+        <source>Length (estimated)</source>
+        <translation>Longueur (estimée)</translation>
+    </message>
+    <message>
+        <source>Band size</source>
+        <translation>Largeur de bande</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Print mark up</source>
+        <translation>Repères d'impression</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Couleur de fond</translation>
+    </message>
+    <message>
+        <source>Save layout</source>
+        <translation>Enregistrer la mise en page</translation>
+    </message>
+    <message>
+        <source>Delete layout</source>
+        <translation>Supprimer la mise en page</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Export JPG</source>
+        <translation>Exporter en JPG</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>pouce</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message>
+        <source>The document rule "%1" gives no photo size. Please check its width, height and resolution.</source>
+        <translation>La règle « %1 » ne donne aucune taille de photo. Vérifiez sa largeur, sa hauteur et sa résolution.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delte layout: "%1"?</source>
+        <translation>Voulez-vous vraiment supprimer la mise en page « %1 » ?</translation>
+    </message>
+    <message>
+        <source>The photo and the sheet cannot both be written to %1.</source>
+        <translation>La photo et la feuille ne peuvent pas être écrites toutes deux dans %1.</translation>
     </message>
 </context>
 <context>

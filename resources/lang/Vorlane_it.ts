@@ -281,6 +281,29 @@
     </message>
 </context>
 <context>
+    <name>ID.ManualMarks</name>
+    <message>
+        <source>The right iris must lie to the right of the left iris. Please click again.</source>
+        <translation>L'iride destra deve trovarsi a destra dell'iride sinistra. Fare di nuovo clic.</translation>
+    </message>
+    <message>
+        <source>The top of the head must lie above the eyes. Please click again.</source>
+        <translation>La sommità della testa deve trovarsi sopra gli occhi. Fare di nuovo clic.</translation>
+    </message>
+    <message>
+        <source>The bottom of the chin must lie below the eyes. Please click again.</source>
+        <translation>La punta del mento deve trovarsi sotto gli occhi. Fare di nuovo clic.</translation>
+    </message>
+    <message>
+        <source>The left side of the head must lie to the left of the eyes. Please click again.</source>
+        <translation>Il lato sinistro della testa deve trovarsi a sinistra degli occhi. Fare di nuovo clic.</translation>
+    </message>
+    <message>
+        <source>The right side of the head must lie to the right of the eyes. Please click again.</source>
+        <translation>Il lato destro della testa deve trovarsi a destra degli occhi. Fare di nuovo clic.</translation>
+    </message>
+</context>
+<context>
     <name>IDManagementModuleText</name>
     <message>
         <source>The value of column Price in table ID is out of range.</source>
@@ -453,186 +476,14 @@
     </message>
 </context>
 <context>
-    <name>TBrisoltFrame</name>
-    <message>
-        <source>Load images</source>
-        <translation>Carica immagini</translation>
-    </message>
-    <message>
-        <source>ORDER ID:</source>
-        <translation>ORDINE:</translation>
-    </message>
-    <message>
-        <source>Source</source>
-        <translation>Origine</translation>
-    </message>
-    <message>
-        <source>Select folder and press load</source>
-        <translation>Scegli la cartella e carica</translation>
-    </message>
-    <message>
-        <source>HDD</source>
-        <translation>Disco</translation>
-    </message>
-    <message>
-        <source>DVD</source>
-        <translation>DVD</translation>
-    </message>
-    <message>
-        <source>Card</source>
-        <translation>Scheda</translation>
-    </message>
-    <message>
-        <source>USB</source>
-        <translation>USB</translation>
-    </message>
-    <message>
-        <source>Phone</source>
-        <translation>Telefono</translation>
-    </message>
-    <message>
-        <source>Include sub folders</source>
-        <translation>Includi sottocartelle</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Svuota</translation>
-    </message>
-    <message>
-        <source>Available extensions filter</source>
-        <translation>Filtro estensioni</translation>
-    </message>
-    <message>
-        <source>Close Filter</source>
-        <translation>Chiudi filtro</translation>
-    </message>
-    <message>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>Sort by</source>
-        <translation>Ordina per</translation>
-    </message>
-    <message>
-        <source>Edit date</source>
-        <translation>Data di modifica</translation>
-    </message>
-    <message>
-        <source>Filename</source>
-        <translation>Nome file</translation>
-    </message>
-    <message>
-        <source>Source change will erase the image list, continue?</source>
-        <translation>Il cambio di origine cancellerà l'elenco delle immagini. Continuare?</translation>
-    </message>
-    <message>
-        <source>Order#0000</source>
-        <translation>Ordine#0000</translation>
-    </message>
-    <message>
-        <source>Page borders</source>
-        <translation>Margini della pagina</translation>
-    </message>
-    <message>
-        <source>T/B</source>
-        <translation>S/I</translation>
-    </message>
-    <message>
-        <source>L/R</source>
-        <translation>S/D</translation>
-    </message>
-    <message>
-        <source>Horizontal space between photo</source>
-        <translation>Spazio orizzontale tra le foto</translation>
-    </message>
-    <message>
-        <source>Id bleed</source>
-        <translation>Abbondanza</translation>
-    </message>
-    <message>
-        <source>Number of photos</source>
-        <translation>Numero di foto</translation>
-    </message>
-    <message>
-        <source>Max row number</source>
-        <translation>Numero max di righe</translation>
-    </message>
-    <message>
-        <source>Length (estimated)</source>
-        <translation>Lunghezza (stimata)</translation>
-    </message>
-    <message>
-        <source>Band size</source>
-        <translation>Larghezza nastro</translation>
-    </message>
+    <name>TAdjustPage</name>
     <message>
         <source>None</source>
         <translation>Nessuna</translation>
     </message>
     <message>
-        <source>Line</source>
-        <translation>Linea</translation>
-    </message>
-    <message>
-        <source>Print mark up</source>
-        <translation>Segni di stampa</translation>
-    </message>
-    <message>
         <source>Background color</source>
         <translation>Colore di sfondo</translation>
-    </message>
-    <message>
-        <source>Save layout</source>
-        <translation>Salva impaginazione</translation>
-    </message>
-    <message>
-        <source>Delete layout</source>
-        <translation>Elimina impaginazione</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Stampa</translation>
-    </message>
-    <message>
-        <source>Export JPG</source>
-        <translation>Esporta JPG</translation>
-    </message>
-    <message>
-        <source>mm</source>
-        <translation>mm</translation>
-    </message>
-    <message>
-        <source>inch</source>
-        <translation>pollici</translation>
-    </message>
-    <message>
-        <source>px</source>
-        <translation>px</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Conferma</translation>
-    </message>
-    <message>
-        <source>The document rule "%1" gives no photo size. Please check its width, height and resolution.</source>
-        <translation>La regola "%1" non dà alcuna dimensione della foto. Controlla larghezza, altezza e risoluzione.</translation>
-    </message>
-    <message>
-        <source>Are you sure to delte layout: "%1"?</source>
-        <translation>Eliminare davvero l'impaginazione "%1"?</translation>
-    </message>
-    <message>
-        <source>The photo and the sheet cannot both be written to %1.</source>
-        <translation>La foto e il foglio non possono essere scritti entrambi in %1.</translation>
     </message>
     <message>
         <source>White</source>
@@ -826,6 +677,97 @@
         <source>Supported Images </source>
         <translation>Immagini supportate </translation>
     </message>
+</context>
+<context>
+    <name>TBrisoltFrame</name>
+    <message>
+        <source>Load images</source>
+        <translation>Carica immagini</translation>
+    </message>
+    <message>
+        <source>ORDER ID:</source>
+        <translation>ORDINE:</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origine</translation>
+    </message>
+    <message>
+        <source>Select folder and press load</source>
+        <translation>Scegli la cartella e carica</translation>
+    </message>
+    <message>
+        <source>HDD</source>
+        <translation>Disco</translation>
+    </message>
+    <message>
+        <source>DVD</source>
+        <translation>DVD</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Scheda</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefono</translation>
+    </message>
+    <message>
+        <source>Include sub folders</source>
+        <translation>Includi sottocartelle</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Svuota</translation>
+    </message>
+    <message>
+        <source>Available extensions filter</source>
+        <translation>Filtro estensioni</translation>
+    </message>
+    <message>
+        <source>Close Filter</source>
+        <translation>Chiudi filtro</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Ordina per</translation>
+    </message>
+    <message>
+        <source>Edit date</source>
+        <translation>Data di modifica</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Nome file</translation>
+    </message>
+    <message>
+        <source>Source change will erase the image list, continue?</source>
+        <translation>Il cambio di origine cancellerà l'elenco delle immagini. Continuare?</translation>
+    </message>
+    <message>
+        <source>Order#0000</source>
+        <translation>Ordine#0000</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Ruota</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Avanti</translation>
+    </message>
     <message>
         <source>Rotate/Straighten Photo</source>
         <translation>Ruota/raddrizza la foto</translation>
@@ -939,28 +881,8 @@
         <translation>Layout</translation>
     </message>
     <message>
-        <source>Select ID type</source>
-        <translation>Scegli il tipo di documento</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>Larghezza</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>Altezza</translation>
-    </message>
-    <message>
-        <source>Top margin</source>
-        <translation>Margine superiore</translation>
-    </message>
-    <message>
-        <source>Bottom Margin</source>
-        <translation>Margine inferiore</translation>
-    </message>
-    <message>
-        <source>Requirements</source>
-        <translation>Requisiti</translation>
+        <source>The document rule in use, "%1", has been deleted. Please choose the rule to work with.</source>
+        <translation>La regola del documento in uso, "%1", è stata eliminata. Scegliere la regola con cui lavorare.</translation>
     </message>
 </context>
 <context>
@@ -1157,6 +1079,45 @@
     </message>
 </context>
 <context>
+    <name>TIDTypePage</name>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>pollici</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>Select ID type</source>
+        <translation>Scegli il tipo di documento</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Larghezza</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Altezza</translation>
+    </message>
+    <message>
+        <source>Top margin</source>
+        <translation>Margine superiore</translation>
+    </message>
+    <message>
+        <source>Bottom Margin</source>
+        <translation>Margine inferiore</translation>
+    </message>
+    <message>
+        <source>Requirements</source>
+        <translation>Requisiti</translation>
+    </message>
+</context>
+<context>
     <name>TLayoutFrame</name>
     <message>
         <source>Arrange manually</source>
@@ -1176,6 +1137,113 @@
     <message>
         <source>The stored layout %1 has %2 = %3; a length is never negative.</source>
         <translation>Il layout salvato %1 ha %2 = %3; una lunghezza non è mai negativa.</translation>
+    </message>
+</context>
+<context>
+    <name>TLayoutPage</name>
+    <message>
+        <source>Page borders</source>
+        <translation>Margini della pagina</translation>
+    </message>
+    <message>
+        <source>T/B</source>
+        <translation>S/I</translation>
+    </message>
+    <message>
+        <source>L/R</source>
+        <translation>S/D</translation>
+    </message>
+    <message>
+        <source>Horizontal space between photo</source>
+        <translation>Spazio orizzontale tra le foto</translation>
+    </message>
+    <message>
+        <source>Id bleed</source>
+        <translation>Abbondanza</translation>
+    </message>
+    <message>
+        <source>Number of photos</source>
+        <translation>Numero di foto</translation>
+    </message>
+    <message>
+        <source>Max row number</source>
+        <translation>Numero max di righe</translation>
+    </message>
+    <message>
+        <source>Length (estimated)</source>
+        <translation>Lunghezza (stimata)</translation>
+    </message>
+    <message>
+        <source>Band size</source>
+        <translation>Larghezza nastro</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuna</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linea</translation>
+    </message>
+    <message>
+        <source>Print mark up</source>
+        <translation>Segni di stampa</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Colore di sfondo</translation>
+    </message>
+    <message>
+        <source>Save layout</source>
+        <translation>Salva impaginazione</translation>
+    </message>
+    <message>
+        <source>Delete layout</source>
+        <translation>Elimina impaginazione</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Export JPG</source>
+        <translation>Esporta JPG</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>pollici</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>The document rule "%1" gives no photo size. Please check its width, height and resolution.</source>
+        <translation>La regola "%1" non dà alcuna dimensione della foto. Controlla larghezza, altezza e risoluzione.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delte layout: "%1"?</source>
+        <translation>Eliminare davvero l'impaginazione "%1"?</translation>
+    </message>
+    <message>
+        <source>The photo and the sheet cannot both be written to %1.</source>
+        <translation>La foto e il foglio non possono essere scritti entrambi in %1.</translation>
     </message>
 </context>
 <context>

@@ -2,7 +2,7 @@
 // read, written back into an empty file and read again, gives the same
 // settings, and the values the work area takes from them stay usable.
 #include "FuzzInput.h"
-#include "app/workarea/Brisolt.FrameSettings.h"
+#include "app/main/Main.Settings.h"
 #include "app/workarea/Brisolt.PictureSources.h"
 #include "engine/rules/Brisolt.ThumbnailModel.h"
 #include "platform/data/IniFile.h"

@@ -6,6 +6,7 @@
 // Inside app/, each concern has its folder, and a folder includes another only
 // along an arrow: the main window knows every concern, the work area uses the
 // rules editor, the comparison and the export form, and the rest stand alone.
+// The settings unit of app/main is the one header every concern may include.
 #include <QDirIterator>
 #include <QFile>
 #include <QHash>
@@ -44,8 +45,12 @@ QString appFolderOf(const QString& path)
     return inSources.count('/') == 1 ? QStringLiteral("main") : inSources.section('/', 1, 1);
 }
 
+const QStringList kHeadersForEveryConcern = {"app/main/Main.Settings.h"};
+
 bool crossesAppFolders(const QString& relativePath, const QString& header)
 {
+    if (kHeadersForEveryConcern.contains(header))
+        return false;
     const QString from = appFolderOf(relativePath);
     const QString to = appFolderOf(header);
     if (from.isEmpty() || to.isEmpty() || from == to)
@@ -121,6 +126,8 @@ TEST(Layering, JudgesIncludesByTheFilesLayer)
         {"app/update/Update.Module.cpp", "#include \"app/workarea/Brisolt.Frame.h\"", true},
         {"app/compare/ComparePicture.Frame.cpp", "#include \"app/rules/ID.Management.Form.h\"", true},
         {"app/workarea/Brisolt.Frame.cpp", "#include \"app/main/Main.Module.h\"", true},
+        {"app/workarea/Brisolt.Frame.cpp", "#include \"app/main/Main.Settings.h\"", false},
+        {"app/update/Update.Module.cpp", "#include \"app/main/Main.Settings.h\"", false},
         {"app/export/ExportID.Form.cpp", "#include \"app/workarea/Brisolt.Frame.h\"", true},
         {"tests/app/update/UpdateCheckTest.cpp", "#include \"app/main/Main.Form.h\"", true},
         {"tests/app/main/CounterDayTest.cpp", "#include \"app/compare/ComparePicture.Frame.h\"", false},

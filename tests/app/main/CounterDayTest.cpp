@@ -3,7 +3,10 @@
 // after another; each photo measured for the size its rule asks.
 #include "CounterDesk.h"
 
+#include "app/workarea/Brisolt.AdjustPage.h"
 #include "app/workarea/Brisolt.Frame.h"
+#include "app/workarea/Brisolt.IDTypePage.h"
+#include "app/workarea/Brisolt.LayoutPage.h"
 #include "app/compare/ComparePicture.Frame.h"
 #include "app/compare/ComparePicturesList.Frame.h"
 #include "app/export/ExportID.Form.h"
@@ -26,6 +29,7 @@
 #include "platform/imaging/Bitmap.h"
 #include "platform/print/PrintBackend.h"
 #include "platform/views/LayerView.h"
+#include "support/Named.h"
 #include "support/DataHome.h"
 #include "support/JpegProbe.h"
 #include "support/TestSupport.h"
@@ -96,7 +100,7 @@ protected:
         selector.when<TIDManagementForm>([=, this](TIDManagementForm& form) { chooseRule(form, country, document); });
         Click(area().IDTypeBtn);
         QTest::qWait(100);
-        Click(area().SelectIDBtn);
+        Click(testsupport::Named<TButton>(area().IDTypePage(), "SelectIDBtn"));
         ASSERT_TRUE(QTest::qWaitFor([&] { return selector.done() && !area().Busy(); }, 20000));
     }
 
@@ -118,7 +122,7 @@ protected:
     void step(TSmartButton* button)
     {
         Click(button);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !area().Busy() && !area().OpenLayoutTimer->isActive(); }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !area().Busy() && !area().LayoutPage()->OpenLayoutTimer()->isActive(); }, 20000));
     }
 
     QString exportBoth()
@@ -130,7 +134,7 @@ protected:
             name = dialog.FileNameEdit->text();
             Click(dialog.ConfirmBtn);
         });
-        Click(area().ExportLayoutBtn);
+        Click(testsupport::Named<TButton>(area().LayoutPage(), "ExportLayoutBtn"));
         EXPECT_TRUE(exporter.done());
         return name;
     }
@@ -299,15 +303,15 @@ TEST_F(CounterDay, ASavedLayoutOutlivesARestartAndADeletedOneIsGone)
     load();
     compose(QStringLiteral("london_002.jpg"));
     step(area().LayoutBtn);
-    ASSERT_TRUE(Choose(area().LayoutNameCB, QStringLiteral("Band 152 mm - 8 photos")));
-    ASSERT_TRUE(Choose(area().LayoutNameCB, SNewLayout()));
+    ASSERT_TRUE(Choose(testsupport::Named<TComboBox>(area().LayoutPage(), "LayoutNameCB"), QStringLiteral("Band 152 mm - 8 photos")));
+    ASSERT_TRUE(Choose(testsupport::Named<TComboBox>(area().LayoutPage(), "LayoutNameCB"), SNewLayout()));
     for (int i = 0; i < 2; ++i)
-        Click(area().NumberOfPhotosPanel->DownBtn());
-    Click(area().SaveLayoutBtn);
-    TypeInto(area().NameEdit, mine);
-    Click(area().ConfirmLayoutBtn);
-    ASSERT_EQ(area().LayoutNameCB->currentText(), mine);
-    ASSERT_EQ(area().LayoutFrame1->Module->NumOfIds(), 6);
+        Click(testsupport::Named<TNumberFieldPanel>(area().LayoutPage(), "NumberOfPhotosPanel")->DownBtn());
+    Click(testsupport::Named<TButton>(area().LayoutPage(), "SaveLayoutBtn"));
+    TypeInto(testsupport::Named<QLineEdit>(area().LayoutPage(), "NameEdit"), mine);
+    Click(testsupport::Named<TButton>(area().LayoutPage(), "ConfirmLayoutBtn"));
+    ASSERT_EQ(testsupport::Named<TComboBox>(area().LayoutPage(), "LayoutNameCB")->currentText(), mine);
+    ASSERT_EQ(area().LayoutPage()->LayoutFrame1()->Module->NumOfIds(), 6);
     Shot(program->window(), "layout-saved");
 
     auto restartInTheLayoutStep = [this] {
@@ -319,15 +323,15 @@ TEST_F(CounterDay, ASavedLayoutOutlivesARestartAndADeletedOneIsGone)
         step(area().LayoutBtn);
     };
     restartInTheLayoutStep();
-    ASSERT_TRUE(Choose(area().LayoutNameCB, mine));
-    EXPECT_EQ(area().LayoutFrame1->Module->NumOfIds(), 6);
-    EXPECT_TRUE(area().BandSizeCB->currentText().contains(QStringLiteral("152")));
+    ASSERT_TRUE(Choose(testsupport::Named<TComboBox>(area().LayoutPage(), "LayoutNameCB"), mine));
+    EXPECT_EQ(area().LayoutPage()->LayoutFrame1()->Module->NumOfIds(), 6);
+    EXPECT_TRUE(testsupport::Named<TComboBox>(area().LayoutPage(), "BandSizeCB")->currentText().contains(QStringLiteral("152")));
 
-    Click(area().DeleteLayoutBtn);
-    EXPECT_EQ(area().LayoutNameCB->findText(mine), -1);
+    Click(testsupport::Named<TButton>(area().LayoutPage(), "DeleteLayoutBtn"));
+    EXPECT_EQ(testsupport::Named<TComboBox>(area().LayoutPage(), "LayoutNameCB")->findText(mine), -1);
     Shot(program->window(), "layout-deleted");
     restartInTheLayoutStep();
-    EXPECT_EQ(area().LayoutNameCB->findText(mine), -1);
+    EXPECT_EQ(testsupport::Named<TComboBox>(area().LayoutPage(), "LayoutNameCB")->findText(mine), -1);
 }
 
 namespace {
@@ -381,7 +385,7 @@ TEST_F(CounterDay, RulesInInchesAndInPixelsGiveTheirPhotoAndHeadSizes)
         Click(form.SelectIDBtn);
     });
     Click(area().IDTypeBtn);
-    Click(area().SelectIDBtn);
+    Click(testsupport::Named<TButton>(area().IDTypePage(), "SelectIDBtn"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return selector.done() && !area().Busy(); }, 20000));
     const TIDInformation pixels = area().IDInfo();
     ASSERT_EQ(pixels.UnitMeasure_ID, TUnitOfMeasure::uomPixel);
@@ -423,12 +427,12 @@ TEST_F(CounterDay, GoingBackToTheCropKeepsTheAdjustment)
     const double plain = MeanGreyOf(testsupport::ProbeJpeg(out.filePath(exportBoth() + "-single.jpg")).pixels);
 
     step(area().EditBtn);
-    if (!area().BrigContrBtn->Down())
-        Click(area().BrigContrBtn);
-    area().BrigTrackBar->setFocus();
+    if (!testsupport::Named<TSmartButton>(area().AdjustPage(), "BrigContrBtn")->Down())
+        Click(testsupport::Named<TSmartButton>(area().AdjustPage(), "BrigContrBtn"));
+    testsupport::Named<TTrackBar>(area().AdjustPage(), "BrigTrackBar")->setFocus();
     for (int i = 0; i < 3; ++i)
-        QTest::keyClick(area().BrigTrackBar, Qt::Key_PageUp);
-    const int brightness = area().BrigTrackBar->value();
+        QTest::keyClick(testsupport::Named<TTrackBar>(area().AdjustPage(), "BrigTrackBar"), Qt::Key_PageUp);
+    const int brightness = testsupport::Named<TTrackBar>(area().AdjustPage(), "BrigTrackBar")->value();
     ASSERT_GT(brightness, 0);
     step(area().CropBtn);
     Click(area().AngleUpBtn);
@@ -436,7 +440,7 @@ TEST_F(CounterDay, GoingBackToTheCropKeepsTheAdjustment)
     Shot(program->window(), "back-to-crop");
     step(area().LayoutBtn);
     Shot(program->window(), "back-then-layout");
-    EXPECT_EQ(area().BrigTrackBar->value(), brightness);
+    EXPECT_EQ(testsupport::Named<TTrackBar>(area().AdjustPage(), "BrigTrackBar")->value(), brightness);
     const double brighter = MeanGreyOf(testsupport::ProbeJpeg(out.filePath(exportBoth() + "-single.jpg")).pixels);
     EXPECT_GT(brighter, plain + 0.4 * brightness);
 
@@ -485,11 +489,11 @@ TEST_F(CounterDay, ARuleChangedDuringTheAdjustmentGivesTheNewSizeWithTheAdjustme
     };
     const double germanPlain = exportedGrey();
     step(area().EditBtn);
-    if (!area().BrigContrBtn->Down())
-        Click(area().BrigContrBtn);
-    area().BrigTrackBar->setFocus();
+    if (!testsupport::Named<TSmartButton>(area().AdjustPage(), "BrigContrBtn")->Down())
+        Click(testsupport::Named<TSmartButton>(area().AdjustPage(), "BrigContrBtn"));
+    testsupport::Named<TTrackBar>(area().AdjustPage(), "BrigTrackBar")->setFocus();
     for (int i = 0; i < 3; ++i)
-        QTest::keyClick(area().BrigTrackBar, Qt::Key_PageUp);
+        QTest::keyClick(testsupport::Named<TTrackBar>(area().AdjustPage(), "BrigTrackBar"), Qt::Key_PageUp);
     const double germanBrighter = exportedGrey();
 
     step(area().EditBtn);
@@ -505,7 +509,7 @@ TEST_F(CounterDay, ARuleChangedDuringTheAdjustmentGivesTheNewSizeWithTheAdjustme
     EXPECT_NEAR((measured->second - measured->first) / 300, area().IDInfo().HeadSize, 0.04);
 
     step(area().EditBtn);
-    Click(area().ResetBrigContrBtn);
+    Click(testsupport::Named<TButton>(area().AdjustPage(), "ResetBrigContrBtn"));
     const double usPlain = exportedGrey();
     EXPECT_NEAR(usBrighter - usPlain, germanBrighter - germanPlain, 3) << "the adjustment, once";
 }
@@ -608,12 +612,12 @@ TEST_F(CounterDay, AnotherBandGivesASheetOfItsWidth)
     load();
     compose(QStringLiteral("london_002.jpg"));
     step(area().LayoutBtn);
-    ASSERT_TRUE(Choose(area().LayoutNameCB, QStringLiteral("Band 152 mm - 8 photos")));
+    ASSERT_TRUE(Choose(testsupport::Named<TComboBox>(area().LayoutPage(), "LayoutNameCB"), QStringLiteral("Band 152 mm - 8 photos")));
     for (const QString& band : {QStringLiteral("127"), QStringLiteral("102"), QStringLiteral("152")}) {
         SCOPED_TRACE(band.toStdString());
-        const int row = area().BandSizeCB->findText(band, Qt::MatchContains);
+        const int row = testsupport::Named<TComboBox>(area().LayoutPage(), "BandSizeCB")->findText(band, Qt::MatchContains);
         ASSERT_GE(row, 0);
-        ASSERT_TRUE(Choose(area().BandSizeCB, area().BandSizeCB->itemText(row)));
+        ASSERT_TRUE(Choose(testsupport::Named<TComboBox>(area().LayoutPage(), "BandSizeCB"), testsupport::Named<TComboBox>(area().LayoutPage(), "BandSizeCB")->itemText(row)));
         Shot(program->window(), QStringLiteral("band-%1").arg(band));
         const QString name = exportBoth();
         const testsupport::JpegFacts sheet = testsupport::ProbeJpeg(out.filePath(name + QStringLiteral("-multi.jpg")));
@@ -663,7 +667,7 @@ TEST_F(CounterDay, EachLastingChoiceIsInTheSettingsFileAtOnce)
     compose(QStringLiteral("london_002.jpg"));
     step(area().LayoutBtn);
 
-    ASSERT_TRUE(Choose(area().LayoutNameCB, QStringLiteral("Band 152 mm - 8 photos")));
+    ASSERT_TRUE(Choose(testsupport::Named<TComboBox>(area().LayoutPage(), "LayoutNameCB"), QStringLiteral("Band 152 mm - 8 photos")));
     ASSERT_NE(area().LayoutID(), -1);
     EXPECT_EQ(stored("PassportFrame", "ID_Layout"), std::to_string(area().LayoutID()));
 
@@ -672,7 +676,7 @@ TEST_F(CounterDay, EachLastingChoiceIsInTheSettingsFileAtOnce)
         EXPECT_TRUE(ChooseInList(dialog.PrinterComboBox, QStringLiteral("Counter SL-D700")));
         Click(dialog.ConfirmBtn);
     });
-    Click(area().PrintBtn);
+    Click(testsupport::Named<TButton>(area().LayoutPage(), "PrintBtn"));
     ASSERT_TRUE(printing.done());
     EXPECT_EQ(stored("PassportFrame", "SelectedPrinter"), "Counter SL-D700");
     EXPECT_NE(stored("PassportFrame", "SelectedPaper"), "<none>");

@@ -15,7 +15,9 @@
 // is also saved there as a picture.
 #include "CounterDesk.h"
 
+#include "app/workarea/Brisolt.AdjustPage.h"
 #include "app/workarea/Brisolt.Frame.h"
+#include "app/workarea/Brisolt.LayoutPage.h"
 #include "app/export/ExportID.Form.h"
 #include "app/rules/ID.Management.Form.h"
 #include "app/rules/ID.Management.NumberEdit.h"
@@ -36,6 +38,7 @@
 #include "platform/print/PrintBackend.h"
 #include "platform/shell/FolderTree.h"
 #include "platform/views/LayerView.h"
+#include "support/Named.h"
 #include "support/DataHome.h"
 #include "support/JpegProbe.h"
 #include "support/PrivateCupsd.h"
@@ -309,14 +312,14 @@ protected:
     {
         Click(area().EditBtn);
         ASSERT_EQ(area().State(), S::pmsEdit);
-        if (!area().BrigContrBtn->Down())
-            Click(area().BrigContrBtn);
-        const int before = area().BrigTrackBar->value();
-        area().BrigTrackBar->setFocus();
-        QTest::keyClick(area().BrigTrackBar, Qt::Key_PageUp);
-        ASSERT_GT(area().BrigTrackBar->value(), before);
-        brightness = area().BrigTrackBar->value();
-        EXPECT_EQ(area().BrigValueLabel->text(), QString::number(brightness));
+        if (!testsupport::Named<TSmartButton>(area().AdjustPage(), "BrigContrBtn")->Down())
+            Click(testsupport::Named<TSmartButton>(area().AdjustPage(), "BrigContrBtn"));
+        const int before = testsupport::Named<TTrackBar>(area().AdjustPage(), "BrigTrackBar")->value();
+        testsupport::Named<TTrackBar>(area().AdjustPage(), "BrigTrackBar")->setFocus();
+        QTest::keyClick(testsupport::Named<TTrackBar>(area().AdjustPage(), "BrigTrackBar"), Qt::Key_PageUp);
+        ASSERT_GT(testsupport::Named<TTrackBar>(area().AdjustPage(), "BrigTrackBar")->value(), before);
+        brightness = testsupport::Named<TTrackBar>(area().AdjustPage(), "BrigTrackBar")->value();
+        EXPECT_EQ(testsupport::Named<QLabel>(area().AdjustPage(), "BrigValueLabel")->text(), QString::number(brightness));
         Shot(program->window(), "adjusted");
     }
 
@@ -324,12 +327,12 @@ protected:
     void layOutEightCopies()
     {
         Click(area().LayoutBtn);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !area().Busy() && !area().OpenLayoutTimer->isActive(); }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !area().Busy() && !area().LayoutPage()->OpenLayoutTimer()->isActive(); }, 20000));
         ASSERT_EQ(area().State(), S::pmsProduce);
-        ASSERT_TRUE(ChooseInList(area().LayoutNameCB, kLayout));
-        EXPECT_EQ(area().NumberOfPhotos->text(), QStringLiteral("8"));
-        EXPECT_TRUE(area().BandSizeCB->currentText().contains(QStringLiteral("152")));
-        EXPECT_EQ(area().LayoutFrame1->Module->NumOfIds(), 8);
+        ASSERT_TRUE(ChooseInList(testsupport::Named<TComboBox>(area().LayoutPage(), "LayoutNameCB"), kLayout));
+        EXPECT_EQ(testsupport::Named<TNumberEdit>(area().LayoutPage(), "NumberOfPhotos")->text(), QStringLiteral("8"));
+        EXPECT_TRUE(testsupport::Named<TComboBox>(area().LayoutPage(), "BandSizeCB")->currentText().contains(QStringLiteral("152")));
+        EXPECT_EQ(area().LayoutPage()->LayoutFrame1()->Module->NumOfIds(), 8);
         Shot(program->window(), "layout");
     }
 
@@ -342,7 +345,7 @@ protected:
             Shot(&dialog, "export-dialog");
             Click(dialog.ConfirmBtn);
         });
-        Click(area().ExportLayoutBtn);
+        Click(testsupport::Named<TButton>(area().LayoutPage(), "ExportLayoutBtn"));
         ASSERT_TRUE(exporter.done());
     }
 
@@ -400,7 +403,7 @@ TEST_F(CounterOrder, PassportFromDetectionToPrintAndExportThenTheSameAfterAResta
             Shot(&dialog, "print-dialog");
             Click(dialog.ConfirmBtn);
         });
-        Click(area().PrintBtn);
+        Click(testsupport::Named<TButton>(area().LayoutPage(), "PrintBtn"));
         ASSERT_TRUE(printing.done());
         ASSERT_TRUE(printer.cupsd.waitForIdleQueue(kQueue, 60000)) << printer.cupsd.errorLog().toStdString();
     }
@@ -470,8 +473,8 @@ TEST_F(CounterOrder, PassportFromDetectionToPrintAndExportThenTheSameAfterAResta
     EXPECT_EQ(area().IDInfo().ID, rule.ID);
     EXPECT_EQ(area().IDInfo().Name, kDocument);
     EXPECT_TRUE(QTest::qWaitFor([&] { return area().PathShellTree->selectedFolder() == pictures.path(); }, 5000));
-    EXPECT_TRUE(area().BrigContrBtn->Down());
-    EXPECT_EQ(area().BrigTrackBar->value(), brightness);
+    EXPECT_TRUE(testsupport::Named<TSmartButton>(area().AdjustPage(), "BrigContrBtn")->Down());
+    EXPECT_EQ(testsupport::Named<TTrackBar>(area().AdjustPage(), "BrigTrackBar")->value(), brightness);
     Shot(program->window(), "restarted");
 
     Click(area().LoadImageBtn);
@@ -479,9 +482,9 @@ TEST_F(CounterOrder, PassportFromDetectionToPrintAndExportThenTheSameAfterAResta
     doubleClickPicture(QStringLiteral("london_003.jpg"));
     ASSERT_EQ(area().State(), S::pmsCrop);
     Click(area().LayoutBtn);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !area().Busy() && !area().OpenLayoutTimer->isActive(); }, 20000));
-    EXPECT_EQ(area().LayoutNameCB->currentText(), kLayout);
-    EXPECT_EQ(area().LayoutFrame1->Module->NumOfIds(), 8);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !area().Busy() && !area().LayoutPage()->OpenLayoutTimer()->isActive(); }, 20000));
+    EXPECT_EQ(testsupport::Named<TComboBox>(area().LayoutPage(), "LayoutNameCB")->currentText(), kLayout);
+    EXPECT_EQ(area().LayoutPage()->LayoutFrame1()->Module->NumOfIds(), 8);
     Shot(program->window(), "restarted-layout");
 
     if (printer.reason.isEmpty()) {
@@ -491,7 +494,7 @@ TEST_F(CounterOrder, PassportFromDetectionToPrintAndExportThenTheSameAfterAResta
             printerShown = dialog.PrinterComboBox->currentText();
             Click(dialog.CancelBtn);
         });
-        Click(area().PrintBtn);
+        Click(testsupport::Named<TButton>(area().LayoutPage(), "PrintBtn"));
         EXPECT_EQ(printerShown, kQueue);
     }
     QString folderShown, nameShown;
@@ -501,7 +504,7 @@ TEST_F(CounterOrder, PassportFromDetectionToPrintAndExportThenTheSameAfterAResta
         nameShown = dialog.FileNameEdit->text();
         Click(dialog.CancelBtn);
     });
-    Click(area().ExportLayoutBtn);
+    Click(testsupport::Named<TButton>(area().LayoutPage(), "ExportLayoutBtn"));
     EXPECT_EQ(QDir::cleanPath(folderShown), QDir::cleanPath(out.path()));
     EXPECT_EQ(nameShown, QStringLiteral("Order#0002"));
     program.reset();

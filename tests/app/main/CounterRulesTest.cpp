@@ -4,11 +4,13 @@
 #include "CounterDesk.h"
 
 #include "app/workarea/Brisolt.Frame.h"
+#include "app/workarea/Brisolt.IDTypePage.h"
 #include "app/rules/ID.Management.Form.h"
 #include "engine/crop/ID.Frame.h"
 #include "engine/crop/ID.Module.h"
 #include "kit/Corvadine.Interceptors.h"
 #include "kit/SmartButton.h"
+#include "support/Named.h"
 #include "support/DataHome.h"
 #include "support/TestSupport.h"
 
@@ -172,8 +174,8 @@ protected:
     {
         if (area().State() != S::pmsSelImg)
             Click(area().IDTypeBtn);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return area().SelectIDBtn->isVisible(); }, 5000));
-        Click(area().SelectIDBtn);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return testsupport::Named<TButton>(area().IDTypePage(), "SelectIDBtn")->isVisible(); }, 5000));
+        Click(testsupport::Named<TButton>(area().IDTypePage(), "SelectIDBtn"));
     }
 
     // Nothing is being composed and nothing of a crop shows.
@@ -207,7 +209,7 @@ TEST_F(CounterRules, WithoutARuleADoubleClickAsksForOneFirst)
     ASSERT_TRUE(waitForSelectors(script, 1));
     EXPECT_FALSE(area().RuleInUse());
     EXPECT_EQ(area().State(), S::pmsNone);
-    EXPECT_FALSE(area().IDTypeStepPanel->isVisible());
+    EXPECT_FALSE(testsupport::Named<QWidget>(area().IDTypePage(), "IDTypeStepPanel")->isVisible());
     load();
 
     ASSERT_TRUE(DoubleClickThumbnail(area().MView, kPortrait));
@@ -239,7 +241,7 @@ TEST_F(CounterRules, ARuleLookedAtAndLeftIsNotUsedNowNorAfterARestart)
         openSelector();
         ASSERT_TRUE(waitForSelectors(script, 1));
         EXPECT_EQ(area().IDInfo().ID, inUse.ID);
-        EXPECT_EQ(area().CountryLabel->text(), QStringLiteral("Germany"));
+        EXPECT_EQ(testsupport::Named<QLabel>(area().IDTypePage(), "CountryLabel")->text(), QStringLiteral("Germany"));
 
         restart();
         EXPECT_EQ(area().IDInfo().ID, inUse.ID);
@@ -276,13 +278,13 @@ TEST_F(CounterRules, DeletingTheRuleInUseAsksForAnotherOne)
         EXPECT_TRUE(answers.asked[1].contains(deleted.Name)) << answers.asked[1].toStdString();
         if (takeAnother) {
             EXPECT_TRUE(area().RuleInUse());
-            EXPECT_EQ(area().CountryLabel->text(), QStringLiteral("United States"));
+            EXPECT_EQ(testsupport::Named<QLabel>(area().IDTypePage(), "CountryLabel")->text(), QStringLiteral("United States"));
             EXPECT_TRUE(area().InComposing());
             EXPECT_EQ(area().IDFrame->IDModule()->IDInformation().ID, area().IDInfo().ID);
             EXPECT_NE(area().IDInfo().ID, deleted.ID);
         } else {
             EXPECT_FALSE(area().RuleInUse());
-            EXPECT_FALSE(area().IDTypeStepPanel->isVisible());
+            EXPECT_FALSE(testsupport::Named<QWidget>(area().IDTypePage(), "IDTypeStepPanel")->isVisible());
             EXPECT_EQ(area().State(), S::pmsSelImg);
             expectNoComposition();
 

@@ -1,5 +1,6 @@
 // The work area's adjust panel: folding panels, colour bars and their resets,
 // level rulers, picture improve and the background wizard.
+#include "app/workarea/Brisolt.AdjustPage.h"
 #include "app/workarea/Brisolt.Frame.h"
 
 #include "engine/adjust/Adjust.Frame.h"
@@ -12,6 +13,7 @@
 #include "kit/SmartButton.h"
 #include "platform/views/LayerView.h"
 #include "platform/views/RulerBox.h"
+#include "support/Named.h"
 #include "support/DataHome.h"
 #include "support/RootOnly.h"
 #include "support/UserHands.h"
@@ -46,7 +48,7 @@ protected:
     }
     void TearDown() override { SetMessageDialogRunner(previousRunner); }
 
-    TAdjustModule& adjust() { return *frame.AdjustFrame1->Module; }
+    TAdjustModule& adjust() { return *frame.AdjustPage()->AdjustFrame1()->Module; }
 
     // A grey picture with a darker block standing on its bottom edge.
     void loadPicture()
@@ -66,10 +68,10 @@ protected:
         picture.fillRect(QRect(140, 120, 120, 280), QColor(90, 60, 40));
         adjust().AddImage(picture, picture);
         adjust().InitilizeFilters();
-        platform::LayerView* view = frame.AdjustFrame1->IEVect;
+        platform::LayerView* view = frame.AdjustPage()->AdjustFrame1()->IEVect;
         view->setZoom(1);
         view->setScrollPos(QPointF(0, 0));
-        frame.BackgndStartBtn->click();
+        testsupport::Named<TButton>(frame.AdjustPage(), "BackgndStartBtn")->click();
         TBackgroundModule& background = *adjust().BackgndModule();
         const auto screen = [view](QPointF p) { return view->bitmapToScreen(p).toPoint(); };
         const std::vector<QPointF> outline{{0, 390}, {112, 390}, {112, 96}, {288, 96}, {288, 390}, {399, 390}};
@@ -82,13 +84,13 @@ protected:
 
     std::vector<TSmartButton*> headerButtons()
     {
-        return {frame.LevelsBtn, frame.HslBtn,     frame.ColorBalanceBtn,
-                frame.BrigContrBtn, frame.ImproveBtn, frame.BackgndBtn};
+        return {testsupport::Named<TSmartButton>(frame.AdjustPage(), "LevelsBtn"), testsupport::Named<TSmartButton>(frame.AdjustPage(), "HslBtn"),     testsupport::Named<TSmartButton>(frame.AdjustPage(), "ColorBalanceBtn"),
+                testsupport::Named<TSmartButton>(frame.AdjustPage(), "BrigContrBtn"), testsupport::Named<TSmartButton>(frame.AdjustPage(), "ImproveBtn"), testsupport::Named<TSmartButton>(frame.AdjustPage(), "BackgndBtn")};
     }
     std::vector<QWidget*> panels()
     {
-        return {frame.LevelsPanel,    frame.HslPanel,     frame.ColorBalancePanel,
-                frame.BrigContrpanel, frame.ImprovePanel, frame.BackgndPanel};
+        return {testsupport::Named<QWidget>(frame.AdjustPage(), "LevelsPanel"),    testsupport::Named<QWidget>(frame.AdjustPage(), "HslPanel"),     testsupport::Named<QWidget>(frame.AdjustPage(), "ColorBalancePanel"),
+                testsupport::Named<QWidget>(frame.AdjustPage(), "BrigContrpanel"), testsupport::Named<QWidget>(frame.AdjustPage(), "ImprovePanel"), testsupport::Named<QWidget>(frame.AdjustPage(), "BackgndPanel")};
     }
 
     ScopedDataHome home;
@@ -130,15 +132,15 @@ TEST_F(FrameAdjustPanel, BarsDriveTheModuleAndStepWithinRange)
         std::function<int()> value;
         int maximum;
     } cases[] = {
-        {frame.HueTrackBar, frame.HueValueLabel, "IncHueValue", [this] { return int(adjust().Hue()); }, 180},
-        {frame.SatTrackBar, frame.SatValueLabel, "IncSatValue", [this] { return int(adjust().Saturation()); }, 100},
-        {frame.LightnessTrackBar, frame.LightnessValueLabel, "IncLightnessBtn",
+        {testsupport::Named<TTrackBar>(frame.AdjustPage(), "HueTrackBar"), testsupport::Named<QLabel>(frame.AdjustPage(), "HueValueLabel"), "IncHueValue", [this] { return int(adjust().Hue()); }, 180},
+        {testsupport::Named<TTrackBar>(frame.AdjustPage(), "SatTrackBar"), testsupport::Named<QLabel>(frame.AdjustPage(), "SatValueLabel"), "IncSatValue", [this] { return int(adjust().Saturation()); }, 100},
+        {testsupport::Named<TTrackBar>(frame.AdjustPage(), "LightnessTrackBar"), testsupport::Named<QLabel>(frame.AdjustPage(), "LightnessValueLabel"), "IncLightnessBtn",
          [this] { return int(adjust().Lightness()); }, 100},
-        {frame.CRTrackBar, frame.CRValueLabel, "IncCRValue", [this] { return int(adjust().Cyan()); }, 100},
-        {frame.MGTrackBar, frame.MGValueLabel, "IncMGValue", [this] { return int(adjust().Magenta()); }, 100},
-        {frame.YBTrackBar, frame.YBValueLabel, "IncYBValue", [this] { return int(adjust().Yellow()); }, 100},
-        {frame.BrigTrackBar, frame.BrigValueLabel, "IncBrigValue", [this] { return int(adjust().Brightness()); }, 127},
-        {frame.ContrTrackBar, frame.ContrValueLabel, "IncContrValue", [this] { return int(adjust().Contrast()); }, 127},
+        {testsupport::Named<TTrackBar>(frame.AdjustPage(), "CRTrackBar"), testsupport::Named<QLabel>(frame.AdjustPage(), "CRValueLabel"), "IncCRValue", [this] { return int(adjust().Cyan()); }, 100},
+        {testsupport::Named<TTrackBar>(frame.AdjustPage(), "MGTrackBar"), testsupport::Named<QLabel>(frame.AdjustPage(), "MGValueLabel"), "IncMGValue", [this] { return int(adjust().Magenta()); }, 100},
+        {testsupport::Named<TTrackBar>(frame.AdjustPage(), "YBTrackBar"), testsupport::Named<QLabel>(frame.AdjustPage(), "YBValueLabel"), "IncYBValue", [this] { return int(adjust().Yellow()); }, 100},
+        {testsupport::Named<TTrackBar>(frame.AdjustPage(), "BrigTrackBar"), testsupport::Named<QLabel>(frame.AdjustPage(), "BrigValueLabel"), "IncBrigValue", [this] { return int(adjust().Brightness()); }, 127},
+        {testsupport::Named<TTrackBar>(frame.AdjustPage(), "ContrTrackBar"), testsupport::Named<QLabel>(frame.AdjustPage(), "ContrValueLabel"), "IncContrValue", [this] { return int(adjust().Contrast()); }, 127},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.inc);
@@ -162,46 +164,46 @@ TEST_F(FrameAdjustPanel, BarsDriveTheModuleAndStepWithinRange)
 // form's "+0").
 TEST_F(FrameAdjustPanel, ResetGoesThroughTheChangeHandlers)
 {
-    frame.BrigTrackBar->setValue(30);
-    ASSERT_EQ(frame.ContrValueLabel->text(), QStringLiteral("+0"));
-    frame.ResetBrigContrBtn->click();
-    EXPECT_EQ(frame.BrigTrackBar->value(), 0);
+    testsupport::Named<TTrackBar>(frame.AdjustPage(), "BrigTrackBar")->setValue(30);
+    ASSERT_EQ(testsupport::Named<QLabel>(frame.AdjustPage(), "ContrValueLabel")->text(), QStringLiteral("+0"));
+    testsupport::Named<TButton>(frame.AdjustPage(), "ResetBrigContrBtn")->click();
+    EXPECT_EQ(testsupport::Named<TTrackBar>(frame.AdjustPage(), "BrigTrackBar")->value(), 0);
     EXPECT_EQ(adjust().Brightness(), 0);
-    EXPECT_EQ(frame.BrigValueLabel->text(), QStringLiteral("0"));
-    EXPECT_EQ(frame.ContrValueLabel->text(), QStringLiteral("+0"));
+    EXPECT_EQ(testsupport::Named<QLabel>(frame.AdjustPage(), "BrigValueLabel")->text(), QStringLiteral("0"));
+    EXPECT_EQ(testsupport::Named<QLabel>(frame.AdjustPage(), "ContrValueLabel")->text(), QStringLiteral("+0"));
 
-    frame.HueTrackBar->setValue(-40);
-    frame.SatTrackBar->setValue(20);
-    frame.CRTrackBar->setValue(7);
-    frame.ResetHueSatBtn->click();
-    frame.ResetColorBalanceBtn->click();
+    testsupport::Named<TTrackBar>(frame.AdjustPage(), "HueTrackBar")->setValue(-40);
+    testsupport::Named<TTrackBar>(frame.AdjustPage(), "SatTrackBar")->setValue(20);
+    testsupport::Named<TTrackBar>(frame.AdjustPage(), "CRTrackBar")->setValue(7);
+    testsupport::Named<TButton>(frame.AdjustPage(), "ResetHueSatBtn")->click();
+    testsupport::Named<TButton>(frame.AdjustPage(), "ResetColorBalanceBtn")->click();
     EXPECT_EQ(adjust().Hue(), 0);
     EXPECT_EQ(adjust().Saturation(), 0);
     EXPECT_EQ(adjust().Cyan(), 0);
-    EXPECT_EQ(frame.HueValueLabel->text(), QStringLiteral("0"));
+    EXPECT_EQ(testsupport::Named<QLabel>(frame.AdjustPage(), "HueValueLabel")->text(), QStringLiteral("0"));
 }
 
 // Dragging a grip past the other takes the other along: both labels show the
 // same value and the module gets low before high, both the same.
 TEST_F(FrameAdjustPanel, CrossingLevelGripsFollowEachOther)
 {
-    platform::RulerBox* input = frame.HistogramRulerBox;
+    platform::RulerBox* input = testsupport::Named<platform::RulerBox>(frame.AdjustPage(), "HistogramRulerBox");
     input->setGripPos(0, 150.7);
-    EXPECT_EQ(frame.HistogramMinValueLabel->text(), QStringLiteral("150"));
+    EXPECT_EQ(testsupport::Named<QLabel>(frame.AdjustPage(), "HistogramMinValueLabel")->text(), QStringLiteral("150"));
     EXPECT_EQ(adjust().LevelDownValue(), (TRGB{150, 150, 150}));
     input->setGripPos(1, 100.2);
     EXPECT_DOUBLE_EQ(input->gripPos(0), 100.2);
-    EXPECT_EQ(frame.HistogramMinValueLabel->text(), QStringLiteral("100"));
-    EXPECT_EQ(frame.HistogramMaxValueLabel->text(), QStringLiteral("100"));
+    EXPECT_EQ(testsupport::Named<QLabel>(frame.AdjustPage(), "HistogramMinValueLabel")->text(), QStringLiteral("100"));
+    EXPECT_EQ(testsupport::Named<QLabel>(frame.AdjustPage(), "HistogramMaxValueLabel")->text(), QStringLiteral("100"));
     EXPECT_EQ(adjust().LevelDownValue(), (TRGB{100, 100, 100}));
     EXPECT_EQ(adjust().LevelUpValue(), (TRGB{100, 100, 100}));
 
-    platform::RulerBox* output = frame.GradientRulerBox;
+    platform::RulerBox* output = testsupport::Named<platform::RulerBox>(frame.AdjustPage(), "GradientRulerBox");
     output->setGripPos(1, 60);
     output->setGripPos(0, 200);
     EXPECT_DOUBLE_EQ(output->gripPos(1), 200);
-    EXPECT_EQ(frame.GradientMinValueLabel->text(), QStringLiteral("200"));
-    EXPECT_EQ(frame.GradientMaxValueLabel->text(), QStringLiteral("200"));
+    EXPECT_EQ(testsupport::Named<QLabel>(frame.AdjustPage(), "GradientMinValueLabel")->text(), QStringLiteral("200"));
+    EXPECT_EQ(testsupport::Named<QLabel>(frame.AdjustPage(), "GradientMaxValueLabel")->text(), QStringLiteral("200"));
     EXPECT_EQ(adjust().OutputLevelDownValue(), 200);
     EXPECT_EQ(adjust().OutputLevelUpValue(), 200);
 }
@@ -211,29 +213,29 @@ TEST_F(FrameAdjustPanel, CrossingLevelGripsFollowEachOther)
 TEST_F(FrameAdjustPanel, PictureImproveArrowsAndToneCorrection)
 {
     loadPicture();
-    frame.UnsharpPrevBtn->click();
+    testsupport::Named<TButton>(frame.AdjustPage(), "UnsharpPrevBtn")->click();
     EXPECT_EQ(frame.UnsharpMask(), TUnsharpMask::umNone);
     for (int i = 0; i < 5; ++i)
-        frame.UnsharpNextBtn->click();
+        testsupport::Named<TButton>(frame.AdjustPage(), "UnsharpNextBtn")->click();
     EXPECT_EQ(frame.UnsharpMask(), TUnsharpMask::umUnsharp3);
-    EXPECT_EQ(frame.UnsharpComboBox->currentIndex(), 3);
+    EXPECT_EQ(testsupport::Named<TComboBox>(frame.AdjustPage(), "UnsharpComboBox")->currentIndex(), 3);
     EXPECT_EQ(adjust().UnsharpMask(), TUnsharpMask::umUnsharp3);
-    frame.UnsharpComboBox->setCurrentIndex(1);
+    testsupport::Named<TComboBox>(frame.AdjustPage(), "UnsharpComboBox")->setCurrentIndex(1);
     EXPECT_EQ(adjust().UnsharpMask(), TUnsharpMask::umUnsharp1);
 
-    frame.PerfTouchLabelClick();
+    frame.AdjustPage()->PerfTouchLabelClick();
     EXPECT_TRUE(frame.PerfectTouch());
-    EXPECT_TRUE(frame.PerfTouchCB->Down());
-    EXPECT_EQ(frame.PerfTouchLabel->text(), QStringLiteral("Applied"));
+    EXPECT_TRUE(testsupport::Named<TSmartButton>(frame.AdjustPage(), "PerfTouchCB")->Down());
+    EXPECT_EQ(testsupport::Named<QLabel>(frame.AdjustPage(), "PerfTouchLabel")->text(), QStringLiteral("Applied"));
     EXPECT_TRUE(adjust().PerfectTouch());
-    frame.PerfTouchLabelClick();
-    EXPECT_EQ(frame.PerfTouchLabel->text(), QStringLiteral("Not applied"));
+    frame.AdjustPage()->PerfTouchLabelClick();
+    EXPECT_EQ(testsupport::Named<QLabel>(frame.AdjustPage(), "PerfTouchLabel")->text(), QStringLiteral("Not applied"));
 
     frame.SetPerfectTouch(true);
-    frame.ImproveResetBtn->click();
+    testsupport::Named<TButton>(frame.AdjustPage(), "ImproveResetBtn")->click();
     EXPECT_EQ(adjust().UnsharpMask(), TUnsharpMask::umNone);
     EXPECT_FALSE(adjust().PerfectTouch());
-    EXPECT_EQ(frame.UnsharpComboBox->currentIndex(), 0);
+    EXPECT_EQ(testsupport::Named<TComboBox>(frame.AdjustPage(), "UnsharpComboBox")->currentIndex(), 0);
 }
 
 // "Next" on the trace page with no closed outline resumes the trace, shows the
@@ -242,33 +244,33 @@ TEST_F(FrameAdjustPanel, PictureImproveArrowsAndToneCorrection)
 TEST_F(FrameAdjustPanel, BackgroundWizardInvalidTrace)
 {
     loadPicture();
-    frame.BackgndBtn->SetDown(true);
-    frame.PanelOpenCloseChange(frame.BackgndBtn);
-    frame.BackgndStartBtn->click();
-    ASSERT_EQ(frame.BackgndState(), TBackgndStep::bsTrace);
-    EXPECT_EQ(frame.BackgndPageControl->currentIndex(), 1);
+    testsupport::Named<TSmartButton>(frame.AdjustPage(), "BackgndBtn")->SetDown(true);
+    frame.AdjustPage()->PanelOpenCloseChange(testsupport::Named<TSmartButton>(frame.AdjustPage(), "BackgndBtn"));
+    testsupport::Named<TButton>(frame.AdjustPage(), "BackgndStartBtn")->click();
+    ASSERT_EQ(frame.AdjustPage()->BackgndState(), TBackgndStep::bsTrace);
+    EXPECT_EQ(testsupport::Named<QStackedWidget>(frame.AdjustPage(), "BackgndPageControl")->currentIndex(), 1);
     EXPECT_FALSE(frame.LeftPanel->isEnabled());
-    EXPECT_FALSE(frame.LevelsPanel->isEnabled());
-    EXPECT_FALSE(frame.AdjustFrame1->TopPanel->isEnabled());
-    EXPECT_TRUE(frame.BackgndPanel->isEnabled());
+    EXPECT_FALSE(testsupport::Named<QWidget>(frame.AdjustPage(), "LevelsPanel")->isEnabled());
+    EXPECT_FALSE(frame.AdjustPage()->AdjustFrame1()->TopPanel->isEnabled());
+    EXPECT_TRUE(testsupport::Named<QWidget>(frame.AdjustPage(), "BackgndPanel")->isEnabled());
 
-    frame.BackgndNext01Btn->click();
+    testsupport::Named<TButton>(frame.AdjustPage(), "BackgndNext01Btn")->click();
     EXPECT_EQ(messages, QStringList{QStringLiteral("The head and shoulder profile trace is not complete. Please retry.")});
-    EXPECT_EQ(frame.BackgndState(), TBackgndStep::bsTrace);
-    EXPECT_EQ(frame.BackgndPageControl->currentIndex(), 1);
+    EXPECT_EQ(frame.AdjustPage()->BackgndState(), TBackgndStep::bsTrace);
+    EXPECT_EQ(testsupport::Named<QStackedWidget>(frame.AdjustPage(), "BackgndPageControl")->currentIndex(), 1);
     EXPECT_FALSE(frame.LeftPanel->isEnabled());
     const auto covers = frame.LeftPanel->findChildren<TOverlayForm*>();
     ASSERT_EQ(covers.size(), 1);
     EXPECT_TRUE(covers.front()->isVisible());
     EXPECT_EQ(covers.front()->geometry(), frame.LeftPanel->rect());
 
-    frame.BackgndBack01Btn->click();
-    EXPECT_EQ(frame.BackgndState(), TBackgndStep::bsIdle);
-    EXPECT_EQ(frame.BackgndPageControl->currentIndex(), 0);
+    testsupport::Named<TButton>(frame.AdjustPage(), "BackgndBack01Btn")->click();
+    EXPECT_EQ(frame.AdjustPage()->BackgndState(), TBackgndStep::bsIdle);
+    EXPECT_EQ(testsupport::Named<QStackedWidget>(frame.AdjustPage(), "BackgndPageControl")->currentIndex(), 0);
     EXPECT_TRUE(frame.LeftPanel->isEnabled());
     EXPECT_FALSE(covers.front()->isVisible());
-    frame.BackgndBackBtnClick(); // nothing happens in the idle state
-    EXPECT_EQ(frame.BackgndState(), TBackgndStep::bsIdle);
+    frame.AdjustPage()->BackgndBackBtnClick(); // nothing happens in the idle state
+    EXPECT_EQ(frame.AdjustPage()->BackgndState(), TBackgndStep::bsIdle);
 }
 
 // A closed outline leads to the edit page; "Back" returns to tracing, "Next"
@@ -277,25 +279,25 @@ TEST_F(FrameAdjustPanel, BackgroundWizardInvalidTrace)
 // its minimum (without applying that change).
 TEST_F(FrameAdjustPanel, BackgroundWizardReplacesTheBackground)
 {
-    frame.BackgndColorPicker->setCurrentIndex(2);
-    const TColor chosen = frame.BackgndPickerColour();
+    testsupport::Named<TComboBox>(frame.AdjustPage(), "BackgndColorPicker")->setCurrentIndex(2);
+    const TColor chosen = frame.AdjustPage()->BackgndPickerColour();
     startWizardWithClosedTrace();
 
-    frame.BackgndNext01Btn->click();
+    testsupport::Named<TButton>(frame.AdjustPage(), "BackgndNext01Btn")->click();
     ASSERT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
-    ASSERT_EQ(frame.BackgndState(), TBackgndStep::bsEdit);
-    EXPECT_EQ(frame.BackgndPageControl->currentIndex(), 2);
-    frame.BackgndBack02Btn->click();
-    EXPECT_EQ(frame.BackgndState(), TBackgndStep::bsTrace);
-    frame.BackgndNext01Btn->click();
-    ASSERT_EQ(frame.BackgndState(), TBackgndStep::bsEdit);
+    ASSERT_EQ(frame.AdjustPage()->BackgndState(), TBackgndStep::bsEdit);
+    EXPECT_EQ(testsupport::Named<QStackedWidget>(frame.AdjustPage(), "BackgndPageControl")->currentIndex(), 2);
+    testsupport::Named<TButton>(frame.AdjustPage(), "BackgndBack02Btn")->click();
+    EXPECT_EQ(frame.AdjustPage()->BackgndState(), TBackgndStep::bsTrace);
+    testsupport::Named<TButton>(frame.AdjustPage(), "BackgndNext01Btn")->click();
+    ASSERT_EQ(frame.AdjustPage()->BackgndState(), TBackgndStep::bsEdit);
     EXPECT_FALSE(frame.LeftPanel->isEnabled());
 
-    frame.BackgndReplThresholdTrackBar->setValue(100);
-    frame.BackgndNext02Btn->click();
-    EXPECT_EQ(frame.BackgndState(), TBackgndStep::bsIdle);
+    testsupport::Named<TTrackBar>(frame.AdjustPage(), "BackgndReplThresholdTrackBar")->setValue(100);
+    testsupport::Named<TButton>(frame.AdjustPage(), "BackgndNext02Btn")->click();
+    EXPECT_EQ(frame.AdjustPage()->BackgndState(), TBackgndStep::bsIdle);
     EXPECT_TRUE(frame.LeftPanel->isEnabled());
-    EXPECT_EQ(frame.BackgndReplThresholdTrackBar->value(), 0);
+    EXPECT_EQ(testsupport::Named<TTrackBar>(frame.AdjustPage(), "BackgndReplThresholdTrackBar")->value(), 0);
     const platform::Bitmap& result = adjust().Layers().layer(TAdjustModule::kPictureLayer).bitmap;
     EXPECT_EQ(result.pixel(20, 20), TColorToQColor(chosen).rgb());
     EXPECT_EQ(result.pixel(200, 200), qRgb(90, 60, 40));
@@ -308,8 +310,8 @@ TEST_F(FrameAdjustPanel, BackgroundWizardReplacesTheBackground)
 TEST_F(FrameAdjustPanel, QueuedSecondClickOnNextDoesNotReenterTheWizard)
 {
     startWizardWithClosedTrace();
-    ASSERT_EQ(frame.BackgndState(), TBackgndStep::bsTrace);
-    TButton* next = frame.BackgndNext01Btn;
+    ASSERT_EQ(frame.AdjustPage()->BackgndState(), TBackgndStep::bsTrace);
+    TButton* next = testsupport::Named<TButton>(frame.AdjustPage(), "BackgndNext01Btn");
     const QPointF at = next->rect().center();
     const QPointF global = next->mapToGlobal(at);
     for (int click = 0; click < 2; ++click)
@@ -321,18 +323,18 @@ TEST_F(FrameAdjustPanel, QueuedSecondClickOnNextDoesNotReenterTheWizard)
     QCoreApplication::processEvents();
 
     ASSERT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(frame.BackgndState(), TBackgndStep::bsEdit);
-    EXPECT_EQ(frame.BackgndPageControl->currentIndex(), 2);
+    EXPECT_EQ(frame.AdjustPage()->BackgndState(), TBackgndStep::bsEdit);
+    EXPECT_EQ(testsupport::Named<QStackedWidget>(frame.AdjustPage(), "BackgndPageControl")->currentIndex(), 2);
     EXPECT_FALSE(frame.LeftPanel->isEnabled());
     const auto covers = frame.LeftPanel->findChildren<TOverlayForm*>();
     ASSERT_EQ(covers.size(), 1);
     EXPECT_TRUE(covers.front()->isVisible());
-    EXPECT_TRUE(frame.BackgndNext02Btn->isEnabled()) << "the edit page takes clicks once the command has run";
+    EXPECT_TRUE(testsupport::Named<TButton>(frame.AdjustPage(), "BackgndNext02Btn")->isEnabled()) << "the edit page takes clicks once the command has run";
 
     // The wizard goes on from there as usual.
-    frame.BackgndReplThresholdTrackBar->setValue(100);
-    frame.BackgndNext02Btn->click();
-    EXPECT_EQ(frame.BackgndState(), TBackgndStep::bsIdle);
+    testsupport::Named<TTrackBar>(frame.AdjustPage(), "BackgndReplThresholdTrackBar")->setValue(100);
+    testsupport::Named<TButton>(frame.AdjustPage(), "BackgndNext02Btn")->click();
+    EXPECT_EQ(frame.AdjustPage()->BackgndState(), TBackgndStep::bsIdle);
     EXPECT_TRUE(frame.LeftPanel->isEnabled());
 }
 
@@ -344,12 +346,12 @@ TEST_F(FrameAdjustPanel, TracePageRotateLeavesTheCropAlone)
     frame.IDFrame->IDModule()->LoadImageIDFromFile(QStringLiteral(VORLANE_FIXTURES_DIR "/faces/london_002.jpg"));
     frame.IDFrame->SetState(TIDFrameState::idfsNormal);
     loadPicture();
-    frame.BackgndBtn->SetDown(true);
-    frame.PanelOpenCloseChange(frame.BackgndBtn);
-    frame.BackgndStartBtn->click();
-    ASSERT_TRUE(frame.BackgndNext01Btn->isVisible());
-    EXPECT_FALSE(frame.Button1->isVisible());
-    frame.Button1->click();
+    testsupport::Named<TSmartButton>(frame.AdjustPage(), "BackgndBtn")->SetDown(true);
+    frame.AdjustPage()->PanelOpenCloseChange(testsupport::Named<TSmartButton>(frame.AdjustPage(), "BackgndBtn"));
+    testsupport::Named<TButton>(frame.AdjustPage(), "BackgndStartBtn")->click();
+    ASSERT_TRUE(testsupport::Named<TButton>(frame.AdjustPage(), "BackgndNext01Btn")->isVisible());
+    EXPECT_FALSE(testsupport::Named<TButton>(frame.AdjustPage(), "Button1")->isVisible());
+    testsupport::Named<TButton>(frame.AdjustPage(), "Button1")->click();
     EXPECT_EQ(frame.IDFrame->ImgRotationAngle(), 0);
 
     frame.SetCropStep(TCropState::csRotation);
@@ -362,18 +364,18 @@ TEST_F(FrameAdjustPanel, TracePageRotateLeavesTheCropAlone)
 // selected, replaces the background and is there after a restart.
 TEST_F(FrameAdjustPanel, OtherBackgroundColourFromTheColourDialog)
 {
-    EXPECT_EQ(frame.BackgndColorPicker->count(), 6);
+    EXPECT_EQ(testsupport::Named<TComboBox>(frame.AdjustPage(), "BackgndColorPicker")->count(), 6);
     auto* other = frame.findChild<TButton*>(QStringLiteral("BackgndOtherColorBtn"));
     ASSERT_NE(other, nullptr);
     EXPECT_EQ(other->text(), QStringLiteral("Other..."));
-    frame.BackgndBtn->SetDown(true);
-    frame.PanelOpenCloseChange(frame.BackgndBtn);
+    testsupport::Named<TSmartButton>(frame.AdjustPage(), "BackgndBtn")->SetDown(true);
+    frame.AdjustPage()->PanelOpenCloseChange(testsupport::Named<TSmartButton>(frame.AdjustPage(), "BackgndBtn"));
     startWizardWithClosedTrace();
-    frame.BackgndNext01Btn->click();
-    ASSERT_EQ(frame.BackgndState(), TBackgndStep::bsEdit);
+    testsupport::Named<TButton>(frame.AdjustPage(), "BackgndNext01Btn")->click();
+    ASSERT_EQ(frame.AdjustPage()->BackgndState(), TBackgndStep::bsEdit);
     ASSERT_TRUE(other->isVisible());
-    frame.BackgndReplThresholdTrackBar->setValue(100);
-    const TColor before = frame.BackgndPickerColour();
+    testsupport::Named<TTrackBar>(frame.AdjustPage(), "BackgndReplThresholdTrackBar")->setValue(100);
+    const TColor before = frame.AdjustPage()->BackgndPickerColour();
     const auto shownAt = [this](int x, int y) {
         return adjust().Layers().layer(TAdjustModule::kPictureLayer).bitmap.pixel(x, y);
     };
@@ -382,7 +384,7 @@ TEST_F(FrameAdjustPanel, OtherBackgroundColourFromTheColourDialog)
     cancel.when<QColorDialog>([](QColorDialog& dialog) { dialog.reject(); });
     QTest::mouseClick(other, Qt::LeftButton);
     ASSERT_TRUE(cancel.done());
-    EXPECT_EQ(frame.BackgndPickerColour(), before);
+    EXPECT_EQ(frame.AdjustPage()->BackgndPickerColour(), before);
 
     testsupport::ModalWatch choose;
     choose.when<QColorDialog>([](QColorDialog& dialog) {
@@ -391,36 +393,36 @@ TEST_F(FrameAdjustPanel, OtherBackgroundColourFromTheColourDialog)
     });
     QTest::mouseClick(other, Qt::LeftButton);
     ASSERT_TRUE(choose.done());
-    EXPECT_EQ(frame.BackgndPickerColour(), TColor(0x563412));
-    EXPECT_EQ(frame.BackgndColorPicker->currentText(), QStringLiteral("#123456"));
-    frame.BackgndNext02Btn->click();
+    EXPECT_EQ(frame.AdjustPage()->BackgndPickerColour(), TColor(0x563412));
+    EXPECT_EQ(testsupport::Named<TComboBox>(frame.AdjustPage(), "BackgndColorPicker")->currentText(), QStringLiteral("#123456"));
+    testsupport::Named<TButton>(frame.AdjustPage(), "BackgndNext02Btn")->click();
     EXPECT_EQ(shownAt(20, 20), qRgb(0x12, 0x34, 0x56));
     EXPECT_EQ(shownAt(200, 200), qRgb(90, 60, 40));
 
     frame.Hide();
     TBrisoltFrame again(nullptr, RootOnly);
-    EXPECT_EQ(again.BackgndPickerColour(), TColor(0x563412));
+    EXPECT_EQ(again.AdjustPage()->BackgndPickerColour(), TColor(0x563412));
 }
 
 // The adjust values and open panels are kept in the settings.
 TEST_F(FrameAdjustPanel, SettingsCarryBarsPanelsAndColour)
 {
-    frame.BrigTrackBar->setValue(12);
-    frame.HueTrackBar->setValue(-30);
-    frame.ImproveBtn->SetDown(true);
-    frame.PanelOpenCloseChange(frame.ImproveBtn);
-    frame.BackgndColorPicker->setCurrentIndex(2);
-    const TColor colour = frame.BackgndPickerColour();
+    testsupport::Named<TTrackBar>(frame.AdjustPage(), "BrigTrackBar")->setValue(12);
+    testsupport::Named<TTrackBar>(frame.AdjustPage(), "HueTrackBar")->setValue(-30);
+    testsupport::Named<TSmartButton>(frame.AdjustPage(), "ImproveBtn")->SetDown(true);
+    frame.AdjustPage()->PanelOpenCloseChange(testsupport::Named<TSmartButton>(frame.AdjustPage(), "ImproveBtn"));
+    testsupport::Named<TComboBox>(frame.AdjustPage(), "BackgndColorPicker")->setCurrentIndex(2);
+    const TColor colour = frame.AdjustPage()->BackgndPickerColour();
     ASSERT_NE(colour, TColor(0xFFFFFF));
     frame.Hide();
 
     TBrisoltFrame again(nullptr, RootOnly);
-    EXPECT_EQ(again.BrigTrackBar->value(), 12);
-    EXPECT_EQ(again.AdjustFrame1->Module->Brightness(), 12);
-    EXPECT_EQ(again.HueTrackBar->value(), -30);
-    EXPECT_TRUE(again.ImproveBtn->Down());
-    EXPECT_FALSE(again.LevelsBtn->Down());
-    EXPECT_EQ(again.BackgndPickerColour(), colour);
+    EXPECT_EQ(testsupport::Named<TTrackBar>(again.AdjustPage(), "BrigTrackBar")->value(), 12);
+    EXPECT_EQ(again.AdjustPage()->AdjustFrame1()->Module->Brightness(), 12);
+    EXPECT_EQ(testsupport::Named<TTrackBar>(again.AdjustPage(), "HueTrackBar")->value(), -30);
+    EXPECT_TRUE(testsupport::Named<TSmartButton>(again.AdjustPage(), "ImproveBtn")->Down());
+    EXPECT_FALSE(testsupport::Named<TSmartButton>(again.AdjustPage(), "LevelsBtn")->Down());
+    EXPECT_EQ(again.AdjustPage()->BackgndPickerColour(), colour);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The work area's layout step: entering it with a freshly cropped portrait,
 // the settings page's buttons, the stored layouts, export and printing.
 #include "app/workarea/Brisolt.Frame.h"
+#include "app/workarea/Brisolt.LayoutPage.h"
 
 #include "app/export/ExportID.Form.h"
 #include "app/rules/ID.Management.NumberEdit.h"
@@ -16,6 +17,7 @@
 #include "kit/SmartButton.h"
 #include "platform/data/IniFile.h"
 #include "platform/views/LayerView.h"
+#include "support/Named.h"
 #include "support/DataHome.h"
 #include "engine/layout/PdfProbe.h"
 #include "platform/print/PrintBackend.h"
@@ -77,7 +79,7 @@ struct LayoutArea {
         frame->LoadIDTimer->stop();
     }
 
-    TLayoutModule& layout() const { return *frame->LayoutFrame1->Module; }
+    TLayoutModule& layout() const { return *frame->LayoutPage()->LayoutFrame1()->Module; }
 
     // Crops a real portrait to the rule, as the crop step leaves it.
     void CropPortrait(const TIDInformation& rule)
@@ -93,7 +95,7 @@ struct LayoutArea {
     void Enter()
     {
         frame->SetModuleState(TPassportModuleState::pmsProduce);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !frame->OpenLayoutTimer->isActive() && !frame->Busy(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !frame->LayoutPage()->OpenLayoutTimer()->isActive() && !frame->Busy(); }, 5000));
     }
 
     ScopedDataHome home;
@@ -126,24 +128,24 @@ TEST(FrameLayoutStep, EnteringPreparesThePhotoAtTheRulesResolution)
     EXPECT_EQ(frame.State(), TPassportModuleState::pmsProduce);
     EXPECT_EQ(frame.StatePageControl->currentIndex(), 3);
     EXPECT_EQ(frame.CenterPageControl->currentIndex(), 3);
-    EXPECT_EQ(frame.LayoutPG->currentIndex(), 0);
+    EXPECT_EQ(frame.LayoutPage()->LayoutPG()->currentIndex(), 0);
     EXPECT_EQ(area.layout().Dpi(), 600);
     EXPECT_EQ(area.layout().IDIEBitmap().size(), IDCardPixelSize(RuleAt600()));
     EXPECT_EQ(area.layout().UoM(), TUnitOfMeasure::uomMM);
-    EXPECT_TRUE(frame.MmBtn->Down());
-    EXPECT_FALSE(frame.InchBtn->Down());
-    ASSERT_EQ(frame.LayoutNameCB->count(), 4);
-    EXPECT_EQ(frame.LayoutNameCB->itemText(3), "[New Layout]");
-    EXPECT_EQ(frame.LayoutNameCB->currentIndex(), 0);
+    EXPECT_TRUE(testsupport::Named<TSmartButton>(frame.LayoutPage(), "MmBtn")->Down());
+    EXPECT_FALSE(testsupport::Named<TSmartButton>(frame.LayoutPage(), "InchBtn")->Down());
+    ASSERT_EQ(testsupport::Named<TComboBox>(frame.LayoutPage(), "LayoutNameCB")->count(), 4);
+    EXPECT_EQ(testsupport::Named<TComboBox>(frame.LayoutPage(), "LayoutNameCB")->itemText(3), "[New Layout]");
+    EXPECT_EQ(testsupport::Named<TComboBox>(frame.LayoutPage(), "LayoutNameCB")->currentIndex(), 0);
     EXPECT_EQ(frame.LayoutID(), -1);
     // The first band and the form's counts: two rows of up to four photos.
     EXPECT_EQ(area.layout().PaperBandID(), 1);
     EXPECT_EQ(area.layout().MaxRows(), 2);
     EXPECT_EQ(area.layout().NumOfIds(), 4);
-    EXPECT_EQ(frame.NumberOfPhotos->text(), "4");
-    EXPECT_EQ(frame.BandSizeCB->currentIndex(), 0);
+    EXPECT_EQ(testsupport::Named<TNumberEdit>(frame.LayoutPage(), "NumberOfPhotos")->text(), "4");
+    EXPECT_EQ(testsupport::Named<TComboBox>(frame.LayoutPage(), "BandSizeCB")->currentIndex(), 0);
     EXPECT_GT(area.layout().Layers().count(), 1);
-    EXPECT_TRUE(frame.LayoutFrame1->LayoutIEVect->isVisibleTo(&frame));
+    EXPECT_TRUE(frame.LayoutPage()->LayoutFrame1()->LayoutIEVect->isVisibleTo(&frame));
     EXPECT_FALSE(area.frame->IDFrame->IDModule()->UpdateNecessary());
     EXPECT_TRUE(answers.asked.isEmpty()) << answers.asked.join("; ").toStdString();
 }
@@ -176,37 +178,37 @@ TEST(FrameLayoutStep, StepButtonsAndUnits)
     area.Enter();
     TBrisoltFrame& frame = *area.frame;
 
-    frame.TBBorderEdit->setText("6");
-    frame.TBBorderPanel->UpBtn()->OnClick(frame.TBBorderPanel->UpBtn());
-    EXPECT_EQ(frame.TBBorderEdit->text(), "7");
+    testsupport::Named<TNumberEdit>(frame.LayoutPage(), "TBBorderEdit")->setText("6");
+    testsupport::Named<TNumberFieldPanel>(frame.LayoutPage(), "TBBorderPanel")->UpBtn()->OnClick(testsupport::Named<TNumberFieldPanel>(frame.LayoutPage(), "TBBorderPanel")->UpBtn());
+    EXPECT_EQ(testsupport::Named<TNumberEdit>(frame.LayoutPage(), "TBBorderEdit")->text(), "7");
     EXPECT_DOUBLE_EQ(area.layout().PaperMarginsTB(), 7);
 
-    frame.MaxRowNumber->setText("1");
-    frame.MaxRowNumberPanel->DownBtn()->OnClick(frame.MaxRowNumberPanel->DownBtn());
-    EXPECT_EQ(frame.MaxRowNumber->text(), "1");
+    testsupport::Named<TNumberEdit>(frame.LayoutPage(), "MaxRowNumber")->setText("1");
+    testsupport::Named<TNumberFieldPanel>(frame.LayoutPage(), "MaxRowNumberPanel")->DownBtn()->OnClick(testsupport::Named<TNumberFieldPanel>(frame.LayoutPage(), "MaxRowNumberPanel")->DownBtn());
+    EXPECT_EQ(testsupport::Named<TNumberEdit>(frame.LayoutPage(), "MaxRowNumber")->text(), "1");
     EXPECT_EQ(area.layout().MaxRows(), 1);
 
-    frame.NumberOfPhotos->setText("1");
-    frame.NumberOfPhotosPanel->DownBtn()->OnClick(frame.NumberOfPhotosPanel->DownBtn());
-    EXPECT_EQ(frame.NumberOfPhotos->text(), "0");
+    testsupport::Named<TNumberEdit>(frame.LayoutPage(), "NumberOfPhotos")->setText("1");
+    testsupport::Named<TNumberFieldPanel>(frame.LayoutPage(), "NumberOfPhotosPanel")->DownBtn()->OnClick(testsupport::Named<TNumberFieldPanel>(frame.LayoutPage(), "NumberOfPhotosPanel")->DownBtn());
+    EXPECT_EQ(testsupport::Named<TNumberEdit>(frame.LayoutPage(), "NumberOfPhotos")->text(), "0");
     EXPECT_EQ(area.layout().NumOfIds(), 0);
 
-    frame.IDBleedEdit->setText("0.25");
-    frame.IDBLeedChange(-1);
-    EXPECT_EQ(frame.IDBleedEdit->text(), "0.00");
+    testsupport::Named<TNumberEdit>(frame.LayoutPage(), "IDBleedEdit")->setText("0.25");
+    frame.LayoutPage()->IDBLeedChange(-1);
+    EXPECT_EQ(testsupport::Named<TNumberEdit>(frame.LayoutPage(), "IDBleedEdit")->text(), "0.00");
 
-    frame.InchBtn->OnClick(frame.InchBtn);
+    testsupport::Named<TSmartButton>(frame.LayoutPage(), "InchBtn")->OnClick(testsupport::Named<TSmartButton>(frame.LayoutPage(), "InchBtn"));
     EXPECT_EQ(area.layout().UoM(), TUnitOfMeasure::uomInch);
-    EXPECT_TRUE(frame.InchBtn->Down());
-    EXPECT_FALSE(frame.MmBtn->Down());
-    EXPECT_EQ(frame.TBBorderEdit->text(), "0.28"); // 7 mm
-    frame.LRBorderEdit->setText("0.05");
-    frame.LRBorderChnageBtn(-1);
-    EXPECT_EQ(frame.LRBorderEdit->text(), "0.00");
+    EXPECT_TRUE(testsupport::Named<TSmartButton>(frame.LayoutPage(), "InchBtn")->Down());
+    EXPECT_FALSE(testsupport::Named<TSmartButton>(frame.LayoutPage(), "MmBtn")->Down());
+    EXPECT_EQ(testsupport::Named<TNumberEdit>(frame.LayoutPage(), "TBBorderEdit")->text(), "0.28"); // 7 mm
+    testsupport::Named<TNumberEdit>(frame.LayoutPage(), "LRBorderEdit")->setText("0.05");
+    frame.LayoutPage()->LRBorderChnageBtn(-1);
+    EXPECT_EQ(testsupport::Named<TNumberEdit>(frame.LayoutPage(), "LRBorderEdit")->text(), "0.00");
     EXPECT_DOUBLE_EQ(area.layout().PaperMarginsLR(), 0);
 
-    frame.PxBtn->OnClick(frame.PxBtn);
-    EXPECT_EQ(frame.TBBorderEdit->text(), "83"); // 7 mm at 300 dpi
+    testsupport::Named<TSmartButton>(frame.LayoutPage(), "PxBtn")->OnClick(testsupport::Named<TSmartButton>(frame.LayoutPage(), "PxBtn"));
+    EXPECT_EQ(testsupport::Named<TNumberEdit>(frame.LayoutPage(), "TBBorderEdit")->text(), "83"); // 7 mm at 300 dpi
 }
 
 // Stored layouts: "[New Layout]" changes nothing and saves under a new name,
@@ -220,52 +222,52 @@ TEST(FrameLayoutStep, StoredLayouts)
     area.Enter();
     TBrisoltFrame& frame = *area.frame;
 
-    frame.LayoutNameCB->setCurrentIndex(3);
-    frame.LayoutNameCBChange();
+    testsupport::Named<TComboBox>(frame.LayoutPage(), "LayoutNameCB")->setCurrentIndex(3);
+    frame.LayoutPage()->LayoutNameCBChange();
     EXPECT_EQ(frame.LayoutID(), -1);
 
-    frame.SaveLayoutBtnClick();
-    EXPECT_EQ(frame.LayoutPG->currentIndex(), 1);
-    EXPECT_TRUE(frame.NameEdit->text().isEmpty());
-    EXPECT_TRUE(frame.ConfirmLayoutBtn->isHidden());
-    QTest::keyClicks(frame.NameEdit, "Mine");
-    EXPECT_FALSE(frame.ConfirmLayoutBtn->isHidden());
-    frame.NameEdit->clear();
-    EXPECT_TRUE(frame.ConfirmLayoutBtn->isHidden());
-    QTest::keyClicks(frame.NameEdit, "Mine");
-    frame.ConfirmLayoutBtn->click();
-    EXPECT_EQ(frame.LayoutPG->currentIndex(), 0);
-    ASSERT_EQ(frame.LayoutNameCB->count(), 5);
-    EXPECT_EQ(frame.LayoutNameCB->currentIndex(), 3);
-    EXPECT_EQ(frame.LayoutNameCB->currentText(), "Mine");
+    frame.LayoutPage()->SaveLayoutBtnClick();
+    EXPECT_EQ(frame.LayoutPage()->LayoutPG()->currentIndex(), 1);
+    EXPECT_TRUE(testsupport::Named<QLineEdit>(frame.LayoutPage(), "NameEdit")->text().isEmpty());
+    EXPECT_TRUE(testsupport::Named<TButton>(frame.LayoutPage(), "ConfirmLayoutBtn")->isHidden());
+    QTest::keyClicks(testsupport::Named<QLineEdit>(frame.LayoutPage(), "NameEdit"), "Mine");
+    EXPECT_FALSE(testsupport::Named<TButton>(frame.LayoutPage(), "ConfirmLayoutBtn")->isHidden());
+    testsupport::Named<QLineEdit>(frame.LayoutPage(), "NameEdit")->clear();
+    EXPECT_TRUE(testsupport::Named<TButton>(frame.LayoutPage(), "ConfirmLayoutBtn")->isHidden());
+    QTest::keyClicks(testsupport::Named<QLineEdit>(frame.LayoutPage(), "NameEdit"), "Mine");
+    testsupport::Named<TButton>(frame.LayoutPage(), "ConfirmLayoutBtn")->click();
+    EXPECT_EQ(frame.LayoutPage()->LayoutPG()->currentIndex(), 0);
+    ASSERT_EQ(testsupport::Named<TComboBox>(frame.LayoutPage(), "LayoutNameCB")->count(), 5);
+    EXPECT_EQ(testsupport::Named<TComboBox>(frame.LayoutPage(), "LayoutNameCB")->currentIndex(), 3);
+    EXPECT_EQ(testsupport::Named<TComboBox>(frame.LayoutPage(), "LayoutNameCB")->currentText(), "Mine");
     EXPECT_EQ(frame.LayoutID(), -1);
 
-    frame.LayoutNameCB->setCurrentIndex(2);
-    frame.LayoutNameCBChange();
+    testsupport::Named<TComboBox>(frame.LayoutPage(), "LayoutNameCB")->setCurrentIndex(2);
+    frame.LayoutPage()->LayoutNameCBChange();
     EXPECT_EQ(frame.LayoutID(), 3);
     EXPECT_EQ(area.layout().NumOfIds(), 8);
-    EXPECT_EQ(frame.NumberOfPhotos->text(), "8");
-    EXPECT_EQ(frame.BandSizeCB->currentIndex(), 2);
+    EXPECT_EQ(testsupport::Named<TNumberEdit>(frame.LayoutPage(), "NumberOfPhotos")->text(), "8");
+    EXPECT_EQ(testsupport::Named<TComboBox>(frame.LayoutPage(), "BandSizeCB")->currentIndex(), 2);
 
-    frame.SaveLayoutBtnClick();
-    EXPECT_EQ(frame.NameEdit->text(), "Band 152 mm - 8 photos");
-    EXPECT_FALSE(frame.ConfirmLayoutBtn->isHidden());
-    frame.NameEdit->setText("Big band");
-    frame.ConfirmLayoutBtnClick();
-    EXPECT_EQ(frame.LayoutNameCB->itemText(2), "Big band");
-    EXPECT_EQ(frame.LayoutNameCB->currentIndex(), 2);
+    frame.LayoutPage()->SaveLayoutBtnClick();
+    EXPECT_EQ(testsupport::Named<QLineEdit>(frame.LayoutPage(), "NameEdit")->text(), "Band 152 mm - 8 photos");
+    EXPECT_FALSE(testsupport::Named<TButton>(frame.LayoutPage(), "ConfirmLayoutBtn")->isHidden());
+    testsupport::Named<QLineEdit>(frame.LayoutPage(), "NameEdit")->setText("Big band");
+    frame.LayoutPage()->ConfirmLayoutBtnClick();
+    EXPECT_EQ(testsupport::Named<TComboBox>(frame.LayoutPage(), "LayoutNameCB")->itemText(2), "Big band");
+    EXPECT_EQ(testsupport::Named<TComboBox>(frame.LayoutPage(), "LayoutNameCB")->currentIndex(), 2);
 
-    frame.DeleteLayoutBtnClick();
+    frame.LayoutPage()->DeleteLayoutBtnClick();
     ASSERT_EQ(answers.asked.size(), 1);
     EXPECT_EQ(answers.asked.front(), "Are you sure to delte layout: \"Big band\"?");
-    EXPECT_EQ(frame.LayoutNameCB->count(), 4);
-    EXPECT_EQ(frame.LayoutNameCB->currentIndex(), 0);
+    EXPECT_EQ(testsupport::Named<TComboBox>(frame.LayoutPage(), "LayoutNameCB")->count(), 4);
+    EXPECT_EQ(testsupport::Named<TComboBox>(frame.LayoutPage(), "LayoutNameCB")->currentIndex(), 0);
     EXPECT_EQ(frame.LayoutID(), 1); // the first stored layout is loaded
 
-    frame.LayoutNameCB->setCurrentIndex(3);
-    frame.DeleteLayoutBtnClick();
+    testsupport::Named<TComboBox>(frame.LayoutPage(), "LayoutNameCB")->setCurrentIndex(3);
+    frame.LayoutPage()->DeleteLayoutBtnClick();
     EXPECT_EQ(answers.asked.size(), 1) << "nothing asked for [New Layout]";
-    EXPECT_EQ(frame.LayoutNameCB->count(), 4);
+    EXPECT_EQ(testsupport::Named<TComboBox>(frame.LayoutPage(), "LayoutNameCB")->count(), 4);
 }
 
 // A remembered layout that no longer exists is treated like "[New Layout]":
@@ -279,14 +281,14 @@ TEST(FrameLayoutStep, RememberedLayoutThatIsGone)
     TBrisoltFrame& frame = *area.frame;
     EXPECT_TRUE(answers.asked.isEmpty()) << answers.asked.join("; ").toStdString();
     EXPECT_EQ(frame.LayoutID(), -1);
-    EXPECT_EQ(frame.LayoutNameCB->currentIndex(), 0);
+    EXPECT_EQ(testsupport::Named<TComboBox>(frame.LayoutPage(), "LayoutNameCB")->currentIndex(), 0);
 
-    frame.LayoutNameCB->setCurrentIndex(-1);
-    frame.DeleteLayoutBtnClick();
-    frame.SaveLayoutBtnClick();
-    EXPECT_TRUE(frame.NameEdit->text().isEmpty());
+    testsupport::Named<TComboBox>(frame.LayoutPage(), "LayoutNameCB")->setCurrentIndex(-1);
+    frame.LayoutPage()->DeleteLayoutBtnClick();
+    frame.LayoutPage()->SaveLayoutBtnClick();
+    EXPECT_TRUE(testsupport::Named<QLineEdit>(frame.LayoutPage(), "NameEdit")->text().isEmpty());
     EXPECT_TRUE(answers.asked.isEmpty());
-    EXPECT_EQ(frame.LayoutNameCB->count(), 4);
+    EXPECT_EQ(testsupport::Named<TComboBox>(frame.LayoutPage(), "LayoutNameCB")->count(), 4);
 }
 
 // Export from the work area: the cropped portrait as the photo (the rule's
@@ -310,7 +312,7 @@ TEST(FrameLayoutExport, PhotoAndSheetFromTheWorkArea)
         dialog.SetRootPath(out.path());
         dialog.ConfirmBtn->click();
     });
-    frame.ExportLayoutBtnClick();
+    frame.LayoutPage()->ExportLayoutBtnClick();
     EXPECT_TRUE(answers.asked.isEmpty()) << answers.asked.join("; ").toStdString();
     EXPECT_EQ(proposed, "Order#0001");
 
@@ -336,7 +338,7 @@ TEST(FrameLayoutExport, PhotoAndSheetFromTheWorkArea)
         EXPECT_EQ(dialog.RootPath(), out.path() + "/");
         dialog.CancelBtn->click();
     });
-    frame.ExportLayoutBtnClick();
+    frame.LayoutPage()->ExportLayoutBtnClick();
     EXPECT_EQ(proposed, "Order#0002");
     EXPECT_EQ(QDir(out.path()).entryList(QDir::Files).size(), 2);
 
@@ -344,7 +346,7 @@ TEST(FrameLayoutExport, PhotoAndSheetFromTheWorkArea)
         proposed = dialog.FileName();
         dialog.CloseClick();
     });
-    frame.ExportLayoutBtnClick();
+    frame.LayoutPage()->ExportLayoutBtnClick();
     EXPECT_EQ(proposed, "Order#0002") << "a cancelled export is not remembered";
 
     // A folder that cannot be written to raises, and nothing is remembered.
@@ -352,13 +354,13 @@ TEST(FrameLayoutExport, PhotoAndSheetFromTheWorkArea)
         dialog.SetRootPath(out.filePath("missing"));
         dialog.ConfirmBtn->click();
     });
-    EXPECT_THROW(frame.ExportLayoutBtnClick(), platform::Exception);
+    EXPECT_THROW(frame.LayoutPage()->ExportLayoutBtnClick(), platform::Exception);
     WhenModal<TExportIDForm>([&](TExportIDForm& dialog) {
         proposed = dialog.FileName();
         EXPECT_EQ(dialog.RootPath(), out.path() + "/");
         dialog.CloseClick();
     });
-    frame.ExportLayoutBtnClick();
+    frame.LayoutPage()->ExportLayoutBtnClick();
     EXPECT_EQ(proposed, "Order#0002");
 }
 
@@ -397,7 +399,7 @@ TEST(FrameLayoutPrint, PrintsTheSheetOnTheChosenQueue)
             dialog.PrinterComboBoxChange();
             dialog.ConfirmBtn->click();
         });
-        area.frame->PrintBtnClick();
+        area.frame->LayoutPage()->PrintBtnClick();
         EXPECT_TRUE(answers.asked.isEmpty()) << answers.asked.join("; ").toStdString();
         ASSERT_TRUE(cupsd.waitForIdleQueue(queue, 60000)) << cupsd.errorLog().toStdString();
         area.frame.reset();

@@ -1,5 +1,6 @@
 // The work area's construction, start and end.
 #include "app/workarea/Brisolt.Frame.h"
+#include "app/workarea/Brisolt.LayoutPage.h"
 
 #include "engine/rules/Brisolt.RulesDatabase.h"
 #include "engine/rules/Brisolt.ThumbnailView.h"
@@ -7,6 +8,7 @@
 #include "kit/SmartButton.h"
 #include "platform/shell/FolderTree.h"
 #include "platform/data/IniFile.h"
+#include "support/Named.h"
 #include "support/DataHome.h"
 #include "support/RootOnly.h"
 
@@ -81,7 +83,7 @@ TEST(BrisoltFrameLife, LoadsTheLastRuleAfterInitialize)
         frame.Initialize();
         EXPECT_TRUE(frame.Initialized());
         EXPECT_EQ(frame.ThumbSize(), 6);
-        EXPECT_GT(frame.BandSizeCB->count(), 0);
+        EXPECT_GT(testsupport::Named<TComboBox>(frame.LayoutPage(), "BandSizeCB")->count(), 0);
         EXPECT_TRUE(frame.LoadIDTimer->isActive());
         ASSERT_TRUE(QTest::qWaitFor([&] { return !frame.LoadIDTimer->isActive(); }, 3000));
         EXPECT_EQ(frame.State(), c.state);

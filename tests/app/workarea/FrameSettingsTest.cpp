@@ -1,6 +1,6 @@
 // The work area's settings in "Vorlane.ini".
 #include "app/workarea/Brisolt.Frame.h"
-#include "app/workarea/Brisolt.FrameSettings.h"
+#include "app/main/Main.Settings.h"
 
 #include "engine/rules/Brisolt.RulesDatabase.h"
 #include "kit/SmartButton.h"
@@ -39,7 +39,7 @@ TEST(FrameSettings, FirstCloseWritesTheDefaults)
         TBrisoltFrame frame(nullptr, RootOnly);
         frame.Initialize();
     }
-    const platform::IniFile ini(FrameSettingsFileName());
+    const platform::IniFile ini(SettingsFilePath());
     const KeyText expected[] = {
         {"TImgSelFrame", "PanelColumnLeftWidth", "275"},
         {"TImgSelFrame", "PanelColumnRightWidth", "335"},
@@ -99,7 +99,7 @@ TEST(FrameSettings, OddStoredValues)
     ScopedDataHome home;
     ForceAppDataFolder();
     {
-        platform::IniFile ini(FrameSettingsFileName());
+        platform::IniFile ini(SettingsFilePath());
         const KeyText stored[] = {
             {"TImgSelFrame", "SelectionMode", "7"},
             {"TImgSelFrame", "LastSrcType", "9"},
@@ -122,7 +122,7 @@ TEST(FrameSettings, OddStoredValues)
         ini.save();
     }
     TBrisoltFrameSettings settings = DefaultFrameSettings();
-    ReadFrameSettings(platform::IniFile(FrameSettingsFileName()), settings);
+    ReadFrameSettings(platform::IniFile(SettingsFilePath()), settings);
     EXPECT_TRUE(settings.ClearFolders);
     EXPECT_TRUE(settings.SubFolders);
     EXPECT_EQ(settings.PanelColumnRightWidth, 335);
@@ -200,7 +200,7 @@ TEST(FrameSettings, FrameKeepsWhatItRead)
     stored.Adjust.CompareOriginal = true;
     stored.Adjust.Hue = 12;
     {
-        platform::IniFile ini(FrameSettingsFileName());
+        platform::IniFile ini(SettingsFilePath());
         WriteFrameSettings(ini, stored);
         ini.save();
     }
@@ -213,7 +213,7 @@ TEST(FrameSettings, FrameKeepsWhatItRead)
         EXPECT_EQ(frame.PathShellTree->selectedFolder(), pictures.path());
     }
     TBrisoltFrameSettings again = DefaultFrameSettings();
-    ReadFrameSettings(platform::IniFile(FrameSettingsFileName()), again);
+    ReadFrameSettings(platform::IniFile(SettingsFilePath()), again);
     EXPECT_EQ(again, stored);
-    EXPECT_EQ(platform::IniFile(FrameSettingsFileName()).readString("TImgSelFrame", "LastSrcPath"), pictures.path());
+    EXPECT_EQ(platform::IniFile(SettingsFilePath()).readString("TImgSelFrame", "LastSrcPath"), pictures.path());
 }

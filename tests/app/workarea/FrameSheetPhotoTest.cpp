@@ -2,6 +2,8 @@
 // sheet was built (the fine turn typed or stepped, the adjustments) reaches
 // the sheet and the export the next time the Layout step is entered.
 #include "app/workarea/Brisolt.Frame.h"
+#include "app/workarea/Brisolt.AdjustPage.h"
+#include "app/workarea/Brisolt.LayoutPage.h"
 #include "engine/crop/ID.Export.h"
 #include "engine/crop/ID.Frame.h"
 #include "engine/crop/ID.Module.h"
@@ -12,6 +14,7 @@
 #include "kit/SmartButton.h"
 #include "engine/rules/Brisolt.ThumbnailView.h"
 #include "platform/shell/FolderTree.h"
+#include "support/Named.h"
 #include "support/DataHome.h"
 #include "support/MessageAnswers.h"
 #include "support/RootOnly.h"
@@ -51,7 +54,7 @@ protected:
         frame.RightPanel->show();
     }
 
-    bool settled() { return QTest::qWaitFor([this] { return !frame.Busy() && !frame.OpenLayoutTimer->isActive(); }, 20000); }
+    bool settled() { return QTest::qWaitFor([this] { return !frame.Busy() && !frame.LayoutPage()->OpenLayoutTimer()->isActive(); }, 20000); }
 
     // The portrait cropped by a double-click, then laid out by the Layout button.
     void cropAndLayOut()
@@ -69,7 +72,7 @@ protected:
         ASSERT_EQ(frame.State(), S::pmsProduce);
     }
 
-    TLayoutModule& layout() { return *frame.LayoutFrame1->Module; }
+    TLayoutModule& layout() { return *frame.LayoutPage()->LayoutFrame1()->Module; }
 
     MessageAnswers answers{mrYes};
     ScopedDataHome home;
@@ -101,10 +104,10 @@ TEST_F(SheetPhoto, ChangesAfterTheSheetReachIt)
         {"brightness",
          [this] {
              Click(frame.EditBtn);
-             if (!frame.BrigContrBtn->Down())
-                 Click(frame.BrigContrBtn);
-             frame.BrigTrackBar->setFocus();
-             QTest::keyClick(frame.BrigTrackBar, Qt::Key_PageUp);
+             if (!testsupport::Named<TSmartButton>(frame.AdjustPage(), "BrigContrBtn")->Down())
+                 Click(testsupport::Named<TSmartButton>(frame.AdjustPage(), "BrigContrBtn"));
+             testsupport::Named<TTrackBar>(frame.AdjustPage(), "BrigTrackBar")->setFocus();
+             QTest::keyClick(testsupport::Named<TTrackBar>(frame.AdjustPage(), "BrigTrackBar"), Qt::Key_PageUp);
          }},
     };
     for (const auto& c : changes) {

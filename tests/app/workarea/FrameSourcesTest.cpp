@@ -363,7 +363,7 @@ TEST_F(MountedDrives, LastCardFolderOnlyWhileTheCardIsIn)
         TBrisoltFrameSettings settings = DefaultFrameSettings();
         settings.LastCardPath = lastCard;
         ForceAppDataFolder();
-        platform::IniFile ini(FrameSettingsFileName());
+        platform::IniFile ini(SettingsFilePath());
         WriteFrameSettings(ini, settings);
         ini.save();
     }

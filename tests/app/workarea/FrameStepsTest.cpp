@@ -2,7 +2,9 @@
 // automatic crop, the step buttons lead to adjust and layout, each crop
 // failure gives its message and next step, the comparison screen hands each
 // chosen picture over as a new composition, and the busy state nests.
+#include "app/workarea/Brisolt.AdjustPage.h"
 #include "app/workarea/Brisolt.Frame.h"
+#include "app/workarea/Brisolt.IDTypePage.h"
 
 #include "app/compare/ComparePicturesList.Frame.h"
 #include "engine/adjust/Adjust.Frame.h"
@@ -17,6 +19,7 @@
 #include "kit/Corvadine.Dialogs.h"
 #include "kit/ImageButton.h"
 #include "kit/SmartButton.h"
+#include "support/Named.h"
 #include "support/DataHome.h"
 #include "support/MessageAnswers.h"
 #include "support/RootOnly.h"
@@ -126,7 +129,7 @@ TEST_F(FrameSteps, DoubleClickCropsThenTheStepButtonsLeadToAdjustAndLayout)
 
     frame->TabChange(frame->EditBtn);
     expectStep(S::pmsEdit, frame->EditBtn, 2, 2);
-    EXPECT_TRUE(testsupport::imagesNear(AdjustedPicture(*frame->AdjustFrame1->Module).toImage(),
+    EXPECT_TRUE(testsupport::imagesNear(AdjustedPicture(*frame->AdjustPage()->AdjustFrame1()->Module).toImage(),
                                         frame->IDFrame->IDModule()->IntermediateImage().toImage()));
 
     frame->TabChange(frame->LayoutBtn);
@@ -137,7 +140,7 @@ TEST_F(FrameSteps, DoubleClickCropsThenTheStepButtonsLeadToAdjustAndLayout)
     // The crop step is only shown again once the picture is cropped.
     frame->TabChange(frame->IDTypeBtn);
     expectStep(S::pmsSelectID, frame->IDTypeBtn, 0, 0);
-    EXPECT_TRUE(frame->IDTypeStepPanel->isVisibleTo(frame.get()));
+    EXPECT_TRUE(testsupport::Named<QWidget>(frame->IDTypePage(), "IDTypeStepPanel")->isVisibleTo(frame.get()));
     // Pressing the current step's button changes nothing but the marking.
     frame->TabChange(frame->IDTypeBtn);
     expectStep(S::pmsSelectID, frame->IDTypeBtn, 0, 0);
@@ -221,7 +224,7 @@ TEST_F(FrameSteps, EachPictureChosenOnTheComparisonScreenIsANewComposition)
     ASSERT_EQ(frame->State(), S::pmsCrop);
     EXPECT_EQ(frame->CurrentFileName(), a);
     frame->TabChange(frame->EditBtn);
-    const QImage adjustedA = AdjustedPicture(*frame->AdjustFrame1->Module).toImage();
+    const QImage adjustedA = AdjustedPicture(*frame->AdjustPage()->AdjustFrame1()->Module).toImage();
 
     chooseInGrid(b);
     frame->ComparePicturesNextClick();
@@ -229,7 +232,7 @@ TEST_F(FrameSteps, EachPictureChosenOnTheComparisonScreenIsANewComposition)
     ASSERT_EQ(frame->State(), S::pmsCrop);
     EXPECT_EQ(frame->CurrentFileName(), b);
     frame->TabChange(frame->EditBtn);
-    const QImage adjustedB = AdjustedPicture(*frame->AdjustFrame1->Module).toImage();
+    const QImage adjustedB = AdjustedPicture(*frame->AdjustPage()->AdjustFrame1()->Module).toImage();
     EXPECT_TRUE(testsupport::imagesNear(adjustedB, frame->IDFrame->IDModule()->IntermediateImage().toImage()));
     EXPECT_FALSE(testsupport::imagesNear(adjustedB, adjustedA, 40));
 }
@@ -240,13 +243,13 @@ TEST_F(FrameSteps, ADoubleClickInComparisonModeLeavesTheCompositionAlone)
     const QString a = picture(QStringLiteral("london_008.jpg"));
     doubleClick(a);
     frame->TabChange(frame->EditBtn);
-    const QImage adjusted = AdjustedPicture(*frame->AdjustFrame1->Module).toImage();
+    const QImage adjusted = AdjustedPicture(*frame->AdjustPage()->AdjustFrame1()->Module).toImage();
     frame->ChangeSelMode(frame->ComparePictBtn);
     doubleClick(picture(QStringLiteral("london_009.jpg")));
     EXPECT_TRUE(dialogs.asked.isEmpty());
     EXPECT_EQ(frame->ComparePicturesFrame->PictureFrames().Count(), 1);
     EXPECT_EQ(frame->CurrentFileName(), a);
-    EXPECT_TRUE(testsupport::imagesNear(AdjustedPicture(*frame->AdjustFrame1->Module).toImage(), adjusted));
+    EXPECT_TRUE(testsupport::imagesNear(AdjustedPicture(*frame->AdjustPage()->AdjustFrame1()->Module).toImage(), adjusted));
 }
 
 TEST_F(FrameSteps, TheBusyStateNestsAndAnExceptionCannotKeepIt)
@@ -296,8 +299,8 @@ TEST_F(FrameSteps, TheIDTypePageShowsTheRuleInItsUnit)
         frame->TabChange(frame->IDTypeBtn);
         frame->TabChange(frame->CropBtn); // no picture: back to the picture choice, then to the page again
         frame->TabChange(frame->IDTypeBtn);
-        EXPECT_EQ(frame->WidthLabel->text(), c.width_text);
-        EXPECT_EQ(frame->FacialAreaHeadSizeLabel->text(), c.caption);
-        EXPECT_EQ(frame->UoMinchBtn->Down(), c.unit == TUnitOfMeasure::uomInch);
+        EXPECT_EQ(testsupport::Named<QLabel>(frame->IDTypePage(), "WidthLabel")->text(), c.width_text);
+        EXPECT_EQ(testsupport::Named<QLabel>(frame->IDTypePage(), "FacialAreaHeadSizeLabel")->text(), c.caption);
+        EXPECT_EQ(testsupport::Named<TSmartButton>(frame->IDTypePage(), "UoMinchBtn")->Down(), c.unit == TUnitOfMeasure::uomInch);
     }
 }

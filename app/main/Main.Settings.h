@@ -1,9 +1,16 @@
 #pragma once
-// The work area's settings in "Vorlane.ini": one plain record, read and written
-// through one table of (section, key, field, default), so that reading and
-// writing cannot drift apart. Booleans are written 1/0 and read true for any
-// non-zero whole number; a missing or unreadable value gives the default.
+// The program's settings: the settings file, named here and nowhere else, and
+// every table of settings the program keeps in it. Each table is one plain
+// record read and written through one list of (section, key, field, default),
+// so that reading and writing cannot drift apart. Booleans are written 1/0 and
+// read true for any non-zero whole number; a missing or unreadable value gives
+// the default. No window opens the file itself: each loads and saves its
+// record here.
+//
+// Every concern of the application may include this header; it includes
+// nothing of theirs.
 #include "kit/Brisolt.Common.h"
+#include "kit/SettingsTable.h"
 
 #include <QString>
 
@@ -63,8 +70,24 @@ struct TBrisoltFrameSettings {
     friend bool operator==(const TBrisoltFrameSettings&, const TBrisoltFrameSettings&) = default;
 };
 
+// The settings file in the data folder.
+inline constexpr char kSettingsFileName[] = "Vorlane.ini";
+QString SettingsFilePath();
+
+// Reads the table's fields from the settings file; without the file every
+// field takes its default.
+void LoadSettingsTable(const SettingsTable& table);
+// Writes the table's fields into a copy of the settings file, which then
+// replaces the old file in one step: a crash or a full disk leaves it whole.
+void SaveSettingsTable(const SettingsTable& table);
+
+// ---- The work area ----
+
 // The values a first start uses (no settings file).
 TBrisoltFrameSettings DefaultFrameSettings();
+// The defaults overlaid with what the settings file holds.
+TBrisoltFrameSettings LoadFrameSettings();
+void SaveFrameSettings(const TBrisoltFrameSettings& settings);
 
 // Reads every key that is read; keys that are written only keep their values
 // in settings.
@@ -72,5 +95,31 @@ void ReadFrameSettings(const platform::IniFile& ini, TBrisoltFrameSettings& sett
 // Writes every key that is written (into the ini's memory; the caller saves).
 void WriteFrameSettings(platform::IniFile& ini, const TBrisoltFrameSettings& settings);
 
-// The settings file: "Vorlane.ini" in the data folder.
-QString FrameSettingsFileName();
+// ---- The rules selector: the country and document type chosen last ----
+
+struct TRulesSelectorSettings {
+    int CountriesID = 0;
+    int ID_Card = -1;
+};
+TRulesSelectorSettings LoadRulesSelectorSettings();
+// Writes the country always, and the document type only when withRule: the
+// work area starts with the rule named there.
+void SaveRulesSelectorSettings(const TRulesSelectorSettings& settings, bool withRule);
+
+// ---- The main window: language and home page ("Main") ----
+
+// The language chosen last; 0 without the file or the key.
+int ReadLanguageSetting();
+void WriteLanguageSetting(int language);
+// The home page the settings name; empty when they name none.
+QString ReadHomePageSetting();
+
+// ---- Updates: the server and the publisher's key ("Update") ----
+
+struct TUpdateSettings {
+    QString Server;
+    // The publisher's public key, base64.
+    QString PublicKey;
+};
+// The settings file's values, defaults where it has none.
+TUpdateSettings ReadUpdateSettings(const TUpdateSettings& defaults);

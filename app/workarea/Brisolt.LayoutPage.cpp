@@ -1,19 +1,13 @@
-// The work area's layout step: the settings page of the sheet (borders,
-// spaces, counts, band, mark-up, background, unit), the stored layouts, the
-// preparation of the sheet on entering the step, printing and export.
-#include "app/workarea/Brisolt.Frame.h"
+#include "app/workarea/Brisolt.LayoutPage.h"
 
-#include "app/workarea/Brisolt.LayoutSteps.h"
+#include "app/workarea/Brisolt.PageHost.h"
 #include "app/export/ExportID.Form.h"
 #include "app/export/ExportID.Names.h"
 #include "app/rules/ID.Management.NumberEdit.h"
-#include "engine/crop/ID.Frame.h"
-#include "engine/crop/ID.Module.h"
-#include "engine/adjust/Adjust.Frame.h"
-#include "engine/adjust/Adjust.Module.h"
 #include "engine/layout/Layout.Frame.h"
 #include "engine/layout/Layout.Module.h"
 #include "engine/layout/Layout.PrintDialog.h"
+#include "engine/rules/Brisolt.Module.h"
 #include "kit/Corvadine.Dialogs.h"
 #include "kit/Corvadine.Interceptors.h"
 #include "kit/ErrorBoundary.h"
@@ -25,6 +19,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QLineEdit>
 #include <QPainter>
 #include <QSignalBlocker>
@@ -48,9 +43,10 @@ QLabel* CaptionLabel(const QString& text, QWidget* parent, int pixelSize = 15)
     return NewKitCaption(text, parent, KitFontPx(TKitFace::kfSemilight, pixelSize), kLabelColour);
 }
 
-TButton* CommandButton(const QString& caption, QWidget* parent, bool primary)
+TButton* CommandButton(const QString& caption, QWidget* parent, bool primary, const char* name)
 {
     auto* button = new TButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
     button->setFixedHeight(40);
     if (primary)
         SetButtonColors(button, 0x70A636, 0x5A7D1B, 0x659229, 0xFFFFFF, 0xFFFFFF, 0xC3D2B4);
@@ -84,9 +80,10 @@ QPixmap UnitFace(const QString& text, TColor fill, TColor textColour)
     return pixmap;
 }
 
-TSmartButton* UnitButton(const QString& text, int tag, QWidget* parent)
+TSmartButton* UnitButton(const QString& text, int tag, QWidget* parent, const char* name)
 {
     auto* button = new TSmartButton(parent);
+    button->setObjectName(QLatin1String(name));
     button->SetStyle(TButtonStyle::bsCheck);
     button->SetPictureIdle(UnitFace(text, 0xB0B0B0, kLabelColour));
     button->SetPictureUp(UnitFace(text, 0xC0C0C0, kLabelColour));
@@ -118,25 +115,68 @@ private:
     std::function<void()> m_end;
 };
 
+Q_LOGGING_CATEGORY(lcLayoutPage, "vorlane.app.layoutpage")
+
 } // namespace
 
 // ---- building ----
 
-void TBrisoltFrame::BuildLayoutPage()
+TLayoutPage::TLayoutPage(TBrisoltPageHost& host, QWidget* column, QWidget* centre) : QWidget(column), FHost(host)
 {
-    auto* column = new QVBoxLayout(LayoutsTS);
-    column->setContentsMargins(0, 0, 0, 0);
-    LayoutPG = new QStackedWidget(LayoutsTS);
-    LayoutPG->setObjectName(QStringLiteral("LayoutPG"));
-    LayoutPG->addWidget(BuildLayoutSettingsPage());
-    LayoutPG->addWidget(BuildLayoutNamePage());
-    column->addWidget(LayoutPG);
-    WireLayoutSteps();
+    setObjectName(QStringLiteral("LayoutPage"));
+    auto* columnFill = new QVBoxLayout(column);
+    columnFill->setContentsMargins(0, 0, 0, 0);
+    columnFill->addWidget(this);
+    auto* pageFill = new QVBoxLayout(this);
+    pageFill->setContentsMargins(0, 0, 0, 0);
+    FLayoutPG = new QStackedWidget(this);
+    FLayoutPG->setObjectName(QStringLiteral("LayoutPG"));
+    FLayoutPG->addWidget(BuildSettingsPage());
+    FLayoutPG->addWidget(BuildNamePage());
+    pageFill->addWidget(FLayoutPG);
+
+    auto* centreFill = new QVBoxLayout(centre);
+    centreFill->setContentsMargins(0, 0, 0, 0);
+    FLayoutFrame1 = new TLayoutFrame(centre);
+    FLayoutFrame1->setObjectName(QStringLiteral("FLayoutFrame1"));
+    centreFill->addWidget(FLayoutFrame1);
+
+    FOpenLayoutTimer = new QTimer(this);
+    FOpenLayoutTimer->setInterval(500);
+    connect(FOpenLayoutTimer, &QTimer::timeout, this, Guarded([this] { OpenLayoutTimerTimer(); }));
+    Wire();
+
+    FHost.WorkModule().SetIDCardIEview(FLayoutIDPrevieEnView);
+    TLayoutModule* layout = FLayoutFrame1->Module;
+    layout->OnUpdateLayutPaperLenght = [this](double value) { OnUpdateLayutPaperLenght(value); };
+    try {
+        ConnectRules();
+    } catch (const platform::Exception& error) {
+        // The main window installs the rules database at start; until then the
+        // sheet has no bands, and the step cannot be entered anyway.
+        qCDebug(lcLayoutPage) << "Rules database not open yet:" << error.message();
+    }
+    // Built into a work area already on screen: shown at once, not at the next turn of the event loop.
+    show();
+    FLayoutFrame1->show();
 }
 
-QWidget* TBrisoltFrame::BuildLayoutSettingsPage()
+TLayoutPage::~TLayoutPage()
 {
-    LayoutStep1TS = new QWidget(LayoutPG);
+    FOpenLayoutTimer->stop();
+    if (FLayoutFrame1->Module)
+        FLayoutFrame1->Module->OnUpdateLayutPaperLenght = nullptr;
+    FHost.WorkModule().SetIDCardIEview(nullptr);
+}
+
+int& TLayoutPage::LayoutID()
+{
+    return FHost.Settings().ID_Layout;
+}
+
+QWidget* TLayoutPage::BuildSettingsPage()
+{
+    auto* LayoutStep1TS = new QWidget(FLayoutPG);
     LayoutStep1TS->setObjectName(QStringLiteral("LayoutStep1TS"));
     auto* page = new QVBoxLayout(LayoutStep1TS);
     page->setContentsMargins(kPageMargin, 10, kPageMargin, 10);
@@ -147,7 +187,7 @@ QWidget* TBrisoltFrame::BuildLayoutSettingsPage()
     StyleCombo(LayoutNameCB, 40);
     LayoutNameCB->SetMaxCharVisible(36);
     page->addWidget(LayoutNameCB);
-    page->addWidget(BuildLayoutUnitButtons(LayoutStep1TS));
+    page->addWidget(BuildUnitButtons(LayoutStep1TS));
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(8);
@@ -157,6 +197,7 @@ QWidget* TBrisoltFrame::BuildLayoutSettingsPage()
     const auto field = [&](const QString& caption, TNumberFieldPanel*& panel, TNumberEdit*& edit, double value,
                            const char* name) {
         panel = new TNumberFieldPanel(LayoutStep1TS);
+        panel->setObjectName(QString::fromLatin1(name).remove(QLatin1String("Edit")) + QLatin1String("Panel"));
         edit = panel->Edit();
         edit->setObjectName(QLatin1String(name));
         edit->SetDecimals(2);
@@ -224,18 +265,18 @@ QWidget* TBrisoltFrame::BuildLayoutSettingsPage()
     grid->addWidget(colourBox, row++, 1, Qt::AlignRight);
     page->addLayout(grid);
 
-    LayoutIDPrevieEnView = new platform::LayerView(LayoutStep1TS);
-    LayoutIDPrevieEnView->setObjectName(QStringLiteral("LayoutIDPrevieEnView"));
-    LayoutIDPrevieEnView->setBackgroundColor(TColorToQColor(kPreviewBackground));
-    LayoutIDPrevieEnView->setMinimumHeight(120);
-    page->addWidget(LayoutIDPrevieEnView, 1);
+    FLayoutIDPrevieEnView = new platform::LayerView(LayoutStep1TS);
+    FLayoutIDPrevieEnView->setObjectName(QStringLiteral("LayoutIDPrevieEnView"));
+    FLayoutIDPrevieEnView->setBackgroundColor(TColorToQColor(kPreviewBackground));
+    FLayoutIDPrevieEnView->setMinimumHeight(120);
+    page->addWidget(FLayoutIDPrevieEnView, 1);
 
     auto* commands = new QGridLayout;
     commands->setSpacing(8);
-    SaveLayoutBtn = CommandButton(tr("Save layout"), LayoutStep1TS, false);
-    DeleteLayoutBtn = CommandButton(tr("Delete layout"), LayoutStep1TS, false);
-    PrintBtn = CommandButton(tr("Print"), LayoutStep1TS, true);
-    ExportLayoutBtn = CommandButton(tr("Export JPG"), LayoutStep1TS, true);
+    SaveLayoutBtn = CommandButton(tr("Save layout"), LayoutStep1TS, false, "SaveLayoutBtn");
+    DeleteLayoutBtn = CommandButton(tr("Delete layout"), LayoutStep1TS, false, "DeleteLayoutBtn");
+    PrintBtn = CommandButton(tr("Print"), LayoutStep1TS, true, "PrintBtn");
+    ExportLayoutBtn = CommandButton(tr("Export JPG"), LayoutStep1TS, true, "ExportLayoutBtn");
     commands->addWidget(SaveLayoutBtn, 0, 0);
     commands->addWidget(DeleteLayoutBtn, 0, 1);
     commands->addWidget(PrintBtn, 1, 0);
@@ -244,15 +285,15 @@ QWidget* TBrisoltFrame::BuildLayoutSettingsPage()
     return LayoutStep1TS;
 }
 
-QWidget* TBrisoltFrame::BuildLayoutUnitButtons(QWidget* parent)
+QWidget* TLayoutPage::BuildUnitButtons(QWidget* parent)
 {
     auto* bar = new QWidget(parent);
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(6);
-    MmBtn = UnitButton(tr("mm"), EnumToOrd(TUnitOfMeasure::uomMM), bar);
-    InchBtn = UnitButton(tr("inch"), EnumToOrd(TUnitOfMeasure::uomInch), bar);
-    PxBtn = UnitButton(tr("px"), EnumToOrd(TUnitOfMeasure::uomPixel), bar);
+    MmBtn = UnitButton(tr("mm"), EnumToOrd(TUnitOfMeasure::uomMM), bar, "MmBtn");
+    InchBtn = UnitButton(tr("inch"), EnumToOrd(TUnitOfMeasure::uomInch), bar, "InchBtn");
+    PxBtn = UnitButton(tr("px"), EnumToOrd(TUnitOfMeasure::uomPixel), bar, "PxBtn");
     MmBtn->SetDown(true);
     row->addStretch(1);
     for (TSmartButton* button : {MmBtn, InchBtn, PxBtn}) {
@@ -264,9 +305,9 @@ QWidget* TBrisoltFrame::BuildLayoutUnitButtons(QWidget* parent)
     return bar;
 }
 
-QWidget* TBrisoltFrame::BuildLayoutNamePage()
+QWidget* TLayoutPage::BuildNamePage()
 {
-    LayoutStep2TS = new QWidget(LayoutPG);
+    auto* LayoutStep2TS = new QWidget(FLayoutPG);
     LayoutStep2TS->setObjectName(QStringLiteral("LayoutStep2TS"));
     auto* page = new QVBoxLayout(LayoutStep2TS);
     page->setContentsMargins(kPageMargin, 16, kPageMargin, 16);
@@ -282,8 +323,8 @@ QWidget* TBrisoltFrame::BuildLayoutNamePage()
     NameEdit->setMaxLength(255); // the longest name the database stores
     page->addWidget(NameEdit);
     auto* buttons = new QHBoxLayout;
-    CancelLayoutBtn = CommandButton(tr("Cancel"), LayoutStep2TS, false);
-    ConfirmLayoutBtn = CommandButton(tr("Confirm"), LayoutStep2TS, true);
+    CancelLayoutBtn = CommandButton(tr("Cancel"), LayoutStep2TS, false, "CancelLayoutBtn");
+    ConfirmLayoutBtn = CommandButton(tr("Confirm"), LayoutStep2TS, true, "ConfirmLayoutBtn");
     ConfirmLayoutBtn->hide();
     buttons->addWidget(CancelLayoutBtn);
     buttons->addWidget(ConfirmLayoutBtn);
@@ -292,17 +333,17 @@ QWidget* TBrisoltFrame::BuildLayoutNamePage()
     return LayoutStep2TS;
 }
 
-void TBrisoltFrame::WireLayoutSteps()
+void TLayoutPage::Wire()
 {
-    const auto step = [this](TNumberFieldPanel* panel, void (TBrisoltFrame::*handler)(int)) {
+    const auto step = [this](TNumberFieldPanel* panel, void (TLayoutPage::*handler)(int)) {
         panel->OnStep = [this, handler](int tag) { Guarded([this, handler, tag] { (this->*handler)(tag); })(); };
     };
-    step(TBBorderPanel, &TBrisoltFrame::TBBordersChangeBTtn);
-    step(LRBorderPanel, &TBrisoltFrame::LRBorderChnageBtn);
-    step(HorizIDSpacesPanel, &TBrisoltFrame::HorizSpaceChangeBtn);
-    step(IDBleedPanel, &TBrisoltFrame::IDBLeedChange);
-    step(NumberOfPhotosPanel, &TBrisoltFrame::NumbersPhotosChange);
-    step(MaxRowNumberPanel, &TBrisoltFrame::MaxRowChangeBtn);
+    step(TBBorderPanel, &TLayoutPage::TBBordersChangeBTtn);
+    step(LRBorderPanel, &TLayoutPage::LRBorderChnageBtn);
+    step(HorizIDSpacesPanel, &TLayoutPage::HorizSpaceChangeBtn);
+    step(IDBleedPanel, &TLayoutPage::IDBLeedChange);
+    step(NumberOfPhotosPanel, &TLayoutPage::NumbersPhotosChange);
+    step(MaxRowNumberPanel, &TLayoutPage::MaxRowChangeBtn);
 
     connect(BandSizeCB, &QComboBox::activated, this, Guarded([this] { BandSizeCBChange(); }));
     connect(PrintMarkUpCB, &QComboBox::activated, this, Guarded([this] { PrintMarkUpCBChange(); }));
@@ -318,31 +359,38 @@ void TBrisoltFrame::WireLayoutSteps()
     connect(ConfirmLayoutBtn, &QPushButton::clicked, this, Guarded([this] { ConfirmLayoutBtnClick(); }));
 }
 
-void TBrisoltFrame::FillBands()
+void TLayoutPage::ConnectRules()
+{
+    TLayoutModule* layout = FLayoutFrame1->Module;
+    if (!layout->FDDBConnection().isOpen())
+        layout->SetFDDBConnection(FHost.WorkModule().DBConn());
+    FillBands();
+}
+
+void TLayoutPage::FillBands()
 {
     QStringList bands;
-    LayoutFrame1->Module->GetBands(bands);
+    FLayoutFrame1->Module->GetBands(bands);
     BandSizeCB->clear();
     BandSizeCB->addItems(bands);
 }
 
 // ---- entering the step ----
 
-void TBrisoltFrame::EnterLayoutStep()
+void TLayoutPage::Enter()
 {
-    TLayoutModule* layout = LayoutFrame1->Module;
-    BusyScope busy(*this);
-    StatePageControl->setCurrentIndex(3);
-    LayoutFrame1->LayoutIEVect->hide();
-    CenterPageControl->setCurrentIndex(3);
-    LayoutPG->setCurrentIndex(0);
+    TLayoutModule* layout = FLayoutFrame1->Module;
+    TPageBusy busy(FHost);
+    layout->SetIDPath(FHost.CompositionFile());
+    FLayoutFrame1->LayoutIEVect->hide();
+    FLayoutPG->setCurrentIndex(0);
     UoMChangeBtn(MmBtn);
     FillLayoutNames();
 
     // A remembered layout that no longer exists is forgotten, as if none was stored.
-    const int stored = FLayoutID == -1 ? -1 : StoredLayoutPosition();
+    const int stored = LayoutID() == -1 ? -1 : StoredLayoutPosition();
     if (stored < 0) {
-        FLayoutID = -1;
+        LayoutID() = -1;
         LayoutNameCB->setCurrentIndex(0);
         BandSizeCB->setCurrentIndex(0);
         const int rows = int(SteppedLayoutValue(TLayoutField::lfMaxRows, layout->UoM(), MaxRowNumber->Value(), 0));
@@ -353,55 +401,54 @@ void TBrisoltFrame::EnterLayoutStep()
         LayoutNameCB->setCurrentIndex(stored);
     }
     BandSizeCB->update();
-    LayoutIDPrevieEnView->hide();
+    FLayoutIDPrevieEnView->hide();
 
-    const bool cropChanged = IDFrame->IDModule() && IDFrame->IDModule()->UpdateNecessary();
-    const bool adjustChanged = AdjustFrame1->Module && AdjustFrame1->Module->UpdateNecessary();
-    if (cropChanged || adjustChanged) {
+    if (FHost.PhotoOutOfDate()) {
         // The photo is made again 500 ms later; the step stays busy until the
         // timer has run (its own end, also on failure).
-        SetBusy(true);
-        OpenLayoutTimer->start();
+        FHost.SetBusy(true);
+        FOpenLayoutTimer->start();
         return;
     }
-    LayoutIDPrevieEnView->show();
-    if (FLayoutID != -1)
+    FLayoutIDPrevieEnView->show();
+    if (LayoutID() != -1)
         layout->ChangeLayout(LayoutNameCB->currentIndex());
     layout->UpdateAll();
-    LayoutFrame1->LayoutIEVect->show();
-    LayoutFrame1->LayoutIEVect->fit();
+    FLayoutFrame1->LayoutIEVect->show();
+    FLayoutFrame1->LayoutIEVect->fit();
     ShowLayoutSettings();
 }
 
-void TBrisoltFrame::OpenLayoutTimerTimer()
+void TLayoutPage::OpenLayoutTimerTimer()
 {
-    OpenLayoutTimer->stop();
-    BusyEnd busy([this] { SetBusy(false); });
-    TLayoutModule* layout = LayoutFrame1->Module;
-    FModule->SetIDInfo(FIDInfo);
-    FModule->PrepareIDCardBackground();
-    if (IDFrame->IDModule())
-        IDFrame->IDModule()->ExportIDForPreview(LayoutIDPrevieEnView);
-    const platform::LayerStack& photoLayers = FModule->IDCardLayers();
+    FOpenLayoutTimer->stop();
+    BusyEnd busy([this] { FHost.SetBusy(false); });
+    TLayoutModule* layout = FLayoutFrame1->Module;
+    const TIDInformation& rule = FHost.CurrentRule();
+    TBrisoltModule& work = FHost.WorkModule();
+    work.SetIDInfo(rule);
+    work.PrepareIDCardBackground();
+    FHost.ShowPhotoIn(FLayoutIDPrevieEnView);
+    const platform::LayerStack& photoLayers = work.IDCardLayers();
     if (photoLayers.isEmpty() || photoLayers.layer(0).bitmap.isEmpty())
         throw EInformation(tr("The document rule \"%1\" gives no photo size. Please check its width, height and "
                               "resolution.")
-                               .arg(FIDInfo.Name));
-    layout->SetDpi(FIDInfo.DpiResolution);
+                               .arg(rule.Name));
+    layout->SetDpi(rule.DpiResolution);
     layout->SetIDIEBitmap(photoLayers.layer(0).bitmap);
-    LayoutIDPrevieEnView->show();
-    if (FLayoutID != -1 && !NewLayoutSelected())
+    FLayoutIDPrevieEnView->show();
+    if (LayoutID() != -1 && !NewLayoutSelected())
         layout->ChangeLayout(LayoutNameCB->currentIndex());
     if (!layout->UpdateAll())
         ShowMessageDialog(SPrintingAreaTooSmall(), TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK}, true);
-    LayoutFrame1->LayoutIEVect->show();
-    LayoutFrame1->LayoutIEVect->fit();
+    FLayoutFrame1->LayoutIEVect->show();
+    FLayoutFrame1->LayoutIEVect->fit();
     ShowLayoutSettings();
 }
 
 // ---- the settings page ----
 
-void TBrisoltFrame::ShowLengthDecimals(TUnitOfMeasure unit)
+void TLayoutPage::ShowLengthDecimals(TUnitOfMeasure unit)
 {
     const int decimals = LayoutLengthDecimals(unit);
     for (TNumberEdit* edit : {PaperLengthEdit, TBBorderEdit, LRBorderEdit, HorizIDSpacesEdit}) {
@@ -411,9 +458,9 @@ void TBrisoltFrame::ShowLengthDecimals(TUnitOfMeasure unit)
     }
 }
 
-void TBrisoltFrame::ShowLayoutSettings()
+void TLayoutPage::ShowLayoutSettings()
 {
-    const TLayoutModule* layout = LayoutFrame1->Module;
+    const TLayoutModule* layout = FLayoutFrame1->Module;
     const TUnitOfMeasure unit = layout->UoM();
     for (TSmartButton* button : {MmBtn, InchBtn, PxBtn})
         button->SetDown(button->Tag() == EnumToOrd(unit));
@@ -437,9 +484,9 @@ void TBrisoltFrame::ShowLayoutSettings()
     MaxRowNumber->SetValue(layout->MaxRows());
 }
 
-void TBrisoltFrame::UoMChangeBtn(TSmartButton* Sender)
+void TLayoutPage::UoMChangeBtn(TSmartButton* Sender)
 {
-    TLayoutModule* layout = LayoutFrame1->Module;
+    TLayoutModule* layout = FLayoutFrame1->Module;
     for (TSmartButton* button : {MmBtn, InchBtn, PxBtn})
         button->SetDown(button == Sender);
     layout->SetUoM(OrdToEnum<TUnitOfMeasure>(Sender->Tag()));
@@ -451,9 +498,9 @@ void TBrisoltFrame::UoMChangeBtn(TSmartButton* Sender)
     HorizIDSpacesEdit->SetValue(layout->HorizGap());
 }
 
-void TBrisoltFrame::StepLayoutField(TLayoutField field, TNumberEdit* edit, int tag)
+void TLayoutPage::StepLayoutField(TLayoutField field, TNumberEdit* edit, int tag)
 {
-    TLayoutModule* layout = LayoutFrame1->Module;
+    TLayoutModule* layout = FLayoutFrame1->Module;
     edit->SetValue(SteppedLayoutValue(field, layout->UoM(), edit->Value(), tag));
     const double value = edit->Value();
     switch (field) {
@@ -478,39 +525,39 @@ void TBrisoltFrame::StepLayoutField(TLayoutField field, TNumberEdit* edit, int t
     }
 }
 
-void TBrisoltFrame::TBBordersChangeBTtn(int Tag)
+void TLayoutPage::TBBordersChangeBTtn(int Tag)
 {
     StepLayoutField(TLayoutField::lfBorderTB, TBBorderEdit, Tag);
 }
 
-void TBrisoltFrame::LRBorderChnageBtn(int Tag)
+void TLayoutPage::LRBorderChnageBtn(int Tag)
 {
     StepLayoutField(TLayoutField::lfBorderLR, LRBorderEdit, Tag);
 }
 
-void TBrisoltFrame::HorizSpaceChangeBtn(int Tag)
+void TLayoutPage::HorizSpaceChangeBtn(int Tag)
 {
     StepLayoutField(TLayoutField::lfHorizSpace, HorizIDSpacesEdit, Tag);
 }
 
-void TBrisoltFrame::IDBLeedChange(int Tag)
+void TLayoutPage::IDBLeedChange(int Tag)
 {
     StepLayoutField(TLayoutField::lfIDBleed, IDBleedEdit, Tag);
 }
 
-void TBrisoltFrame::NumbersPhotosChange(int Tag)
+void TLayoutPage::NumbersPhotosChange(int Tag)
 {
     StepLayoutField(TLayoutField::lfNumberOfPhotos, NumberOfPhotos, Tag);
 }
 
-void TBrisoltFrame::MaxRowChangeBtn(int Tag)
+void TLayoutPage::MaxRowChangeBtn(int Tag)
 {
     StepLayoutField(TLayoutField::lfMaxRows, MaxRowNumber, Tag);
 }
 
-void TBrisoltFrame::BandSizeCBChange()
+void TLayoutPage::BandSizeCBChange()
 {
-    TLayoutModule* layout = LayoutFrame1->Module;
+    TLayoutModule* layout = FLayoutFrame1->Module;
     const int index = BandSizeCB->currentIndex();
     if (index < 0 || index >= layout->FBandsList.size())
         return;
@@ -518,13 +565,13 @@ void TBrisoltFrame::BandSizeCBChange()
     layout->UpdateAll();
 }
 
-void TBrisoltFrame::PrintMarkUpCBChange()
+void TLayoutPage::PrintMarkUpCBChange()
 {
     if (PrintMarkUpCB->currentIndex() >= 0)
-        LayoutFrame1->Module->SetPrintMarkUp(OrdToEnum<TPrintMarkUp>(PrintMarkUpCB->currentIndex()));
+        FLayoutFrame1->Module->SetPrintMarkUp(OrdToEnum<TPrintMarkUp>(PrintMarkUpCB->currentIndex()));
 }
 
-void TBrisoltFrame::SelectBackgroundColor(TColor colour)
+void TLayoutPage::SelectBackgroundColor(TColor colour)
 {
     int index = BackgroundcolorCP->findData(QVariant::fromValue(colour));
     if (index < 0) {
@@ -534,63 +581,63 @@ void TBrisoltFrame::SelectBackgroundColor(TColor colour)
     BackgroundcolorCP->setCurrentIndex(index);
 }
 
-void TBrisoltFrame::BackgroundcolorCPChange()
+void TLayoutPage::BackgroundcolorCPChange()
 {
     if (BackgroundcolorCP->currentIndex() >= 0)
-        LayoutFrame1->Module->SetBackgroundColor(BackgroundcolorCP->currentData().value<TColor>());
+        FLayoutFrame1->Module->SetBackgroundColor(BackgroundcolorCP->currentData().value<TColor>());
 }
 
-void TBrisoltFrame::BackgroundcolorBtnClick()
+void TLayoutPage::BackgroundcolorBtnClick()
 {
-    const QColor chosen = QColorDialog::getColor(TColorToQColor(LayoutFrame1->Module->BackgroundColor()), this);
+    const QColor chosen = QColorDialog::getColor(TColorToQColor(FLayoutFrame1->Module->BackgroundColor()), this);
     if (!chosen.isValid())
         return;
     SelectBackgroundColor(QColorToTColor(chosen));
     BackgroundcolorCPChange();
 }
 
-void TBrisoltFrame::OnUpdateLayutPaperLenght(double NewValue)
+void TLayoutPage::OnUpdateLayutPaperLenght(double NewValue)
 {
     PaperLengthEdit->SetValue(NewValue);
 }
 
 // ---- stored layouts ----
 
-void TBrisoltFrame::FillLayoutNames()
+void TLayoutPage::FillLayoutNames()
 {
     QStringList names;
-    LayoutFrame1->Module->GetLayouts(names);
+    FLayoutFrame1->Module->GetLayouts(names);
     const QSignalBlocker quiet(LayoutNameCB);
     LayoutNameCB->clear();
     LayoutNameCB->addItems(names);
 }
 
-int TBrisoltFrame::StoredLayoutPosition() const
+int TLayoutPage::StoredLayoutPosition()
 {
-    const QStringList& lines = LayoutFrame1->Module->FLayoutList;
+    const QStringList& lines = FLayoutFrame1->Module->FLayoutList;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (lines.at(i).section(QLatin1Char('='), 0, 0) == QString::number(FLayoutID))
+        if (lines.at(i).section(QLatin1Char('='), 0, 0) == QString::number(LayoutID()))
             return int(i);
     }
     return -1;
 }
 
-bool TBrisoltFrame::NewLayoutSelected() const
+bool TLayoutPage::NewLayoutSelected() const
 {
     const int index = LayoutNameCB->currentIndex();
     return index < 0 || index >= LayoutNameCB->count() - 1;
 }
 
-void TBrisoltFrame::LayoutNameCBChange()
+void TLayoutPage::LayoutNameCBChange()
 {
     if (NewLayoutSelected())
         return;
-    FLayoutID = LayoutFrame1->Module->ChangeLayout(LayoutNameCB->currentIndex());
+    LayoutID() = FLayoutFrame1->Module->ChangeLayout(LayoutNameCB->currentIndex());
     ShowLayoutSettings();
-    SaveSettings();
+    FHost.SaveSettings();
 }
 
-void TBrisoltFrame::SaveLayoutBtnClick()
+void TLayoutPage::SaveLayoutBtnClick()
 {
     NameEdit->setEnabled(true);
     if (NewLayoutSelected()) {
@@ -600,18 +647,18 @@ void TBrisoltFrame::SaveLayoutBtnClick()
         NameEdit->setText(LayoutNameCB->currentText());
         ConfirmLayoutBtn->show();
     }
-    LayoutPG->setCurrentIndex(1);
+    FLayoutPG->setCurrentIndex(1);
     NameEdit->setFocus();
 }
 
-void TBrisoltFrame::NameEditKeyDown()
+void TLayoutPage::NameEditKeyDown()
 {
     ConfirmLayoutBtn->setVisible(!NameEdit->text().isEmpty());
 }
 
-void TBrisoltFrame::ConfirmLayoutBtnClick()
+void TLayoutPage::ConfirmLayoutBtnClick()
 {
-    TLayoutModule* layout = LayoutFrame1->Module;
+    TLayoutModule* layout = FLayoutFrame1->Module;
     layout->SetLayoutName(NameEdit->text());
     int select = LayoutNameCB->currentIndex();
     if (NewLayoutSelected()) {
@@ -623,59 +670,61 @@ void TBrisoltFrame::ConfirmLayoutBtnClick()
     FillLayoutNames();
     const QSignalBlocker quiet(LayoutNameCB);
     LayoutNameCB->setCurrentIndex(select >= 0 ? select : LayoutNameCB->count() - 2);
-    LayoutPG->setCurrentIndex(0);
+    FLayoutPG->setCurrentIndex(0);
 }
 
-void TBrisoltFrame::CancelLayoutBtnClick()
+void TLayoutPage::CancelLayoutBtnClick()
 {
-    LayoutPG->setCurrentIndex(0);
+    FLayoutPG->setCurrentIndex(0);
 }
 
-void TBrisoltFrame::DeleteLayoutBtnClick()
+void TLayoutPage::DeleteLayoutBtnClick()
 {
     if (NewLayoutSelected())
         return;
     const QString question = tr("Are you sure to delte layout: \"%1\"?").arg(LayoutNameCB->currentText());
     if (ShowMessageDialog(question, TMsgDlgType::mtError, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, true) != mrYes)
         return;
-    LayoutFrame1->Module->DeleteID(LayoutNameCB->currentIndex());
+    FLayoutFrame1->Module->DeleteID(LayoutNameCB->currentIndex());
     FillLayoutNames();
     {
         const QSignalBlocker quiet(LayoutNameCB);
         LayoutNameCB->setCurrentIndex(0);
     }
-    FLayoutID = -1;
+    LayoutID() = -1;
     LayoutNameCBChange();
 }
 
 // ---- print and export ----
 
-void TBrisoltFrame::PrintBtnClick()
+void TLayoutPage::PrintBtnClick()
 {
     TPrintDialog dialog(this);
     TOverlayForm overlay;
     overlay.ShowOverScreen(screen());
-    dialog.SetModule(LayoutFrame1->Module);
-    dialog.SetSelectedPrinter(FSelectedPrinter);
-    dialog.SetSelectedPaper(FSelectedPaper);
+    dialog.SetModule(FLayoutFrame1->Module);
+    TBrisoltFrameSettings& settings = FHost.Settings();
+    dialog.SetSelectedPrinter(settings.SelectedPrinter);
+    dialog.SetSelectedPaper(settings.SelectedPaper);
     if (dialog.exec() != mrOk)
         return;
-    LayoutFrame1->Print();
-    FSelectedPrinter = dialog.SelectedPrinter();
-    FSelectedPaper = dialog.SelectedPaper();
-    SaveSettings();
+    FLayoutFrame1->Print();
+    settings.SelectedPrinter = dialog.SelectedPrinter();
+    settings.SelectedPaper = dialog.SelectedPaper();
+    FHost.SaveSettings();
 }
 
-void TBrisoltFrame::ExportLayoutBtnClick()
+void TLayoutPage::ExportLayoutBtnClick()
 {
-    TLayoutModule* layout = LayoutFrame1->Module;
+    TLayoutModule* layout = FLayoutFrame1->Module;
     TExportIDForm dialog(this);
     TOverlayForm overlay;
     overlay.ShowOverScreen(screen());
-    dialog.SetRootPath(FExportRootPath);
-    dialog.SetFileName(NextExportFileName(FExportFileName));
-    dialog.SetSingleChecked(FExportSingleEnabled);
-    dialog.SetMultiChecked(FExportMultiEnabled);
+    TBrisoltFrameSettings& settings = FHost.Settings();
+    dialog.SetRootPath(settings.ExportPathRoot);
+    dialog.SetFileName(NextExportFileName(settings.ExportFileName));
+    dialog.SetSingleChecked(settings.ExportSingleEnabled);
+    dialog.SetMultiChecked(settings.ExportMultiEnabled);
     dialog.SetSingleIEBitmap(layout->IDIEBitmap());
     dialog.SetMultiIEBitmap(layout->GetMultiIDBitmap());
     if (dialog.exec() != mrOk)
@@ -689,9 +738,9 @@ void TBrisoltFrame::ExportLayoutBtnClick()
         layout->ExportID(dialog.SingleIDPath());
     if (multi)
         layout->ExportMultiID(dialog.MultiIDPath());
-    FExportRootPath = dialog.RootPath();
-    FExportFileName = dialog.FileName();
-    FExportSingleEnabled = single;
-    FExportMultiEnabled = multi;
-    SaveSettings();
+    settings.ExportPathRoot = dialog.RootPath();
+    settings.ExportFileName = dialog.FileName();
+    settings.ExportSingleEnabled = single;
+    settings.ExportMultiEnabled = multi;
+    FHost.SaveSettings();
 }

@@ -1,7 +1,7 @@
-// The work area's adjust panels, background wizard and the adjust values
-// kept in the settings.
-#include "app/workarea/Brisolt.Frame.h"
+#include "app/workarea/Brisolt.AdjustPage.h"
 
+#include "app/workarea/Brisolt.PageHost.h"
+#include "engine/crop/ID.Module.h"
 #include "engine/adjust/Adjust.Frame.h"
 #include "engine/adjust/Adjust.Module.h"
 #include "engine/adjust/Background.Module.h"
@@ -9,6 +9,7 @@
 #include "kit/Corvadine.Interceptors.h"
 #include "kit/ErrorBoundary.h"
 #include "kit/KitShared.h"
+#include "kit/PageParts.h"
 #include "kit/SmartButton.h"
 #include "platform/views/HistogramBox.h"
 #include "platform/views/LayerView.h"
@@ -37,9 +38,12 @@ using BS = TBackgndStep;
 constexpr TColor kPanelColor = 0xC9C9C9;
 constexpr TColor kHeaderColor = 0x5B4E7A;
 constexpr TColor kHeaderHoverColor = 0x6B5E8A;
-constexpr TColor kTextColor = 0x303030;
-constexpr TColor kCoverColor = 0x000000;
-constexpr int kCoverAlpha = 150;
+// The background wizard's Back, Next, Start and Rotate buttons.
+constexpr QSize kWizardButtonSize(96, 32);
+constexpr int kWizardButtonPx = 14;
+// The menu's width and a folded panel's height (its header alone).
+constexpr int kRightMenuWidth = 335;
+constexpr int kMenuHeaderHeight = 36;
 // A folding panel's unfolded height.
 constexpr const char* kPanelHeightProperty = "Tag";
 
@@ -52,26 +56,11 @@ QString HeaderNameOf(const QString& panelName)
     return stem + QStringLiteral("HeaderPanel");
 }
 
-QLabel* Label(const QString& text, QWidget* parent, int pixelSize = 13, TColor colour = kTextColor,
-              TKitFace face = TKitFace::kfRegular)
-{
-    return NewKitCaption(text, parent, KitFontPx(face, pixelSize), colour);
-}
-
 TButton* SmallButton(const QString& caption, QWidget* parent, const char* name, int width = 26)
 {
     auto* button = new TButton(caption, parent);
     button->setObjectName(QLatin1String(name));
     button->setFixedSize(width, 24);
-    return button;
-}
-
-TButton* WizardButton(const QString& caption, QWidget* parent, const char* name)
-{
-    auto* button = new TButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setFixedSize(96, 32);
-    button->setFont(KitFontPx(TKitFace::kfSemibold, 14));
     return button;
 }
 
@@ -97,34 +86,6 @@ protected:
     }
 };
 
-// Paints a cover translucent black: a child widget's own background fill
-// would be drawn opaque.
-class CoverPainter : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::Paint)
-            return QObject::eventFilter(watched, event);
-        auto* cover = static_cast<QWidget*>(watched);
-        QPainter painter(cover);
-        QColor shade = TColorToQColor(kCoverColor);
-        shade.setAlpha(kCoverAlpha);
-        painter.fillRect(cover->rect(), shade);
-        return true;
-    }
-};
-
-// The hourglass while a filter runs, also when it fails.
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 // Holds the wizard's buttons disabled while one of its commands runs: a click
 // that arrives meanwhile (the second of a double click) is dropped instead of
@@ -147,12 +108,12 @@ private:
 
 // Colours offered for a new background ($00BBGGRR).
 const std::pair<const char*, TColor> kBackgroundColours[] = {
-    {QT_TRANSLATE_NOOP("TBrisoltFrame", "White"), 0xFFFFFF},
-    {QT_TRANSLATE_NOOP("TBrisoltFrame", "Light grey"), 0xE0E0E0},
-    {QT_TRANSLATE_NOOP("TBrisoltFrame", "Grey"), 0xC0C0C0},
-    {QT_TRANSLATE_NOOP("TBrisoltFrame", "Light blue"), 0xF5E6D2},
-    {QT_TRANSLATE_NOOP("TBrisoltFrame", "Blue"), 0xD8A060},
-    {QT_TRANSLATE_NOOP("TBrisoltFrame", "Off-white"), 0xF0F8FF},
+    {QT_TRANSLATE_NOOP("TAdjustPage", "White"), 0xFFFFFF},
+    {QT_TRANSLATE_NOOP("TAdjustPage", "Light grey"), 0xE0E0E0},
+    {QT_TRANSLATE_NOOP("TAdjustPage", "Grey"), 0xC0C0C0},
+    {QT_TRANSLATE_NOOP("TAdjustPage", "Light blue"), 0xF5E6D2},
+    {QT_TRANSLATE_NOOP("TAdjustPage", "Blue"), 0xD8A060},
+    {QT_TRANSLATE_NOOP("TAdjustPage", "Off-white"), 0xF0F8FF},
 };
 
 } // namespace
@@ -161,43 +122,43 @@ const std::pair<const char*, TColor> kBackgroundColours[] = {
 
 // Every colour bar of the panels: its range, the module value it drives and
 // the names of its controls.
-const std::vector<TBrisoltFrame::TAdjustBar>& TBrisoltFrame::AdjustBars()
+const std::vector<TAdjustPage::TAdjustBar>& TAdjustPage::AdjustBars()
 {
     static const std::vector<TAdjustBar> bars = {
-        {&TBrisoltFrame::HueTrackBar, &TBrisoltFrame::HueValueLabel, QT_TR_NOOP("Hue"), -180, 180,
+        {&TAdjustPage::HueTrackBar, &TAdjustPage::HueValueLabel, QT_TR_NOOP("Hue"), -180, 180,
          &TAdjustModule::SetHue, "HueTrackBar", "HueValueLabel", "DecHueValue", "IncHueValue"},
-        {&TBrisoltFrame::SatTrackBar, &TBrisoltFrame::SatValueLabel, QT_TR_NOOP("Saturation"), -100, 100,
+        {&TAdjustPage::SatTrackBar, &TAdjustPage::SatValueLabel, QT_TR_NOOP("Saturation"), -100, 100,
          &TAdjustModule::SetSaturation, "SatTrackBar", "SatValueLabel", "DecSatValue", "IncSatValue"},
-        {&TBrisoltFrame::LightnessTrackBar, &TBrisoltFrame::LightnessValueLabel, QT_TR_NOOP("Lightness"), -100, 100,
+        {&TAdjustPage::LightnessTrackBar, &TAdjustPage::LightnessValueLabel, QT_TR_NOOP("Lightness"), -100, 100,
          &TAdjustModule::SetLightness, "LightnessTrackBar", "LightnessValueLabel", "DecLightnessBtn",
          "IncLightnessBtn"},
-        {&TBrisoltFrame::CRTrackBar, &TBrisoltFrame::CRValueLabel, QT_TR_NOOP("Cyan / Red"), -100, 100,
+        {&TAdjustPage::CRTrackBar, &TAdjustPage::CRValueLabel, QT_TR_NOOP("Cyan / Red"), -100, 100,
          &TAdjustModule::SetCyan, "CRTrackBar", "CRValueLabel", "DecCRValue", "IncCRValue"},
-        {&TBrisoltFrame::MGTrackBar, &TBrisoltFrame::MGValueLabel, QT_TR_NOOP("Magenta / Green"), -100, 100,
+        {&TAdjustPage::MGTrackBar, &TAdjustPage::MGValueLabel, QT_TR_NOOP("Magenta / Green"), -100, 100,
          &TAdjustModule::SetMagenta, "MGTrackBar", "MGValueLabel", "DecMGValue", "IncMGValue"},
-        {&TBrisoltFrame::YBTrackBar, &TBrisoltFrame::YBValueLabel, QT_TR_NOOP("Yellow / Blue"), -100, 100,
+        {&TAdjustPage::YBTrackBar, &TAdjustPage::YBValueLabel, QT_TR_NOOP("Yellow / Blue"), -100, 100,
          &TAdjustModule::SetYellow, "YBTrackBar", "YBValueLabel", "DecYBValue", "IncYBValue"},
-        {&TBrisoltFrame::BrigTrackBar, &TBrisoltFrame::BrigValueLabel, QT_TR_NOOP("Brightness"), -127, 127,
+        {&TAdjustPage::BrigTrackBar, &TAdjustPage::BrigValueLabel, QT_TR_NOOP("Brightness"), -127, 127,
          &TAdjustModule::SetBrightness, "BrigTrackBar", "BrigValueLabel", "DecBrigValue", "IncBrigValue"},
-        {&TBrisoltFrame::ContrTrackBar, &TBrisoltFrame::ContrValueLabel, QT_TR_NOOP("Contrast"), -127, 127,
+        {&TAdjustPage::ContrTrackBar, &TAdjustPage::ContrValueLabel, QT_TR_NOOP("Contrast"), -127, 127,
          &TAdjustModule::SetContrast, "ContrTrackBar", "ContrValueLabel", "DecContrValue", "IncContrValue"},
     };
     return bars;
 }
 
 // The six folding panels in their order on the menu, with their unfolded heights.
-const std::vector<TBrisoltFrame::TFoldingPanel>& TBrisoltFrame::FoldingPanels()
+const std::vector<TAdjustPage::TFoldingPanel>& TAdjustPage::FoldingPanels()
 {
     static const std::vector<TFoldingPanel> panels = {
-        {&TBrisoltFrame::LevelsPanel, &TBrisoltFrame::LevelsBtn, QT_TR_NOOP("Levels"), 327, "LevelsPanel", "LevelsBtn"},
-        {&TBrisoltFrame::HslPanel, &TBrisoltFrame::HslBtn, QT_TR_NOOP("Hue/Saturation"), 174, "HslPanel", "HslBtn"},
-        {&TBrisoltFrame::ColorBalancePanel, &TBrisoltFrame::ColorBalanceBtn, QT_TR_NOOP("Color balance"), 180,
+        {&TAdjustPage::LevelsPanel, &TAdjustPage::LevelsBtn, QT_TR_NOOP("Levels"), 327, "LevelsPanel", "LevelsBtn"},
+        {&TAdjustPage::HslPanel, &TAdjustPage::HslBtn, QT_TR_NOOP("Hue/Saturation"), 174, "HslPanel", "HslBtn"},
+        {&TAdjustPage::ColorBalancePanel, &TAdjustPage::ColorBalanceBtn, QT_TR_NOOP("Color balance"), 180,
          "ColorBalancePanel", "ColorBalanceBtn"},
-        {&TBrisoltFrame::BrigContrpanel, &TBrisoltFrame::BrigContrBtn, QT_TR_NOOP("Brightness/Contrast"), 136,
+        {&TAdjustPage::BrigContrpanel, &TAdjustPage::BrigContrBtn, QT_TR_NOOP("Brightness/Contrast"), 136,
          "BrigContrpanel", "BrigContrBtn"},
-        {&TBrisoltFrame::ImprovePanel, &TBrisoltFrame::ImproveBtn, QT_TR_NOOP("Picture improve"), 155, "ImprovePanel",
+        {&TAdjustPage::ImprovePanel, &TAdjustPage::ImproveBtn, QT_TR_NOOP("Picture improve"), 155, "ImprovePanel",
          "ImproveBtn"},
-        {&TBrisoltFrame::BackgndPanel, &TBrisoltFrame::BackgndBtn, QT_TR_NOOP("Background"), 474, "BackgndPanel",
+        {&TAdjustPage::BackgndPanel, &TAdjustPage::BackgndBtn, QT_TR_NOOP("Background"), 474, "BackgndPanel",
          "BackgndBtn"},
     };
     return panels;
@@ -205,16 +166,54 @@ const std::vector<TBrisoltFrame::TFoldingPanel>& TBrisoltFrame::FoldingPanels()
 
 // ---- Building the page ----
 
-void TBrisoltFrame::BuildAdjustPage()
+TAdjustPage::TAdjustPage(TBrisoltPageHost& host, QWidget* column, QWidget* centre)
+    : QWidget(column), FHost(host)
 {
-    auto* fill = new QVBoxLayout(EditTS);
+    setObjectName(QStringLiteral("AdjustPage"));
+    auto* columnFill = new QVBoxLayout(column);
+    columnFill->setContentsMargins(0, 0, 0, 0);
+    columnFill->addWidget(this);
+    auto* centreFill = new QVBoxLayout(centre);
+    centreFill->setContentsMargins(0, 0, 0, 0);
+    FAdjustFrame1 = new TAdjustFrame(centre);
+    FAdjustFrame1->setObjectName(QStringLiteral("AdjustFrame1"));
+    centreFill->addWidget(FAdjustFrame1);
+    FTopOverlay = new TOverlayForm;
+    ShowCover(FTopOverlay, FAdjustFrame1->TopPanel, QRect(), false);
+    BuildMenu(this);
+    ApplyAdjustSettings(FHost.Settings().Adjust);
+    OpenSavedAdjustPanels();
+    // Built into a work area already on screen: shown at once, not at the next turn of the event loop.
+    show();
+    FAdjustFrame1->show();
+}
+
+TAdjustPage::~TAdjustPage() = default;
+
+void TAdjustPage::Enter(TIDModule& crop)
+{
+    FAdjustFrame1->OriginalIEVect->hide();
+    TAdjustModule* adjust = FAdjustFrame1->Module;
+    adjust->AddImage(crop.IntermediateImage(), crop.OriginalImage());
+    ConnectAdjustDisplays();
+    adjust->InitilizeFilters();
+}
+
+void TAdjustPage::Reset()
+{
+    FAdjustFrame1->Reset();
+}
+
+void TAdjustPage::BuildMenu(QWidget* holder)
+{
+    auto* fill = new QVBoxLayout(holder);
     fill->setContentsMargins(0, 0, 0, 0);
-    MenuScrollBox = new QScrollArea(EditTS);
+    MenuScrollBox = new QScrollArea(holder);
     MenuScrollBox->setObjectName(QStringLiteral("MenuScrollBox"));
     MenuScrollBox->setFrameShape(QFrame::NoFrame);
     MenuScrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MenuScrollBox->setWidgetResizable(true);
-    MenuScrollBox->setFixedWidth(FRightMenuWidth);
+    MenuScrollBox->setFixedWidth(kRightMenuWidth);
     fill->addWidget(MenuScrollBox, 0, Qt::AlignLeft);
 
     auto* menu = new QWidget(MenuScrollBox);
@@ -224,15 +223,15 @@ void TBrisoltFrame::BuildAdjustPage()
     column->setSpacing(1);
     for (const TFoldingPanel& spec : FoldingPanels()) {
         QWidget* body = BuildFoldingPanel(menu, spec);
-        if (spec.Panel == &TBrisoltFrame::LevelsPanel)
+        if (spec.Panel == &TAdjustPage::LevelsPanel)
             BuildLevelsBody(body);
-        else if (spec.Panel == &TBrisoltFrame::HslPanel)
+        else if (spec.Panel == &TAdjustPage::HslPanel)
             BuildBarsBody(body, 0, 3, ResetHueSatBtn, "ResetHueSatBtn");
-        else if (spec.Panel == &TBrisoltFrame::ColorBalancePanel)
+        else if (spec.Panel == &TAdjustPage::ColorBalancePanel)
             BuildBarsBody(body, 3, 6, ResetColorBalanceBtn, "ResetColorBalanceBtn");
-        else if (spec.Panel == &TBrisoltFrame::BrigContrpanel)
+        else if (spec.Panel == &TAdjustPage::BrigContrpanel)
             BuildBarsBody(body, 6, 8, ResetBrigContrBtn, "ResetBrigContrBtn");
-        else if (spec.Panel == &TBrisoltFrame::ImprovePanel)
+        else if (spec.Panel == &TAdjustPage::ImprovePanel)
             BuildImproveBody(body);
         else
             BuildBackgroundBody(body);
@@ -240,15 +239,13 @@ void TBrisoltFrame::BuildAdjustPage()
     }
     column->addStretch(1);
     MenuScrollBox->setWidget(menu);
-    HslHeaderPanel = HslPanel->findChild<QWidget*>(QStringLiteral("HslHeaderPanel"));
-    LevelsHeaderPanel = LevelsPanel->findChild<QWidget*>(QStringLiteral("LevelsHeaderPanel"));
     BackgndHeaderPanel = BackgndPanel->findChild<QWidget*>(QStringLiteral("BackgndHeaderPanel"));
     for (const TFoldingPanel& spec : FoldingPanels())
         SetPanelOpen(this->*spec.Panel, false);
 }
 
 // A panel with its header bar; returns the body under the header.
-QWidget* TBrisoltFrame::BuildFoldingPanel(QWidget* menu, const TFoldingPanel& spec)
+QWidget* TAdjustPage::BuildFoldingPanel(QWidget* menu, const TFoldingPanel& spec)
 {
     QWidget*& panel = this->*spec.Panel;
     panel = new QWidget(menu);
@@ -260,7 +257,7 @@ QWidget* TBrisoltFrame::BuildFoldingPanel(QWidget* menu, const TFoldingPanel& sp
 
     auto* header = new QWidget(panel);
     header->setObjectName(HeaderNameOf(QLatin1String(spec.PanelName)));
-    header->setFixedHeight(FMenuHeaderHeight);
+    header->setFixedHeight(kMenuHeaderHeight);
     SetKitBackground(header, kHeaderColor);
     auto* headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(0, 0, 8, 0);
@@ -268,7 +265,7 @@ QWidget* TBrisoltFrame::BuildFoldingPanel(QWidget* menu, const TFoldingPanel& sp
     button = new TSmartButton(header);
     button->setObjectName(QLatin1String(spec.ButtonName));
     button->SetStyle(TButtonStyle::bsCheck);
-    const QSize size(FRightMenuWidth - 100, FMenuHeaderHeight);
+    const QSize size(kRightMenuWidth - 100, kMenuHeaderHeight);
     button->SetPictureIdle(KitFlatTile(size, kHeaderColor));
     button->SetPictureUp(KitFlatTile(size, kHeaderHoverColor));
     button->SetPictureDown(KitFlatTile(size, kHeaderColor));
@@ -293,7 +290,7 @@ QWidget* TBrisoltFrame::BuildFoldingPanel(QWidget* menu, const TFoldingPanel& sp
 }
 
 // A reset button at the right of a panel's header.
-TButton* TBrisoltFrame::AddHeaderReset(QWidget* body, const char* name)
+TButton* TAdjustPage::AddHeaderReset(QWidget* body, const char* name)
 {
     QWidget* panel = body->parentWidget();
     auto* header = panel->findChild<QWidget*>(HeaderNameOf(panel->objectName()), Qt::FindDirectChildrenOnly);
@@ -302,7 +299,7 @@ TButton* TBrisoltFrame::AddHeaderReset(QWidget* body, const char* name)
     return reset;
 }
 
-void TBrisoltFrame::BuildBarsBody(QWidget* body, int first, int last, TButton*& reset, const char* resetName)
+void TAdjustPage::BuildBarsBody(QWidget* body, int first, int last, TButton*& reset, const char* resetName)
 {
     auto* grid = new QGridLayout(body);
     grid->setContentsMargins(12, 8, 12, 8);
@@ -313,7 +310,7 @@ void TBrisoltFrame::BuildBarsBody(QWidget* body, int first, int last, TButton*& 
         const int row = (i - first) * 2;
         grid->addWidget(Label(tr(spec.Caption), body), row, 0, 1, 3);
         QLabel*& value = this->*spec.Label;
-        value = Label(QStringLiteral("+0"), body, 13, kTextColor, TKitFace::kfSemibold);
+        value = Label(QStringLiteral("+0"), body, 13, TKitFace::kfSemibold);
         value->setObjectName(QLatin1String(spec.LabelName));
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grid->addWidget(value, row, 3);
@@ -340,7 +337,7 @@ void TBrisoltFrame::BuildBarsBody(QWidget* body, int first, int last, TButton*& 
     connect(reset, &QPushButton::clicked, this, Guarded([this, first, last] { ResetBars(first, last); }));
 }
 
-void TBrisoltFrame::BuildLevelsBody(QWidget* body)
+void TAdjustPage::BuildLevelsBody(QWidget* body)
 {
     auto* rows = new QVBoxLayout(body);
     rows->setContentsMargins(12, 8, 12, 8);
@@ -396,7 +393,7 @@ void TBrisoltFrame::BuildLevelsBody(QWidget* body)
             Guarded([this](int grip) { GradientRulerBoxRulerPosChange(grip); }));
 }
 
-void TBrisoltFrame::BuildImproveBody(QWidget* body)
+void TAdjustPage::BuildImproveBody(QWidget* body)
 {
     auto* grid = new QGridLayout(body);
     grid->setContentsMargins(12, 8, 12, 8);
@@ -437,7 +434,7 @@ void TBrisoltFrame::BuildImproveBody(QWidget* body)
     connect(ImproveResetBtn, &QPushButton::clicked, this, Guarded([this] { ImproveResetBtnClick(); }));
 }
 
-void TBrisoltFrame::BuildBackgroundBody(QWidget* body)
+void TAdjustPage::BuildBackgroundBody(QWidget* body)
 {
     auto* fill = new QVBoxLayout(body);
     fill->setContentsMargins(0, 0, 0, 0);
@@ -455,7 +452,7 @@ void TBrisoltFrame::BuildBackgroundBody(QWidget* body)
         rows->setContentsMargins(12, 10, 12, 10);
         rows->setSpacing(6);
         auto* title = new QHBoxLayout;
-        title->addWidget(Label(header, sheet, 15, kTextColor, TKitFace::kfSemibold));
+        title->addWidget(Label(header, sheet, 15, TKitFace::kfSemibold));
         title->addStretch(1);
         if (!step.isEmpty())
             title->addWidget(Label(step, sheet, 13));
@@ -482,7 +479,7 @@ void TBrisoltFrame::BuildBackgroundBody(QWidget* body)
     idleRows->addWidget(text(tr("Use this wizard to clean the background from shadows and to replace it with "
                                 "another color"),
                              idle));
-    BackgndStartBtn = WizardButton(tr("Start"), idle, "BackgndStartBtn");
+    BackgndStartBtn = WizardButton(tr("Start"), idle, kWizardButtonSize, kWizardButtonPx, "BackgndStartBtn");
     buttonRow(idleRows, nullptr, BackgndStartBtn);
 
     // Trace: the outline of head and shoulders.
@@ -492,11 +489,11 @@ void TBrisoltFrame::BuildBackgroundBody(QWidget* body)
                               trace));
     // The quarter turn it is bound to turns the crop picture, which this page
     // does not show (and whose finished crop it would spoil): not offered here.
-    Button1 = WizardButton(tr("Rotate"), trace, "Button1");
+    Button1 = WizardButton(tr("Rotate"), trace, kWizardButtonSize, kWizardButtonPx, "Button1");
     traceRows->addWidget(Button1, 0, Qt::AlignLeft);
     Button1->hide();
-    BackgndBack01Btn = WizardButton(tr("Back"), trace, "BackgndBack01Btn");
-    BackgndNext01Btn = WizardButton(tr("Next"), trace, "BackgndNext01Btn");
+    BackgndBack01Btn = WizardButton(tr("Back"), trace, kWizardButtonSize, kWizardButtonPx, "BackgndBack01Btn");
+    BackgndNext01Btn = WizardButton(tr("Next"), trace, kWizardButtonSize, kWizardButtonPx, "BackgndNext01Btn");
     buttonRow(traceRows, BackgndBack01Btn, BackgndNext01Btn);
 
     // Edit: threshold, colour or picture, blur.
@@ -543,15 +540,15 @@ void TBrisoltFrame::BuildBackgroundBody(QWidget* body)
     editRows->addLayout(pictureRow);
     barRow(tr("Blur"), BackgndReplBlurTrackBar, "BackgndReplBlurTrackBar", 40, "BackgndBlurDecBtn",
            "BackgndBlurIncBtn");
-    BackgndBack02Btn = WizardButton(tr("Back"), edit, "BackgndBack02Btn");
-    BackgndNext02Btn = WizardButton(tr("Next"), edit, "BackgndNext02Btn");
+    BackgndBack02Btn = WizardButton(tr("Back"), edit, kWizardButtonSize, kWizardButtonPx, "BackgndBack02Btn");
+    BackgndNext02Btn = WizardButton(tr("Next"), edit, kWizardButtonSize, kWizardButtonPx, "BackgndNext02Btn");
     buttonRow(editRows, BackgndBack02Btn, BackgndNext02Btn);
 
     for (TButton* next : {BackgndStartBtn, BackgndNext01Btn, BackgndNext02Btn})
         connect(next, &QPushButton::clicked, this, Guarded([this] { BackgndNextBtnClick(); }));
     for (TButton* back : {BackgndBack01Btn, BackgndBack02Btn})
         connect(back, &QPushButton::clicked, this, Guarded([this] { BackgndBackBtnClick(); }));
-    connect(Button1, &QPushButton::clicked, this, Guarded([this] { RotateWCMBtnClick(); }));
+    connect(Button1, &QPushButton::clicked, this, Guarded([this] { FHost.RotateCropPicture(); }));
     connect(BackgndReplThresholdTrackBar, &QSlider::valueChanged, this,
             Guarded([this] { BackgndReplThresholdTrackBarChange(); }));
     connect(BackgndReplBlurTrackBar, &QSlider::valueChanged, this,
@@ -562,7 +559,7 @@ void TBrisoltFrame::BuildBackgroundBody(QWidget* body)
     BackgndPageControl->setCurrentIndex(0);
 }
 
-void TBrisoltFrame::AddBackgroundColour(const QString& Name, TColor Colour)
+void TAdjustPage::AddBackgroundColour(const QString& Name, TColor Colour)
 {
     QPixmap swatch(16, 16);
     swatch.fill(TColorToQColor(Colour));
@@ -571,7 +568,7 @@ void TBrisoltFrame::AddBackgroundColour(const QString& Name, TColor Colour)
 
 // ---- Settings ----
 
-void TBrisoltFrame::ApplyAdjustSettings(const TAdjustPanelSettings& settings)
+void TAdjustPage::ApplyAdjustSettings(const TAdjustPanelSettings& settings)
 {
     FAdjustSettings = settings;
     const std::pair<TTrackBar*, int> positions[] = {
@@ -590,7 +587,7 @@ void TBrisoltFrame::ApplyAdjustSettings(const TAdjustPanelSettings& settings)
     SetCompareOriginal(settings.CompareOriginal);
 }
 
-TAdjustPanelSettings TBrisoltFrame::AdjustSettings() const
+TAdjustPanelSettings TAdjustPage::AdjustSettings() const
 {
     TAdjustPanelSettings settings = FAdjustSettings;
     settings.Cyan = CRTrackBar->value();
@@ -612,30 +609,25 @@ TAdjustPanelSettings TBrisoltFrame::AdjustSettings() const
     return settings;
 }
 
-void TBrisoltFrame::OpenSavedAdjustPanels()
+void TAdjustPage::OpenSavedAdjustPanels()
 {
     for (const TFoldingPanel& spec : FoldingPanels())
         SetPanelOpen(this->*spec.Panel, (this->*spec.Button)->Down());
 }
 
-void TBrisoltFrame::SetCompareOriginal(bool Value)
+void TAdjustPage::SetCompareOriginal(bool Value)
 {
-    AdjustFrame1->SetCompareOriginal(Value);
+    FAdjustFrame1->SetCompareOriginal(Value);
 }
 
-bool TBrisoltFrame::GetCompareOriginal() const
+bool TAdjustPage::GetCompareOriginal() const
 {
-    return AdjustFrame1->CompareOriginal();
+    return FAdjustFrame1->CompareOriginal();
 }
 
-void TBrisoltFrame::AdjustFrame1HealingBrushBtnClick()
+void TAdjustPage::ConnectAdjustDisplays()
 {
-    AdjustFrame1->HealingBrushBtnClick();
-}
-
-void TBrisoltFrame::ConnectAdjustDisplays()
-{
-    TAdjustModule* adjust = AdjustFrame1->Module;
+    TAdjustModule* adjust = FAdjustFrame1->Module;
     HistogramBox1->setScale(platform::HistogramBox::Scale::LinearClipped);
     adjust->SetHistogramBox(HistogramBox1);
     adjust->SetHistoRulerBox(HistogramRulerBox);
@@ -646,7 +638,7 @@ void TBrisoltFrame::ConnectAdjustDisplays()
 
 // ---- Folding ----
 
-void TBrisoltFrame::PanelOpenCloseChange(QObject* Sender)
+void TAdjustPage::PanelOpenCloseChange(QObject* Sender)
 {
     for (const TFoldingPanel& spec : FoldingPanels()) {
         TSmartButton* button = this->*spec.Button;
@@ -656,25 +648,25 @@ void TBrisoltFrame::PanelOpenCloseChange(QObject* Sender)
         SetPanelOpen(this->*spec.Panel, (this->*spec.Button)->Down());
 }
 
-void TBrisoltFrame::SetPanelOpen(QWidget* Panel, bool Open)
+void TAdjustPage::SetPanelOpen(QWidget* Panel, bool Open)
 {
     const QVariant height = Panel->property(kPanelHeightProperty);
     if (!height.isValid())
         return;
-    Panel->setFixedHeight(Open ? height.toInt() : FMenuHeaderHeight);
+    Panel->setFixedHeight(Open ? height.toInt() : kMenuHeaderHeight);
     if (QWidget* body = Panel->findChild<QWidget*>(Panel->objectName() + QStringLiteral("Body")))
         body->setVisible(Open);
 }
 
 // ---- Colour bars ----
 
-void TBrisoltFrame::AdjustBarChange(TTrackBar* Bar, QLabel* Value, void (TAdjustModule::*Setter)(qint16))
+void TAdjustPage::AdjustBarChange(TTrackBar* Bar, QLabel* Value, void (TAdjustModule::*Setter)(qint16))
 {
-    (AdjustFrame1->Module->*Setter)(qint16(Bar->value()));
+    (FAdjustFrame1->Module->*Setter)(qint16(Bar->value()));
     Value->setText(QString::number(Bar->value()));
 }
 
-void TBrisoltFrame::ResetBars(int First, int Last)
+void TAdjustPage::ResetBars(int First, int Last)
 {
     for (int i = First; i < Last; ++i)
         (this->*AdjustBars()[size_t(i)].Bar)->setValue(0);
@@ -682,19 +674,19 @@ void TBrisoltFrame::ResetBars(int First, int Last)
 
 // ---- Level rulers ----
 
-void TBrisoltFrame::HistogramRulerBoxRulerPosChange(int Grip)
+void TAdjustPage::HistogramRulerBoxRulerPosChange(int Grip)
 {
     LevelRulerPosChange(HistogramRulerBox, Grip, HistogramMinValueLabel, HistogramMaxValueLabel, true);
 }
 
-void TBrisoltFrame::GradientRulerBoxRulerPosChange(int Grip)
+void TAdjustPage::GradientRulerBoxRulerPosChange(int Grip)
 {
     LevelRulerPosChange(GradientRulerBox, Grip, GradientMinValueLabel, GradientMaxValueLabel, false);
 }
 
 // A grip dragged past the other one takes it along; the low value is always
 // given before the high one, which runs the filters.
-void TBrisoltFrame::LevelRulerPosChange(platform::RulerBox* Ruler, int Grip, QLabel* LowLabel, QLabel* HighLabel,
+void TAdjustPage::LevelRulerPosChange(platform::RulerBox* Ruler, int Grip, QLabel* LowLabel, QLabel* HighLabel,
                                         bool Input)
 {
     if (Ruler->gripPos(1) < Ruler->gripPos(0))
@@ -702,7 +694,7 @@ void TBrisoltFrame::LevelRulerPosChange(platform::RulerBox* Ruler, int Grip, QLa
     const int low = int(std::trunc(Ruler->gripPos(0)));
     const int high = int(std::trunc(Ruler->gripPos(1)));
     (Grip == 0 ? LowLabel : HighLabel)->setText(QString::number(Grip == 0 ? low : high));
-    TAdjustModule* adjust = AdjustFrame1->Module;
+    TAdjustModule* adjust = FAdjustFrame1->Module;
     if (Input) {
         adjust->SetLevelDownValue(TRGB{quint8(low), quint8(low), quint8(low)});
         adjust->SetLevelUpValue(TRGB{quint8(high), quint8(high), quint8(high)});
@@ -714,7 +706,7 @@ void TBrisoltFrame::LevelRulerPosChange(platform::RulerBox* Ruler, int Grip, QLa
 
 // ---- Picture improve ----
 
-void TBrisoltFrame::SetUnsharpMask(TUnsharpMask Value)
+void TAdjustPage::SetUnsharpMask(TUnsharpMask Value)
 {
     const int level = EnumToOrd(Value);
     if (Value == FUnsharpMask || level < EnumToOrd(TUnsharpMask::umNone) || level > EnumToOrd(TUnsharpMask::umUnsharp3))
@@ -725,10 +717,10 @@ void TBrisoltFrame::SetUnsharpMask(TUnsharpMask Value)
         UnsharpComboBox->setCurrentIndex(level);
     }
     const WaitCursor wait;
-    AdjustFrame1->Module->ApplyUnsharpMask(FUnsharpMask, FPerfectTouch);
+    FAdjustFrame1->Module->ApplyUnsharpMask(FUnsharpMask, FPerfectTouch);
 }
 
-void TBrisoltFrame::SetPerfectTouch(bool Value)
+void TAdjustPage::SetPerfectTouch(bool Value)
 {
     if (Value == FPerfectTouch)
         return;
@@ -736,33 +728,33 @@ void TBrisoltFrame::SetPerfectTouch(bool Value)
     PerfTouchCB->SetDown(Value);
     PerfTouchLabel->setText(Value ? tr("Applied") : tr("Not applied"));
     const WaitCursor wait;
-    AdjustFrame1->Module->ApplyUnsharpMask(FUnsharpMask, FPerfectTouch);
+    FAdjustFrame1->Module->ApplyUnsharpMask(FUnsharpMask, FPerfectTouch);
 }
 
-void TBrisoltFrame::UnsharpComboBoxChange(int Index)
+void TAdjustPage::UnsharpComboBoxChange(int Index)
 {
     if (Index >= 0)
         SetUnsharpMask(OrdToEnum<TUnsharpMask>(Index));
 }
 
-void TBrisoltFrame::UnsharpBtnClick(int Tag)
+void TAdjustPage::UnsharpBtnClick(int Tag)
 {
     const int level = EnumToOrd(FUnsharpMask) + Tag;
     if (level >= EnumToOrd(TUnsharpMask::umNone) && level <= EnumToOrd(TUnsharpMask::umUnsharp3))
         SetUnsharpMask(OrdToEnum<TUnsharpMask>(level));
 }
 
-void TBrisoltFrame::PerfTouchCBClick()
+void TAdjustPage::PerfTouchCBClick()
 {
     SetPerfectTouch(PerfTouchCB->Down());
 }
 
-void TBrisoltFrame::PerfTouchLabelClick()
+void TAdjustPage::PerfTouchLabelClick()
 {
     SetPerfectTouch(!FPerfectTouch);
 }
 
-void TBrisoltFrame::ImproveResetBtnClick()
+void TAdjustPage::ImproveResetBtnClick()
 {
     SetUnsharpMask(TUnsharpMask::umNone);
     SetPerfectTouch(false);
@@ -770,12 +762,12 @@ void TBrisoltFrame::ImproveResetBtnClick()
 
 // ---- Background wizard ----
 
-void TBrisoltFrame::BackgndResetBtnClick()
+void TAdjustPage::BackgndResetBtnClick()
 {
-    AdjustFrame1->Module->RestoreImage();
+    FAdjustFrame1->Module->RestoreImage();
 }
 
-void TBrisoltFrame::SetBackgndState(TBackgndStep Value)
+void TAdjustPage::SetBackgndState(TBackgndStep Value)
 {
     if (Value == FBackgndState)
         return;
@@ -783,36 +775,23 @@ void TBrisoltFrame::SetBackgndState(TBackgndStep Value)
     BackgndPageControl->setCurrentIndex(EnumToOrd(Value));
     const bool idle = Value == BS::bsIdle;
     PlaceCovers(!idle);
-    for (QWidget* part : {LeftPanel, AdjustFrame1->TopPanel, HeaderPageControlPanel, LevelsPanel, BrigContrpanel,
-                          ColorBalancePanel, HslPanel, ImprovePanel, BackgndHeaderPanel})
+    for (QWidget* part : {FAdjustFrame1->TopPanel, LevelsPanel, BrigContrpanel, ColorBalancePanel, HslPanel,
+                          ImprovePanel, BackgndHeaderPanel})
         part->setEnabled(idle);
 }
 
-// The three covers over the picture sources, the adjust view's tool bar and
-// the right column down to the Background panel's header.
-void TBrisoltFrame::PlaceCovers(bool Visible)
+// The covers over the adjust view's tool bar and, through the work area,
+// over the picture sources and the right column down to the Background
+// panel's header.
+void TAdjustPage::PlaceCovers(bool Visible)
 {
-    const auto cover = [](TOverlayForm* overlay, QWidget* parent, const QRect& area, bool visible) {
-        if (overlay->parentWidget() != parent) {
-            overlay->setParent(parent, Qt::Widget);
-            overlay->setAttribute(Qt::WA_TransparentForMouseEvents, false);
-            overlay->setAutoFillBackground(false);
-            overlay->installEventFilter(new CoverPainter(overlay));
-        }
-        overlay->setGeometry(area);
-        overlay->setVisible(visible);
-        if (visible)
-            overlay->raise();
-    };
-    cover(FLeftOverlay.get(), LeftPanel, LeftPanel->rect(), Visible);
-    cover(FTopOverlay.get(), AdjustFrame1->TopPanel, AdjustFrame1->TopPanel->rect(), Visible);
-    const int rightHeight = BackgndHeaderPanel->mapTo(RightPanel, QPoint(0, BackgndHeaderPanel->height())).y();
-    cover(FRightOverlay.get(), RightPanel, QRect(0, 0, RightPanel->width(), rightHeight), Visible);
+    ShowCover(FTopOverlay, FAdjustFrame1->TopPanel, FAdjustFrame1->TopPanel->rect(), Visible);
+    FHost.CoverOtherSteps(Visible, BackgndHeaderPanel);
 }
 
-void TBrisoltFrame::BackgndNextBtnClick()
+void TAdjustPage::BackgndNextBtnClick()
 {
-    TAdjustModule* adjust = AdjustFrame1->Module;
+    TAdjustModule* adjust = FAdjustFrame1->Module;
     const WizardCommandLock lock(BackgndPageControl);
     try {
         switch (FBackgndState) {
@@ -848,9 +827,9 @@ void TBrisoltFrame::BackgndNextBtnClick()
     SetBackgndState(kNext[EnumToOrd(FBackgndState)]);
 }
 
-void TBrisoltFrame::BackgndBackBtnClick()
+void TAdjustPage::BackgndBackBtnClick()
 {
-    TAdjustModule* adjust = AdjustFrame1->Module;
+    TAdjustModule* adjust = FAdjustFrame1->Module;
     const WizardCommandLock lock(BackgndPageControl);
     switch (FBackgndState) {
     case BS::bsIdle:
@@ -869,28 +848,28 @@ void TBrisoltFrame::BackgndBackBtnClick()
 
 // The threshold returns to its minimum once the replacement is finished or
 // abandoned; nothing is replaced any more, so the change is not applied.
-void TBrisoltFrame::ResetThresholdBar()
+void TAdjustPage::ResetThresholdBar()
 {
     const QSignalBlocker quiet(BackgndReplThresholdTrackBar);
     BackgndReplThresholdTrackBar->setValue(BackgndReplThresholdTrackBar->minimum());
 }
 
-void TBrisoltFrame::BackgndReplThresholdTrackBarChange()
+void TAdjustPage::BackgndReplThresholdTrackBarChange()
 {
-    AdjustFrame1->Module->BackgndPerformReplace(std::abs(BackgndReplThresholdTrackBar->value()), 255);
+    FAdjustFrame1->Module->BackgndPerformReplace(std::abs(BackgndReplThresholdTrackBar->value()), 255);
 }
 
-void TBrisoltFrame::BackgndReplBlurTrackBarChange()
+void TAdjustPage::BackgndReplBlurTrackBarChange()
 {
-    AdjustFrame1->Module->BackgndBlurReplace(BackgndReplBlurTrackBar->value() * 0.25);
+    FAdjustFrame1->Module->BackgndBlurReplace(BackgndReplBlurTrackBar->value() * 0.25);
 }
 
-void TBrisoltFrame::BackgndColorPickerSelect()
+void TAdjustPage::BackgndColorPickerSelect()
 {
-    AdjustFrame1->Module->BackgndSetColor(BackgndPickerColour());
+    FAdjustFrame1->Module->BackgndSetColor(BackgndPickerColour());
 }
 
-void TBrisoltFrame::BackgndOtherColorClick()
+void TAdjustPage::BackgndOtherColorClick()
 {
     const QColor chosen = QColorDialog::getColor(TColorToQColor(BackgndPickerColour()), this, tr("Background color"));
     if (!chosen.isValid())
@@ -899,21 +878,21 @@ void TBrisoltFrame::BackgndOtherColorClick()
     BackgndColorPickerSelect();
 }
 
-void TBrisoltFrame::BackgndLoadPictureBtnClick()
+void TAdjustPage::BackgndLoadPictureBtnClick()
 {
     const QString file = QFileDialog::getOpenFileName(
         this, QString(), QString(), tr("Supported Images ") + QStringLiteral("(*.jpg *.jpeg *.png *.tif *.tiff *.psd *.bmp *.gif)"));
     if (!file.isEmpty())
-        AdjustFrame1->Module->BackgndSetPicture(file);
+        FAdjustFrame1->Module->BackgndSetPicture(file);
 }
 
-TColor TBrisoltFrame::BackgndPickerColour() const
+TColor TAdjustPage::BackgndPickerColour() const
 {
     const QVariant colour = BackgndColorPicker->currentData();
     return colour.isValid() ? TColor(colour.toLongLong()) : TColor(0xFFFFFF);
 }
 
-void TBrisoltFrame::SetBackgndPickerColour(TColor Colour)
+void TAdjustPage::SetBackgndPickerColour(TColor Colour)
 {
     int index = BackgndColorPicker->findData(QVariant::fromValue(qint64(Colour)));
     if (index < 0) {

@@ -1,6 +1,5 @@
-#include "app/workarea/Brisolt.FrameSettings.h"
+#include "app/main/Main.Settings.h"
 
-#include "kit/SettingsTable.h"
 #include "platform/data/IniFile.h"
 
 #include <QCoreApplication>
@@ -144,7 +143,93 @@ void WriteFrameSettings(platform::IniFile& ini, const TBrisoltFrameSettings& set
     WriteSettings(ini, FrameTable(copy, form, Write));
 }
 
-QString FrameSettingsFileName()
+TBrisoltFrameSettings LoadFrameSettings()
 {
-    return GetAppDataFolder() + QStringLiteral("Vorlane.ini");
+    TBrisoltFrameSettings settings = DefaultFrameSettings();
+    ReadFrameSettings(platform::IniFile(SettingsFilePath()), settings);
+    return settings;
+}
+
+void SaveFrameSettings(const TBrisoltFrameSettings& settings)
+{
+    ForceAppDataFolder();
+    platform::IniFile ini(SettingsFilePath());
+    WriteFrameSettings(ini, settings);
+    ini.save();
+}
+
+QString SettingsFilePath()
+{
+    return GetAppDataFolder() + QLatin1String(kSettingsFileName);
+}
+
+void LoadSettingsTable(const SettingsTable& table)
+{
+    ReadSettings(platform::IniFile(SettingsFilePath()), table);
+}
+
+void SaveSettingsTable(const SettingsTable& table)
+{
+    ForceAppDataFolder();
+    platform::IniFile ini(SettingsFilePath());
+    WriteSettings(ini, table);
+    ini.save();
+}
+
+namespace {
+
+// The document type last, so that a save without it can leave it out.
+SettingsTable RulesSelectorTable(TRulesSelectorSettings& s)
+{
+    const QString section = QStringLiteral("ManagementForm");
+    return {{section, QStringLiteral("CountriesID"), &s.CountriesID, 0},
+            {section, QStringLiteral("ID_Card"), &s.ID_Card, -1}};
+}
+
+const QString kMainSection = QStringLiteral("Main");
+const QString kUpdateSection = QStringLiteral("Update");
+
+} // namespace
+
+TRulesSelectorSettings LoadRulesSelectorSettings()
+{
+    TRulesSelectorSettings settings;
+    LoadSettingsTable(RulesSelectorTable(settings));
+    return settings;
+}
+
+void SaveRulesSelectorSettings(const TRulesSelectorSettings& settings, bool withRule)
+{
+    TRulesSelectorSettings copy = settings;
+    SettingsTable table = RulesSelectorTable(copy);
+    if (!withRule)
+        table.pop_back();
+    SaveSettingsTable(table);
+}
+
+int ReadLanguageSetting()
+{
+    int language = 0;
+    LoadSettingsTable({{kMainSection, QStringLiteral("Language"), &language, 0}});
+    return language;
+}
+
+void WriteLanguageSetting(int language)
+{
+    SaveSettingsTable({{kMainSection, QStringLiteral("Language"), &language, 0}});
+}
+
+QString ReadHomePageSetting()
+{
+    QString page;
+    LoadSettingsTable({{kMainSection, QStringLiteral("HomePage"), &page, QString()}});
+    return page.trimmed();
+}
+
+TUpdateSettings ReadUpdateSettings(const TUpdateSettings& defaults)
+{
+    TUpdateSettings settings = defaults;
+    LoadSettingsTable({{kUpdateSection, QStringLiteral("Server"), &settings.Server, defaults.Server},
+                       {kUpdateSection, QStringLiteral("PublicKey"), &settings.PublicKey, defaults.PublicKey}});
+    return settings;
 }

@@ -1,0 +1,126 @@
+#pragma once
+// The work area's layout step: the settings page of the sheet (borders,
+// spaces, counts, band, mark-up, background, unit), the stored layouts, the
+// preparation of the sheet on entering the step, printing and export. The
+// page fills the step's column; the sheet view fills the centre page it is
+// given.
+#include "app/workarea/Brisolt.LayoutSteps.h"
+#include "kit/Brisolt.Common.h"
+
+#include <QWidget>
+
+class QLineEdit;
+class QStackedWidget;
+class QTimer;
+class TBrisoltPageHost;
+class TButton;
+class TComboBox;
+class TLayoutFrame;
+class TNumberEdit;
+class TNumberFieldPanel;
+class TSmartButton;
+
+namespace platform {
+class LayerView;
+}
+
+class TLayoutPage : public QWidget {
+    Q_OBJECT
+public:
+    TLayoutPage(TBrisoltPageHost& host, QWidget* column, QWidget* centre);
+    ~TLayoutPage() override;
+
+    // The sheet view and its layout module.
+    TLayoutFrame* LayoutFrame1() const { return FLayoutFrame1; }
+    // The small photo of the settings page.
+    platform::LayerView* LayoutIDPrevieEnView() const { return FLayoutIDPrevieEnView; }
+    // The pages' switch of the column: settings 0, layout name 1.
+    QStackedWidget* LayoutPG() const { return FLayoutPG; }
+    QTimer* OpenLayoutTimer() const { return FOpenLayoutTimer; }
+
+    // Entering the step: pages, unit, stored layouts, then the sheet, at once
+    // or through OpenLayoutTimer when the photo must be made again.
+    void Enter();
+    // Opens the sheet's rules database connection when it is not open yet and
+    // lists its paper bands; the main window may install the database after
+    // the page is built.
+    void ConnectRules();
+
+    // Handlers of the page's controls.
+    void UoMChangeBtn(TSmartButton* Sender);
+    void TBBordersChangeBTtn(int Tag);
+    void LRBorderChnageBtn(int Tag);
+    void HorizSpaceChangeBtn(int Tag);
+    void IDBLeedChange(int Tag);
+    void NumbersPhotosChange(int Tag);
+    void MaxRowChangeBtn(int Tag);
+    void BandSizeCBChange();
+    void PrintMarkUpCBChange();
+    void BackgroundcolorCPChange();
+    void BackgroundcolorBtnClick();
+    void LayoutNameCBChange();
+    void SaveLayoutBtnClick();
+    void NameEditKeyDown();
+    void ConfirmLayoutBtnClick();
+    void CancelLayoutBtnClick();
+    void DeleteLayoutBtnClick();
+    void OpenLayoutTimerTimer();
+    void PrintBtnClick();
+    void ExportLayoutBtnClick();
+
+private:
+    QWidget* BuildSettingsPage();
+    QWidget* BuildNamePage();
+    QWidget* BuildUnitButtons(QWidget* parent);
+    void Wire();
+    void FillBands();
+    void OnUpdateLayutPaperLenght(double NewValue);
+    void ShowLayoutSettings();
+    void ShowLengthDecimals(TUnitOfMeasure unit);
+    // The click of an up or down button of a number field.
+    void StepLayoutField(TLayoutField field, TNumberEdit* edit, int tag);
+    void FillLayoutNames();
+    // The position of the stored layout's line in the module's layout list; -1 when none.
+    int StoredLayoutPosition();
+    // True while "[New Layout]", or nothing, is selected.
+    bool NewLayoutSelected() const;
+    void SelectBackgroundColor(TColor colour);
+    int& LayoutID();
+
+    TBrisoltPageHost& FHost;
+    TLayoutFrame* FLayoutFrame1 = nullptr;
+    QTimer* FOpenLayoutTimer = nullptr;
+    QStackedWidget* FLayoutPG = nullptr;
+    // The stored layouts, "[New Layout]" last.
+    TComboBox* LayoutNameCB = nullptr;
+    TSmartButton* MmBtn = nullptr;
+    TSmartButton* InchBtn = nullptr;
+    TSmartButton* PxBtn = nullptr;
+    // The number fields; each panel holds the edit and its up (Tag 1) and down (Tag -1) buttons.
+    TNumberFieldPanel* TBBorderPanel = nullptr;
+    TNumberFieldPanel* LRBorderPanel = nullptr;
+    TNumberFieldPanel* HorizIDSpacesPanel = nullptr;
+    TNumberFieldPanel* IDBleedPanel = nullptr;
+    TNumberFieldPanel* NumberOfPhotosPanel = nullptr;
+    TNumberFieldPanel* MaxRowNumberPanel = nullptr;
+    TNumberEdit* TBBorderEdit = nullptr;
+    TNumberEdit* LRBorderEdit = nullptr;
+    TNumberEdit* HorizIDSpacesEdit = nullptr;
+    TNumberEdit* IDBleedEdit = nullptr;
+    TNumberEdit* NumberOfPhotos = nullptr;
+    TNumberEdit* MaxRowNumber = nullptr;
+    TNumberEdit* PaperLengthEdit = nullptr;
+    TComboBox* BandSizeCB = nullptr;
+    TComboBox* PrintMarkUpCB = nullptr;
+    // The sheet's background: a list of colours, and a button for any other colour.
+    TComboBox* BackgroundcolorCP = nullptr;
+    TButton* BackgroundcolorBtn = nullptr;
+    platform::LayerView* FLayoutIDPrevieEnView = nullptr;
+    TButton* SaveLayoutBtn = nullptr;
+    TButton* DeleteLayoutBtn = nullptr;
+    TButton* PrintBtn = nullptr;
+    TButton* ExportLayoutBtn = nullptr;
+    QLineEdit* NameEdit = nullptr;
+    TButton* CancelLayoutBtn = nullptr;
+    TButton* ConfirmLayoutBtn = nullptr;
+};
