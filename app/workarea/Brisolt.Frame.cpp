@@ -358,7 +358,8 @@ TBrisoltFrameSettings TBrisoltFrame::CurrentSettings() const
     settings.PanelColumnLeftWidth = LeftPanel->isVisible() ? LeftPanel->width() : FLeftWidth;
     settings.PanelColumnRightWidth = RightPanel->maximumWidth();
     settings.SelectionMode = EnumToOrd(FSelectionMode);
-    settings.ThumbSize = FThumbSize;
+    // Before Initialize the size is still the slider's.
+    settings.ThumbSize = IsThumbStep(FThumbSize) ? FThumbSize : ThumbStepOfSlider(ThumbSizeTrackBar->value());
     settings.LastHDPath = FLastHDPath;
     settings.LastCardPath = FLastCardPath;
     settings.LastUSBPath = FLastUSBPath;
