@@ -7,6 +7,22 @@
         <source>Cannot create the data folder %1</source>
         <translation>Der Datenordner %1 kann nicht angelegt werden</translation>
     </message>
+    <message>
+        <source>it is a file</source>
+        <translation>es ist eine Datei</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, which cannot be reached (a share that is not mounted?)</source>
+        <translation>es ist eine Verknüpfung auf %1, das nicht erreichbar ist (eine nicht eingebundene Freigabe?)</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, which is no folder</source>
+        <translation>es ist eine Verknüpfung auf %1, das kein Ordner ist</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be used: %2. Vorlane works in %3 instead; the settings, rules and layouts there are used and kept until %1 is a folder again.</source>
+        <translation>Der Datenordner %1 kann nicht verwendet werden: %2. Vorlane arbeitet stattdessen in %3; die Einstellungen, Regeln und Layouts dort werden verwendet und behalten, bis %1 wieder ein Ordner ist.</translation>
+    </message>
 </context>
 <context>
     <name>Brisolt.CropWizard</name>
@@ -213,6 +229,14 @@
         <source>The database %1 holds the trigger %2, which this program does not use.</source>
         <translation>Die Datenbank %1 enthält den Trigger %2, den dieses Programm nicht verwendet.</translation>
     </message>
+    <message>
+        <source>The database file %1 cannot be read: %2</source>
+        <translation>Die Datenbankdatei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Database file not found: %1 is not a file</source>
+        <translation>Datenbankdatei nicht gefunden: %1 ist keine Datei</translation>
+    </message>
 </context>
 <context>
     <name>DialogParts</name>
@@ -264,14 +288,45 @@
     </message>
 </context>
 <context>
+    <name>FileReplacementText</name>
+    <message>
+        <source>Cannot open the folder %1: %2</source>
+        <translation>Der Ordner %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: not a file name</source>
+        <translation>%1 kann nicht geschrieben werden: kein Dateiname</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: a link has that name, and nothing is written through links. Remove it or choose another name.</source>
+        <translation>%1 kann nicht geschrieben werden: eine Verknüpfung trägt diesen Namen, und über Verknüpfungen wird nichts geschrieben. Entfernen Sie sie oder wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: something other than a file has that name.</source>
+        <translation>%1 kann nicht geschrieben werden: etwas anderes als eine Datei trägt diesen Namen.</translation>
+    </message>
+    <message>
+        <source>the file is already closed</source>
+        <translation>die Datei ist bereits geschlossen</translation>
+    </message>
+    <message>
+        <source>%1 bytes reached the disk instead of %2</source>
+        <translation>%1 Bytes erreichten den Datenträger statt %2</translation>
+    </message>
+    <message>
+        <source>Cannot keep a copy of %1: %2</source>
+        <translation>Von %1 kann keine Kopie behalten werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>HttpsFetchText</name>
     <message>
         <source>the answer is larger than %1 bytes</source>
         <translation>die Antwort ist größer als %1 Bytes</translation>
-    </message>
-    <message>
-        <source>the server did not answer within %1 seconds</source>
-        <translation>der Server antwortete nicht innerhalb von %1 Sekunden</translation>
     </message>
     <message>
         <source>the server did not answer in time</source>
@@ -292,6 +347,26 @@
     <message>
         <source>Cannot fetch %1: %2</source>
         <translation>%1 kann nicht abgerufen werden: %2</translation>
+    </message>
+    <message>
+        <source>the server did not answer in full within %1 seconds</source>
+        <translation>der Server hat nicht innerhalb von %1 Sekunden vollständig geantwortet</translation>
+    </message>
+    <message>
+        <source>the server sent too slowly: %1 bytes in %2 seconds, at least %3 bytes a second are needed</source>
+        <translation>der Server sendete zu langsam: %1 Bytes in %2 Sekunden, mindestens %3 Bytes pro Sekunde sind nötig</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>abgebrochen</translation>
+    </message>
+    <message>
+        <source>the transfer was interrupted before it ended</source>
+        <translation>die Übertragung wurde vor ihrem Ende unterbrochen</translation>
+    </message>
+    <message>
+        <source>Fetching %1 was cancelled</source>
+        <translation>Das Abrufen von %1 wurde abgebrochen</translation>
     </message>
 </context>
 <context>
@@ -337,6 +412,10 @@
     <message>
         <source>Cannot write %1: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write</source>
+        <translation>Schreiben nicht möglich</translation>
     </message>
 </context>
 <context>
@@ -425,6 +504,14 @@
     <message>
         <source>Cannot store the database %1: %2</source>
         <translation>Die Datenbank %1 kann nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>the table %1 is missing</source>
+        <translation>die Tabelle %1 fehlt</translation>
+    </message>
+    <message>
+        <source>The rules database %1 is damaged (%2). Close the program and put back a copy of this file from a backup; or move the file away (rename it), and the program starts next time with a new rules database holding the starter rules.</source>
+        <translation>Die Regeldatenbank %1 ist beschädigt (%2). Schließen Sie das Programm und legen Sie eine Kopie dieser Datei aus einer Sicherung zurück; oder verschieben Sie die Datei (benennen Sie sie um), dann startet das Programm beim nächsten Mal mit einer neuen Regeldatenbank mit den Startregeln.</translation>
     </message>
 </context>
 <context>
@@ -980,6 +1067,18 @@
         <source>Export the sheet</source>
         <translation>Das Blatt exportieren</translation>
     </message>
+    <message>
+        <source>Cannot create your pictures folder %1.</source>
+        <translation>Ihr Bilderordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>%1 is a link. Nothing is written through links: please choose another name.</source>
+        <translation>%1 ist eine Verknüpfung. Über Verknüpfungen wird nichts geschrieben: bitte wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file. Please choose another name.</source>
+        <translation>%1 ist keine Datei. Bitte wählen Sie einen anderen Namen.</translation>
+    </message>
 </context>
 <context>
     <name>TIDManagementForm</name>
@@ -1412,10 +1511,6 @@
         <translation>%1 stimmt nicht mit seinem SHA-256-Hashwert überein</translation>
     </message>
     <message>
-        <source>Cannot create the folder of %1</source>
-        <translation>Der Ordner von %1 kann nicht angelegt werden</translation>
-    </message>
-    <message>
         <source>Installed %1</source>
         <translation>%1 installiert</translation>
     </message>
@@ -1434,6 +1529,26 @@
     <message>
         <source>Restarting the program</source>
         <translation>Das Programm wird neu gestartet</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Installing version %1</source>
+        <translation>Version %1 wird installiert</translation>
+    </message>
+    <message>
+        <source>%1 does not match its SHA-256 digest once installed; the earlier files were put back</source>
+        <translation>%1 stimmt nach der Installation nicht mit seiner SHA-256-Prüfsumme überein; die früheren Dateien wurden zurückgelegt</translation>
+    </message>
+    <message>
+        <source>The update was cancelled; nothing was installed</source>
+        <translation>Die Aktualisierung wurde abgebrochen; nichts wurde installiert</translation>
     </message>
 </context>
 <context>
@@ -1578,8 +1693,8 @@
 <context>
     <name>platform::IniFile</name>
     <message>
-        <source>Cannot write the settings file %1: %2</source>
-        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden: %2</translation>
+        <source>The settings file %1 was not saved and keeps its earlier content. %2</source>
+        <translation>Die Einstellungsdatei %1 wurde nicht gespeichert und behält ihren früheren Inhalt. %2</translation>
     </message>
 </context>
 </TS>

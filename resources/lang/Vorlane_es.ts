@@ -7,6 +7,22 @@
         <source>Cannot create the data folder %1</source>
         <translation>No se puede crear la carpeta de datos %1</translation>
     </message>
+    <message>
+        <source>it is a file</source>
+        <translation>es un archivo</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, which cannot be reached (a share that is not mounted?)</source>
+        <translation>es un enlace a %1, que no se puede alcanzar (¿un recurso compartido sin montar?)</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, which is no folder</source>
+        <translation>es un enlace a %1, que no es una carpeta</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be used: %2. Vorlane works in %3 instead; the settings, rules and layouts there are used and kept until %1 is a folder again.</source>
+        <translation>La carpeta de datos %1 no se puede usar: %2. Vorlane trabaja en su lugar en %3; los ajustes, reglas y diseños de allí se usan y se conservan hasta que %1 vuelva a ser una carpeta.</translation>
+    </message>
 </context>
 <context>
     <name>Brisolt.CropWizard</name>
@@ -213,6 +229,14 @@
         <source>The database %1 holds the trigger %2, which this program does not use.</source>
         <translation>La base de datos %1 contiene el disparador %2, que este programa no usa.</translation>
     </message>
+    <message>
+        <source>The database file %1 cannot be read: %2</source>
+        <translation>No se puede leer el archivo de base de datos %1: %2</translation>
+    </message>
+    <message>
+        <source>Database file not found: %1 is not a file</source>
+        <translation>Archivo de base de datos no encontrado: %1 no es un archivo</translation>
+    </message>
 </context>
 <context>
     <name>DialogParts</name>
@@ -264,14 +288,45 @@
     </message>
 </context>
 <context>
+    <name>FileReplacementText</name>
+    <message>
+        <source>Cannot open the folder %1: %2</source>
+        <translation>No se puede abrir la carpeta %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: not a file name</source>
+        <translation>No se puede escribir %1: no es un nombre de archivo</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: a link has that name, and nothing is written through links. Remove it or choose another name.</source>
+        <translation>No se puede escribir %1: un enlace tiene ese nombre y no se escribe nada a través de enlaces. Elimínelo o elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: something other than a file has that name.</source>
+        <translation>No se puede escribir %1: algo que no es un archivo tiene ese nombre.</translation>
+    </message>
+    <message>
+        <source>the file is already closed</source>
+        <translation>el archivo ya está cerrado</translation>
+    </message>
+    <message>
+        <source>%1 bytes reached the disk instead of %2</source>
+        <translation>%1 bytes llegaron al disco en lugar de %2</translation>
+    </message>
+    <message>
+        <source>Cannot keep a copy of %1: %2</source>
+        <translation>No se puede conservar una copia de %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>HttpsFetchText</name>
     <message>
         <source>the answer is larger than %1 bytes</source>
         <translation>la respuesta ocupa más de %1 bytes</translation>
-    </message>
-    <message>
-        <source>the server did not answer within %1 seconds</source>
-        <translation>el servidor no respondió en %1 segundos</translation>
     </message>
     <message>
         <source>the server did not answer in time</source>
@@ -292,6 +347,26 @@
     <message>
         <source>Cannot fetch %1: %2</source>
         <translation>No se puede descargar %1: %2</translation>
+    </message>
+    <message>
+        <source>the server did not answer in full within %1 seconds</source>
+        <translation>el servidor no respondió por completo en %1 segundos</translation>
+    </message>
+    <message>
+        <source>the server sent too slowly: %1 bytes in %2 seconds, at least %3 bytes a second are needed</source>
+        <translation>el servidor envió demasiado despacio: %1 bytes en %2 segundos, se necesitan al menos %3 bytes por segundo</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>cancelado</translation>
+    </message>
+    <message>
+        <source>the transfer was interrupted before it ended</source>
+        <translation>la transferencia se interrumpió antes de terminar</translation>
+    </message>
+    <message>
+        <source>Fetching %1 was cancelled</source>
+        <translation>Se canceló la descarga de %1</translation>
     </message>
 </context>
 <context>
@@ -337,6 +412,10 @@
     <message>
         <source>Cannot write %1: %2</source>
         <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write</source>
+        <translation>No se puede escribir</translation>
     </message>
 </context>
 <context>
@@ -425,6 +504,14 @@
     <message>
         <source>Cannot store the database %1: %2</source>
         <translation>No se puede guardar la base de datos %1: %2</translation>
+    </message>
+    <message>
+        <source>the table %1 is missing</source>
+        <translation>falta la tabla %1</translation>
+    </message>
+    <message>
+        <source>The rules database %1 is damaged (%2). Close the program and put back a copy of this file from a backup; or move the file away (rename it), and the program starts next time with a new rules database holding the starter rules.</source>
+        <translation>La base de datos de reglas %1 está dañada (%2). Cierre el programa y reponga una copia de este archivo desde una copia de seguridad; o aparte el archivo (cámbiele el nombre) y el programa empezará la próxima vez con una nueva base de datos de reglas con las reglas iniciales.</translation>
     </message>
 </context>
 <context>
@@ -980,6 +1067,18 @@
         <source>Export the sheet</source>
         <translation>Exportar la hoja</translation>
     </message>
+    <message>
+        <source>Cannot create your pictures folder %1.</source>
+        <translation>No se puede crear su carpeta de imágenes %1.</translation>
+    </message>
+    <message>
+        <source>%1 is a link. Nothing is written through links: please choose another name.</source>
+        <translation>%1 es un enlace. No se escribe nada a través de enlaces: elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file. Please choose another name.</source>
+        <translation>%1 no es un archivo. Elija otro nombre.</translation>
+    </message>
 </context>
 <context>
     <name>TIDManagementForm</name>
@@ -1412,10 +1511,6 @@
         <translation>%1 no coincide con su resumen SHA-256</translation>
     </message>
     <message>
-        <source>Cannot create the folder of %1</source>
-        <translation>No se puede crear la carpeta de %1</translation>
-    </message>
-    <message>
         <source>Installed %1</source>
         <translation>%1 instalado</translation>
     </message>
@@ -1434,6 +1529,26 @@
     <message>
         <source>Restarting the program</source>
         <translation>Reiniciando el programa</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>No se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>Installing version %1</source>
+        <translation>Instalando la versión %1</translation>
+    </message>
+    <message>
+        <source>%1 does not match its SHA-256 digest once installed; the earlier files were put back</source>
+        <translation>%1 no coincide con su resumen SHA-256 una vez instalado; se han repuesto los archivos anteriores</translation>
+    </message>
+    <message>
+        <source>The update was cancelled; nothing was installed</source>
+        <translation>Se canceló la actualización; no se instaló nada</translation>
     </message>
 </context>
 <context>
@@ -1578,8 +1693,8 @@
 <context>
     <name>platform::IniFile</name>
     <message>
-        <source>Cannot write the settings file %1: %2</source>
-        <translation>No se puede escribir el archivo de ajustes %1: %2</translation>
+        <source>The settings file %1 was not saved and keeps its earlier content. %2</source>
+        <translation>El archivo de ajustes %1 no se guardó y conserva su contenido anterior. %2</translation>
     </message>
 </context>
 </TS>

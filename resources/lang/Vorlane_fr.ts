@@ -7,6 +7,22 @@
         <source>Cannot create the data folder %1</source>
         <translation>Impossible de créer le dossier de données %1</translation>
     </message>
+    <message>
+        <source>it is a file</source>
+        <translation>c&apos;est un fichier</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, which cannot be reached (a share that is not mounted?)</source>
+        <translation>c&apos;est un lien vers %1, qui est inaccessible (un partage non monté ?)</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, which is no folder</source>
+        <translation>c&apos;est un lien vers %1, qui n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be used: %2. Vorlane works in %3 instead; the settings, rules and layouts there are used and kept until %1 is a folder again.</source>
+        <translation>Le dossier de données %1 est inutilisable : %2. Vorlane travaille à la place dans %3 ; les réglages, règles et mises en page qui s&apos;y trouvent sont utilisés et conservés jusqu&apos;à ce que %1 redevienne un dossier.</translation>
+    </message>
 </context>
 <context>
     <name>Brisolt.CropWizard</name>
@@ -213,6 +229,14 @@
         <source>The database %1 holds the trigger %2, which this program does not use.</source>
         <translation>La base de données %1 contient le déclencheur %2, que ce programme n&apos;utilise pas.</translation>
     </message>
+    <message>
+        <source>The database file %1 cannot be read: %2</source>
+        <translation>Le fichier de base de données %1 est illisible : %2</translation>
+    </message>
+    <message>
+        <source>Database file not found: %1 is not a file</source>
+        <translation>Fichier de base de données introuvable : %1 n&apos;est pas un fichier</translation>
+    </message>
 </context>
 <context>
     <name>DialogParts</name>
@@ -264,14 +288,45 @@
     </message>
 </context>
 <context>
+    <name>FileReplacementText</name>
+    <message>
+        <source>Cannot open the folder %1: %2</source>
+        <translation>Impossible d&apos;ouvrir le dossier %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: not a file name</source>
+        <translation>Impossible d&apos;écrire %1 : ce n&apos;est pas un nom de fichier</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: a link has that name, and nothing is written through links. Remove it or choose another name.</source>
+        <translation>Impossible d&apos;écrire %1 : un lien porte ce nom, et rien n&apos;est écrit à travers un lien. Supprimez-le ou choisissez un autre nom.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: something other than a file has that name.</source>
+        <translation>Impossible d&apos;écrire %1 : autre chose qu&apos;un fichier porte ce nom.</translation>
+    </message>
+    <message>
+        <source>the file is already closed</source>
+        <translation>le fichier est déjà fermé</translation>
+    </message>
+    <message>
+        <source>%1 bytes reached the disk instead of %2</source>
+        <translation>%1 octets ont atteint le disque au lieu de %2</translation>
+    </message>
+    <message>
+        <source>Cannot keep a copy of %1: %2</source>
+        <translation>Impossible de garder une copie de %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>HttpsFetchText</name>
     <message>
         <source>the answer is larger than %1 bytes</source>
         <translation>la réponse dépasse %1 octets</translation>
-    </message>
-    <message>
-        <source>the server did not answer within %1 seconds</source>
-        <translation>le serveur n&apos;a pas répondu en %1 secondes</translation>
     </message>
     <message>
         <source>the server did not answer in time</source>
@@ -292,6 +347,26 @@
     <message>
         <source>Cannot fetch %1: %2</source>
         <translation>Impossible de récupérer %1 : %2</translation>
+    </message>
+    <message>
+        <source>the server did not answer in full within %1 seconds</source>
+        <translation>le serveur n&apos;a pas répondu entièrement en %1 secondes</translation>
+    </message>
+    <message>
+        <source>the server sent too slowly: %1 bytes in %2 seconds, at least %3 bytes a second are needed</source>
+        <translation>le serveur a envoyé trop lentement : %1 octets en %2 secondes, il faut au moins %3 octets par seconde</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>annulé</translation>
+    </message>
+    <message>
+        <source>the transfer was interrupted before it ended</source>
+        <translation>le transfert a été interrompu avant sa fin</translation>
+    </message>
+    <message>
+        <source>Fetching %1 was cancelled</source>
+        <translation>La récupération de %1 a été annulée</translation>
     </message>
 </context>
 <context>
@@ -337,6 +412,10 @@
     <message>
         <source>Cannot write %1: %2</source>
         <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot write</source>
+        <translation>Écriture impossible</translation>
     </message>
 </context>
 <context>
@@ -425,6 +504,14 @@
     <message>
         <source>Cannot store the database %1: %2</source>
         <translation>Impossible d&apos;enregistrer la base de données %1 : %2</translation>
+    </message>
+    <message>
+        <source>the table %1 is missing</source>
+        <translation>la table %1 manque</translation>
+    </message>
+    <message>
+        <source>The rules database %1 is damaged (%2). Close the program and put back a copy of this file from a backup; or move the file away (rename it), and the program starts next time with a new rules database holding the starter rules.</source>
+        <translation>La base de règles %1 est endommagée (%2). Fermez le programme et remettez une copie de ce fichier depuis une sauvegarde ; ou déplacez le fichier (renommez-le), et le programme démarrera la prochaine fois avec une nouvelle base de règles contenant les règles de départ.</translation>
     </message>
 </context>
 <context>
@@ -980,6 +1067,18 @@
         <source>Export the sheet</source>
         <translation>Exporter la planche</translation>
     </message>
+    <message>
+        <source>Cannot create your pictures folder %1.</source>
+        <translation>Impossible de créer votre dossier d&apos;images %1.</translation>
+    </message>
+    <message>
+        <source>%1 is a link. Nothing is written through links: please choose another name.</source>
+        <translation>%1 est un lien. Rien n&apos;est écrit à travers un lien : veuillez choisir un autre nom.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file. Please choose another name.</source>
+        <translation>%1 n&apos;est pas un fichier. Veuillez choisir un autre nom.</translation>
+    </message>
 </context>
 <context>
     <name>TIDManagementForm</name>
@@ -1412,10 +1511,6 @@
         <translation>%1 ne correspond pas à son empreinte SHA-256</translation>
     </message>
     <message>
-        <source>Cannot create the folder of %1</source>
-        <translation>Impossible de créer le dossier de %1</translation>
-    </message>
-    <message>
         <source>Installed %1</source>
         <translation>%1 installé</translation>
     </message>
@@ -1434,6 +1529,26 @@
     <message>
         <source>Restarting the program</source>
         <translation>Redémarrage du programme</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Impossible de créer le dossier %1</translation>
+    </message>
+    <message>
+        <source>Installing version %1</source>
+        <translation>Installation de la version %1</translation>
+    </message>
+    <message>
+        <source>%1 does not match its SHA-256 digest once installed; the earlier files were put back</source>
+        <translation>%1 ne correspond pas à son empreinte SHA-256 une fois installé ; les fichiers précédents ont été remis en place</translation>
+    </message>
+    <message>
+        <source>The update was cancelled; nothing was installed</source>
+        <translation>La mise à jour a été annulée ; rien n&apos;a été installé</translation>
     </message>
 </context>
 <context>
@@ -1578,8 +1693,8 @@
 <context>
     <name>platform::IniFile</name>
     <message>
-        <source>Cannot write the settings file %1: %2</source>
-        <translation>Impossible d&apos;écrire le fichier de réglages %1 : %2</translation>
+        <source>The settings file %1 was not saved and keeps its earlier content. %2</source>
+        <translation>Le fichier de réglages %1 n&apos;a pas été enregistré et garde son contenu précédent. %2</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,22 @@
         <source>Cannot create the data folder %1</source>
         <translation>Impossibile creare la cartella dei dati %1</translation>
     </message>
+    <message>
+        <source>it is a file</source>
+        <translation>è un file</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, which cannot be reached (a share that is not mounted?)</source>
+        <translation>è un collegamento a %1, che non è raggiungibile (una condivisione non montata?)</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, which is no folder</source>
+        <translation>è un collegamento a %1, che non è una cartella</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be used: %2. Vorlane works in %3 instead; the settings, rules and layouts there are used and kept until %1 is a folder again.</source>
+        <translation>La cartella dei dati %1 non può essere usata: %2. Vorlane lavora invece in %3; le impostazioni, le regole e i layout presenti lì vengono usati e conservati finché %1 non torna a essere una cartella.</translation>
+    </message>
 </context>
 <context>
     <name>Brisolt.CropWizard</name>
@@ -213,6 +229,14 @@
         <source>The database %1 holds the trigger %2, which this program does not use.</source>
         <translation>Il database %1 contiene il trigger %2, che questo programma non usa.</translation>
     </message>
+    <message>
+        <source>The database file %1 cannot be read: %2</source>
+        <translation>Impossibile leggere il file di database %1: %2</translation>
+    </message>
+    <message>
+        <source>Database file not found: %1 is not a file</source>
+        <translation>File di database non trovato: %1 non è un file</translation>
+    </message>
 </context>
 <context>
     <name>DialogParts</name>
@@ -264,14 +288,45 @@
     </message>
 </context>
 <context>
+    <name>FileReplacementText</name>
+    <message>
+        <source>Cannot open the folder %1: %2</source>
+        <translation>Impossibile aprire la cartella %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: not a file name</source>
+        <translation>Impossibile scrivere %1: non è un nome di file</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: a link has that name, and nothing is written through links. Remove it or choose another name.</source>
+        <translation>Impossibile scrivere %1: un collegamento ha questo nome e nulla viene scritto attraverso i collegamenti. Rimuoverlo o scegliere un altro nome.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: something other than a file has that name.</source>
+        <translation>Impossibile scrivere %1: qualcosa che non è un file ha questo nome.</translation>
+    </message>
+    <message>
+        <source>the file is already closed</source>
+        <translation>il file è già chiuso</translation>
+    </message>
+    <message>
+        <source>%1 bytes reached the disk instead of %2</source>
+        <translation>%1 byte sono arrivati sul disco invece di %2</translation>
+    </message>
+    <message>
+        <source>Cannot keep a copy of %1: %2</source>
+        <translation>Impossibile conservare una copia di %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>HttpsFetchText</name>
     <message>
         <source>the answer is larger than %1 bytes</source>
         <translation>la risposta è più grande di %1 byte</translation>
-    </message>
-    <message>
-        <source>the server did not answer within %1 seconds</source>
-        <translation>il server non ha risposto entro %1 secondi</translation>
     </message>
     <message>
         <source>the server did not answer in time</source>
@@ -292,6 +347,26 @@
     <message>
         <source>Cannot fetch %1: %2</source>
         <translation>Impossibile scaricare %1: %2</translation>
+    </message>
+    <message>
+        <source>the server did not answer in full within %1 seconds</source>
+        <translation>il server non ha risposto completamente entro %1 secondi</translation>
+    </message>
+    <message>
+        <source>the server sent too slowly: %1 bytes in %2 seconds, at least %3 bytes a second are needed</source>
+        <translation>il server ha inviato troppo lentamente: %1 byte in %2 secondi, servono almeno %3 byte al secondo</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>annullato</translation>
+    </message>
+    <message>
+        <source>the transfer was interrupted before it ended</source>
+        <translation>il trasferimento è stato interrotto prima della fine</translation>
+    </message>
+    <message>
+        <source>Fetching %1 was cancelled</source>
+        <translation>Il recupero di %1 è stato annullato</translation>
     </message>
 </context>
 <context>
@@ -337,6 +412,10 @@
     <message>
         <source>Cannot write %1: %2</source>
         <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write</source>
+        <translation>Impossibile scrivere</translation>
     </message>
 </context>
 <context>
@@ -425,6 +504,14 @@
     <message>
         <source>Cannot store the database %1: %2</source>
         <translation>Impossibile salvare il database %1: %2</translation>
+    </message>
+    <message>
+        <source>the table %1 is missing</source>
+        <translation>manca la tabella %1</translation>
+    </message>
+    <message>
+        <source>The rules database %1 is damaged (%2). Close the program and put back a copy of this file from a backup; or move the file away (rename it), and the program starts next time with a new rules database holding the starter rules.</source>
+        <translation>Il database delle regole %1 è danneggiato (%2). Chiudere il programma e ripristinare una copia di questo file da un backup; oppure spostare il file (rinominarlo) e al prossimo avvio il programma partirà con un nuovo database delle regole con le regole iniziali.</translation>
     </message>
 </context>
 <context>
@@ -980,6 +1067,18 @@
         <source>Export the sheet</source>
         <translation>Esporta il foglio</translation>
     </message>
+    <message>
+        <source>Cannot create your pictures folder %1.</source>
+        <translation>Impossibile creare la cartella delle immagini %1.</translation>
+    </message>
+    <message>
+        <source>%1 is a link. Nothing is written through links: please choose another name.</source>
+        <translation>%1 è un collegamento. Nulla viene scritto attraverso i collegamenti: scegliere un altro nome.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file. Please choose another name.</source>
+        <translation>%1 non è un file. Scegliere un altro nome.</translation>
+    </message>
 </context>
 <context>
     <name>TIDManagementForm</name>
@@ -1412,10 +1511,6 @@
         <translation>%1 non corrisponde alla sua impronta SHA-256</translation>
     </message>
     <message>
-        <source>Cannot create the folder of %1</source>
-        <translation>Impossibile creare la cartella di %1</translation>
-    </message>
-    <message>
         <source>Installed %1</source>
         <translation>%1 installato</translation>
     </message>
@@ -1434,6 +1529,26 @@
     <message>
         <source>Restarting the program</source>
         <translation>Riavvio del programma</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Impossibile creare la cartella %1</translation>
+    </message>
+    <message>
+        <source>Installing version %1</source>
+        <translation>Installazione della versione %1</translation>
+    </message>
+    <message>
+        <source>%1 does not match its SHA-256 digest once installed; the earlier files were put back</source>
+        <translation>%1 non corrisponde alla sua impronta SHA-256 dopo l&apos;installazione; i file precedenti sono stati ripristinati</translation>
+    </message>
+    <message>
+        <source>The update was cancelled; nothing was installed</source>
+        <translation>L&apos;aggiornamento è stato annullato; non è stato installato nulla</translation>
     </message>
 </context>
 <context>
@@ -1578,8 +1693,8 @@
 <context>
     <name>platform::IniFile</name>
     <message>
-        <source>Cannot write the settings file %1: %2</source>
-        <translation>Impossibile scrivere il file delle impostazioni %1: %2</translation>
+        <source>The settings file %1 was not saved and keeps its earlier content. %2</source>
+        <translation>Il file delle impostazioni %1 non è stato salvato e mantiene il contenuto precedente. %2</translation>
     </message>
 </context>
 </TS>
