@@ -5,7 +5,7 @@
 //
 // With VORLANE_SCREENSHOT_DIR set, each screen is also saved there as
 // <language>-<scale>-<screen>.png.
-#include "../app/main/CounterDesk.h"
+#include "app/main/CounterDesk.h"
 #include "ScreenAudit.h"
 #include "ScreenFit.h"
 
@@ -333,6 +333,34 @@ void LookAtRulesSelector(Sweep& sweep, TIDManagementForm& form)
     Click(form.SelectIDBtn);
 }
 
+// Waits until widget is shown and has kept its geometry for a while: a
+// panel that slides has come to rest.
+bool Settled(QWidget* widget)
+{
+    if (!widget)
+        return false;
+    QRect last;
+    int still = 0;
+    return QTest::qWaitFor(
+        [&] {
+            const QRect now = widget->isVisible() ? widget->geometry() : QRect();
+            still = (now == last && now.isValid()) ? still + 1 : 0;
+            last = now;
+            return still >= 5;
+        },
+        5000);
+}
+
+// Waits until a sliding menu is open at its full width and at rest, the
+// pointer moved onto it as a user's hand moves to its entries.
+bool SlidOpen(TSmartSplitView* menu)
+{
+    if (!QTest::qWaitFor([menu] { return menu->isVisible() && menu->width() > 0; }, 5000))
+        return false;
+    QTest::mouseMove(menu, QPoint(menu->width() / 2, 10));
+    return QTest::qWaitFor([menu] { return menu->width() >= menu->OpenedWidth(); }, 5000) && Settled(menu);
+}
+
 // The main window from its first start to the layout step, with the dialogs
 // each step opens.
 void LookAtMainWindow(Sweep& sweep, const QString& pictures)
@@ -364,11 +392,13 @@ void LookAtMainWindow(Sweep& sweep, const QString& pictures)
     Click(form->WorkAreaMenuBtn());
     EXPECT_TRUE(QTest::qWaitFor([&] { return form->MainMenuSplitView()->Opened(); }, 5000));
     sweep.look(QStringLiteral("main-menu"), window);
+    QTest::mouseMove(form->MainMenuLangBtn());
     Click(form->MainMenuLangBtn());
-    QTest::qWait(400);
+    EXPECT_TRUE(SlidOpen(form->LangMenuSplitView()));
     sweep.look(QStringLiteral("main-menu-language"), window);
+    QTest::mouseMove(form->MainMenuAssBtn());
     Click(form->MainMenuAssBtn());
-    QTest::qWait(400);
+    EXPECT_TRUE(SlidOpen(form->AssMenuSplitView()));
     sweep.look(QStringLiteral("main-menu-assistance"), window);
     Click(form->WorkAreaMenuBtn());
     EXPECT_TRUE(QTest::qWaitFor(
@@ -376,7 +406,8 @@ void LookAtMainWindow(Sweep& sweep, const QString& pictures)
         5000));
 
     ClickNamed(window, "FilterBtn");
-    QTest::qWait(500);
+    // The filter list slides open: looked at once it has come to rest.
+    EXPECT_TRUE(Settled(window->findChild<QWidget*>(QStringLiteral("FilterMenuPanel"))));
     sweep.look(QStringLiteral("sources-filter"), window);
     ClickNamed(window, "CloseFilterBtn");
     if (auto* hdd = Named<TSmartButton>(window, "HDDSrcBtn"); hdd && !hdd->Down())
@@ -416,6 +447,12 @@ void LookAtMainWindow(Sweep& sweep, const QString& pictures)
 
     ClickNamed(window, "LayoutBtn");
     ASSERT_TRUE(WaitIdle(window));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            auto* print = window->findChild<QWidget*>(QStringLiteral("PrintBtn"));
+            return print && print->isVisible();
+        },
+        20000));
     QTest::qWait(700);
     ASSERT_TRUE(WaitIdle(window));
     sweep.look(QStringLiteral("layout"), window);
