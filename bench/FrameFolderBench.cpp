@@ -9,8 +9,10 @@
 // file is in the page cache after the set-up, as a folder just copied from a
 // card is.
 #include "app/workarea/Brisolt.Frame.h"
+#include "app/workarea/Brisolt.SourcesPanel.h"
 #include "engine/rules/Brisolt.ThumbnailView.h"
 #include "platform/shell/FolderTree.h"
+
 
 #include <QApplication>
 #include <QDir>
@@ -110,7 +112,7 @@ void BM_ChooseCameraFolder(benchmark::State& state)
     frame.show();
     QCoreApplication::processEvents();
     frame.SetThumbSize(6);
-    if (!frame.PathShellTree->setSelectedFolder(folder.dir.path())) {
+    if (!frame.SourcesPanel()->PathShellTree()->setSelectedFolder(folder.dir.path())) {
         state.SkipWithError("the folder is not in the tree");
         return;
     }
@@ -119,17 +121,17 @@ void BM_ChooseCameraFolder(benchmark::State& state)
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
-        frame.LoadImagesActionExecute();
+        frame.SourcesPanel()->LoadImagesActionExecute();
         listing += clock.nsecsElapsed() / 1e6;
         // Paint, make the thumbnails the paint asked for, paint them.
-        frame.MView->viewport()->repaint();
-        while (!FirstScreenMade(*frame.MView)) {
-            frame.MView->thumbnails()->waitForThumbnails(5);
+        frame.SourcesPanel()->MView()->viewport()->repaint();
+        while (!FirstScreenMade(*frame.SourcesPanel()->MView())) {
+            frame.SourcesPanel()->MView()->thumbnails()->waitForThumbnails(5);
             QCoreApplication::processEvents();
         }
-        frame.MView->viewport()->repaint();
+        frame.SourcesPanel()->MView()->viewport()->repaint();
     }
-    if (frame.MView->imageCount() != kPictures)
+    if (frame.SourcesPanel()->MView()->imageCount() != kPictures)
         state.SkipWithError("wrong number of pictures listed");
     state.counters["pictures"] = kPictures;
     state.counters["listing_ms"] = listing / double(state.iterations());

@@ -14,6 +14,7 @@
 //   background-edit-page.png               the wizard's last page alone
 #include "app/workarea/Brisolt.AdjustPage.h"
 #include "app/workarea/Brisolt.Frame.h"
+#include "app/workarea/Brisolt.SourcesPanel.h"
 #include "engine/adjust/Adjust.Frame.h"
 #include "engine/adjust/Adjust.Module.h"
 #include "engine/crop/ID.Frame.h"
@@ -24,6 +25,7 @@
 #include "engine/rules/Brisolt.ThumbnailView.h"
 #include "platform/shell/FolderTree.h"
 #include "tools/ToolSupport.h"
+
 
 
 #include <QApplication>
@@ -73,12 +75,12 @@ int main(int argc, char** argv)
     bool ok = true;
     // The user's way in: the picture's folder listed, its thumbnail double-clicked.
     const QString folder = QFileInfo(photo).absolutePath();
-    if (!frame.PathShellTree->setSelectedFolder(folder))
+    if (!frame.SourcesPanel()->PathShellTree()->setSelectedFolder(folder))
         std::fprintf(stderr, "the folder %s is not in the tree\n", qPrintable(folder));
-    frame.LoadImagesActionExecute();
-    for (int row = 0; row < frame.MView->imageCount(); ++row)
-        if (frame.MView->thumbnails()->imageFileName(row) == photo)
-            frame.MView->setSelectedImage(row);
+    frame.SourcesPanel()->LoadImagesActionExecute();
+    for (int row = 0; row < frame.SourcesPanel()->MView()->imageCount(); ++row)
+        if (frame.SourcesPanel()->MView()->thumbnails()->imageFileName(row) == photo)
+            frame.SourcesPanel()->MView()->setSelectedImage(row);
     frame.MViewDblClick();
     if (frame.CropState() != TCropState::csCropped) {
         std::fprintf(stderr, "the automatic crop failed\n");

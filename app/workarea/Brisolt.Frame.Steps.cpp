@@ -4,7 +4,9 @@
 #include "app/workarea/Brisolt.Frame.h"
 
 #include "app/workarea/Brisolt.AdjustPage.h"
+#include "app/workarea/Brisolt.CropPage.h"
 #include "app/workarea/Brisolt.IDTypePage.h"
+#include "app/workarea/Brisolt.SourcesPanel.h"
 
 #include "kit/ErrorBoundary.h"
 #include "app/compare/ComparePicturesList.Frame.h"
@@ -134,8 +136,7 @@ void TBrisoltFrame::ShowIDTypeInfo()
         return;
     }
     FIDTypePage->ShowRule(FIDInfo, FModule->GetCountry(FIDInfo.CountryID));
-    if (FacialAreaLegendPanel)
-        FacialAreaLegendPanel->setVisible(FIDInfo.CheckFacialArea);
+    FCropPage->ShowLegendFor(FIDInfo);
 }
 
 std::optional<TIDInformation> TBrisoltFrame::ChooseRule()
@@ -204,15 +205,11 @@ void TBrisoltFrame::ApplyRuleToComposition()
     // shade yet; the wizard's last point draws it with the new rule.
     if (IDFrame->State() == TIDFrameState::idfsNormal)
         crop->UpdateMask();
-    if (CroppedPreviewIDFrame) {
-        CroppedPreviewIDFrame->IDModule()->SetIDInformation(FIDInfo);
-        CroppedPreviewIDFrame->IDModule()->UpdateMask();
-    }
+    FCropPage->ApplyRuleToPreview(FIDInfo);
     IDFrame->UpdateFacialArea();
     IDFrame->UpdateHeadSize();
     IDFrame->UpdateEyesDistance();
-    if (FacialAreaLegendPanel)
-        FacialAreaLegendPanel->setVisible(FIDInfo.CheckFacialArea);
+    FCropPage->ShowLegendFor(FIDInfo);
 }
 
 // ---- The state machine ----
@@ -255,7 +252,7 @@ void TBrisoltFrame::SetModuleState(TPassportModuleState Value)
         SetCropStep(TCropState::csNone);
         StatePageControl->setCurrentIndex(0);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        CenterPageControl->setCurrentIndex(static_cast<int>(FSelectionMode));
+        CenterPageControl->setCurrentIndex(static_cast<int>(FSourcesPanel->SelectionMode()));
         MarkStep(Value);
         ShowIDTypeInfo();
         IDFrame->IDModule()->ResetImageEnVect();
@@ -378,12 +375,6 @@ void TBrisoltFrame::TabChange(QObject* Sender)
 
 // ---- Starting a composition ----
 
-QString TBrisoltFrame::SelectedPictureFile() const
-{
-    const int row = MView->selectedImage();
-    return row < 0 ? QString() : MView->thumbnails()->imageFileName(row);
-}
-
 void TBrisoltFrame::ComposeFrom(const QString& FileName)
 {
     FCurrentFileName = FileName;
@@ -397,13 +388,13 @@ void TBrisoltFrame::ComposeFrom(const QString& FileName)
 
 void TBrisoltFrame::MViewDblClick()
 {
-    const QString file = SelectedPictureFile();
+    const QString file = FSourcesPanel->SelectedPictureFile();
     if (file.isEmpty())
         return;
-    if (FSelectionMode != TSelectionMode::smComparePict && !EnsureRule())
+    if (FSourcesPanel->SelectionMode() != TSelectionMode::smComparePict && !EnsureRule())
         return;
     BusyScope busy(*this);
-    if (FSelectionMode == TSelectionMode::smComparePict) {
+    if (FSourcesPanel->SelectionMode() == TSelectionMode::smComparePict) {
         // Adding to the comparison grid leaves a composition under way alone.
         CenterPageControl->setCurrentIndex(1);
         ComparePicturesFrame->AddPicture(file);

@@ -1,9 +1,9 @@
 #include "app/workarea/Brisolt.Frame.h"
 
 #include "app/workarea/Brisolt.AdjustPage.h"
+#include "app/workarea/Brisolt.CropPage.h"
 #include "app/workarea/Brisolt.LayoutPage.h"
-#include "app/workarea/Brisolt.PictureSources.h"
-#include "app/workarea/Brisolt.ThumbGrid.h"
+#include "app/workarea/Brisolt.SourcesPanel.h"
 #include "app/compare/ComparePicturesList.Frame.h"
 #include "engine/adjust/Adjust.Frame.h"
 #include "engine/adjust/Adjust.Module.h"
@@ -56,23 +56,19 @@ TSmartButton* TopButton(QWidget* parent, const QString& caption, int width)
 
 TBrisoltFrame::TBrisoltFrame(QWidget* AOwner, TVolumeSource volumes)
     : QWidget(AOwner),
-      FModule(std::make_unique<TBrisoltModule>()),
-      FVolumeSource(volumes ? std::move(volumes) : TVolumeSource(&platform::VolumeInfo::fromSystem)),
-      FVolumes(FVolumeSource())
+      FModule(std::make_unique<TBrisoltModule>())
 {
     setObjectName(QStringLiteral("BrisoltFrame"));
     resize(1504, 900);
     BuildTimers();
     BuildTopPanel();
-    BuildColumns();
+    BuildColumns(std::move(volumes));
 
     FInitialized = false;
     WireModules();
     StatePageControl->setCurrentIndex(0);
 
     FState = TPassportModuleState::pmsNone;
-    FSrcType = TImgSrcType::istNone;
-    FSortBy = TThumbSortBy::iesbFilename;
     FPathTemp = GetAppDataFolder() + QStringLiteral("VorlaneTmp/");
     FTempFolder = platform::PrivateFolder(FPathTemp);
     // Copies that a crash or a kill left behind are customers' photos too.
@@ -87,8 +83,7 @@ TBrisoltFrame::TBrisoltFrame(QWidget* AOwner, TVolumeSource volumes)
 
 TBrisoltFrame::~TBrisoltFrame()
 {
-    for (QTimer* timer : {ReloadTimer, PathShellThreeTimer, LoadIDTimer, RepeatTimer})
-        timer->stop();
+    LoadIDTimer->stop();
     // The layout page hands its views back to the module, which goes first.
     delete std::exchange(FLayoutPage, nullptr);
     // The crop view's events call back into this frame; they die with it.
@@ -106,22 +101,12 @@ TBrisoltFrame::~TBrisoltFrame()
         // Nothing is left to show a message at this point; the old file stays whole.
         qCWarning(lcFrame) << "The settings could not be saved:" << error.message();
     }
-    // The tree's filter reads this frame's members, which go before the tree does.
-    PathShellTree->setRootPath(QString());
 }
 
 void TBrisoltFrame::BuildTimers()
 {
-    ReloadTimer = Timer(this, 1000);
-    PathShellThreeTimer = Timer(this, 300);
     LoadIDTimer = Timer(this, 500);
-    RepeatTimer = Timer(this, 500);
-    connect(ReloadTimer, &QTimer::timeout, this, Guarded([this] { ReloadTimerTimer(); }));
-    connect(PathShellThreeTimer, &QTimer::timeout, this, Guarded([this] { PathShellThreeTimerTimer(); }));
     connect(LoadIDTimer, &QTimer::timeout, this, Guarded([this] { LoadIDTimerTimer(); }));
-
-    LoadImagesAction = new QAction(tr("Load images"), this);
-    connect(LoadImagesAction, &QAction::triggered, this, Guarded([this] { LoadImagesActionExecute(); }));
 }
 
 void TBrisoltFrame::BuildTopPanel()
@@ -159,7 +144,7 @@ void TBrisoltFrame::BuildTopPanel()
     row->addWidget(XBtn);
 }
 
-void TBrisoltFrame::BuildColumns()
+void TBrisoltFrame::BuildColumns(TVolumeSource volumes)
 {
     auto* frameLayout = new QVBoxLayout(this);
     frameLayout->setContentsMargins(0, 0, 0, 0);
@@ -195,7 +180,7 @@ void TBrisoltFrame::BuildColumns()
     ColumnLeftSplitter->setSizes({FLeftWidth, width() - FLeftWidth});
     connect(ColumnLeftSplitter, &QSplitter::splitterMoved, this, [this] { FLeftWidth = LeftPanel->width(); });
 
-    BuildLeftColumn();
+    FSourcesPanel = new TSourcesPanel(*this, LeftPanel, std::move(volumes));
     BuildStepPages();
     BuildCenterPages();
 }
@@ -228,40 +213,35 @@ void TBrisoltFrame::BuildCenterPages()
     ComparePicturesFrame->OnNextClick = Guarded([this] { ComparePicturesNextClick(); });
     compareFill->addWidget(ComparePicturesFrame);
 
-    BuildCropPage();
+    FCropPage = new TCropPage(*this, CropTS, *IDFrame);
+    FCropPage->OnNextClick = Guarded([this] { GoNextClick(); });
+    FCropPage->OnBackClick = [this](int tag) { Guarded([this, tag] { GoBackClick(tag); })(); };
 }
 
 void TBrisoltFrame::WireModules()
 {
-    FModule->SetMView(MView);
+    FSourcesPanel->OnSelectionModeChange = [this](TSelectionMode mode) {
+        RightPanel->setVisible(mode != TSelectionMode::smComparePict);
+        CenterPageControl->setCurrentIndex(EnumToOrd(mode));
+    };
+    FSourcesPanel->OnPictureDoubleClick = Guarded([this] { MViewDblClick(); });
 
-    IDFrame->OnFacialAreaChange = [this](qint32 area, bool ok) { OnFacialAreaChange(area, ok); };
-    IDFrame->OnHeadSizeChange = [this](double size, qint32 percent) { OnHeadSizeChange(size, percent); };
-    IDFrame->OnEyesDistanceChange = [this](double distance) { OnEyesDistanceChange(distance); };
+    // The crop page shows the view's measures; the work area follows its states.
     IDFrame->OnCropStateChange = [this](TIDFrameState state) { OnCropStateChange(state); };
     IDFrame->OnMarkRefused = [](TMarkFault fault) {
         ShowMessageDialog(MarkFaultText(fault), TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK}, true);
     };
-    if (IDFrame->IDModule())
-        IDFrame->IDModule()->SetMagnifyImageView(MagnifyIEView);
-    // The magnifier shows the module's square under the crop page's own
-    // dotted cross-hair, which takes the place of the module's mark.
-    MagnifyIEView->overlayPainter = [this](QPainter& canvas) { MagnifyIEViewDrawBackBuffer(canvas); };
 }
 
 void TBrisoltFrame::BeforeShow()
 {
-    // The tree is rooted and its last folder chosen now; it shows 300 ms later.
-    RootFolderTree();
-    SelectLastFolder();
-    if (FSrcType != TImgSrcType::istSmart && !PathShellThreeTimer->isActive())
-        PathShellThreeTimer->start();
+    FSourcesPanel->BeforeShow();
 }
 
 void TBrisoltFrame::Initialize()
 {
-    SetThumbSize(ThumbStepOfSlider(ThumbSizeTrackBar->value()));
-    ColourCropLegend();
+    FSourcesPanel->Initialize();
+    FCropPage->ColourCropLegend();
     SetCropStep(TCropState::csNone);
     if (FLayoutPage)
         FLayoutPage->ConnectRules();
@@ -283,21 +263,13 @@ void TBrisoltFrame::LoadIDTimerTimer()
 void TBrisoltFrame::Hide()
 {
     hide();
-    PathShellTree->hide();
-    SmartTreeView->hide();
+    FSourcesPanel->HideTrees();
     SaveSettings();
 }
 
 void TBrisoltFrame::ExitBtnClick()
 {
     QCoreApplication::quit();
-}
-
-bool TBrisoltFrame::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == MView && event->type() == QEvent::Resize)
-        Guarded([this] { MViewResize(); })();
-    return QWidget::eventFilter(watched, event);
 }
 
 void TBrisoltFrame::EmptyTempFolder() const
@@ -334,21 +306,11 @@ void TBrisoltFrame::ApplySettings(const TBrisoltFrameSettings& settings)
     ColumnLeftSplitter->setSizes({FLeftWidth, std::max(width() - FLeftWidth, 1)});
     RightPanel->setFixedWidth(settings.PanelColumnRightWidth > 0 ? settings.PanelColumnRightWidth
                                                                  : defaults.PanelColumnRightWidth);
-    SetSelectionMode(settings.SelectionMode == EnumToOrd(TSelectionMode::smComparePict) ? TSelectionMode::smComparePict
-                                                                                         : TSelectionMode::smSinglePict);
-    FLastHDPath = settings.LastHDPath;
-    FLastCardPath = settings.LastCardPath;
-    FLastUSBPath = settings.LastUSBPath;
-    SetSrcType(StoredSourceType(settings.LastSrcType));
-    ClearFoldersBtn->SetDown(settings.ClearFolders);
-    SubFoldersBtn->SetDown(settings.SubFolders);
-    SetImageFilter(UsableImageFilter(settings.ImgFilters));
+    FSourcesPanel->ApplySettings(settings);
 
     FIDInfo.CountryID = settings.CountriesID;
     FIDInfo.ID = settings.ID_Card;
 
-    SetSortBy(ThumbSortByFromName(settings.SortBy).value_or(TThumbSortBy::iesbFilename));
-    SetSortAscending(settings.SortAscending);
 }
 
 TBrisoltFrameSettings TBrisoltFrame::CurrentSettings() const
@@ -356,20 +318,9 @@ TBrisoltFrameSettings TBrisoltFrame::CurrentSettings() const
     TBrisoltFrameSettings settings = FSettings;
     settings.PanelColumnLeftWidth = LeftPanel->isVisible() ? LeftPanel->width() : FLeftWidth;
     settings.PanelColumnRightWidth = RightPanel->maximumWidth();
-    settings.SelectionMode = EnumToOrd(FSelectionMode);
-    settings.ThumbSize = FThumbSize;
-    settings.LastHDPath = FLastHDPath;
-    settings.LastCardPath = FLastCardPath;
-    settings.LastUSBPath = FLastUSBPath;
-    settings.LastSrcType = EnumToOrd(FSrcType);
-    settings.LastSrcPath = PathShellTree->selectedFolder();
-    settings.ClearFolders = ClearFoldersBtn->Down();
-    settings.SubFolders = SubFoldersBtn->Down();
-    settings.ImgFilters = ImageFilter();
+    FSourcesPanel->StoreSettings(settings);
     if (FAdjustPage)
         settings.Adjust = FAdjustPage->AdjustSettings();
-    settings.SortBy = ThumbSortByName(FSortBy);
-    settings.SortAscending = FSortAscending;
     return settings;
 }
 
@@ -439,4 +390,71 @@ void TBrisoltFrame::ShowPhotoIn(platform::LayerView* view)
 {
     if (IDFrame->IDModule())
         IDFrame->IDModule()->ExportIDForPreview(view);
+}
+
+// ---- The sources panel's properties ----
+
+TImgSrcType TBrisoltFrame::SrcType() const
+{
+    return FSourcesPanel->SrcType();
+}
+
+void TBrisoltFrame::SetSrcType(TImgSrcType Value)
+{
+    FSourcesPanel->SetSrcType(Value);
+}
+
+int TBrisoltFrame::ThumbSize() const
+{
+    return FSourcesPanel->ThumbSize();
+}
+
+void TBrisoltFrame::SetThumbSize(int Value, bool Force)
+{
+    FSourcesPanel->SetThumbSize(Value, Force);
+}
+
+bool TBrisoltFrame::FilterMenuVis() const
+{
+    return FSourcesPanel->FilterMenuVis();
+}
+
+void TBrisoltFrame::SetFilterMenuVis(bool Value)
+{
+    FSourcesPanel->SetFilterMenuVis(Value);
+}
+
+TImgFltSet TBrisoltFrame::ImageFilter() const
+{
+    return FSourcesPanel->ImageFilter();
+}
+
+void TBrisoltFrame::SetImageFilter(TImgFltSet Value)
+{
+    FSourcesPanel->SetImageFilter(Value);
+}
+
+TSelectionMode TBrisoltFrame::SelectionMode() const
+{
+    return FSourcesPanel->SelectionMode();
+}
+
+TThumbSortBy TBrisoltFrame::SortBy() const
+{
+    return FSourcesPanel->SortBy();
+}
+
+bool TBrisoltFrame::SortAscending() const
+{
+    return FSourcesPanel->SortAscending();
+}
+
+const QStringList& TBrisoltFrame::PathList() const
+{
+    return FSourcesPanel->PathList();
+}
+
+void TBrisoltFrame::RotateCropPicture()
+{
+    FCropPage->RotateWCMBtnClick();
 }

@@ -658,81 +658,51 @@
 <context>
     <name>TBrisoltFrame</name>
     <message>
-        <source>Load images</source>
-        <translation>Bilder laden</translation>
-    </message>
-    <message>
         <source>ORDER ID:</source>
         <translation>AUFTRAG:</translation>
-    </message>
-    <message>
-        <source>Source</source>
-        <translation>Quelle</translation>
-    </message>
-    <message>
-        <source>Select folder and press load</source>
-        <translation>Ordner wählen und laden</translation>
-    </message>
-    <message>
-        <source>HDD</source>
-        <translation>HDD</translation>
-    </message>
-    <message>
-        <source>DVD</source>
-        <translation>DVD</translation>
-    </message>
-    <message>
-        <source>Card</source>
-        <translation>Karte</translation>
-    </message>
-    <message>
-        <source>USB</source>
-        <translation>USB</translation>
-    </message>
-    <message>
-        <source>Phone</source>
-        <translation>Telefon</translation>
-    </message>
-    <message>
-        <source>Include sub folders</source>
-        <translation>Mit Unterordnern</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Leeren</translation>
-    </message>
-    <message>
-        <source>Available extensions filter</source>
-        <translation>Filter nach Dateityp</translation>
-    </message>
-    <message>
-        <source>Close Filter</source>
-        <translation>Filter schließen</translation>
-    </message>
-    <message>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>Sort by</source>
-        <translation>Sortieren</translation>
-    </message>
-    <message>
-        <source>Edit date</source>
-        <translation>Änderungsdatum</translation>
-    </message>
-    <message>
-        <source>Filename</source>
-        <translation>Dateiname</translation>
-    </message>
-    <message>
-        <source>Source change will erase the image list, continue?</source>
-        <translation>Beim Wechsel der Quelle wird die Bildliste geleert. Fortfahren?</translation>
     </message>
     <message>
         <source>Order#0000</source>
         <translation>Auftrag#0000</translation>
     </message>
+    <message>
+        <source>ID Type</source>
+        <translation>Dokument</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Zuschnitt</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Anpassen</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+</context>
+<context>
+    <name>TComparePicturesListFrame</name>
+    <message>
+        <source>Max columns</source>
+        <translation>Max. Spalten</translation>
+    </message>
+    <message>
+        <source>Max rows</source>
+        <translation>Max. Zeilen</translation>
+    </message>
+    <message>
+        <source>Max photos:</source>
+        <translation>Max. Fotos:</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+</context>
+<context>
+    <name>TCropPage</name>
     <message>
         <source>Rotate</source>
         <translation>Drehen</translation>
@@ -840,41 +810,6 @@
     <message>
         <source>Wizard Crop-Mode</source>
         <translation>Zuschnitt-Assistent</translation>
-    </message>
-    <message>
-        <source>ID Type</source>
-        <translation>Dokument</translation>
-    </message>
-    <message>
-        <source>Crop</source>
-        <translation>Zuschnitt</translation>
-    </message>
-    <message>
-        <source>Adjust</source>
-        <translation>Anpassen</translation>
-    </message>
-    <message>
-        <source>Layout</source>
-        <translation>Layout</translation>
-    </message>
-</context>
-<context>
-    <name>TComparePicturesListFrame</name>
-    <message>
-        <source>Max columns</source>
-        <translation>Max. Spalten</translation>
-    </message>
-    <message>
-        <source>Max rows</source>
-        <translation>Max. Zeilen</translation>
-    </message>
-    <message>
-        <source>Max photos:</source>
-        <translation>Max. Fotos:</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Weiter</translation>
     </message>
 </context>
 <context>
@@ -1267,6 +1202,77 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TSourcesPanel</name>
+    <message>
+        <source>Load images</source>
+        <translation>Bilder laden</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Select folder and press load</source>
+        <translation>Ordner wählen und laden</translation>
+    </message>
+    <message>
+        <source>HDD</source>
+        <translation>HDD</translation>
+    </message>
+    <message>
+        <source>DVD</source>
+        <translation>DVD</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Include sub folders</source>
+        <translation>Mit Unterordnern</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Available extensions filter</source>
+        <translation>Filter nach Dateityp</translation>
+    </message>
+    <message>
+        <source>Close Filter</source>
+        <translation>Filter schließen</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Sortieren</translation>
+    </message>
+    <message>
+        <source>Edit date</source>
+        <translation>Änderungsdatum</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>Source change will erase the image list, continue?</source>
+        <translation>Beim Wechsel der Quelle wird die Bildliste geleert. Fortfahren?</translation>
     </message>
 </context>
 <context>

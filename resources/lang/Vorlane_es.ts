@@ -658,81 +658,51 @@
 <context>
     <name>TBrisoltFrame</name>
     <message>
-        <source>Load images</source>
-        <translation>Cargar imágenes</translation>
-    </message>
-    <message>
         <source>ORDER ID:</source>
         <translation>PEDIDO:</translation>
-    </message>
-    <message>
-        <source>Source</source>
-        <translation>Origen</translation>
-    </message>
-    <message>
-        <source>Select folder and press load</source>
-        <translation>Elija carpeta y cargue</translation>
-    </message>
-    <message>
-        <source>HDD</source>
-        <translation>Disco</translation>
-    </message>
-    <message>
-        <source>DVD</source>
-        <translation>DVD</translation>
-    </message>
-    <message>
-        <source>Card</source>
-        <translation>Tarjeta</translation>
-    </message>
-    <message>
-        <source>USB</source>
-        <translation>USB</translation>
-    </message>
-    <message>
-        <source>Phone</source>
-        <translation>Teléfono</translation>
-    </message>
-    <message>
-        <source>Include sub folders</source>
-        <translation>Incluir subcarpetas</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Vaciar</translation>
-    </message>
-    <message>
-        <source>Available extensions filter</source>
-        <translation>Filtro de extensiones</translation>
-    </message>
-    <message>
-        <source>Close Filter</source>
-        <translation>Cerrar filtro</translation>
-    </message>
-    <message>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>Sort by</source>
-        <translation>Ordenar por</translation>
-    </message>
-    <message>
-        <source>Edit date</source>
-        <translation>Fecha de modificación</translation>
-    </message>
-    <message>
-        <source>Filename</source>
-        <translation>Nombre de archivo</translation>
-    </message>
-    <message>
-        <source>Source change will erase the image list, continue?</source>
-        <translation>Cambiar el origen borrará la lista de imágenes. ¿Continuar?</translation>
     </message>
     <message>
         <source>Order#0000</source>
         <translation>Pedido#0000</translation>
     </message>
+    <message>
+        <source>ID Type</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Recorte</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Ajuste</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Diseño</translation>
+    </message>
+</context>
+<context>
+    <name>TComparePicturesListFrame</name>
+    <message>
+        <source>Max columns</source>
+        <translation>Columnas máx.</translation>
+    </message>
+    <message>
+        <source>Max rows</source>
+        <translation>Filas máx.</translation>
+    </message>
+    <message>
+        <source>Max photos:</source>
+        <translation>Fotos máx.:</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+</context>
+<context>
+    <name>TCropPage</name>
     <message>
         <source>Rotate</source>
         <translation>Girar</translation>
@@ -840,41 +810,6 @@
     <message>
         <source>Wizard Crop-Mode</source>
         <translation>Asistente de recorte</translation>
-    </message>
-    <message>
-        <source>ID Type</source>
-        <translation>Documento</translation>
-    </message>
-    <message>
-        <source>Crop</source>
-        <translation>Recorte</translation>
-    </message>
-    <message>
-        <source>Adjust</source>
-        <translation>Ajuste</translation>
-    </message>
-    <message>
-        <source>Layout</source>
-        <translation>Diseño</translation>
-    </message>
-</context>
-<context>
-    <name>TComparePicturesListFrame</name>
-    <message>
-        <source>Max columns</source>
-        <translation>Columnas máx.</translation>
-    </message>
-    <message>
-        <source>Max rows</source>
-        <translation>Filas máx.</translation>
-    </message>
-    <message>
-        <source>Max photos:</source>
-        <translation>Fotos máx.:</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Siguiente</translation>
     </message>
 </context>
 <context>
@@ -1267,6 +1202,77 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TSourcesPanel</name>
+    <message>
+        <source>Load images</source>
+        <translation>Cargar imágenes</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Select folder and press load</source>
+        <translation>Elija carpeta y cargue</translation>
+    </message>
+    <message>
+        <source>HDD</source>
+        <translation>Disco</translation>
+    </message>
+    <message>
+        <source>DVD</source>
+        <translation>DVD</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Tarjeta</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Include sub folders</source>
+        <translation>Incluir subcarpetas</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vaciar</translation>
+    </message>
+    <message>
+        <source>Available extensions filter</source>
+        <translation>Filtro de extensiones</translation>
+    </message>
+    <message>
+        <source>Close Filter</source>
+        <translation>Cerrar filtro</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Ordenar por</translation>
+    </message>
+    <message>
+        <source>Edit date</source>
+        <translation>Fecha de modificación</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Nombre de archivo</translation>
+    </message>
+    <message>
+        <source>Source change will erase the image list, continue?</source>
+        <translation>Cambiar el origen borrará la lista de imágenes. ¿Continuar?</translation>
     </message>
 </context>
 <context>

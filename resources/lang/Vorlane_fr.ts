@@ -658,81 +658,51 @@
 <context>
     <name>TBrisoltFrame</name>
     <message>
-        <source>Load images</source>
-        <translation>Charger les images</translation>
-    </message>
-    <message>
         <source>ORDER ID:</source>
         <translation>COMMANDE :</translation>
-    </message>
-    <message>
-        <source>Source</source>
-        <translation>Source</translation>
-    </message>
-    <message>
-        <source>Select folder and press load</source>
-        <translation>Choisir un dossier et charger</translation>
-    </message>
-    <message>
-        <source>HDD</source>
-        <translation>Disque</translation>
-    </message>
-    <message>
-        <source>DVD</source>
-        <translation>DVD</translation>
-    </message>
-    <message>
-        <source>Card</source>
-        <translation>Carte</translation>
-    </message>
-    <message>
-        <source>USB</source>
-        <translation>USB</translation>
-    </message>
-    <message>
-        <source>Phone</source>
-        <translation>Téléphone</translation>
-    </message>
-    <message>
-        <source>Include sub folders</source>
-        <translation>Inclure les sous-dossiers</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Vider</translation>
-    </message>
-    <message>
-        <source>Available extensions filter</source>
-        <translation>Filtre des extensions</translation>
-    </message>
-    <message>
-        <source>Close Filter</source>
-        <translation>Fermer le filtre</translation>
-    </message>
-    <message>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>Sort by</source>
-        <translation>Trier par</translation>
-    </message>
-    <message>
-        <source>Edit date</source>
-        <translation>Date de modification</translation>
-    </message>
-    <message>
-        <source>Filename</source>
-        <translation>Nom du fichier</translation>
-    </message>
-    <message>
-        <source>Source change will erase the image list, continue?</source>
-        <translation>Changer de source effacera la liste des images. Continuer ?</translation>
     </message>
     <message>
         <source>Order#0000</source>
         <translation>Commande#0000</translation>
     </message>
+    <message>
+        <source>ID Type</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Recadrage</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Retouche</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Planche</translation>
+    </message>
+</context>
+<context>
+    <name>TComparePicturesListFrame</name>
+    <message>
+        <source>Max columns</source>
+        <translation>Colonnes max.</translation>
+    </message>
+    <message>
+        <source>Max rows</source>
+        <translation>Lignes max.</translation>
+    </message>
+    <message>
+        <source>Max photos:</source>
+        <translation>Photos max. :</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+</context>
+<context>
+    <name>TCropPage</name>
     <message>
         <source>Rotate</source>
         <translation>Pivoter</translation>
@@ -840,41 +810,6 @@
     <message>
         <source>Wizard Crop-Mode</source>
         <translation>Assistant de recadrage</translation>
-    </message>
-    <message>
-        <source>ID Type</source>
-        <translation>Document</translation>
-    </message>
-    <message>
-        <source>Crop</source>
-        <translation>Recadrage</translation>
-    </message>
-    <message>
-        <source>Adjust</source>
-        <translation>Retouche</translation>
-    </message>
-    <message>
-        <source>Layout</source>
-        <translation>Planche</translation>
-    </message>
-</context>
-<context>
-    <name>TComparePicturesListFrame</name>
-    <message>
-        <source>Max columns</source>
-        <translation>Colonnes max.</translation>
-    </message>
-    <message>
-        <source>Max rows</source>
-        <translation>Lignes max.</translation>
-    </message>
-    <message>
-        <source>Max photos:</source>
-        <translation>Photos max. :</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Suivant</translation>
     </message>
 </context>
 <context>
@@ -1267,6 +1202,77 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>TSourcesPanel</name>
+    <message>
+        <source>Load images</source>
+        <translation>Charger les images</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Select folder and press load</source>
+        <translation>Choisir un dossier et charger</translation>
+    </message>
+    <message>
+        <source>HDD</source>
+        <translation>Disque</translation>
+    </message>
+    <message>
+        <source>DVD</source>
+        <translation>DVD</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>Include sub folders</source>
+        <translation>Inclure les sous-dossiers</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vider</translation>
+    </message>
+    <message>
+        <source>Available extensions filter</source>
+        <translation>Filtre des extensions</translation>
+    </message>
+    <message>
+        <source>Close Filter</source>
+        <translation>Fermer le filtre</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Trier par</translation>
+    </message>
+    <message>
+        <source>Edit date</source>
+        <translation>Date de modification</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Nom du fichier</translation>
+    </message>
+    <message>
+        <source>Source change will erase the image list, continue?</source>
+        <translation>Changer de source effacera la liste des images. Continuer ?</translation>
     </message>
 </context>
 <context>

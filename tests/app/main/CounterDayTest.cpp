@@ -4,7 +4,9 @@
 #include "CounterDesk.h"
 
 #include "app/workarea/Brisolt.AdjustPage.h"
+#include "app/workarea/Brisolt.CropPage.h"
 #include "app/workarea/Brisolt.Frame.h"
+#include "app/workarea/Brisolt.SourcesPanel.h"
 #include "app/workarea/Brisolt.IDTypePage.h"
 #include "app/workarea/Brisolt.LayoutPage.h"
 #include "app/compare/ComparePicture.Frame.h"
@@ -106,16 +108,16 @@ protected:
 
     void load()
     {
-        if (!area().HDDSrcBtn->Down())
-            Click(area().HDDSrcBtn);
-        ASSERT_TRUE(PickFolder(area().PathShellTree, pictures.path()));
-        Click(area().LoadImageBtn);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return area().MView->imageCount() > 0 && !area().Busy(); }, 10000));
+        if (!testsupport::Named<TSmartButton>(area().SourcesPanel(), "HDDSrcBtn")->Down())
+            Click(testsupport::Named<TSmartButton>(area().SourcesPanel(), "HDDSrcBtn"));
+        ASSERT_TRUE(PickFolder(area().SourcesPanel()->PathShellTree(), pictures.path()));
+        Click(testsupport::Named<TButton>(area().SourcesPanel(), "LoadImageBtn"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return area().SourcesPanel()->MView()->imageCount() > 0 && !area().Busy(); }, 10000));
     }
 
     void compose(const QString& name)
     {
-        ASSERT_TRUE(DoubleClickThumbnail(area().MView, name));
+        ASSERT_TRUE(DoubleClickThumbnail(area().SourcesPanel()->MView(), name));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !area().Busy(); }, 20000));
     }
 
@@ -237,9 +239,9 @@ TEST_F(CounterDay, OddPicturesAreCroppedAtTheRulesSize)
     ASSERT_TRUE(portrait.scaled(portrait.size() * 4).save(pictures.filePath(QStringLiteral("huge.jpg")), "JPEG", 80));
     ASSERT_TRUE(portrait.scaled(portrait.size() / 12).save(pictures.filePath(QStringLiteral("tiny.jpg"))));
     start(QStringLiteral("Germany"), QStringLiteral("Passport"));
-    if (!area().TifBtn->Down() || !area().PngBtn->Down()) {
-        Click(area().FilterBtn);
-        for (TSmartButton* type : {area().TifBtn, area().PngBtn})
+    if (!testsupport::Named<TSmartButton>(area().SourcesPanel(), "TifBtn")->Down() || !testsupport::Named<TSmartButton>(area().SourcesPanel(), "PngBtn")->Down()) {
+        Click(testsupport::Named<TSmartButton>(area().SourcesPanel(), "FilterBtn"));
+        for (TSmartButton* type : {testsupport::Named<TSmartButton>(area().SourcesPanel(), "TifBtn"), testsupport::Named<TSmartButton>(area().SourcesPanel(), "PngBtn")})
             if (!type->Down())
                 Click(type);
     }
@@ -270,7 +272,7 @@ TEST_F(CounterDay, APictureChosenAmongSeveralInTheComparisonReplacesTheCompositi
     ASSERT_EQ(area().State(), S::pmsCrop);
     step(area().LayoutBtn);
 
-    Click(area().ComparePictBtn);
+    Click(testsupport::Named<TSmartButton>(area().SourcesPanel(), "ComparePictBtn"));
     for (const char* name : {"london_003.jpg", "london_004.jpg", "london_002.jpg"})
         compose(QString::fromLatin1(name));
     TComparePicturesListFrame& grid = *area().ComparePicturesFrame;
@@ -317,8 +319,8 @@ TEST_F(CounterDay, ASavedLayoutOutlivesARestartAndADeletedOneIsGone)
     auto restartInTheLayoutStep = [this] {
         program.reset();
         program = std::make_unique<Program>();
-        Click(area().LoadImageBtn);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return area().MView->imageCount() == 1 && !area().Busy(); }, 10000));
+        Click(testsupport::Named<TButton>(area().SourcesPanel(), "LoadImageBtn"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return area().SourcesPanel()->MView()->imageCount() == 1 && !area().Busy(); }, 10000));
         compose(QStringLiteral("london_002.jpg"));
         step(area().LayoutBtn);
     };
@@ -435,7 +437,7 @@ TEST_F(CounterDay, GoingBackToTheCropKeepsTheAdjustment)
     const int brightness = testsupport::Named<TTrackBar>(area().AdjustPage(), "BrigTrackBar")->value();
     ASSERT_GT(brightness, 0);
     step(area().CropBtn);
-    Click(area().AngleUpBtn);
+    Click(testsupport::Named<TButton>(area().CropPage(), "AngleUpBtn"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !area().Busy(); }, 20000));
     Shot(program->window(), "back-to-crop");
     step(area().LayoutBtn);
@@ -540,16 +542,16 @@ TEST_F(CounterDay, BrokenPicturesAreRefusedAndTheDayGoesOn)
         file.write(b.content);
     }
     start(QStringLiteral("Germany"), QStringLiteral("Passport"));
-    if (!area().PngBtn->Down()) {
-        Click(area().FilterBtn);
-        Click(area().PngBtn);
+    if (!testsupport::Named<TSmartButton>(area().SourcesPanel(), "PngBtn")->Down()) {
+        Click(testsupport::Named<TSmartButton>(area().SourcesPanel(), "FilterBtn"));
+        Click(testsupport::Named<TSmartButton>(area().SourcesPanel(), "PngBtn"));
     }
     load();
     ASSERT_TRUE(QFile::remove(pictures.filePath(QStringLiteral("gone.jpg"))));
     for (const auto& b : broken) {
         SCOPED_TRACE(b.name);
         answers->asked.clear();
-        ASSERT_TRUE(DoubleClickThumbnail(area().MView, QString::fromLatin1(b.name)));
+        ASSERT_TRUE(DoubleClickThumbnail(area().SourcesPanel()->MView(), QString::fromLatin1(b.name)));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !area().Busy(); }, 20000));
         Shot(program->window(), QStringLiteral("broken-%1").arg(QString::fromLatin1(b.name)));
         EXPECT_FALSE(answers->asked.isEmpty()) << "the refusal is told";
@@ -579,7 +581,7 @@ TEST_F(CounterDay, ARuleChangedInTheMiddleOfTheCropWizard)
     load();
     compose(QStringLiteral("faceless.jpg"));
     ASSERT_EQ(area().CropState(), TCropState::csRotation);
-    Click(area().GoNextBtn);
+    Click(testsupport::Named<TButton>(area().CropPage(), "GoNextBtn"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !area().Busy(); }, 20000));
     ASSERT_EQ(area().CropState(), TCropState::csLeftEye);
     Click(area().IDFrame->ImageEnVect1, area().IDFrame->ImageEnVect1->rect().center() - QPoint(50, 0));

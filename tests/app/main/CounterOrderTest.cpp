@@ -16,7 +16,9 @@
 #include "CounterDesk.h"
 
 #include "app/workarea/Brisolt.AdjustPage.h"
+#include "app/workarea/Brisolt.CropPage.h"
 #include "app/workarea/Brisolt.Frame.h"
+#include "app/workarea/Brisolt.SourcesPanel.h"
 #include "app/workarea/Brisolt.LayoutPage.h"
 #include "app/export/ExportID.Form.h"
 #include "app/rules/ID.Management.Form.h"
@@ -293,17 +295,17 @@ protected:
     // The left column: the hard disk, the folder picked in its tree, "Load images".
     void loadThePictures()
     {
-        if (!area().HDDSrcBtn->Down())
-            Click(area().HDDSrcBtn);
-        ASSERT_TRUE(PickFolder(area().PathShellTree, pictures.path()));
-        Click(area().LoadImageBtn);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return area().MView->imageCount() > 0 && !area().Busy(); }, 10000));
+        if (!testsupport::Named<TSmartButton>(area().SourcesPanel(), "HDDSrcBtn")->Down())
+            Click(testsupport::Named<TSmartButton>(area().SourcesPanel(), "HDDSrcBtn"));
+        ASSERT_TRUE(PickFolder(area().SourcesPanel()->PathShellTree(), pictures.path()));
+        Click(testsupport::Named<TButton>(area().SourcesPanel(), "LoadImageBtn"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return area().SourcesPanel()->MView()->imageCount() > 0 && !area().Busy(); }, 10000));
         Shot(program->window(), "pictures-loaded");
     }
 
     void doubleClickPicture(const QString& name)
     {
-        ASSERT_TRUE(DoubleClickThumbnail(area().MView, name));
+        ASSERT_TRUE(DoubleClickThumbnail(area().SourcesPanel()->MView(), name));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !area().Busy(); }, 20000));
     }
 
@@ -383,7 +385,7 @@ TEST_F(CounterOrder, PassportFromDetectionToPrintAndExportThenTheSameAfterAResta
     EXPECT_EQ(rule.Width, 35);
     EXPECT_EQ(rule.Height, 45);
     loadThePictures();
-    EXPECT_EQ(area().MView->imageCount(), 2);
+    EXPECT_EQ(area().SourcesPanel()->MView()->imageCount(), 2);
 
     doubleClickPicture(QStringLiteral("london_002.jpg"));
     ASSERT_EQ(area().State(), S::pmsCrop);
@@ -472,13 +474,13 @@ TEST_F(CounterOrder, PassportFromDetectionToPrintAndExportThenTheSameAfterAResta
     EXPECT_FALSE(noSelector.done()) << "the rules selector opened again";
     EXPECT_EQ(area().IDInfo().ID, rule.ID);
     EXPECT_EQ(area().IDInfo().Name, kDocument);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return area().PathShellTree->selectedFolder() == pictures.path(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return area().SourcesPanel()->PathShellTree()->selectedFolder() == pictures.path(); }, 5000));
     EXPECT_TRUE(testsupport::Named<TSmartButton>(area().AdjustPage(), "BrigContrBtn")->Down());
     EXPECT_EQ(testsupport::Named<TTrackBar>(area().AdjustPage(), "BrigTrackBar")->value(), brightness);
     Shot(program->window(), "restarted");
 
-    Click(area().LoadImageBtn);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return area().MView->imageCount() == 2; }, 10000));
+    Click(testsupport::Named<TButton>(area().SourcesPanel(), "LoadImageBtn"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return area().SourcesPanel()->MView()->imageCount() == 2; }, 10000));
     doubleClickPicture(QStringLiteral("london_003.jpg"));
     ASSERT_EQ(area().State(), S::pmsCrop);
     Click(area().LayoutBtn);
@@ -530,7 +532,7 @@ TEST_F(CounterOrder, APictureTheDetectionCannotCropIsFinishedByClicksInTheCropWi
     ASSERT_EQ(answers->asked, QStringList{SFaceNotRecognized()});
     ASSERT_EQ(area().CropState(), TCropState::csRotation);
     Shot(program->window(), "wizard-rotation");
-    Click(area().GoNextBtn);
+    Click(testsupport::Named<TButton>(area().CropPage(), "GoNextBtn"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !area().Busy(); }, 20000));
     ASSERT_EQ(answers->asked.size(), 2) << "the detection is tried again on the upright picture";
     ASSERT_EQ(area().CropState(), TCropState::csLeftEye);

@@ -1,6 +1,7 @@
 // The work area's adjust panel: folding panels, colour bars and their resets,
 // level rulers, picture improve and the background wizard.
 #include "app/workarea/Brisolt.AdjustPage.h"
+#include "app/workarea/Brisolt.CropPage.h"
 #include "app/workarea/Brisolt.Frame.h"
 
 #include "engine/adjust/Adjust.Frame.h"
@@ -355,7 +356,7 @@ TEST_F(FrameAdjustPanel, TracePageRotateLeavesTheCropAlone)
     EXPECT_EQ(frame.IDFrame->ImgRotationAngle(), 0);
 
     frame.SetCropStep(TCropState::csRotation);
-    frame.RotateWCMBtnClick();
+    frame.CropPage()->RotateWCMBtnClick();
     EXPECT_EQ(frame.IDFrame->ImgRotationAngle(), -90);
 }
 

@@ -1,5 +1,6 @@
 // The work area's crop page: wizard pages and captions, fine rotation with
 // press-and-hold, the measure labels.
+#include "app/workarea/Brisolt.CropPage.h"
 #include "app/workarea/Brisolt.Frame.h"
 
 #include "app/workarea/Brisolt.CropWizard.h"
@@ -7,6 +8,7 @@
 #include "engine/crop/ID.Module.h"
 #include "kit/Corvadine.Interceptors.h"
 #include "platform/views/LayerView.h"
+#include "support/Named.h"
 #include "support/DataHome.h"
 #include "support/RootOnly.h"
 #include "support/TestRules.h"
@@ -65,8 +67,8 @@ TEST_F(FrameCropPage, PagesAndCaptions)
         frame.SetIDInfo(RuleWithFacialCheck(check));
         for (int page = EnumToOrd(CS::csRotation); page <= EnumToOrd(CS::csRighFace); ++page) {
             frame.SetCropStep(OrdToEnum<CS>(page));
-            EXPECT_EQ(frame.CropWizardPC->currentIndex(), page);
-            EXPECT_EQ(frame.StepLabel[size_t(page - 1)]->text(),
+            EXPECT_EQ(testsupport::Named<QStackedWidget>(frame.CropPage(), "CropWizardPC")->currentIndex(), page);
+            EXPECT_EQ(testsupport::Named<QLabel>(frame.CropPage(), QStringLiteral("Step%1Label").arg(size_t(page - 1)))->text(),
                       QStringLiteral("Step %1 of %2").arg(CropWizardStepNumber(OrdToEnum<CS>(page))).arg(check ? 7 : 5));
         }
     }
@@ -76,18 +78,18 @@ TEST_F(FrameCropPage, PagesAndCaptions)
     EXPECT_EQ(frame.IDFrame->State(), TIDFrameState::idfsRotation);
 
     frame.SetCropStep(CS::csCropped);
-    EXPECT_EQ(frame.CropWizardPC->currentWidget(), frame.CroppedTS);
+    EXPECT_EQ(testsupport::Named<QStackedWidget>(frame.CropPage(), "CropWizardPC")->currentWidget(), testsupport::Named<QWidget>(frame.CropPage(), "CroppedTS"));
     EXPECT_TRUE(frame.IDTypePanel->isEnabled());
     for (QWidget* step : {frame.CropPanel, frame.AdjustPanel, frame.LayoutPanel})
         EXPECT_TRUE(step->isVisibleTo(&frame));
     EXPECT_EQ(frame.CropPanel->x(), 88);
     EXPECT_EQ(frame.AdjustPanel->x(), 174);
     EXPECT_EQ(frame.LayoutPanel->x(), 259);
-    EXPECT_EQ(frame.CroppedPreviewIDFrame->State(), TIDFrameState::idfsPreview);
+    EXPECT_EQ(frame.CropPage()->CroppedPreviewIDFrame()->State(), TIDFrameState::idfsPreview);
 
     frame.SetCropStep(CS::csNone);
-    EXPECT_EQ(frame.CropWizardPC->currentIndex(), 8);
-    EXPECT_EQ(frame.CropWizardPC->currentWidget()->findChildren<QWidget*>().size(), 0) << "no page for csNone";
+    EXPECT_EQ(testsupport::Named<QStackedWidget>(frame.CropPage(), "CropWizardPC")->currentIndex(), 8);
+    EXPECT_EQ(testsupport::Named<QStackedWidget>(frame.CropPage(), "CropWizardPC")->currentWidget()->findChildren<QWidget*>().size(), 0) << "no page for csNone";
     for (QWidget* step : {frame.CropPanel, frame.AdjustPanel, frame.LayoutPanel})
         EXPECT_FALSE(step->isVisibleTo(&frame));
     EXPECT_TRUE(frame.IDTypePanel->isEnabled());
@@ -108,7 +110,7 @@ TEST_F(FrameCropPage, MagnifierCrossHairIsDotted)
     frame.SetCropStep(CS::csLeftEye);
     platform::LayerView* view = frame.IDFrame->ImageEnVect1;
     QTest::mouseMove(view, view->rect().center());
-    platform::LayerView* magnifier = frame.MagnifyIEView;
+    platform::LayerView* magnifier = frame.CropPage()->MagnifyIEView();
     ASSERT_TRUE(QTest::qWaitFor([magnifier] { return magnifier->isVisible(); }, 2000));
     ASSERT_FALSE(magnifier->layers().isEmpty()) << "the magnifier shows the picture under the pointer";
 
@@ -148,18 +150,18 @@ TEST_F(FrameCropPage, LeftEyePageResetsTheTurnAndPlacesTheMagnifier)
     EXPECT_EQ(picture.rotateCenterX, 0.5);
     EXPECT_EQ(picture.rotateCenterY, 0.5);
     EXPECT_EQ(frame.IDFrame->State(), TIDFrameState::idfsLeftEyeSel);
-    EXPECT_EQ(frame.MagnifyIEView->parentWidget(), frame.Step1MagnifyPanel);
+    EXPECT_EQ(frame.CropPage()->MagnifyIEView()->parentWidget(), testsupport::Named<QWidget>(frame.CropPage(), "Step1MagnifyPanel"));
 
     frame.IDFrame->SetState(TIDFrameState::idfsRightEyeSel);
-    EXPECT_EQ(frame.CropWizardPC->currentIndex(), EnumToOrd(CS::csRightEye));
-    EXPECT_EQ(frame.MagnifyIEView->parentWidget(), frame.Step2MagnifyPanel);
+    EXPECT_EQ(testsupport::Named<QStackedWidget>(frame.CropPage(), "CropWizardPC")->currentIndex(), EnumToOrd(CS::csRightEye));
+    EXPECT_EQ(frame.CropPage()->MagnifyIEView()->parentWidget(), testsupport::Named<QWidget>(frame.CropPage(), "Step2MagnifyPanel"));
 
     // Back from the right-iris page returns to the left iris.
     frame.GoBackClick(2);
-    EXPECT_EQ(frame.CropWizardPC->currentIndex(), EnumToOrd(CS::csLeftEye));
+    EXPECT_EQ(testsupport::Named<QStackedWidget>(frame.CropPage(), "CropWizardPC")->currentIndex(), EnumToOrd(CS::csLeftEye));
     EXPECT_EQ(frame.IDFrame->State(), TIDFrameState::idfsLeftEyeSel);
     frame.GoBackClick(1);
-    EXPECT_EQ(frame.CropWizardPC->currentIndex(), EnumToOrd(CS::csRotation));
+    EXPECT_EQ(testsupport::Named<QStackedWidget>(frame.CropPage(), "CropWizardPC")->currentIndex(), EnumToOrd(CS::csRotation));
     EXPECT_EQ(frame.IDFrame->State(), TIDFrameState::idfsRotation);
 }
 
@@ -171,34 +173,34 @@ TEST_F(FrameCropPage, PressAndHoldRepeatsOnTheSchedule)
 {
     loadPicture();
     frame.IDFrame->SetImgRotationAngle(0.25);
-    QTest::mousePress(frame.AngleUpBtn, Qt::LeftButton);
-    ASSERT_TRUE(frame.RepeatTimer->isActive());
-    EXPECT_EQ(frame.RepeatTimer->interval(), 500);
+    QTest::mousePress(testsupport::Named<TButton>(frame.CropPage(), "AngleUpBtn"), Qt::LeftButton);
+    ASSERT_TRUE(frame.CropPage()->RepeatTimer()->isActive());
+    EXPECT_EQ(frame.CropPage()->RepeatTimer()->interval(), 500);
     EXPECT_DOUBLE_EQ(frame.IDFrame->ImgRotationAngle(), 0.25);
 
     std::vector<int> intervals;
     for (int i = 0; i < 14; ++i) {
-        frame.RepeatTimerTimer();
-        intervals.push_back(frame.RepeatTimer->interval());
+        frame.CropPage()->RepeatTimerTimer();
+        intervals.push_back(frame.CropPage()->RepeatTimer()->interval());
     }
     EXPECT_EQ(intervals, (std::vector<int>{300, 280, 260, 240, 220, 200, 180, 160, 140, 120, 100, 80, 60, 40}));
     EXPECT_NEAR(frame.IDFrame->ImgRotationAngle(), 0.25 - 1.4, 1e-6); // fourteen steps of 0.1
-    EXPECT_EQ(frame.ImgRotationAngleEdit->text(), ShownRotationAngle(0.25 - 1.4));
+    EXPECT_EQ(testsupport::Named<QLineEdit>(frame.CropPage(), "ImgRotationAngleEdit")->text(), ShownRotationAngle(0.25 - 1.4));
 
-    frame.RepeatTimerTimer(); // the first at 40 ms: -1.15 cut to -1, then one degree
+    frame.CropPage()->RepeatTimerTimer(); // the first at 40 ms: -1.15 cut to -1, then one degree
     EXPECT_NEAR(frame.IDFrame->ImgRotationAngle(), -2.0, 1e-6);
-    frame.RepeatTimerTimer();
+    frame.CropPage()->RepeatTimerTimer();
     EXPECT_NEAR(frame.IDFrame->ImgRotationAngle(), -3.0, 1e-6);
-    EXPECT_EQ(frame.ImgRotationAngleEdit->text(), ShownRotationAngle(-3));
+    EXPECT_EQ(testsupport::Named<QLineEdit>(frame.CropPage(), "ImgRotationAngleEdit")->text(), ShownRotationAngle(-3));
 
-    QTest::mouseRelease(frame.AngleUpBtn, Qt::LeftButton);
-    EXPECT_FALSE(frame.RepeatTimer->isActive());
+    QTest::mouseRelease(testsupport::Named<TButton>(frame.CropPage(), "AngleUpBtn"), Qt::LeftButton);
+    EXPECT_FALSE(frame.CropPage()->RepeatTimer()->isActive());
     EXPECT_NEAR(frame.IDFrame->ImgRotationAngle(), -3.1, 1e-6);
 
     // A short click of the other button turns back by 0.1 degree.
-    QTest::mouseClick(frame.AngleDwnBtn, Qt::LeftButton);
+    QTest::mouseClick(testsupport::Named<TButton>(frame.CropPage(), "AngleDwnBtn"), Qt::LeftButton);
     EXPECT_NEAR(frame.IDFrame->ImgRotationAngle(), -3.0, 1e-6);
-    EXPECT_FALSE(frame.RepeatTimer->isActive());
+    EXPECT_FALSE(frame.CropPage()->RepeatTimer()->isActive());
 }
 
 // A typed angle applies only when it is a number; leaving the field shows the
@@ -210,7 +212,7 @@ TEST_F(FrameCropPage, TypedAngleAppliesOnlyWhenItParses)
     frame.StatePageControl->setCurrentIndex(1);
     QApplication::setActiveWindow(&frame);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
-    QLineEdit* edit = frame.ImgRotationAngleEdit;
+    QLineEdit* edit = testsupport::Named<QLineEdit>(frame.CropPage(), "ImgRotationAngleEdit");
     edit->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([edit] { return edit->hasFocus(); }, 2000));
 
@@ -223,13 +225,13 @@ TEST_F(FrameCropPage, TypedAngleAppliesOnlyWhenItParses)
     QTest::keyClicks(edit, QStringLiteral("-"));
     EXPECT_DOUBLE_EQ(frame.IDFrame->ImgRotationAngle(), -2.5);
 
-    frame.AngleUpBtn->setFocus();
+    testsupport::Named<TButton>(frame.CropPage(), "AngleUpBtn")->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([edit] { return !edit->hasFocus(); }, 2000));
     EXPECT_EQ(edit->text(), ShownRotationAngle(-2.5));
 
     // Text set by the program (the field without the focus) is not applied.
     edit->setText(QStringLiteral("7"));
-    frame.ImgRotationAngleEditChange();
+    frame.CropPage()->ImgRotationAngleEditChange();
     EXPECT_DOUBLE_EQ(frame.IDFrame->ImgRotationAngle(), -2.5);
 }
 
@@ -251,10 +253,10 @@ TEST_F(FrameCropPage, MeasureLabels)
         SCOPED_TRACE(c.area);
         frame.SetIDInfo(RuleWithFacialCheck(c.check));
         frame.IDFrame->OnFacialAreaChange(c.area, c.ok);
-        EXPECT_EQ(frame.FacialAreaLabel->text(), QString::number(c.area) + QLatin1Char('%'));
-        EXPECT_EQ(frame.FacialAreaPanel->palette().color(QPalette::Window), TColorToQColor(c.panel));
-        EXPECT_EQ(frame.FacialAreaLabel->palette().color(QPalette::WindowText), TColorToQColor(c.text));
-        EXPECT_EQ(frame.FacialAreaTxtLabel->palette().color(QPalette::WindowText), TColorToQColor(c.text));
+        EXPECT_EQ(testsupport::Named<QLabel>(frame.CropPage(), "FacialAreaLabel")->text(), QString::number(c.area) + QLatin1Char('%'));
+        EXPECT_EQ(testsupport::Named<QWidget>(frame.CropPage(), "FacialAreaPanel")->palette().color(QPalette::Window), TColorToQColor(c.panel));
+        EXPECT_EQ(testsupport::Named<QLabel>(frame.CropPage(), "FacialAreaLabel")->palette().color(QPalette::WindowText), TColorToQColor(c.text));
+        EXPECT_EQ(testsupport::Named<QLabel>(frame.CropPage(), "FacialAreaTxtLabel")->palette().color(QPalette::WindowText), TColorToQColor(c.text));
     }
 
     TIDInformation inches = PassportRule();
@@ -262,11 +264,11 @@ TEST_F(FrameCropPage, MeasureLabels)
     frame.IDFrame->IDModule()->SetIDInformation(PassportRule());
     frame.IDFrame->OnHeadSizeChange(34.5, 76);
     frame.IDFrame->OnEyesDistanceChange(8.5);
-    EXPECT_EQ(frame.HeadSizeLabel->text(), QStringLiteral("34mm (76%)"));
-    EXPECT_EQ(frame.EyesDistanceLabel->text(), QStringLiteral("8mm"));
+    EXPECT_EQ(testsupport::Named<QLabel>(frame.CropPage(), "HeadSizeLabel")->text(), QStringLiteral("34mm (76%)"));
+    EXPECT_EQ(testsupport::Named<QLabel>(frame.CropPage(), "EyesDistanceLabel")->text(), QStringLiteral("8mm"));
     frame.IDFrame->IDModule()->SetIDInformation(inches);
     frame.IDFrame->OnEyesDistanceChange(1.3125);
-    EXPECT_EQ(frame.EyesDistanceLabel->text(), MeasureLengthText(1.3125, TUnitOfMeasure::uomInch));
+    EXPECT_EQ(testsupport::Named<QLabel>(frame.CropPage(), "EyesDistanceLabel")->text(), MeasureLengthText(1.3125, TUnitOfMeasure::uomInch));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The work area's construction, start and end.
 #include "app/workarea/Brisolt.Frame.h"
+#include "app/workarea/Brisolt.SourcesPanel.h"
 #include "app/workarea/Brisolt.LayoutPage.h"
 
 #include "engine/rules/Brisolt.RulesDatabase.h"
@@ -33,14 +34,14 @@ TEST(BrisoltFrameLife, FirstStartDefaults)
     ScopedDataHome home;
     TBrisoltFrame frame(nullptr, RootOnly);
     EXPECT_EQ(frame.SrcType(), TImgSrcType::istHD);
-    EXPECT_TRUE(frame.HDDSrcBtn->Down());
+    EXPECT_TRUE(testsupport::Named<TSmartButton>(frame.SourcesPanel(), "HDDSrcBtn")->Down());
     EXPECT_EQ(frame.SelectionMode(), TSelectionMode::smSinglePict);
     EXPECT_EQ(frame.CenterPageControl->currentIndex(), 0);
     EXPECT_EQ(frame.ImageFilter(), (TImgFltSet{TImgFlt::imfJpg, TImgFlt::imfTif, TImgFlt::imfPsd, TImgFlt::imfPng}));
     EXPECT_EQ(frame.SortBy(), TThumbSortBy::iesbFilename);
     EXPECT_TRUE(frame.SortAscending());
-    EXPECT_TRUE(frame.ClearFoldersBtn->Down());
-    EXPECT_FALSE(frame.SubFoldersBtn->Down());
+    EXPECT_TRUE(testsupport::Named<TSmartButton>(frame.SourcesPanel(), "ClearFoldersBtn")->Down());
+    EXPECT_FALSE(testsupport::Named<TSmartButton>(frame.SourcesPanel(), "SubFoldersBtn")->Down());
     EXPECT_EQ(frame.State(), TPassportModuleState::pmsNone);
     EXPECT_FALSE(frame.Initialized());
 }
@@ -100,9 +101,9 @@ TEST(BrisoltFrameLife, TreeShowsAfterItsTimer)
     ScopedDataHome home;
     TBrisoltFrame frame(nullptr, RootOnly);
     frame.show();
-    EXPECT_TRUE(frame.PathShellTree->isHidden());
-    EXPECT_EQ(frame.PathShellTree->rootPath(), "/");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return frame.PathShellTree->isVisible(); }, 3000));
+    EXPECT_TRUE(frame.SourcesPanel()->PathShellTree()->isHidden());
+    EXPECT_EQ(frame.SourcesPanel()->PathShellTree()->rootPath(), "/");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frame.SourcesPanel()->PathShellTree()->isVisible(); }, 3000));
 }
 
 namespace {
@@ -171,6 +172,6 @@ TEST(BrisoltFrameLife, HideSavesTheSettings)
     frame.show();
     frame.Hide();
     EXPECT_TRUE(frame.isHidden());
-    EXPECT_TRUE(frame.PathShellTree->isHidden());
+    EXPECT_TRUE(frame.SourcesPanel()->PathShellTree()->isHidden());
     EXPECT_TRUE(QFileInfo::exists(GetAppDataFolder() + "Vorlane.ini"));
 }

@@ -1,11 +1,13 @@
 // The work area's settings in "Vorlane.ini".
 #include "app/workarea/Brisolt.Frame.h"
+#include "app/workarea/Brisolt.SourcesPanel.h"
 #include "app/main/Main.Settings.h"
 
 #include "engine/rules/Brisolt.RulesDatabase.h"
 #include "kit/SmartButton.h"
 #include "platform/shell/FolderTree.h"
 #include "platform/data/IniFile.h"
+#include "support/Named.h"
 #include "support/DataHome.h"
 #include "support/RootOnly.h"
 
@@ -137,7 +139,7 @@ TEST(FrameSettings, OddStoredValues)
     EXPECT_EQ(frame.SrcType(), TImgSrcType::istHD);
     EXPECT_EQ(frame.SortBy(), TThumbSortBy::iesbFilename);
     EXPECT_FALSE(frame.SortAscending());
-    EXPECT_TRUE(frame.OrderByDirBtn->Down());
+    EXPECT_TRUE(testsupport::Named<TSmartButton>(frame.SourcesPanel(), "OrderByDirBtn")->Down());
     EXPECT_EQ(frame.ImageFilter(), (TImgFltSet{TImgFlt::imfTif}));
     EXPECT_EQ(frame.IDInfo().ID, 12);
     EXPECT_EQ(frame.IDInfo().CountryID, 3);
@@ -210,7 +212,7 @@ TEST(FrameSettings, FrameKeepsWhatItRead)
         EXPECT_EQ(frame.CenterPageControl->currentIndex(), 1);
         EXPECT_TRUE(frame.RightPanel->isHidden());
         EXPECT_EQ(frame.SortBy(), TThumbSortBy::iesbEditDate);
-        EXPECT_EQ(frame.PathShellTree->selectedFolder(), pictures.path());
+        EXPECT_EQ(frame.SourcesPanel()->PathShellTree()->selectedFolder(), pictures.path());
     }
     TBrisoltFrameSettings again = DefaultFrameSettings();
     ReadFrameSettings(platform::IniFile(SettingsFilePath()), again);

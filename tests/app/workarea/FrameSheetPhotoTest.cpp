@@ -1,7 +1,9 @@
 // The photo on the sheet follows the crop: whatever the user changes after a
 // sheet was built (the fine turn typed or stepped, the adjustments) reaches
 // the sheet and the export the next time the Layout step is entered.
+#include "app/workarea/Brisolt.CropPage.h"
 #include "app/workarea/Brisolt.Frame.h"
+#include "app/workarea/Brisolt.SourcesPanel.h"
 #include "app/workarea/Brisolt.AdjustPage.h"
 #include "app/workarea/Brisolt.LayoutPage.h"
 #include "engine/crop/ID.Export.h"
@@ -59,12 +61,12 @@ protected:
     // The portrait cropped by a double-click, then laid out by the Layout button.
     void cropAndLayOut()
     {
-        ASSERT_TRUE(frame.PathShellTree->setSelectedFolder(pictures.path()));
-        Click(frame.LoadImageBtn);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return frame.MView->imageCount() == 1 && !frame.Busy(); }, 10000));
-        const QPoint thumbnail = frame.MView->visualRect(frame.MView->model()->index(0, 0)).center();
-        QTest::mouseClick(frame.MView->viewport(), Qt::LeftButton, {}, thumbnail);
-        QTest::mouseDClick(frame.MView->viewport(), Qt::LeftButton, {}, thumbnail);
+        ASSERT_TRUE(frame.SourcesPanel()->PathShellTree()->setSelectedFolder(pictures.path()));
+        Click(testsupport::Named<TButton>(frame.SourcesPanel(), "LoadImageBtn"));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return frame.SourcesPanel()->MView()->imageCount() == 1 && !frame.Busy(); }, 10000));
+        const QPoint thumbnail = frame.SourcesPanel()->MView()->visualRect(frame.SourcesPanel()->MView()->model()->index(0, 0)).center();
+        QTest::mouseClick(frame.SourcesPanel()->MView()->viewport(), Qt::LeftButton, {}, thumbnail);
+        QTest::mouseDClick(frame.SourcesPanel()->MView()->viewport(), Qt::LeftButton, {}, thumbnail);
         ASSERT_TRUE(settled());
         ASSERT_EQ(frame.CropState(), TCropState::csCropped);
         Click(frame.LayoutBtn);
@@ -93,13 +95,13 @@ TEST_F(SheetPhoto, ChangesAfterTheSheetReachIt)
         {"angle typed",
          [this] {
              Click(frame.CropBtn);
-             TypeInto(frame.ImgRotationAngleEdit, QStringLiteral("12"));
+             TypeInto(testsupport::Named<QLineEdit>(frame.CropPage(), "ImgRotationAngleEdit"), QStringLiteral("12"));
          }},
         {"angle stepped",
          [this] {
              Click(frame.CropBtn);
              for (int i = 0; i < 3; ++i)
-                 Click(frame.AngleDwnBtn);
+                 Click(testsupport::Named<TButton>(frame.CropPage(), "AngleDwnBtn"));
          }},
         {"brightness",
          [this] {

@@ -4,6 +4,7 @@
 // chosen picture over as a new composition, and the busy state nests.
 #include "app/workarea/Brisolt.AdjustPage.h"
 #include "app/workarea/Brisolt.Frame.h"
+#include "app/workarea/Brisolt.SourcesPanel.h"
 #include "app/workarea/Brisolt.IDTypePage.h"
 
 #include "app/compare/ComparePicturesList.Frame.h"
@@ -86,8 +87,8 @@ protected:
 
     void doubleClick(const QString& file)
     {
-        frame->MView->thumbnails()->appendImages({file});
-        frame->MView->setSelectedImage(frame->MView->imageCount() - 1);
+        frame->SourcesPanel()->MView()->thumbnails()->appendImages({file});
+        frame->SourcesPanel()->MView()->setSelectedImage(frame->SourcesPanel()->MView()->imageCount() - 1);
         frame->MViewDblClick();
     }
 
@@ -150,9 +151,9 @@ TEST_F(FrameSteps, APictureGoneFromTheDiskReturnsToThePictureChoice)
 {
     MessageAnswers dialogs(mrOk);
     const QString file = picture(QStringLiteral("london_002.jpg"));
-    frame->MView->thumbnails()->appendImages({file});
+    frame->SourcesPanel()->MView()->thumbnails()->appendImages({file});
     QFile::remove(file);
-    frame->MView->setSelectedImage(0);
+    frame->SourcesPanel()->MView()->setSelectedImage(0);
     frame->MViewDblClick();
     EXPECT_EQ(dialogs.asked, QStringList{SLoadImageFileNotFound()});
     expectStep(S::pmsSelImg, frame->IDTypeBtn, 0, 0);
@@ -217,7 +218,7 @@ TEST_F(FrameSteps, EachPictureChosenOnTheComparisonScreenIsANewComposition)
     MessageAnswers dialogs(mrYes);
     const QString a = picture(QStringLiteral("london_007.jpg"));
     const QString b = picture(QStringLiteral("portrait_016.jpg"));
-    frame->ChangeSelMode(frame->ComparePictBtn);
+    frame->SourcesPanel()->ChangeSelMode(testsupport::Named<TSmartButton>(frame->SourcesPanel(), "ComparePictBtn"));
 
     chooseInGrid(a);
     frame->ComparePicturesNextClick();
@@ -244,7 +245,7 @@ TEST_F(FrameSteps, ADoubleClickInComparisonModeLeavesTheCompositionAlone)
     doubleClick(a);
     frame->TabChange(frame->EditBtn);
     const QImage adjusted = AdjustedPicture(*frame->AdjustPage()->AdjustFrame1()->Module).toImage();
-    frame->ChangeSelMode(frame->ComparePictBtn);
+    frame->SourcesPanel()->ChangeSelMode(testsupport::Named<TSmartButton>(frame->SourcesPanel(), "ComparePictBtn"));
     doubleClick(picture(QStringLiteral("london_009.jpg")));
     EXPECT_TRUE(dialogs.asked.isEmpty());
     EXPECT_EQ(frame->ComparePicturesFrame->PictureFrames().Count(), 1);
