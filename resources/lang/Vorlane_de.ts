@@ -281,6 +281,29 @@
     </message>
 </context>
 <context>
+    <name>ID.ManualMarks</name>
+    <message>
+        <source>The right iris must lie to the right of the left iris. Please click again.</source>
+        <translation>Die rechte Iris muss rechts von der linken Iris liegen. Bitte klicken Sie erneut.</translation>
+    </message>
+    <message>
+        <source>The top of the head must lie above the eyes. Please click again.</source>
+        <translation>Der obere Kopfrand muss über den Augen liegen. Bitte klicken Sie erneut.</translation>
+    </message>
+    <message>
+        <source>The bottom of the chin must lie below the eyes. Please click again.</source>
+        <translation>Die Kinnspitze muss unter den Augen liegen. Bitte klicken Sie erneut.</translation>
+    </message>
+    <message>
+        <source>The left side of the head must lie to the left of the eyes. Please click again.</source>
+        <translation>Die linke Kopfseite muss links von den Augen liegen. Bitte klicken Sie erneut.</translation>
+    </message>
+    <message>
+        <source>The right side of the head must lie to the right of the eyes. Please click again.</source>
+        <translation>Die rechte Kopfseite muss rechts von den Augen liegen. Bitte klicken Sie erneut.</translation>
+    </message>
+</context>
+<context>
     <name>IDManagementModuleText</name>
     <message>
         <source>The value of column Price in table ID is out of range.</source>
@@ -680,6 +703,10 @@
     <message>
         <source>Layout</source>
         <translation>Layout</translation>
+    </message>
+    <message>
+        <source>The document rule in use, "%1", has been deleted. Please choose the rule to work with.</source>
+        <translation>Die verwendete Dokumentregel „%1“ wurde gelöscht. Bitte wählen Sie die Regel, mit der gearbeitet werden soll.</translation>
     </message>
 </context>
 <context>

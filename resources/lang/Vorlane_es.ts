@@ -281,6 +281,29 @@
     </message>
 </context>
 <context>
+    <name>ID.ManualMarks</name>
+    <message>
+        <source>The right iris must lie to the right of the left iris. Please click again.</source>
+        <translation>El iris derecho debe quedar a la derecha del iris izquierdo. Vuelva a hacer clic.</translation>
+    </message>
+    <message>
+        <source>The top of the head must lie above the eyes. Please click again.</source>
+        <translation>La parte superior de la cabeza debe quedar por encima de los ojos. Vuelva a hacer clic.</translation>
+    </message>
+    <message>
+        <source>The bottom of the chin must lie below the eyes. Please click again.</source>
+        <translation>La punta de la barbilla debe quedar por debajo de los ojos. Vuelva a hacer clic.</translation>
+    </message>
+    <message>
+        <source>The left side of the head must lie to the left of the eyes. Please click again.</source>
+        <translation>El lado izquierdo de la cabeza debe quedar a la izquierda de los ojos. Vuelva a hacer clic.</translation>
+    </message>
+    <message>
+        <source>The right side of the head must lie to the right of the eyes. Please click again.</source>
+        <translation>El lado derecho de la cabeza debe quedar a la derecha de los ojos. Vuelva a hacer clic.</translation>
+    </message>
+</context>
+<context>
     <name>IDManagementModuleText</name>
     <message>
         <source>The value of column Price in table ID is out of range.</source>
@@ -680,6 +703,10 @@
     <message>
         <source>Layout</source>
         <translation>Diseño</translation>
+    </message>
+    <message>
+        <source>The document rule in use, "%1", has been deleted. Please choose the rule to work with.</source>
+        <translation>La regla de documento en uso, «%1», se ha eliminado. Elija la regla con la que trabajar.</translation>
     </message>
 </context>
 <context>

@@ -281,6 +281,29 @@
     </message>
 </context>
 <context>
+    <name>ID.ManualMarks</name>
+    <message>
+        <source>The right iris must lie to the right of the left iris. Please click again.</source>
+        <translation>L'iris droit doit se trouver à droite de l'iris gauche. Veuillez cliquer à nouveau.</translation>
+    </message>
+    <message>
+        <source>The top of the head must lie above the eyes. Please click again.</source>
+        <translation>Le haut de la tête doit se trouver au-dessus des yeux. Veuillez cliquer à nouveau.</translation>
+    </message>
+    <message>
+        <source>The bottom of the chin must lie below the eyes. Please click again.</source>
+        <translation>Le bas du menton doit se trouver sous les yeux. Veuillez cliquer à nouveau.</translation>
+    </message>
+    <message>
+        <source>The left side of the head must lie to the left of the eyes. Please click again.</source>
+        <translation>Le côté gauche de la tête doit se trouver à gauche des yeux. Veuillez cliquer à nouveau.</translation>
+    </message>
+    <message>
+        <source>The right side of the head must lie to the right of the eyes. Please click again.</source>
+        <translation>Le côté droit de la tête doit se trouver à droite des yeux. Veuillez cliquer à nouveau.</translation>
+    </message>
+</context>
+<context>
     <name>IDManagementModuleText</name>
     <message>
         <source>The value of column Price in table ID is out of range.</source>
@@ -680,6 +703,10 @@
     <message>
         <source>Layout</source>
         <translation>Planche</translation>
+    </message>
+    <message>
+        <source>The document rule in use, "%1", has been deleted. Please choose the rule to work with.</source>
+        <translation>La règle de document utilisée, « %1 », a été supprimée. Veuillez choisir la règle avec laquelle travailler.</translation>
     </message>
 </context>
 <context>

@@ -281,6 +281,29 @@
     </message>
 </context>
 <context>
+    <name>ID.ManualMarks</name>
+    <message>
+        <source>The right iris must lie to the right of the left iris. Please click again.</source>
+        <translation>L'iride destra deve trovarsi a destra dell'iride sinistra. Fare di nuovo clic.</translation>
+    </message>
+    <message>
+        <source>The top of the head must lie above the eyes. Please click again.</source>
+        <translation>La sommità della testa deve trovarsi sopra gli occhi. Fare di nuovo clic.</translation>
+    </message>
+    <message>
+        <source>The bottom of the chin must lie below the eyes. Please click again.</source>
+        <translation>La punta del mento deve trovarsi sotto gli occhi. Fare di nuovo clic.</translation>
+    </message>
+    <message>
+        <source>The left side of the head must lie to the left of the eyes. Please click again.</source>
+        <translation>Il lato sinistro della testa deve trovarsi a sinistra degli occhi. Fare di nuovo clic.</translation>
+    </message>
+    <message>
+        <source>The right side of the head must lie to the right of the eyes. Please click again.</source>
+        <translation>Il lato destro della testa deve trovarsi a destra degli occhi. Fare di nuovo clic.</translation>
+    </message>
+</context>
+<context>
     <name>IDManagementModuleText</name>
     <message>
         <source>The value of column Price in table ID is out of range.</source>
@@ -680,6 +703,10 @@
     <message>
         <source>Layout</source>
         <translation>Layout</translation>
+    </message>
+    <message>
+        <source>The document rule in use, "%1", has been deleted. Please choose the rule to work with.</source>
+        <translation>La regola del documento in uso, "%1", è stata eliminata. Scegliere la regola con cui lavorare.</translation>
     </message>
 </context>
 <context>

@@ -426,18 +426,22 @@ TEST_F(IDFrameTest, WizardEndsAtChinWithoutFacialCheck)
     EXPECT_EQ(states, (std::vector<FS>{FS::idfsBottomHeadLIne, FS::idfsNormal}));
 }
 
-// A chin placed above the head top gives no usable scale: the measures read 0
-// and the crop stays as it was.
-TEST_F(IDFrameTest, WizardChinAboveHeadKeepsCrop)
+// A chin placed above the eyes cannot belong to the face: the click is
+// refused with its reason, the wizard waits for the chin again and the crop
+// stays as it was.
+TEST_F(IDFrameTest, WizardChinAboveEyesIsRefusedAndKeepsCrop)
 {
     module().IDInformation().CheckFacialArea = false;
     const QRect before = module().LastMaskRect();
+    std::vector<TMarkFault> refused;
+    frame.OnMarkRefused = [&](TMarkFault fault) { refused.push_back(fault); };
     frame.SetState(FS::idfsTopHeadLine);
-    QTest::mouseClick(view(), Qt::LeftButton, {}, QPoint(50, 300));
-    QTest::mouseClick(view(), Qt::LeftButton, {}, QPoint(50, 200));
-    EXPECT_EQ(frame.State(), FS::idfsNormal);
+    const int aboveEyes = std::min(module().Eye1.y(), module().Eye2.y()) - 20;
+    QTest::mouseClick(view(), Qt::LeftButton, {}, QPoint(50, aboveEyes - 10));
+    QTest::mouseClick(view(), Qt::LeftButton, {}, QPoint(50, aboveEyes));
+    EXPECT_EQ(refused, std::vector<TMarkFault>{TMarkFault::mfChinNotBelowEyes});
+    EXPECT_EQ(frame.State(), FS::idfsBottomHeadLIne);
     EXPECT_EQ(module().LastMaskRect(), before);
-    EXPECT_EQ(module().HeadSizePerc(), 0);
 }
 
 // In the states without input, clicks and drags change nothing; in None and
