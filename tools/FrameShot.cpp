@@ -22,6 +22,7 @@
 #include "tools/ToolSupport.h"
 
 
+
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -63,14 +64,14 @@ int main(int argc, char** argv)
     frame.SourcesPanel()->findChild<TSmartButton*>("FilterBtn")->SetDown(true);
     frame.SourcesPanel()->FilterBtnClick();
     tools::Settle(200);
-    ok = tools::SaveAndReport(frame.LeftPanel, output + "/frame-filters.png") && ok;
+    ok = tools::SaveAndReport(frame.findChild<QWidget*>("LeftPanel"), output + "/frame-filters.png") && ok;
     frame.SourcesPanel()->CloseFilterBtnClick();
 
     frame.SourcesPanel()->findChild<TTrackBar*>("ThumbSizeTrackBar")->setValue(1);
     tools::Settle(1500);
     frame.SourcesPanel()->MView()->thumbnails()->waitForThumbnails(10000);
     tools::Settle(300);
-    ok = tools::SaveAndReport(frame.LeftPanel, output + "/frame-small.png") && ok;
+    ok = tools::SaveAndReport(frame.findChild<QWidget*>("LeftPanel"), output + "/frame-small.png") && ok;
 
     frame.SourcesPanel()->findChild<TTrackBar*>("ThumbSizeTrackBar")->setValue(6);
     tools::Settle(300);

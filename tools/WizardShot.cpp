@@ -28,6 +28,7 @@
 
 
 
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -70,7 +71,7 @@ int main(int argc, char** argv)
     tools::WaitExposed(frame);
     frame.Initialize();
     tools::Settle(700);
-    frame.RightPanel->show();
+    frame.findChild<QWidget*>("RightPanel")->show();
     frame.SetIDInfo(tools::PassportRuleWithFacialCheck());
     bool ok = true;
     // The user's way in: the picture's folder listed, its thumbnail double-clicked.
@@ -86,31 +87,31 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the automatic crop failed\n");
         ok = false;
     }
-    frame.StatePageControl->setCurrentIndex(1);
-    frame.CenterPageControl->setCurrentIndex(0);
-    frame.IDFrame->SetImgRotationAngle(frame.IDFrame->ImgRotationAngle() - 1.5);
+    frame.findChild<QStackedWidget*>("StatePageControl")->setCurrentIndex(1);
+    frame.findChild<QStackedWidget*>("CenterPageControl")->setCurrentIndex(0);
+    frame.IDFrame()->SetImgRotationAngle(frame.IDFrame()->ImgRotationAngle() - 1.5);
     frame.SetCropStep(TCropState::csCropped);
-    ok = Save(frame.RightPanel, output + "/crop-page-0.png") && ok;
+    ok = Save(frame.findChild<QWidget*>("RightPanel"), output + "/crop-page-0.png") && ok;
     ok = Save(&frame, output + "/crop-frame-0.png") && ok;
     for (int page = 1; page <= 7; ++page) {
         frame.SetCropStep(OrdToEnum<TCropState>(page));
-        ok = Save(frame.RightPanel, output + QStringLiteral("/crop-page-%1.png").arg(page)) && ok;
+        ok = Save(frame.findChild<QWidget*>("RightPanel"), output + QStringLiteral("/crop-page-%1.png").arg(page)) && ok;
         if (page == 2)
             ok = Save(&frame, output + "/crop-frame-2.png") && ok;
     }
 
-    frame.IDFrame->SetImgRotationAngle(frame.IDFrame->ImgRotationAngle() + 1.5);
+    frame.IDFrame()->SetImgRotationAngle(frame.IDFrame()->ImgRotationAngle() + 1.5);
     frame.SetCropStep(TCropState::csCropped);
-    frame.IDFrame->SetState(TIDFrameState::idfsNormal);
+    frame.IDFrame()->SetState(TIDFrameState::idfsNormal);
     frame.SetModuleState(TPassportModuleState::pmsEdit);
-    ok = Save(frame.RightPanel, output + "/adjust-closed.png") && ok;
+    ok = Save(frame.findChild<QWidget*>("RightPanel"), output + "/adjust-closed.png") && ok;
     const std::pair<TSmartButton*, const char*> folds[] = {
         {frame.AdjustPage()->findChild<TSmartButton*>("LevelsBtn"), "levels"},         {frame.AdjustPage()->findChild<TSmartButton*>("HslBtn"), "hsl"},         {frame.AdjustPage()->findChild<TSmartButton*>("ColorBalanceBtn"), "colour"},
         {frame.AdjustPage()->findChild<TSmartButton*>("BrigContrBtn"), "brightness"}, {frame.AdjustPage()->findChild<TSmartButton*>("ImproveBtn"), "improve"}, {frame.AdjustPage()->findChild<TSmartButton*>("BackgndBtn"), "background"}};
     for (const auto& [button, name] : folds) {
         button->SetDown(true);
         frame.AdjustPage()->PanelOpenCloseChange(button);
-        ok = Save(frame.RightPanel, output + QStringLiteral("/adjust-%1.png").arg(QLatin1String(name))) && ok;
+        ok = Save(frame.findChild<QWidget*>("RightPanel"), output + QStringLiteral("/adjust-%1.png").arg(QLatin1String(name))) && ok;
     }
     frame.AdjustPage()->BackgndNextBtnClick();
     ok = Save(&frame, output + "/background-trace.png") && ok;

@@ -3,6 +3,7 @@
 #include "app/workarea/Brisolt.PageHost.h"
 #include "engine/crop/ID.Module.h"
 #include "engine/adjust/Adjust.Frame.h"
+#include "engine/adjust/Adjust.Handoff.h"
 #include "engine/adjust/Adjust.Module.h"
 #include "engine/adjust/Background.Module.h"
 #include "kit/Corvadine.Dialogs.h"
@@ -202,6 +203,16 @@ void TAdjustPage::Enter(TIDModule& crop)
 void TAdjustPage::Reset()
 {
     FAdjustFrame1->Reset();
+}
+
+bool TAdjustPage::PictureChanged() const
+{
+    return FAdjustFrame1->Module && FAdjustFrame1->Module->UpdateNecessary();
+}
+
+void TAdjustPage::ReturnPictureTo(TIDModule& crop)
+{
+    ReturnAdjustedPicture(*FAdjustFrame1->Module, crop);
 }
 
 void TAdjustPage::BuildMenu(QWidget* holder)

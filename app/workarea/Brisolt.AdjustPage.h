@@ -44,6 +44,10 @@ public:
     void Enter(TIDModule& crop);
     // Forgets the picture of the last composition.
     void Reset();
+    // The adjustments changed since the photo was last made.
+    bool PictureChanged() const;
+    // Hands the adjusted picture back to the crop.
+    void ReturnPictureTo(TIDModule& crop);
     // The values to keep in the settings.
     TAdjustPanelSettings AdjustSettings() const;
 

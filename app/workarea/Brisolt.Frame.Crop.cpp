@@ -27,7 +27,7 @@ constexpr int kCopyDpi = 300;
 void TBrisoltFrame::SetCropStep(TCropState Value)
 {
     FCropPage->ShowPage(Value);
-    TIDModule* crop = IDFrame->IDModule();
+    TIDModule* crop = FIDFrame->IDModule();
     switch (Value) {
     case CS::csCropped:
         ShowStepPanels(true);
@@ -39,8 +39,8 @@ void TBrisoltFrame::SetCropStep(TCropState Value)
         IDTypePanel->setEnabled(false);
         crop->SetGuidelineDrawable(true);
         CropPanel->show();
-        IDFrame->SetState(FS::idfsRotation);
-        IDFrame->update();
+        FIDFrame->SetState(FS::idfsRotation);
+        FIDFrame->update();
         break;
     case CS::csLeftEye:
         if (crop->Layers().count() > TIDModule::kPictureLayer) {
@@ -51,7 +51,7 @@ void TBrisoltFrame::SetCropStep(TCropState Value)
         }
         crop->ClearMask();
         crop->SetGuidelineDrawable(true);
-        IDFrame->SetState(FS::idfsLeftEyeSel);
+        FIDFrame->SetState(FS::idfsLeftEyeSel);
         break;
     case CS::csRightEye:
     case CS::csHeadTop:
@@ -89,15 +89,15 @@ void TBrisoltFrame::OnCropStateChange(TIDFrameState CropState)
     if (CropState == FS::idfsNormal && FInComposing) {
         // The last point of the manual crop is placed: the measures now belong
         // to the new crop.
-        IDFrame->UpdateFacialArea();
-        IDFrame->UpdateHeadSize();
-        IDFrame->UpdateEyesDistance();
+        FIDFrame->UpdateFacialArea();
+        FIDFrame->UpdateHeadSize();
+        FIDFrame->UpdateEyesDistance();
     }
 }
 
 void TBrisoltFrame::GoNextClick()
 {
-    TIDModule* crop = IDFrame->IDModule();
+    TIDModule* crop = FIDFrame->IDModule();
     crop->FixRotation();
     BusyScope busy(*this);
     try {
@@ -108,8 +108,8 @@ void TBrisoltFrame::GoNextClick()
         const int dpi = FIDInfo.DpiResolution > 0 && FIDInfo.DpiResolution <= 65535 ? FIDInfo.DpiResolution : kCopyDpi;
         WriteStraightenedCopy(crop->Layers().layer(0).bitmap, copy, dpi);
         FCurrentFileName = copy;
-        IDFrame->InitializeAuto(FCurrentFileName);
-        IDFrame->SetState(FS::idfsNormal);
+        FIDFrame->InitializeAuto(FCurrentFileName);
+        FIDFrame->SetState(FS::idfsNormal);
         ShowStatePages(1, 0);
         MarkStep(TPassportModuleState::pmsCrop);
         FInComposing = true;
@@ -137,7 +137,7 @@ void TBrisoltFrame::GoNextClick()
 // eyes, head and chin out (the rotation page is not shown again).
 void TBrisoltFrame::OfferPointingSteps()
 {
-    IDFrame->IDModule()->ClearMask();
+    FIDFrame->IDModule()->ClearMask();
     const int answer =
         ShowMessageDialog(SFaceNotRecognized(), TMsgDlgType::mtWarning, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, true);
     if (answer == mrYes) {
@@ -152,7 +152,7 @@ void TBrisoltFrame::OfferPointingSteps()
 void TBrisoltFrame::GoBackClick(int Tag)
 {
     SetCropStep(OrdToEnum<TCropState>(Tag));
-    IDFrame->SetState(ViewStateOfBackTag(Tag));
-    IDFrame->update();
+    FIDFrame->SetState(ViewStateOfBackTag(Tag));
+    FIDFrame->update();
 }
 

@@ -11,22 +11,12 @@
 #include "kit/ErrorBoundary.h"
 #include "app/compare/ComparePicturesList.Frame.h"
 #include "app/rules/ID.Management.Form.h"
-#include "engine/adjust/Adjust.Frame.h"
-#include "engine/adjust/Adjust.Handoff.h"
-#include "engine/adjust/Adjust.Module.h"
 #include "engine/crop/ID.Frame.h"
 #include "engine/crop/ID.Module.h"
-#include "engine/layout/Layout.Frame.h"
-#include "engine/layout/Layout.Module.h"
-#include "engine/rules/Brisolt.ThumbnailView.h"
-#include "kit/Brisolt.Common.h"
 #include "kit/Brisolt.Lang.h"
 #include "kit/Corvadine.Dialogs.h"
-#include "kit/Corvadine.Interceptors.h"
-#include "kit/KitShared.h"
 #include "kit/PageParts.h"
 #include "kit/SmartButton.h"
-#include "platform/views/LayerView.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -199,16 +189,16 @@ bool TBrisoltFrame::EnsureRule()
 // measures follow the new geometry, and the step stays as it is.
 void TBrisoltFrame::ApplyRuleToComposition()
 {
-    TIDModule* crop = IDFrame->IDModule();
+    TIDModule* crop = FIDFrame->IDModule();
     crop->SetIDInformation(FIDInfo);
     // While the points are still being marked by hand there is no crop to
     // shade yet; the wizard's last point draws it with the new rule.
-    if (IDFrame->State() == TIDFrameState::idfsNormal)
+    if (FIDFrame->State() == TIDFrameState::idfsNormal)
         crop->UpdateMask();
     FCropPage->ApplyRuleToPreview(FIDInfo);
-    IDFrame->UpdateFacialArea();
-    IDFrame->UpdateHeadSize();
-    IDFrame->UpdateEyesDistance();
+    FIDFrame->UpdateFacialArea();
+    FIDFrame->UpdateHeadSize();
+    FIDFrame->UpdateEyesDistance();
     FCropPage->ShowLegendFor(FIDInfo);
 }
 
@@ -255,7 +245,7 @@ void TBrisoltFrame::SetModuleState(TPassportModuleState Value)
         CenterPageControl->setCurrentIndex(static_cast<int>(FSourcesPanel->SelectionMode()));
         MarkStep(Value);
         ShowIDTypeInfo();
-        IDFrame->IDModule()->ResetImageEnVect();
+        FIDFrame->IDModule()->ResetImageEnVect();
         break;
     }
     case S::pmsSelectID: {
@@ -266,7 +256,7 @@ void TBrisoltFrame::SetModuleState(TPassportModuleState Value)
         break;
     }
     case S::pmsCrop:
-        IDFrame->IDModule()->SetGuidelineDrawable(true);
+        FIDFrame->IDModule()->SetGuidelineDrawable(true);
         if (FCropState == TCropState::csCropped) {
             ShowStatePages(1, 0);
             MarkStep(Value);
@@ -292,9 +282,9 @@ void TBrisoltFrame::AutomaticCrop()
     BusyScope busy(*this);
     try {
         SetCropStep(TCropState::csNone);
-        IDFrame->IDModule()->SetIDInformation(FIDInfo);
-        IDFrame->InitializeAuto(FCurrentFileName);
-        IDFrame->SetState(TIDFrameState::idfsNormal);
+        FIDFrame->IDModule()->SetIDInformation(FIDInfo);
+        FIDFrame->InitializeAuto(FCurrentFileName);
+        FIDFrame->SetState(TIDFrameState::idfsNormal);
         ShowStatePages(1, 0);
         MarkStep(S::pmsCrop);
         FInComposing = true;
@@ -332,7 +322,7 @@ void TBrisoltFrame::CropFailed(const std::exception_ptr& Failure)
 // The face was not found as the rule needs it: the user may crop by hand.
 void TBrisoltFrame::OfferManualCrop()
 {
-    IDFrame->IDModule()->ClearMask();
+    FIDFrame->IDModule()->ClearMask();
     const int answer = ShowMessageDialog(SFaceNotRecognized(), TMsgDlgType::mtWarning,
                                          {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, true);
     if (answer == mrYes) {
@@ -348,8 +338,8 @@ void TBrisoltFrame::OfferManualCrop()
 void TBrisoltFrame::ReturnFromAdjust()
 {
     if (FAdjustPage)
-        ReturnAdjustedPicture(*FAdjustPage->AdjustFrame1()->Module, *IDFrame->IDModule());
-    IDFrame->update();
+        FAdjustPage->ReturnPictureTo(*FIDFrame->IDModule());
+    FIDFrame->update();
 }
 
 void TBrisoltFrame::EnterAdjustStep()
@@ -357,7 +347,7 @@ void TBrisoltFrame::EnterAdjustStep()
     TAdjustPage* page = AdjustPage();
     BusyScope busy(*this);
     ShowStatePages(2, 2);
-    page->Enter(*IDFrame->IDModule());
+    page->Enter(*FIDFrame->IDModule());
 }
 
 void TBrisoltFrame::TabChange(QObject* Sender)
@@ -397,7 +387,7 @@ void TBrisoltFrame::MViewDblClick()
     if (FSourcesPanel->SelectionMode() == TSelectionMode::smComparePict) {
         // Adding to the comparison grid leaves a composition under way alone.
         CenterPageControl->setCurrentIndex(1);
-        ComparePicturesFrame->AddPicture(file);
+        FComparePicturesFrame->AddPicture(file);
         return;
     }
     if (FInComposing) {
@@ -405,8 +395,8 @@ void TBrisoltFrame::MViewDblClick()
                               true) != mrYes)
             return;
         FInComposing = false;
-        IDFrame->SetState(TIDFrameState::idfsNone);
-        IDFrame->IDModule()->ClearMask();
+        FIDFrame->SetState(TIDFrameState::idfsNone);
+        FIDFrame->IDModule()->ClearMask();
         FState = S::pmsSelImg;
     }
     ComposeFrom(file);
@@ -421,11 +411,11 @@ void TBrisoltFrame::ComparePicturesNextClick()
         return;
     BusyScope busy(*this);
     RightPanel->show();
-    IDFrame->IDModule()->SetIDInformation(FIDInfo);
+    FIDFrame->IDModule()->SetIDInformation(FIDInfo);
     // Through the ID Type step, so that the crop runs again even when the work
     // area already shows the crop step.
     SetModuleState(S::pmsSelectID);
-    FCurrentFileName = ComparePicturesFrame->FileName();
+    FCurrentFileName = FComparePicturesFrame->FileName();
     FCropState = TCropState::csNone;
     if (FAdjustPage)
         FAdjustPage->Reset();

@@ -5,20 +5,13 @@
 #include "app/workarea/Brisolt.LayoutPage.h"
 #include "app/workarea/Brisolt.SourcesPanel.h"
 #include "app/compare/ComparePicturesList.Frame.h"
-#include "engine/adjust/Adjust.Frame.h"
-#include "engine/adjust/Adjust.Module.h"
 #include "engine/crop/ID.Frame.h"
 #include "engine/crop/ID.Module.h"
-#include "engine/rules/Brisolt.ThumbnailView.h"
 #include "kit/Corvadine.Dialogs.h"
 #include "kit/Corvadine.Interceptors.h"
 #include "kit/ErrorBoundary.h"
-#include "kit/KitShared.h"
-#include "kit/PageParts.h"
 #include "kit/PageParts.h"
 #include "kit/SmartButton.h"
-#include "platform/shell/FolderTree.h"
-#include "platform/views/LayerView.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -42,9 +35,10 @@ QTimer* Timer(QObject* owner, int interval)
     return timer;
 }
 
-TSmartButton* TopButton(QWidget* parent, const QString& caption, int width)
+TSmartButton* TopButton(QWidget* parent, const QString& caption, int width, const char* name)
 {
     auto* button = new TSmartButton(parent);
+    button->setObjectName(QLatin1String(name));
     button->SetCaption(caption);
     button->setFixedSize(width, 40);
     button->LabelInner()->setAlignment(Qt::AlignCenter);
@@ -83,15 +77,15 @@ TBrisoltFrame::TBrisoltFrame(QWidget* AOwner, TVolumeSource volumes)
 
 TBrisoltFrame::~TBrisoltFrame()
 {
-    LoadIDTimer->stop();
+    FLoadIDTimer->stop();
     // The layout page hands its views back to the module, which goes first.
     delete std::exchange(FLayoutPage, nullptr);
     // The crop view's events call back into this frame; they die with it.
-    IDFrame->OnFacialAreaChange = nullptr;
-    IDFrame->OnHeadSizeChange = nullptr;
-    IDFrame->OnEyesDistanceChange = nullptr;
-    IDFrame->OnCropStateChange = nullptr;
-    IDFrame->OnMarkRefused = nullptr;
+    FIDFrame->OnFacialAreaChange = nullptr;
+    FIDFrame->OnHeadSizeChange = nullptr;
+    FIDFrame->OnEyesDistanceChange = nullptr;
+    FIDFrame->OnCropStateChange = nullptr;
+    FIDFrame->OnMarkRefused = nullptr;
     FModule.reset();
 
     EmptyTempFolder();
@@ -105,8 +99,8 @@ TBrisoltFrame::~TBrisoltFrame()
 
 void TBrisoltFrame::BuildTimers()
 {
-    LoadIDTimer = Timer(this, 500);
-    connect(LoadIDTimer, &QTimer::timeout, this, Guarded([this] { LoadIDTimerTimer(); }));
+    FLoadIDTimer = Timer(this, 500);
+    connect(FLoadIDTimer, &QTimer::timeout, this, Guarded([this] { LoadIDTimerTimer(); }));
 }
 
 void TBrisoltFrame::BuildTopPanel()
@@ -119,28 +113,31 @@ void TBrisoltFrame::BuildTopPanel()
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
 
-    MenuBtn = TopButton(TopPanel, QStringLiteral("\u2630"), 52);
-    MenuBtn->SetStyle(TButtonStyle::bsCheck);
+    FMenuBtn = TopButton(TopPanel, QStringLiteral("\u2630"), 52, "MenuBtn");
+    FMenuBtn->SetStyle(TButtonStyle::bsCheck);
     OrderIdCaption = new QLabel(tr("ORDER ID:"), TopPanel);
     OrderIdCaption->hide();
     OrderIdLabel = new QLabel(TopPanel);
     CustomerNameLabel = new QLabel(TopPanel);
+    OrderIdCaption->setObjectName(QStringLiteral("OrderIdCaption"));
+    OrderIdLabel->setObjectName(QStringLiteral("OrderIdLabel"));
+    CustomerNameLabel->setObjectName(QStringLiteral("CustomerNameLabel"));
     for (QLabel* label : {OrderIdCaption, OrderIdLabel, CustomerNameLabel}) {
         label->setStyleSheet(QStringLiteral("color: white"));
         label->setFont(KitFontPx(TKitFace::kfRegular, 14));
     }
-    MinimizeBtn = TopButton(TopPanel, QStringLiteral("\u2013"), 41);
-    XBtn = TopButton(TopPanel, QStringLiteral("\u2715"), 41);
+    FMinimizeBtn = TopButton(TopPanel, QStringLiteral("\u2013"), 41, "MinimizeBtn");
+    XBtn = TopButton(TopPanel, QStringLiteral("\u2715"), 41, "XBtn");
     XBtn->OnClick = [this](QObject*) { Guarded([this] { ExitBtnClick(); })(); };
 
-    row->addWidget(MenuBtn);
+    row->addWidget(FMenuBtn);
     row->addSpacing(12);
     row->addWidget(OrderIdCaption);
     row->addWidget(OrderIdLabel);
     row->addSpacing(24);
     row->addWidget(CustomerNameLabel);
     row->addStretch(1);
-    row->addWidget(MinimizeBtn);
+    row->addWidget(FMinimizeBtn);
     row->addWidget(XBtn);
 }
 
@@ -203,17 +200,18 @@ void TBrisoltFrame::BuildCenterPages()
     auto* cropMargin = new QVBoxLayout(CroppingTS);
     cropMargin->setContentsMargins(10, 10, 10, 10);
     SetKitBackground(CroppingTS, 0xC9C9C9);
-    IDFrame = new TIDFrame(CroppingTS);
-    cropMargin->addWidget(IDFrame);
+    FIDFrame = new TIDFrame(CroppingTS);
+    FIDFrame->setObjectName(QStringLiteral("IDFrame"));
+    cropMargin->addWidget(FIDFrame);
 
     auto* compareFill = new QVBoxLayout(ComparePictureTS);
     compareFill->setContentsMargins(0, 0, 0, 0);
-    ComparePicturesFrame = new TComparePicturesListFrame(ComparePictureTS);
-    ComparePicturesFrame->setObjectName(QStringLiteral("ComparePicturesFrame"));
-    ComparePicturesFrame->OnNextClick = Guarded([this] { ComparePicturesNextClick(); });
-    compareFill->addWidget(ComparePicturesFrame);
+    FComparePicturesFrame = new TComparePicturesListFrame(ComparePictureTS);
+    FComparePicturesFrame->setObjectName(QStringLiteral("ComparePicturesFrame"));
+    FComparePicturesFrame->OnNextClick = Guarded([this] { ComparePicturesNextClick(); });
+    compareFill->addWidget(FComparePicturesFrame);
 
-    FCropPage = new TCropPage(*this, CropTS, *IDFrame);
+    FCropPage = new TCropPage(*this, CropTS, *FIDFrame);
     FCropPage->OnNextClick = Guarded([this] { GoNextClick(); });
     FCropPage->OnBackClick = [this](int tag) { Guarded([this, tag] { GoBackClick(tag); })(); };
 }
@@ -227,8 +225,8 @@ void TBrisoltFrame::WireModules()
     FSourcesPanel->OnPictureDoubleClick = Guarded([this] { MViewDblClick(); });
 
     // The crop page shows the view's measures; the work area follows its states.
-    IDFrame->OnCropStateChange = [this](TIDFrameState state) { OnCropStateChange(state); };
-    IDFrame->OnMarkRefused = [](TMarkFault fault) {
+    FIDFrame->OnCropStateChange = [this](TIDFrameState state) { OnCropStateChange(state); };
+    FIDFrame->OnMarkRefused = [](TMarkFault fault) {
         ShowMessageDialog(MarkFaultText(fault), TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK}, true);
     };
 }
@@ -246,13 +244,13 @@ void TBrisoltFrame::Initialize()
     if (FLayoutPage)
         FLayoutPage->ConnectRules();
     FInitialized = true;
-    if (!LoadIDTimer->isActive())
-        LoadIDTimer->start();
+    if (!FLoadIDTimer->isActive())
+        FLoadIDTimer->start();
 }
 
 void TBrisoltFrame::LoadIDTimerTimer()
 {
-    LoadIDTimer->stop();
+    FLoadIDTimer->stop();
     FRuleInUse = FModule->LoadIDInfo(FIDInfo.ID, FIDInfo);
     if (FRuleInUse)
         SetModuleState(TPassportModuleState::pmsSelImg);
@@ -380,16 +378,15 @@ void TBrisoltFrame::EnterLayoutStep()
 
 bool TBrisoltFrame::PhotoOutOfDate() const
 {
-    const bool cropChanged = IDFrame->IDModule() && IDFrame->IDModule()->UpdateNecessary();
-    const bool adjustChanged =
-        FAdjustPage && FAdjustPage->AdjustFrame1()->Module && FAdjustPage->AdjustFrame1()->Module->UpdateNecessary();
+    const bool cropChanged = FIDFrame->IDModule() && FIDFrame->IDModule()->UpdateNecessary();
+    const bool adjustChanged = FAdjustPage && FAdjustPage->PictureChanged();
     return cropChanged || adjustChanged;
 }
 
 void TBrisoltFrame::ShowPhotoIn(platform::LayerView* view)
 {
-    if (IDFrame->IDModule())
-        IDFrame->IDModule()->ExportIDForPreview(view);
+    if (FIDFrame->IDModule())
+        FIDFrame->IDModule()->ExportIDForPreview(view);
 }
 
 // ---- The sources panel's properties ----

@@ -155,49 +155,12 @@ public:
     // missing, and a new file name in it; start and close empty the folder.
     QString NewTempFileName(const QString& suffix);
 
-    // ---- Form: top bar and columns (Brisolt.Frame.cpp) ----
-    QWidget* TopPanel = nullptr;
-    TSmartButton* MenuBtn = nullptr;
-    QLabel* OrderIdCaption = nullptr;
-    QLabel* OrderIdLabel = nullptr;
-    QLabel* CustomerNameLabel = nullptr;
-    TSmartButton* MinimizeBtn = nullptr;
-    TSmartButton* XBtn = nullptr;
-    TSplitter* ColumnLeftSplitter = nullptr;
-    QWidget* LeftPanel = nullptr;
-    QWidget* CenterPanel = nullptr;
-    QWidget* RightPanel = nullptr;
-    QWidget* HeaderPageControlPanel = nullptr;
-    // Pages: IDTypeTS 0, CropTS 1, EditTS 2, LayoutsTS 3.
-    QStackedWidget* StatePageControl = nullptr;
-    QWidget* IDTypeTS = nullptr;
-    QWidget* CropTS = nullptr;
-    QWidget* EditTS = nullptr;
-    QWidget* LayoutsTS = nullptr;
-    // Pages: CroppingTS 0, ComparePictureTS 1 (the TSelectionMode positions), IDEditTS 2, LayoutTS 3.
-    QStackedWidget* CenterPageControl = nullptr;
-    QWidget* CroppingTS = nullptr;
-    QWidget* ComparePictureTS = nullptr;
-    QWidget* IDEditTS = nullptr;
-    QWidget* LayoutTS = nullptr;
-    TIDFrame* IDFrame = nullptr;
-    TComparePicturesListFrame* ComparePicturesFrame = nullptr;
-
-    QTimer* LoadIDTimer = nullptr;
-
-    // ---- Form: step buttons and ID Type page (Brisolt.Frame.Steps.cpp) ----
-    QWidget* IDTypePanel = nullptr;
-    QWidget* CropPanel = nullptr;
-    QWidget* AdjustPanel = nullptr;
-    QWidget* LayoutPanel = nullptr;
-    TSmartButton* IDTypeBtn = nullptr;
-    TSmartButton* CropBtn = nullptr;
-    TSmartButton* EditBtn = nullptr;
-    TSmartButton* LayoutBtn = nullptr;
-    QLabel* IDTypeImage = nullptr;
-    QLabel* CropImage = nullptr;
-    QLabel* EditImage = nullptr;
-    QLabel* LayoutImage = nullptr;
+    // The crop view: the composition the steps hand on to one another.
+    TIDFrame* IDFrame() const { return FIDFrame; }
+    TComparePicturesListFrame* ComparePicturesFrame() const { return FComparePicturesFrame; }
+    TSmartButton* MenuBtn() const { return FMenuBtn; }
+    TSmartButton* MinimizeBtn() const { return FMinimizeBtn; }
+    QTimer* LoadIDTimer() const { return FLoadIDTimer; }
 
     // Handlers of this frame's controls, public so that tests and the main
     // window can drive them.
@@ -277,6 +240,50 @@ private:
     void CoverOtherSteps(bool covered, QWidget* below) override;
     void RotateCropPicture() override;
     void EnterLayoutStep();
+
+    // Top bar and columns (Brisolt.Frame.cpp).
+    QWidget* TopPanel = nullptr;
+    TSmartButton* FMenuBtn = nullptr;
+    QLabel* OrderIdCaption = nullptr;
+    QLabel* OrderIdLabel = nullptr;
+    QLabel* CustomerNameLabel = nullptr;
+    TSmartButton* FMinimizeBtn = nullptr;
+    TSmartButton* XBtn = nullptr;
+    TSplitter* ColumnLeftSplitter = nullptr;
+    QWidget* LeftPanel = nullptr;
+    QWidget* CenterPanel = nullptr;
+    QWidget* RightPanel = nullptr;
+    QWidget* HeaderPageControlPanel = nullptr;
+    // Pages: IDTypeTS 0, CropTS 1, EditTS 2, LayoutsTS 3.
+    QStackedWidget* StatePageControl = nullptr;
+    QWidget* IDTypeTS = nullptr;
+    QWidget* CropTS = nullptr;
+    QWidget* EditTS = nullptr;
+    QWidget* LayoutsTS = nullptr;
+    // Pages: CroppingTS 0, ComparePictureTS 1 (the TSelectionMode positions), IDEditTS 2, LayoutTS 3.
+    QStackedWidget* CenterPageControl = nullptr;
+    QWidget* CroppingTS = nullptr;
+    QWidget* ComparePictureTS = nullptr;
+    QWidget* IDEditTS = nullptr;
+    QWidget* LayoutTS = nullptr;
+    TIDFrame* FIDFrame = nullptr;
+    TComparePicturesListFrame* FComparePicturesFrame = nullptr;
+
+    QTimer* FLoadIDTimer = nullptr;
+
+    // The step bar (Brisolt.Frame.Steps.cpp).
+    QWidget* IDTypePanel = nullptr;
+    QWidget* CropPanel = nullptr;
+    QWidget* AdjustPanel = nullptr;
+    QWidget* LayoutPanel = nullptr;
+    TSmartButton* IDTypeBtn = nullptr;
+    TSmartButton* CropBtn = nullptr;
+    TSmartButton* EditBtn = nullptr;
+    TSmartButton* LayoutBtn = nullptr;
+    QLabel* IDTypeImage = nullptr;
+    QLabel* CropImage = nullptr;
+    QLabel* EditImage = nullptr;
+    QLabel* LayoutImage = nullptr;
 
     // Shared.
     std::unique_ptr<TBrisoltModule> FModule;

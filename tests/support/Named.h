@@ -24,4 +24,10 @@ W* Named(const QObject* root, const char* name)
     return Named<W>(root, QString::fromLatin1(name));
 }
 
+template <typename W>
+W* Named(const QObject& root, const char* name)
+{
+    return Named<W>(&root, QString::fromLatin1(name));
+}
+
 } // namespace testsupport

@@ -100,7 +100,7 @@ protected:
     {
         ModalWatch selector;
         selector.when<TIDManagementForm>([=, this](TIDManagementForm& form) { chooseRule(form, country, document); });
-        Click(area().IDTypeBtn);
+        Click(testsupport::Named<TSmartButton>(area(), "IDTypeBtn"));
         QTest::qWait(100);
         Click(testsupport::Named<TButton>(area().IDTypePage(), "SelectIDBtn"));
         ASSERT_TRUE(QTest::qWaitFor([&] { return selector.done() && !area().Busy(); }, 20000));
@@ -163,8 +163,8 @@ TEST_F(CounterDay, ThreeOrdersInARowEachExportedAtItsRulesSize)
     compose(QStringLiteral("london_002.jpg"));
     ASSERT_EQ(area().State(), S::pmsCrop);
     Shot(program->window(), "day-1-crop");
-    step(area().EditBtn);
-    step(area().LayoutBtn);
+    step(testsupport::Named<TSmartButton>(area(), "EditBtn"));
+    step(testsupport::Named<TSmartButton>(area(), "LayoutBtn"));
     Shot(program->window(), "day-1-layout");
     EXPECT_EQ(exportBoth(), QStringLiteral("Order#0001"));
     testsupport::JpegFacts photo = testsupport::ProbeJpeg(out.filePath(QStringLiteral("Order#0001-single.jpg")));
@@ -176,9 +176,9 @@ TEST_F(CounterDay, ThreeOrdersInARowEachExportedAtItsRulesSize)
     compose(QStringLiteral("london_003.jpg"));
     ASSERT_EQ(area().State(), S::pmsCrop);
     Shot(program->window(), "day-2-crop");
-    step(area().EditBtn);
-    step(area().CropBtn);
-    step(area().LayoutBtn);
+    step(testsupport::Named<TSmartButton>(area(), "EditBtn"));
+    step(testsupport::Named<TSmartButton>(area(), "CropBtn"));
+    step(testsupport::Named<TSmartButton>(area(), "LayoutBtn"));
     Shot(program->window(), "day-2-layout");
     EXPECT_EQ(exportBoth(), QStringLiteral("Order#0002"));
     photo = testsupport::ProbeJpeg(out.filePath(QStringLiteral("Order#0002-single.jpg")));
@@ -187,10 +187,10 @@ TEST_F(CounterDay, ThreeOrdersInARowEachExportedAtItsRulesSize)
     // Third person: the rule changed back to Germany while in the layout step.
     compose(QStringLiteral("london_004.jpg"));
     ASSERT_EQ(area().State(), S::pmsCrop);
-    step(area().LayoutBtn);
+    step(testsupport::Named<TSmartButton>(area(), "LayoutBtn"));
     changeRule(QStringLiteral("Germany"), QStringLiteral("Passport"));
     Shot(program->window(), "day-3-rule-changed");
-    step(area().LayoutBtn);
+    step(testsupport::Named<TSmartButton>(area(), "LayoutBtn"));
     Shot(program->window(), "day-3-layout");
     EXPECT_EQ(exportBoth(), QStringLiteral("Order#0003"));
     photo = testsupport::ProbeJpeg(out.filePath(QStringLiteral("Order#0003-single.jpg")));
@@ -254,7 +254,7 @@ TEST_F(CounterDay, OddPicturesAreCroppedAtTheRulesSize)
         Shot(program->window(), QStringLiteral("odd-%1").arg(QString::fromLatin1(file)));
         ASSERT_EQ(area().State(), S::pmsCrop);
         EXPECT_EQ(area().CropState(), TCropState::csCropped);
-        step(area().LayoutBtn);
+        step(testsupport::Named<TSmartButton>(area(), "LayoutBtn"));
         const QString name = exportBoth();
         EXPECT_EQ(name, QStringLiteral("Order#%1").arg(++order, 4, 10, QLatin1Char('0')));
         const testsupport::JpegFacts photo = testsupport::ProbeJpeg(out.filePath(name + QStringLiteral("-single.jpg")));
@@ -270,12 +270,12 @@ TEST_F(CounterDay, APictureChosenAmongSeveralInTheComparisonReplacesTheCompositi
     load();
     compose(QStringLiteral("london_002.jpg"));
     ASSERT_EQ(area().State(), S::pmsCrop);
-    step(area().LayoutBtn);
+    step(testsupport::Named<TSmartButton>(area(), "LayoutBtn"));
 
     Click(testsupport::Named<TSmartButton>(area().SourcesPanel(), "ComparePictBtn"));
     for (const char* name : {"london_003.jpg", "london_004.jpg", "london_002.jpg"})
         compose(QString::fromLatin1(name));
-    TComparePicturesListFrame& grid = *area().ComparePicturesFrame;
+    TComparePicturesListFrame& grid = *area().ComparePicturesFrame();
     ASSERT_EQ(grid.PictureFrames().Count(), 3);
     EXPECT_EQ(area().State(), S::pmsProduce) << "adding to the comparison leaves the composition alone";
     Shot(program->window(), "compare-three");
@@ -289,7 +289,7 @@ TEST_F(CounterDay, APictureChosenAmongSeveralInTheComparisonReplacesTheCompositi
     EXPECT_EQ(area().CurrentFileName(), pictures.filePath(QStringLiteral("london_004.jpg")));
     ASSERT_EQ(area().State(), S::pmsCrop);
     Shot(program->window(), "compare-composed");
-    step(area().LayoutBtn);
+    step(testsupport::Named<TSmartButton>(area(), "LayoutBtn"));
     const QString name = exportBoth();
     const testsupport::JpegFacts photo = testsupport::ProbeJpeg(out.filePath(name + QStringLiteral("-single.jpg")));
     EXPECT_EQ(photo.pixels.size(), QSize(600, 600));
@@ -304,7 +304,7 @@ TEST_F(CounterDay, ASavedLayoutOutlivesARestartAndADeletedOneIsGone)
     start(QStringLiteral("Germany"), QStringLiteral("Passport"));
     load();
     compose(QStringLiteral("london_002.jpg"));
-    step(area().LayoutBtn);
+    step(testsupport::Named<TSmartButton>(area(), "LayoutBtn"));
     ASSERT_TRUE(Choose(testsupport::Named<TComboBox>(area().LayoutPage(), "LayoutNameCB"), QStringLiteral("Band 152 mm - 8 photos")));
     ASSERT_TRUE(Choose(testsupport::Named<TComboBox>(area().LayoutPage(), "LayoutNameCB"), SNewLayout()));
     for (int i = 0; i < 2; ++i)
@@ -322,7 +322,7 @@ TEST_F(CounterDay, ASavedLayoutOutlivesARestartAndADeletedOneIsGone)
         Click(testsupport::Named<TButton>(area().SourcesPanel(), "LoadImageBtn"));
         ASSERT_TRUE(QTest::qWaitFor([&] { return area().SourcesPanel()->MView()->imageCount() == 1 && !area().Busy(); }, 10000));
         compose(QStringLiteral("london_002.jpg"));
-        step(area().LayoutBtn);
+        step(testsupport::Named<TSmartButton>(area(), "LayoutBtn"));
     };
     restartInTheLayoutStep();
     ASSERT_TRUE(Choose(testsupport::Named<TComboBox>(area().LayoutPage(), "LayoutNameCB"), mine));
@@ -365,7 +365,7 @@ TEST_F(CounterDay, RulesInInchesAndInPixelsGiveTheirPhotoAndHeadSizes)
     start(QStringLiteral("United States"), QStringLiteral("Passport"));
     load();
     compose(QStringLiteral("london_003.jpg"));
-    step(area().LayoutBtn);
+    step(testsupport::Named<TSmartButton>(area(), "LayoutBtn"));
     QString name = exportBoth();
     testsupport::JpegFacts photo = testsupport::ProbeJpeg(out.filePath(name + QStringLiteral("-single.jpg")));
     ASSERT_EQ(photo.pixels.size(), QSize(600, 600));
@@ -386,14 +386,14 @@ TEST_F(CounterDay, RulesInInchesAndInPixelsGiveTheirPhotoAndHeadSizes)
         Click(form.SaveBtn);
         Click(form.SelectIDBtn);
     });
-    Click(area().IDTypeBtn);
+    Click(testsupport::Named<TSmartButton>(area(), "IDTypeBtn"));
     Click(testsupport::Named<TButton>(area().IDTypePage(), "SelectIDBtn"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return selector.done() && !area().Busy(); }, 20000));
     const TIDInformation pixels = area().IDInfo();
     ASSERT_EQ(pixels.UnitMeasure_ID, TUnitOfMeasure::uomPixel);
     Shot(program->window(), "pixel-rule-chosen");
     compose(QStringLiteral("london_003.jpg"));
-    step(area().LayoutBtn);
+    step(testsupport::Named<TSmartButton>(area(), "LayoutBtn"));
     name = exportBoth();
     photo = testsupport::ProbeJpeg(out.filePath(name + QStringLiteral("-single.jpg")));
     EXPECT_EQ(photo.pixels.size(), QSize(413, 531));
@@ -425,10 +425,10 @@ TEST_F(CounterDay, GoingBackToTheCropKeepsTheAdjustment)
     start(QStringLiteral("Germany"), QStringLiteral("Passport"));
     load();
     compose(QStringLiteral("london_002.jpg"));
-    step(area().LayoutBtn);
+    step(testsupport::Named<TSmartButton>(area(), "LayoutBtn"));
     const double plain = MeanGreyOf(testsupport::ProbeJpeg(out.filePath(exportBoth() + "-single.jpg")).pixels);
 
-    step(area().EditBtn);
+    step(testsupport::Named<TSmartButton>(area(), "EditBtn"));
     if (!testsupport::Named<TSmartButton>(area().AdjustPage(), "BrigContrBtn")->Down())
         Click(testsupport::Named<TSmartButton>(area().AdjustPage(), "BrigContrBtn"));
     testsupport::Named<TTrackBar>(area().AdjustPage(), "BrigTrackBar")->setFocus();
@@ -436,19 +436,19 @@ TEST_F(CounterDay, GoingBackToTheCropKeepsTheAdjustment)
         QTest::keyClick(testsupport::Named<TTrackBar>(area().AdjustPage(), "BrigTrackBar"), Qt::Key_PageUp);
     const int brightness = testsupport::Named<TTrackBar>(area().AdjustPage(), "BrigTrackBar")->value();
     ASSERT_GT(brightness, 0);
-    step(area().CropBtn);
+    step(testsupport::Named<TSmartButton>(area(), "CropBtn"));
     Click(testsupport::Named<TButton>(area().CropPage(), "AngleUpBtn"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !area().Busy(); }, 20000));
     Shot(program->window(), "back-to-crop");
-    step(area().LayoutBtn);
+    step(testsupport::Named<TSmartButton>(area(), "LayoutBtn"));
     Shot(program->window(), "back-then-layout");
     EXPECT_EQ(testsupport::Named<TTrackBar>(area().AdjustPage(), "BrigTrackBar")->value(), brightness);
     const double brighter = MeanGreyOf(testsupport::ProbeJpeg(out.filePath(exportBoth() + "-single.jpg")).pixels);
     EXPECT_GT(brighter, plain + 0.4 * brightness);
 
-    step(area().EditBtn);
+    step(testsupport::Named<TSmartButton>(area(), "EditBtn"));
     Shot(program->window(), "back-to-adjust");
-    step(area().LayoutBtn);
+    step(testsupport::Named<TSmartButton>(area(), "LayoutBtn"));
     const double again = MeanGreyOf(testsupport::ProbeJpeg(out.filePath(exportBoth() + "-single.jpg")).pixels);
     EXPECT_NEAR(again, brighter, 1.0);
 }
@@ -461,7 +461,7 @@ TEST_F(CounterDay, TheLanguageChosenInTheMenuOutlivesTheClosingWindow)
     start(QStringLiteral("United States"), QStringLiteral("Passport"));
     load();
     const int rule = area().IDInfo().ID;
-    Click(area().MenuBtn);
+    Click(area().MenuBtn());
     ASSERT_TRUE(QTest::qWaitFor([&] { return program->form->MainMenuSplitView()->Opened(); }, 5000));
     QTest::mouseMove(program->form->MainMenuLangBtn());
     program->form->MainMenuBtnMouseEnter(program->form->MainMenuLangBtn());
@@ -485,12 +485,12 @@ TEST_F(CounterDay, ARuleChangedDuringTheAdjustmentGivesTheNewSizeWithTheAdjustme
     load();
     compose(QStringLiteral("london_002.jpg"));
     auto exportedGrey = [this] {
-        step(area().LayoutBtn);
+        step(testsupport::Named<TSmartButton>(area(), "LayoutBtn"));
         const QString name = exportBoth();
         return MeanGreyOf(testsupport::ProbeJpeg(out.filePath(name + "-single.jpg")).pixels);
     };
     const double germanPlain = exportedGrey();
-    step(area().EditBtn);
+    step(testsupport::Named<TSmartButton>(area(), "EditBtn"));
     if (!testsupport::Named<TSmartButton>(area().AdjustPage(), "BrigContrBtn")->Down())
         Click(testsupport::Named<TSmartButton>(area().AdjustPage(), "BrigContrBtn"));
     testsupport::Named<TTrackBar>(area().AdjustPage(), "BrigTrackBar")->setFocus();
@@ -498,9 +498,9 @@ TEST_F(CounterDay, ARuleChangedDuringTheAdjustmentGivesTheNewSizeWithTheAdjustme
         QTest::keyClick(testsupport::Named<TTrackBar>(area().AdjustPage(), "BrigTrackBar"), Qt::Key_PageUp);
     const double germanBrighter = exportedGrey();
 
-    step(area().EditBtn);
+    step(testsupport::Named<TSmartButton>(area(), "EditBtn"));
     changeRule(QStringLiteral("United States"), QStringLiteral("Passport"));
-    step(area().EditBtn);
+    step(testsupport::Named<TSmartButton>(area(), "EditBtn"));
     Shot(program->window(), "rule-changed-in-adjust");
     const double usBrighter = exportedGrey();
     Shot(program->window(), "rule-changed-layout");
@@ -510,7 +510,7 @@ TEST_F(CounterDay, ARuleChangedDuringTheAdjustmentGivesTheNewSizeWithTheAdjustme
     ASSERT_TRUE(measured);
     EXPECT_NEAR((measured->second - measured->first) / 300, area().IDInfo().HeadSize, 0.04);
 
-    step(area().EditBtn);
+    step(testsupport::Named<TSmartButton>(area(), "EditBtn"));
     Click(testsupport::Named<TButton>(area().AdjustPage(), "ResetBrigContrBtn"));
     const double usPlain = exportedGrey();
     EXPECT_NEAR(usBrighter - usPlain, germanBrighter - germanPlain, 3) << "the adjustment, once";
@@ -565,7 +565,7 @@ TEST_F(CounterDay, BrokenPicturesAreRefusedAndTheDayGoesOn)
     EXPECT_EQ(area().CurrentFileName(), pictures.filePath(QStringLiteral("london_002.jpg")));
     EXPECT_EQ(area().CropState(), TCropState::csCropped);
     ASSERT_EQ(area().State(), S::pmsCrop);
-    step(area().LayoutBtn);
+    step(testsupport::Named<TSmartButton>(area(), "LayoutBtn"));
     const testsupport::JpegFacts photo = testsupport::ProbeJpeg(out.filePath(exportBoth() + "-single.jpg"));
     EXPECT_EQ(photo.pixels.size(), QSize(413, 531));
 }
@@ -584,13 +584,13 @@ TEST_F(CounterDay, ARuleChangedInTheMiddleOfTheCropWizard)
     Click(testsupport::Named<TButton>(area().CropPage(), "GoNextBtn"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !area().Busy(); }, 20000));
     ASSERT_EQ(area().CropState(), TCropState::csLeftEye);
-    Click(area().IDFrame->ImageEnVect1, area().IDFrame->ImageEnVect1->rect().center() - QPoint(50, 0));
+    Click(area().IDFrame()->ImageEnVect1, area().IDFrame()->ImageEnVect1->rect().center() - QPoint(50, 0));
     ASSERT_EQ(area().CropState(), TCropState::csRightEye);
     changeRule(QStringLiteral("United States"), QStringLiteral("Passport"));
     Shot(program->window(), "wizard-rule-changed");
     EXPECT_EQ(area().IDInfo().Width, 2);
     // With only one eye marked there is no crop yet to shade around.
-    const platform::LayerStack& layers = area().IDFrame->IDModule()->Layers();
+    const platform::LayerStack& layers = area().IDFrame()->IDModule()->Layers();
     ASSERT_GT(layers.count(), TIDModule::kMaskLayer);
     const QImage shade = layers.layer(TIDModule::kMaskLayer).bitmap.toImage();
     bool shaded = false;
@@ -600,7 +600,7 @@ TEST_F(CounterDay, ARuleChangedInTheMiddleOfTheCropWizard)
     EXPECT_FALSE(shaded) << "a crop mask drawn from half-marked points";
     compose(QStringLiteral("london_002.jpg"));
     ASSERT_EQ(area().CropState(), TCropState::csCropped);
-    step(area().LayoutBtn);
+    step(testsupport::Named<TSmartButton>(area(), "LayoutBtn"));
     const testsupport::JpegFacts photo = testsupport::ProbeJpeg(out.filePath(exportBoth() + "-single.jpg"));
     EXPECT_EQ(photo.pixels.size(), QSize(600, 600));
 }
@@ -613,7 +613,7 @@ TEST_F(CounterDay, AnotherBandGivesASheetOfItsWidth)
     start(QStringLiteral("Germany"), QStringLiteral("Passport"));
     load();
     compose(QStringLiteral("london_002.jpg"));
-    step(area().LayoutBtn);
+    step(testsupport::Named<TSmartButton>(area(), "LayoutBtn"));
     ASSERT_TRUE(Choose(testsupport::Named<TComboBox>(area().LayoutPage(), "LayoutNameCB"), QStringLiteral("Band 152 mm - 8 photos")));
     for (const QString& band : {QStringLiteral("127"), QStringLiteral("102"), QStringLiteral("152")}) {
         SCOPED_TRACE(band.toStdString());
@@ -667,7 +667,7 @@ TEST_F(CounterDay, EachLastingChoiceIsInTheSettingsFileAtOnce)
     EXPECT_EQ(stored("ManagementForm", "ID_Card"), std::to_string(area().IDInfo().ID));
     load();
     compose(QStringLiteral("london_002.jpg"));
-    step(area().LayoutBtn);
+    step(testsupport::Named<TSmartButton>(area(), "LayoutBtn"));
 
     ASSERT_TRUE(Choose(testsupport::Named<TComboBox>(area().LayoutPage(), "LayoutNameCB"), QStringLiteral("Band 152 mm - 8 photos")));
     ASSERT_NE(area().LayoutID(), -1);

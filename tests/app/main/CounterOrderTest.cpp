@@ -312,7 +312,7 @@ protected:
     // The adjust step: the brightness panel opened and its slider moved.
     void adjustBrightness()
     {
-        Click(area().EditBtn);
+        Click(testsupport::Named<TSmartButton>(area(), "EditBtn"));
         ASSERT_EQ(area().State(), S::pmsEdit);
         if (!testsupport::Named<TSmartButton>(area().AdjustPage(), "BrigContrBtn")->Down())
             Click(testsupport::Named<TSmartButton>(area().AdjustPage(), "BrigContrBtn"));
@@ -328,7 +328,7 @@ protected:
     // The layout step with the stored 152 mm band layout chosen in its list.
     void layOutEightCopies()
     {
-        Click(area().LayoutBtn);
+        Click(testsupport::Named<TSmartButton>(area(), "LayoutBtn"));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !area().Busy() && !area().LayoutPage()->OpenLayoutTimer()->isActive(); }, 20000));
         ASSERT_EQ(area().State(), S::pmsProduce);
         ASSERT_TRUE(ChooseInList(testsupport::Named<TComboBox>(area().LayoutPage(), "LayoutNameCB"), kLayout));
@@ -353,7 +353,7 @@ protected:
 
     void exitByTheMainMenu()
     {
-        Click(area().MenuBtn);
+        Click(area().MenuBtn());
         ASSERT_TRUE(QTest::qWaitFor([&] { return program->form->MainMenuSplitView()->Opened(); }, 5000));
         Shot(program->window(), "main-menu");
         Click(program->form->MainMenuExitBtn());
@@ -392,8 +392,8 @@ TEST_F(CounterOrder, PassportFromDetectionToPrintAndExportThenTheSameAfterAResta
     EXPECT_TRUE(answers->asked.isEmpty()) << answers->asked.join("; ").toStdString();
     Shot(program->window(), "cropped");
     const QSize photoSize = IDCardPixelSize(rule);
-    const double eyeRow = EyeRowInPhoto(*area().IDFrame->IDModule(), photoSize.height());
-    const double greyBeforeAdjusting = MeanGrey(CroppedIDPhoto(*area().IDFrame->IDModule()).rgb());
+    const double eyeRow = EyeRowInPhoto(*area().IDFrame()->IDModule(), photoSize.height());
+    const double greyBeforeAdjusting = MeanGrey(CroppedIDPhoto(*area().IDFrame()->IDModule()).rgb());
 
     adjustBrightness();
     layOutEightCopies();
@@ -483,7 +483,7 @@ TEST_F(CounterOrder, PassportFromDetectionToPrintAndExportThenTheSameAfterAResta
     ASSERT_TRUE(QTest::qWaitFor([&] { return area().SourcesPanel()->MView()->imageCount() == 2; }, 10000));
     doubleClickPicture(QStringLiteral("london_003.jpg"));
     ASSERT_EQ(area().State(), S::pmsCrop);
-    Click(area().LayoutBtn);
+    Click(testsupport::Named<TSmartButton>(area(), "LayoutBtn"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !area().Busy() && !area().LayoutPage()->OpenLayoutTimer()->isActive(); }, 20000));
     EXPECT_EQ(testsupport::Named<TComboBox>(area().LayoutPage(), "LayoutNameCB")->currentText(), kLayout);
     EXPECT_EQ(area().LayoutPage()->LayoutFrame1()->Module->NumOfIds(), 8);
@@ -538,8 +538,8 @@ TEST_F(CounterOrder, APictureTheDetectionCannotCropIsFinishedByClicksInTheCropWi
     ASSERT_EQ(area().CropState(), TCropState::csLeftEye);
 
     // The picture is shown scaled: the annotated points in the view's pixels.
-    const platform::LayerView* view = area().IDFrame->ImageEnVect1;
-    const double scale = double(area().IDFrame->IDModule()->Layers().layer(TIDModule::kPictureLayer).bitmap.width())
+    const platform::LayerView* view = area().IDFrame()->ImageEnVect1;
+    const double scale = double(area().IDFrame()->IDModule()->Layers().layer(TIDModule::kPictureLayer).bitmap.width())
                          / QImageReader(pictures.filePath(QStringLiteral("hidden-eyes.jpg"))).size().width();
     auto onScreen = [&](QPointF point) { return view->bitmapToScreen(point * scale).toPoint(); };
     const struct {
@@ -553,9 +553,9 @@ TEST_F(CounterOrder, APictureTheDetectionCannotCropIsFinishedByClicksInTheCropWi
         {points.chin, TCropState::csCropped, "wizard-chin"},
     };
     for (const auto& mark : marks) {
-        QTest::mouseMove(area().IDFrame->ImageEnVect1, onScreen(mark.point));
+        QTest::mouseMove(area().IDFrame()->ImageEnVect1, onScreen(mark.point));
         Shot(program->window(), mark.shot);
-        Click(area().IDFrame->ImageEnVect1, onScreen(mark.point));
+        Click(area().IDFrame()->ImageEnVect1, onScreen(mark.point));
         ASSERT_EQ(area().CropState(), mark.pageAfter) << mark.shot;
     }
     EXPECT_EQ(area().State(), S::pmsCrop);

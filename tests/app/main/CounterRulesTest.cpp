@@ -174,7 +174,7 @@ protected:
     void openSelector()
     {
         if (area().State() != S::pmsSelImg)
-            Click(area().IDTypeBtn);
+            Click(testsupport::Named<TSmartButton>(area(), "IDTypeBtn"));
         ASSERT_TRUE(QTest::qWaitFor([&] { return testsupport::Named<TButton>(area().IDTypePage(), "SelectIDBtn")->isVisible(); }, 5000));
         Click(testsupport::Named<TButton>(area().IDTypePage(), "SelectIDBtn"));
     }
@@ -184,8 +184,8 @@ protected:
     {
         EXPECT_FALSE(area().InComposing());
         EXPECT_EQ(area().CropState(), TCropState::csNone);
-        EXPECT_FALSE(area().CropPanel->isVisible());
-        EXPECT_EQ(std::as_const(*area().IDFrame->IDModule()).Layers().count(), 0);
+        EXPECT_FALSE(testsupport::Named<QWidget>(area(), "CropPanel")->isVisible());
+        EXPECT_EQ(std::as_const(*area().IDFrame()->IDModule()).Layers().count(), 0);
     }
 
     TBrisoltFrame& area() const { return *program->form->BrisoltFrame(); }
@@ -224,7 +224,7 @@ TEST_F(CounterRules, WithoutARuleADoubleClickAsksForOneFirst)
     ASSERT_TRUE(QTest::qWaitFor([&] { return area().CropState() == TCropState::csCropped; }, 20000));
     EXPECT_EQ(area().State(), S::pmsCrop);
     EXPECT_TRUE(area().InComposing());
-    EXPECT_EQ(area().IDFrame->IDModule()->IDInformation().ID, area().IDInfo().ID);
+    EXPECT_EQ(area().IDFrame()->IDModule()->IDInformation().ID, area().IDInfo().ID);
     EXPECT_EQ(area().IDInfo().Name, QStringLiteral("Passport"));
     EXPECT_TRUE(answers.asked.isEmpty()) << answers.asked.join("; ").toStdString();
 }
@@ -281,7 +281,7 @@ TEST_F(CounterRules, DeletingTheRuleInUseAsksForAnotherOne)
             EXPECT_TRUE(area().RuleInUse());
             EXPECT_EQ(testsupport::Named<QLabel>(area().IDTypePage(), "CountryLabel")->text(), QStringLiteral("United States"));
             EXPECT_TRUE(area().InComposing());
-            EXPECT_EQ(area().IDFrame->IDModule()->IDInformation().ID, area().IDInfo().ID);
+            EXPECT_EQ(area().IDFrame()->IDModule()->IDInformation().ID, area().IDInfo().ID);
             EXPECT_NE(area().IDInfo().ID, deleted.ID);
         } else {
             EXPECT_FALSE(area().RuleInUse());

@@ -44,8 +44,8 @@ protected:
         frame.resize(1504, 900);
         frame.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
-        frame.StatePageControl->setCurrentIndex(2);
-        frame.CenterPageControl->setCurrentIndex(2);
+        testsupport::Named<QStackedWidget>(frame, "StatePageControl")->setCurrentIndex(2);
+        testsupport::Named<QStackedWidget>(frame, "CenterPageControl")->setCurrentIndex(2);
     }
     void TearDown() override { SetMessageDialogRunner(previousRunner); }
 
@@ -250,7 +250,7 @@ TEST_F(FrameAdjustPanel, BackgroundWizardInvalidTrace)
     testsupport::Named<TButton>(frame.AdjustPage(), "BackgndStartBtn")->click();
     ASSERT_EQ(frame.AdjustPage()->BackgndState(), TBackgndStep::bsTrace);
     EXPECT_EQ(testsupport::Named<QStackedWidget>(frame.AdjustPage(), "BackgndPageControl")->currentIndex(), 1);
-    EXPECT_FALSE(frame.LeftPanel->isEnabled());
+    EXPECT_FALSE(testsupport::Named<QWidget>(frame, "LeftPanel")->isEnabled());
     EXPECT_FALSE(testsupport::Named<QWidget>(frame.AdjustPage(), "LevelsPanel")->isEnabled());
     EXPECT_FALSE(frame.AdjustPage()->AdjustFrame1()->TopPanel->isEnabled());
     EXPECT_TRUE(testsupport::Named<QWidget>(frame.AdjustPage(), "BackgndPanel")->isEnabled());
@@ -259,16 +259,16 @@ TEST_F(FrameAdjustPanel, BackgroundWizardInvalidTrace)
     EXPECT_EQ(messages, QStringList{QStringLiteral("The head and shoulder profile trace is not complete. Please retry.")});
     EXPECT_EQ(frame.AdjustPage()->BackgndState(), TBackgndStep::bsTrace);
     EXPECT_EQ(testsupport::Named<QStackedWidget>(frame.AdjustPage(), "BackgndPageControl")->currentIndex(), 1);
-    EXPECT_FALSE(frame.LeftPanel->isEnabled());
-    const auto covers = frame.LeftPanel->findChildren<TOverlayForm*>();
+    EXPECT_FALSE(testsupport::Named<QWidget>(frame, "LeftPanel")->isEnabled());
+    const auto covers = testsupport::Named<QWidget>(frame, "LeftPanel")->findChildren<TOverlayForm*>();
     ASSERT_EQ(covers.size(), 1);
     EXPECT_TRUE(covers.front()->isVisible());
-    EXPECT_EQ(covers.front()->geometry(), frame.LeftPanel->rect());
+    EXPECT_EQ(covers.front()->geometry(), testsupport::Named<QWidget>(frame, "LeftPanel")->rect());
 
     testsupport::Named<TButton>(frame.AdjustPage(), "BackgndBack01Btn")->click();
     EXPECT_EQ(frame.AdjustPage()->BackgndState(), TBackgndStep::bsIdle);
     EXPECT_EQ(testsupport::Named<QStackedWidget>(frame.AdjustPage(), "BackgndPageControl")->currentIndex(), 0);
-    EXPECT_TRUE(frame.LeftPanel->isEnabled());
+    EXPECT_TRUE(testsupport::Named<QWidget>(frame, "LeftPanel")->isEnabled());
     EXPECT_FALSE(covers.front()->isVisible());
     frame.AdjustPage()->BackgndBackBtnClick(); // nothing happens in the idle state
     EXPECT_EQ(frame.AdjustPage()->BackgndState(), TBackgndStep::bsIdle);
@@ -292,12 +292,12 @@ TEST_F(FrameAdjustPanel, BackgroundWizardReplacesTheBackground)
     EXPECT_EQ(frame.AdjustPage()->BackgndState(), TBackgndStep::bsTrace);
     testsupport::Named<TButton>(frame.AdjustPage(), "BackgndNext01Btn")->click();
     ASSERT_EQ(frame.AdjustPage()->BackgndState(), TBackgndStep::bsEdit);
-    EXPECT_FALSE(frame.LeftPanel->isEnabled());
+    EXPECT_FALSE(testsupport::Named<QWidget>(frame, "LeftPanel")->isEnabled());
 
     testsupport::Named<TTrackBar>(frame.AdjustPage(), "BackgndReplThresholdTrackBar")->setValue(100);
     testsupport::Named<TButton>(frame.AdjustPage(), "BackgndNext02Btn")->click();
     EXPECT_EQ(frame.AdjustPage()->BackgndState(), TBackgndStep::bsIdle);
-    EXPECT_TRUE(frame.LeftPanel->isEnabled());
+    EXPECT_TRUE(testsupport::Named<QWidget>(frame, "LeftPanel")->isEnabled());
     EXPECT_EQ(testsupport::Named<TTrackBar>(frame.AdjustPage(), "BackgndReplThresholdTrackBar")->value(), 0);
     const platform::Bitmap& result = adjust().Layers().layer(TAdjustModule::kPictureLayer).bitmap;
     EXPECT_EQ(result.pixel(20, 20), TColorToQColor(chosen).rgb());
@@ -326,8 +326,8 @@ TEST_F(FrameAdjustPanel, QueuedSecondClickOnNextDoesNotReenterTheWizard)
     ASSERT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(frame.AdjustPage()->BackgndState(), TBackgndStep::bsEdit);
     EXPECT_EQ(testsupport::Named<QStackedWidget>(frame.AdjustPage(), "BackgndPageControl")->currentIndex(), 2);
-    EXPECT_FALSE(frame.LeftPanel->isEnabled());
-    const auto covers = frame.LeftPanel->findChildren<TOverlayForm*>();
+    EXPECT_FALSE(testsupport::Named<QWidget>(frame, "LeftPanel")->isEnabled());
+    const auto covers = testsupport::Named<QWidget>(frame, "LeftPanel")->findChildren<TOverlayForm*>();
     ASSERT_EQ(covers.size(), 1);
     EXPECT_TRUE(covers.front()->isVisible());
     EXPECT_TRUE(testsupport::Named<TButton>(frame.AdjustPage(), "BackgndNext02Btn")->isEnabled()) << "the edit page takes clicks once the command has run";
@@ -336,7 +336,7 @@ TEST_F(FrameAdjustPanel, QueuedSecondClickOnNextDoesNotReenterTheWizard)
     testsupport::Named<TTrackBar>(frame.AdjustPage(), "BackgndReplThresholdTrackBar")->setValue(100);
     testsupport::Named<TButton>(frame.AdjustPage(), "BackgndNext02Btn")->click();
     EXPECT_EQ(frame.AdjustPage()->BackgndState(), TBackgndStep::bsIdle);
-    EXPECT_TRUE(frame.LeftPanel->isEnabled());
+    EXPECT_TRUE(testsupport::Named<QWidget>(frame, "LeftPanel")->isEnabled());
 }
 
 // The trace page offers no "Rotate": a quarter turn there could only turn the
@@ -344,8 +344,8 @@ TEST_F(FrameAdjustPanel, QueuedSecondClickOnNextDoesNotReenterTheWizard)
 // the crop alone. The turn belongs to the crop wizard's rotation page.
 TEST_F(FrameAdjustPanel, TracePageRotateLeavesTheCropAlone)
 {
-    frame.IDFrame->IDModule()->LoadImageIDFromFile(QStringLiteral(VORLANE_FIXTURES_DIR "/faces/london_002.jpg"));
-    frame.IDFrame->SetState(TIDFrameState::idfsNormal);
+    frame.IDFrame()->IDModule()->LoadImageIDFromFile(QStringLiteral(VORLANE_FIXTURES_DIR "/faces/london_002.jpg"));
+    frame.IDFrame()->SetState(TIDFrameState::idfsNormal);
     loadPicture();
     testsupport::Named<TSmartButton>(frame.AdjustPage(), "BackgndBtn")->SetDown(true);
     frame.AdjustPage()->PanelOpenCloseChange(testsupport::Named<TSmartButton>(frame.AdjustPage(), "BackgndBtn"));
@@ -353,11 +353,11 @@ TEST_F(FrameAdjustPanel, TracePageRotateLeavesTheCropAlone)
     ASSERT_TRUE(testsupport::Named<TButton>(frame.AdjustPage(), "BackgndNext01Btn")->isVisible());
     EXPECT_FALSE(testsupport::Named<TButton>(frame.AdjustPage(), "Button1")->isVisible());
     testsupport::Named<TButton>(frame.AdjustPage(), "Button1")->click();
-    EXPECT_EQ(frame.IDFrame->ImgRotationAngle(), 0);
+    EXPECT_EQ(frame.IDFrame()->ImgRotationAngle(), 0);
 
     frame.SetCropStep(TCropState::csRotation);
     frame.CropPage()->RotateWCMBtnClick();
-    EXPECT_EQ(frame.IDFrame->ImgRotationAngle(), -90);
+    EXPECT_EQ(frame.IDFrame()->ImgRotationAngle(), -90);
 }
 
 // Besides the six quick colours of the list, "Other..." opens the platform's

@@ -73,7 +73,7 @@ protected:
         frame.resize(1504, 900);
         frame.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
-        frame.RightPanel->show();
+        testsupport::Named<QWidget>(frame, "RightPanel")->show();
     }
     void TearDown() override { SetMessageDialogRunner(previousRunner); }
 
@@ -91,7 +91,7 @@ protected:
     // A click of the user in the crop view at a picture point.
     void clickAt(QPoint bitmap)
     {
-        platform::LayerView* view = frame.IDFrame->ImageEnVect1;
+        platform::LayerView* view = frame.IDFrame()->ImageEnVect1;
         const QPoint screen(qRound(view->xBmp2Scr(bitmap.x())), qRound(view->yBmp2Scr(bitmap.y())));
         QTest::mouseMove(view, screen);
         QTest::mouseClick(view, Qt::LeftButton, {}, screen);
@@ -121,13 +121,13 @@ TEST_F(CropPath, QuarterTurnedPortraitIsFoundAfterOneTurn)
     EXPECT_EQ(testsupport::Named<QLabel>(frame.CropPage(), QStringLiteral("Step%1Label").arg(0))->text(), QStringLiteral("Step 1 of 5"));
 
     frame.CropPage()->RotateWCMBtnClick();
-    EXPECT_DOUBLE_EQ(frame.IDFrame->ImgRotationAngle(), -90);
+    EXPECT_DOUBLE_EQ(frame.IDFrame()->ImgRotationAngle(), -90);
     frame.GoNextClick();
     ASSERT_EQ(asked.size(), 1) << asked.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(frame.CropState(), CS::csCropped);
     EXPECT_EQ(testsupport::Named<QStackedWidget>(frame.CropPage(), "CropWizardPC")->currentWidget(), testsupport::Named<QWidget>(frame.CropPage(), "CroppedTS"));
     EXPECT_TRUE(frame.InComposing());
-    EXPECT_EQ(frame.IDFrame->State(), TIDFrameState::idfsNormal);
+    EXPECT_EQ(frame.IDFrame()->State(), TIDFrameState::idfsNormal);
 
     // The copy: JPEG data under the picture's name in the private folder.
     const QFileInfo copy(frame.CurrentFileName());
@@ -142,7 +142,7 @@ TEST_F(CropPath, QuarterTurnedPortraitIsFoundAfterOneTurn)
 
     // The eyes in the loaded copy: the annotation turned back upright (the
     // copy is the original orientation) and scaled to the loaded size.
-    const TIDModule& crop = *frame.IDFrame->IDModule();
+    const TIDModule& crop = *frame.IDFrame()->IDModule();
     const QSize loaded = crop.Layers().layer(TIDModule::kPictureLayer).bitmap.size();
     const double scale = double(loaded.width()) / upright.width();
     const Eyes eyes = AnnotatedEyes(QStringLiteral("london_001.jpg"));
@@ -235,7 +235,7 @@ TEST_F(CropPath, ManualPathOnAPictureWithoutAFace)
         const int steps = check ? 7 : 5;
         EXPECT_EQ(frame.CropState(), CS::csLeftEye);
         EXPECT_EQ(testsupport::Named<QLabel>(frame.CropPage(), QStringLiteral("Step%1Label").arg(1))->text(), QStringLiteral("Step 2 of %1").arg(steps));
-        const double scale = frame.IDFrame->IDModule()->Layers().layer(TIDModule::kPictureLayer).bitmap.width() / 600.0;
+        const double scale = frame.IDFrame()->IDModule()->Layers().layer(TIDModule::kPictureLayer).bitmap.width() / 600.0;
         const auto at = [scale](int x, int y) { return QPoint(qRound(x * scale), qRound(y * scale)); };
 
         struct Click {
@@ -259,12 +259,12 @@ TEST_F(CropPath, ManualPathOnAPictureWithoutAFace)
                           QStringLiteral("Step %1 of %2").arg(EnumToOrd(click.next)).arg(steps));
             }
         }
-        const TIDModule& crop = *frame.IDFrame->IDModule();
+        const TIDModule& crop = *frame.IDFrame()->IDModule();
         EXPECT_NEAR(crop.HeadTopGL.PosY, 180 * scale, 2);
         EXPECT_NEAR(crop.HeadBottomGL.PosY, 480 * scale, 2);
         EXPECT_NEAR(crop.EyesGL.PosY, 300 * scale, 2);
         EXPECT_TRUE(frame.InComposing());
-        EXPECT_TRUE(frame.AdjustPanel->isVisibleTo(&frame));
+        EXPECT_TRUE(testsupport::Named<QWidget>(frame, "AdjustPanel")->isVisibleTo(&frame));
         // The measures belong to the crop just made: head 34 mm of the rule.
         EXPECT_EQ(testsupport::Named<QLabel>(frame.CropPage(), "HeadSizeLabel")->text().left(4), QStringLiteral("34mm"));
         EXPECT_EQ(testsupport::Named<QLabel>(frame.CropPage(), "FacialAreaLabel")->text().isEmpty(), false);
@@ -291,7 +291,7 @@ TEST_F(CropPath, ImpossibleMarksAreRefusedAndThePageWaitsForAnotherClick)
     frame.GoNextClick();
     ASSERT_EQ(frame.CropState(), CS::csLeftEye);
     asked.clear();
-    const double scale = frame.IDFrame->IDModule()->Layers().layer(TIDModule::kPictureLayer).bitmap.width() / 600.0;
+    const double scale = frame.IDFrame()->IDModule()->Layers().layer(TIDModule::kPictureLayer).bitmap.width() / 600.0;
     const auto at = [scale](int x, int y) { return QPoint(qRound(x * scale), qRound(y * scale)); };
 
     const struct {
@@ -318,7 +318,7 @@ TEST_F(CropPath, ImpossibleMarksAreRefusedAndThePageWaitsForAnotherClick)
         EXPECT_EQ(testsupport::Named<QStackedWidget>(frame.CropPage(), "CropWizardPC")->currentIndex(), EnumToOrd(click.page));
         EXPECT_EQ(asked, click.refused ? QStringList{MarkFaultText(*click.refused)} : QStringList());
     }
-    const TIDModule& crop = *frame.IDFrame->IDModule();
+    const TIDModule& crop = *frame.IDFrame()->IDModule();
     EXPECT_NEAR(crop.HeadTopGL.PosY, 180 * scale, 2);
     EXPECT_NEAR(crop.HeadBottomGL.PosY, 480 * scale, 2);
     EXPECT_NEAR(crop.FaceLeftGL.PosX, 210 * scale, 2);

@@ -36,7 +36,7 @@ TEST(BrisoltFrameLife, FirstStartDefaults)
     EXPECT_EQ(frame.SrcType(), TImgSrcType::istHD);
     EXPECT_TRUE(testsupport::Named<TSmartButton>(frame.SourcesPanel(), "HDDSrcBtn")->Down());
     EXPECT_EQ(frame.SelectionMode(), TSelectionMode::smSinglePict);
-    EXPECT_EQ(frame.CenterPageControl->currentIndex(), 0);
+    EXPECT_EQ(testsupport::Named<QStackedWidget>(frame, "CenterPageControl")->currentIndex(), 0);
     EXPECT_EQ(frame.ImageFilter(), (TImgFltSet{TImgFlt::imfJpg, TImgFlt::imfTif, TImgFlt::imfPsd, TImgFlt::imfPng}));
     EXPECT_EQ(frame.SortBy(), TThumbSortBy::iesbFilename);
     EXPECT_TRUE(frame.SortAscending());
@@ -85,8 +85,8 @@ TEST(BrisoltFrameLife, LoadsTheLastRuleAfterInitialize)
         EXPECT_TRUE(frame.Initialized());
         EXPECT_EQ(frame.ThumbSize(), 6);
         EXPECT_GT(testsupport::Named<TComboBox>(frame.LayoutPage(), "BandSizeCB")->count(), 0);
-        EXPECT_TRUE(frame.LoadIDTimer->isActive());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !frame.LoadIDTimer->isActive(); }, 3000));
+        EXPECT_TRUE(frame.LoadIDTimer()->isActive());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !frame.LoadIDTimer()->isActive(); }, 3000));
         EXPECT_EQ(frame.State(), c.state);
         EXPECT_EQ(frame.IDInfo().ID, c.id);
         // A remembered rule that no longer exists opens the rules selector.

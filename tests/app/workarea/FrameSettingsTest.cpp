@@ -135,7 +135,7 @@ TEST(FrameSettings, OddStoredValues)
 
     TBrisoltFrame frame(nullptr, RootOnly);
     EXPECT_EQ(frame.SelectionMode(), TSelectionMode::smSinglePict);
-    EXPECT_EQ(frame.CenterPageControl->currentIndex(), 0);
+    EXPECT_EQ(testsupport::Named<QStackedWidget>(frame, "CenterPageControl")->currentIndex(), 0);
     EXPECT_EQ(frame.SrcType(), TImgSrcType::istHD);
     EXPECT_EQ(frame.SortBy(), TThumbSortBy::iesbFilename);
     EXPECT_FALSE(frame.SortAscending());
@@ -209,8 +209,8 @@ TEST(FrameSettings, FrameKeepsWhatItRead)
     {
         TBrisoltFrame frame(nullptr, RootOnly);
         EXPECT_EQ(frame.SelectionMode(), TSelectionMode::smComparePict);
-        EXPECT_EQ(frame.CenterPageControl->currentIndex(), 1);
-        EXPECT_TRUE(frame.RightPanel->isHidden());
+        EXPECT_EQ(testsupport::Named<QStackedWidget>(frame, "CenterPageControl")->currentIndex(), 1);
+        EXPECT_TRUE(testsupport::Named<QWidget>(frame, "RightPanel")->isHidden());
         EXPECT_EQ(frame.SortBy(), TThumbSortBy::iesbEditDate);
         EXPECT_EQ(frame.SourcesPanel()->PathShellTree()->selectedFolder(), pictures.path());
     }

@@ -48,12 +48,12 @@ protected:
         ASSERT_TRUE(QFile::copy(testsupport::facesFixturePath("london_001.jpg"),
                                 pictures.filePath(QStringLiteral("portrait.jpg"))));
         frame.Initialize();
-        frame.LoadIDTimer->stop();
+        frame.LoadIDTimer()->stop();
         frame.SetIDInfo(PassportRule());
         frame.resize(1504, 900);
         frame.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
-        frame.RightPanel->show();
+        testsupport::Named<QWidget>(frame, "RightPanel")->show();
     }
 
     bool settled() { return QTest::qWaitFor([this] { return !frame.Busy() && !frame.LayoutPage()->OpenLayoutTimer()->isActive(); }, 20000); }
@@ -69,7 +69,7 @@ protected:
         QTest::mouseDClick(frame.SourcesPanel()->MView()->viewport(), Qt::LeftButton, {}, thumbnail);
         ASSERT_TRUE(settled());
         ASSERT_EQ(frame.CropState(), TCropState::csCropped);
-        Click(frame.LayoutBtn);
+        Click(testsupport::Named<TSmartButton>(frame, "LayoutBtn"));
         ASSERT_TRUE(settled());
         ASSERT_EQ(frame.State(), S::pmsProduce);
     }
@@ -94,18 +94,18 @@ TEST_F(SheetPhoto, ChangesAfterTheSheetReachIt)
     } changes[] = {
         {"angle typed",
          [this] {
-             Click(frame.CropBtn);
+             Click(testsupport::Named<TSmartButton>(frame, "CropBtn"));
              TypeInto(testsupport::Named<QLineEdit>(frame.CropPage(), "ImgRotationAngleEdit"), QStringLiteral("12"));
          }},
         {"angle stepped",
          [this] {
-             Click(frame.CropBtn);
+             Click(testsupport::Named<TSmartButton>(frame, "CropBtn"));
              for (int i = 0; i < 3; ++i)
                  Click(testsupport::Named<TButton>(frame.CropPage(), "AngleDwnBtn"));
          }},
         {"brightness",
          [this] {
-             Click(frame.EditBtn);
+             Click(testsupport::Named<TSmartButton>(frame, "EditBtn"));
              if (!testsupport::Named<TSmartButton>(frame.AdjustPage(), "BrigContrBtn")->Down())
                  Click(testsupport::Named<TSmartButton>(frame.AdjustPage(), "BrigContrBtn"));
              testsupport::Named<TTrackBar>(frame.AdjustPage(), "BrigTrackBar")->setFocus();
@@ -118,14 +118,14 @@ TEST_F(SheetPhoto, ChangesAfterTheSheetReachIt)
         ASSERT_FALSE(before.isEmpty());
         c.change();
         ASSERT_TRUE(settled());
-        Click(frame.LayoutBtn);
+        Click(testsupport::Named<TSmartButton>(frame, "LayoutBtn"));
         ASSERT_TRUE(settled());
         ASSERT_EQ(frame.State(), S::pmsProduce);
         EXPECT_FALSE(layout().IDIEBitmap() == before) << "the sheet kept the photo made before the change";
-        EXPECT_TRUE(layout().IDIEBitmap() == CroppedIDPhoto(*frame.IDFrame->IDModule()))
+        EXPECT_TRUE(layout().IDIEBitmap() == CroppedIDPhoto(*frame.IDFrame()->IDModule()))
             << "the sheet's photo is not the one the crop makes now";
     }
-    EXPECT_NEAR(frame.IDFrame->ImgRotationAngle(), -11.7, 1e-9);
+    EXPECT_NEAR(frame.IDFrame()->ImgRotationAngle(), -11.7, 1e-9);
 }
 
 } // namespace

@@ -203,14 +203,14 @@ TEST(BrisoltFrameSources, SelectionModeSwitchesTheCentre)
     testsupport::Named<TSmartButton>(frame.SourcesPanel(), "ComparePictBtn")->SetDown(true);
     frame.SourcesPanel()->ChangeSelMode(testsupport::Named<TSmartButton>(frame.SourcesPanel(), "ComparePictBtn"));
     EXPECT_EQ(frame.SelectionMode(), TSelectionMode::smComparePict);
-    EXPECT_TRUE(frame.RightPanel->isHidden());
-    EXPECT_EQ(frame.CenterPageControl->currentWidget(), frame.ComparePictureTS);
+    EXPECT_TRUE(testsupport::Named<QWidget>(frame, "RightPanel")->isHidden());
+    EXPECT_EQ(testsupport::Named<QStackedWidget>(frame, "CenterPageControl")->currentWidget(), testsupport::Named<QWidget>(frame, "ComparePictureTS"));
     EXPECT_FALSE(testsupport::Named<TSmartButton>(frame.SourcesPanel(), "SinglePictBtn")->Down());
 
     testsupport::Named<TSmartButton>(frame.SourcesPanel(), "SinglePictBtn")->SetDown(true);
     frame.SourcesPanel()->ChangeSelMode(testsupport::Named<TSmartButton>(frame.SourcesPanel(), "SinglePictBtn"));
-    EXPECT_FALSE(frame.RightPanel->isHidden());
-    EXPECT_EQ(frame.CenterPageControl->currentWidget(), frame.CroppingTS);
+    EXPECT_FALSE(testsupport::Named<QWidget>(frame, "RightPanel")->isHidden());
+    EXPECT_EQ(testsupport::Named<QStackedWidget>(frame, "CenterPageControl")->currentWidget(), testsupport::Named<QWidget>(frame, "CroppingTS"));
     EXPECT_FALSE(testsupport::Named<TSmartButton>(frame.SourcesPanel(), "ComparePictBtn")->Down());
 }
 
