@@ -13,6 +13,7 @@
 //                                          is traced, covers shown
 //   background-edit-page.png               the wizard's last page alone
 #include "app/workarea/Brisolt.AdjustPage.h"
+#include "app/workarea/Brisolt.BackgroundWizard.h"
 #include "app/workarea/Brisolt.Frame.h"
 #include "app/workarea/Brisolt.SourcesPanel.h"
 #include "engine/adjust/Adjust.Frame.h"
@@ -113,9 +114,9 @@ int main(int argc, char** argv)
         frame.AdjustPage()->PanelOpenCloseChange(button);
         ok = Save(frame.findChild<QWidget*>("RightPanel"), output + QStringLiteral("/adjust-%1.png").arg(QLatin1String(name))) && ok;
     }
-    frame.AdjustPage()->BackgndNextBtnClick();
+    frame.AdjustPage()->BackgroundWizard()->BackgndNextBtnClick();
     ok = Save(&frame, output + "/background-trace.png") && ok;
-    frame.AdjustPage()->BackgndBackBtnClick();
+    frame.AdjustPage()->BackgroundWizard()->BackgndBackBtnClick();
     frame.AdjustPage()->findChild<QStackedWidget*>("BackgndPageControl")->setCurrentIndex(2);
     ok = Save(frame.AdjustPage()->findChild<QStackedWidget*>("BackgndPageControl"), output + "/background-edit-page.png") && ok;
     return ok ? 0 : 1;

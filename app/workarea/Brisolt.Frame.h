@@ -85,7 +85,7 @@ public:
     // Hides the frame and its trees, then saves the settings.
     void Hide();
 
-    // ---- Sources (Brisolt.Frame.Sources.cpp) ----
+    // ---- Sources (the sources panel) ----
     TSourcesPanel* SourcesPanel() const { return FSourcesPanel; }
     TImgSrcType SrcType() const;
     void SetSrcType(TImgSrcType Value);

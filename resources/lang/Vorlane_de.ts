@@ -482,38 +482,6 @@
         <translation>Keine</translation>
     </message>
     <message>
-        <source>Background color</source>
-        <translation>Hintergrundfarbe</translation>
-    </message>
-    <message>
-        <source>White</source>
-        <translation>Weiß</translation>
-    </message>
-    <message>
-        <source>Light grey</source>
-        <translation>Hellgrau</translation>
-    </message>
-    <message>
-        <source>Grey</source>
-        <translation>Grau</translation>
-    </message>
-    <message>
-        <source>Light blue</source>
-        <translation>Hellblau</translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation>Blau</translation>
-    </message>
-    <message>
-        <source>Off-white</source>
-        <translation>Cremeweiß</translation>
-    </message>
-    <message>
-        <source>Other...</source>
-        <translation>Andere...</translation>
-    </message>
-    <message>
         <source>Hue</source>
         <translation>Farbton</translation>
     </message>
@@ -606,6 +574,45 @@
         <translation>Nicht angewendet</translation>
     </message>
     <message>
+        <source>Applied</source>
+        <translation>Angewendet</translation>
+    </message>
+</context>
+<context>
+    <name>TBackgroundWizard</name>
+    <message>
+        <source>Background color</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Light grey</source>
+        <translation>Hellgrau</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>Light blue</source>
+        <translation>Hellblau</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Off-white</source>
+        <translation>Cremeweiß</translation>
+    </message>
+    <message>
+        <source>Other...</source>
+        <translation>Andere...</translation>
+    </message>
+    <message>
         <source>Background clean&amp;replace</source>
         <translation>Hintergrund säubern und ersetzen</translation>
     </message>
@@ -664,10 +671,6 @@
     <message>
         <source>Blur</source>
         <translation>Weichzeichnen</translation>
-    </message>
-    <message>
-        <source>Applied</source>
-        <translation>Angewendet</translation>
     </message>
     <message>
         <source>The head and shoulder profile trace is not complete. Please retry.</source>

@@ -482,38 +482,6 @@
         <translation>Ninguna</translation>
     </message>
     <message>
-        <source>Background color</source>
-        <translation>Color de fondo</translation>
-    </message>
-    <message>
-        <source>White</source>
-        <translation>Blanco</translation>
-    </message>
-    <message>
-        <source>Light grey</source>
-        <translation>Gris claro</translation>
-    </message>
-    <message>
-        <source>Grey</source>
-        <translation>Gris</translation>
-    </message>
-    <message>
-        <source>Light blue</source>
-        <translation>Azul claro</translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation>Azul</translation>
-    </message>
-    <message>
-        <source>Off-white</source>
-        <translation>Blanco roto</translation>
-    </message>
-    <message>
-        <source>Other...</source>
-        <translation>Otro...</translation>
-    </message>
-    <message>
         <source>Hue</source>
         <translation>Tono</translation>
     </message>
@@ -606,6 +574,45 @@
         <translation>No aplicado</translation>
     </message>
     <message>
+        <source>Applied</source>
+        <translation>Aplicado</translation>
+    </message>
+</context>
+<context>
+    <name>TBackgroundWizard</name>
+    <message>
+        <source>Background color</source>
+        <translation>Color de fondo</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanco</translation>
+    </message>
+    <message>
+        <source>Light grey</source>
+        <translation>Gris claro</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Light blue</source>
+        <translation>Azul claro</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Off-white</source>
+        <translation>Blanco roto</translation>
+    </message>
+    <message>
+        <source>Other...</source>
+        <translation>Otro...</translation>
+    </message>
+    <message>
         <source>Background clean&amp;replace</source>
         <translation>Limpiar y sustituir el fondo</translation>
     </message>
@@ -664,10 +671,6 @@
     <message>
         <source>Blur</source>
         <translation>Desenfoque</translation>
-    </message>
-    <message>
-        <source>Applied</source>
-        <translation>Aplicado</translation>
     </message>
     <message>
         <source>The head and shoulder profile trace is not complete. Please retry.</source>

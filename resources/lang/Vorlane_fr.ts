@@ -482,38 +482,6 @@
         <translation>Aucun</translation>
     </message>
     <message>
-        <source>Background color</source>
-        <translation>Couleur de fond</translation>
-    </message>
-    <message>
-        <source>White</source>
-        <translation>Blanc</translation>
-    </message>
-    <message>
-        <source>Light grey</source>
-        <translation>Gris clair</translation>
-    </message>
-    <message>
-        <source>Grey</source>
-        <translation>Gris</translation>
-    </message>
-    <message>
-        <source>Light blue</source>
-        <translation>Bleu clair</translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation>Bleu</translation>
-    </message>
-    <message>
-        <source>Off-white</source>
-        <translation>Blanc cassé</translation>
-    </message>
-    <message>
-        <source>Other...</source>
-        <translation>Autre...</translation>
-    </message>
-    <message>
         <source>Hue</source>
         <translation>Teinte</translation>
     </message>
@@ -606,6 +574,45 @@
         <translation>Non appliqué</translation>
     </message>
     <message>
+        <source>Applied</source>
+        <translation>Appliqué</translation>
+    </message>
+</context>
+<context>
+    <name>TBackgroundWizard</name>
+    <message>
+        <source>Background color</source>
+        <translation>Couleur de fond</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>Light grey</source>
+        <translation>Gris clair</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Light blue</source>
+        <translation>Bleu clair</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Off-white</source>
+        <translation>Blanc cassé</translation>
+    </message>
+    <message>
+        <source>Other...</source>
+        <translation>Autre...</translation>
+    </message>
+    <message>
         <source>Background clean&amp;replace</source>
         <translation>Nettoyer et remplacer le fond</translation>
     </message>
@@ -664,10 +671,6 @@
     <message>
         <source>Blur</source>
         <translation>Flou</translation>
-    </message>
-    <message>
-        <source>Applied</source>
-        <translation>Appliqué</translation>
     </message>
     <message>
         <source>The head and shoulder profile trace is not complete. Please retry.</source>

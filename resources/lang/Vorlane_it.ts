@@ -482,38 +482,6 @@
         <translation>Nessuna</translation>
     </message>
     <message>
-        <source>Background color</source>
-        <translation>Colore di sfondo</translation>
-    </message>
-    <message>
-        <source>White</source>
-        <translation>Bianco</translation>
-    </message>
-    <message>
-        <source>Light grey</source>
-        <translation>Grigio chiaro</translation>
-    </message>
-    <message>
-        <source>Grey</source>
-        <translation>Grigio</translation>
-    </message>
-    <message>
-        <source>Light blue</source>
-        <translation>Azzurro</translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation>Blu</translation>
-    </message>
-    <message>
-        <source>Off-white</source>
-        <translation>Bianco sporco</translation>
-    </message>
-    <message>
-        <source>Other...</source>
-        <translation>Altro...</translation>
-    </message>
-    <message>
         <source>Hue</source>
         <translation>Tonalità</translation>
     </message>
@@ -606,6 +574,45 @@
         <translation>Non applicato</translation>
     </message>
     <message>
+        <source>Applied</source>
+        <translation>Applicato</translation>
+    </message>
+</context>
+<context>
+    <name>TBackgroundWizard</name>
+    <message>
+        <source>Background color</source>
+        <translation>Colore di sfondo</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Bianco</translation>
+    </message>
+    <message>
+        <source>Light grey</source>
+        <translation>Grigio chiaro</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Grigio</translation>
+    </message>
+    <message>
+        <source>Light blue</source>
+        <translation>Azzurro</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blu</translation>
+    </message>
+    <message>
+        <source>Off-white</source>
+        <translation>Bianco sporco</translation>
+    </message>
+    <message>
+        <source>Other...</source>
+        <translation>Altro...</translation>
+    </message>
+    <message>
         <source>Background clean&amp;replace</source>
         <translation>Pulisci e sostituisci lo sfondo</translation>
     </message>
@@ -664,10 +671,6 @@
     <message>
         <source>Blur</source>
         <translation>Sfocatura</translation>
-    </message>
-    <message>
-        <source>Applied</source>
-        <translation>Applicato</translation>
     </message>
     <message>
         <source>The head and shoulder profile trace is not complete. Please retry.</source>
