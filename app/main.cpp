@@ -8,9 +8,11 @@
 #include "app/main/Main.Module.h"
 #include "app/main/Splash.Form.h"
 #include "app/update/Update.Module.h"
+#include "app/workarea/Brisolt.Frame.h"
 #include "engine/rules/Brisolt.RulesDatabase.h"
 #include "kit/Corvadine.Dialogs.h"
 #include "kit/ErrorBoundary.h"
+#include "platform/data/FileReplacement.h"
 #include "platform/desktop/EndSignals.h"
 #include "platform/desktop/Localizer.h"
 #include "platform/desktop/SingleInstance.h"
@@ -91,6 +93,16 @@ void switchLanguage(platform::Localizer& localizer, int savedLanguage)
     }
 }
 
+// Temporary copies that a save killed half-way left beside the data folder's files.
+void RemoveInterruptedSaves()
+{
+    const QStringList removed = platform::RemoveStaleReplacements(
+        GetAppDataFolder(), {QStringLiteral("Vorlane.ini"), QLatin1String(kUpdateStoreFileName),
+                             QLatin1String(kDBFlagFileName), QLatin1String(kRulesDatabaseFileName)});
+    for (const QString& file : removed)
+        qCInfo(lcStart) << "Removed what an interrupted save left:" << file;
+}
+
 void startAgain()
 {
     if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), {}))
@@ -108,8 +120,10 @@ int main(int argc, char** argv)
     // Before anything is built or any file is touched: a second start hands
     // its command line to the running program and ends.
     platform::SingleInstance guard(kProgramName);
+    bool alone = false;
     try {
-        if (!guard.acquire()) {
+        alone = guard.acquire();
+        if (!alone) {
             if (!guard.sendToFirst(QCoreApplication::arguments()))
                 qCWarning(lcStart) << "The running program did not answer.";
             return 0;
@@ -121,6 +135,10 @@ int main(int argc, char** argv)
     // The data folder exists (private to the user) before anything writes there.
     if (!RunGuarded([] { ForceAppDataFolder(); }))
         return 1;
+    // Only the one program of this user may tidy what an interrupted save
+    // left: another one could be saving at this moment.
+    if (alone)
+        RemoveInterruptedSaves();
     const int savedLanguage = ReadLanguageSetting();
     QGuiApplication::setApplicationDisplayName(kProgramName);
 
@@ -165,6 +183,13 @@ int main(int argc, char** argv)
     }
 
     const int result = QCoreApplication::exec();
+
+    // The work area's settings are saved once more while a message can still
+    // say that they could not be (a full disk: the old file stays).
+    RunGuarded([&form] {
+        if (TBrisoltFrame* frame = form->BrisoltFrame())
+            frame->Hide();
+    });
 
     // The work area saves its settings as it goes; only then may a new program
     // start, and only once this one no longer holds the guard.

@@ -8,6 +8,10 @@
 // the disk one picture; each is still opened and decoded on its own. The
 // file is in the page cache after the set-up, as a folder just copied from a
 // card is.
+//
+// Beside it, the floor: sixteen pictures of the folder read and decoded by
+// libjpeg-turbo alone at the scale the thumbnails take (an eighth), spread
+// over as many threads as the machine has cores.
 #include "app/workarea/Brisolt.Frame.h"
 #include "app/workarea/Brisolt.SourcesPanel.h"
 #include "engine/rules/Brisolt.ThumbnailView.h"
@@ -22,8 +26,14 @@
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QThread>
+#include <atomic>
 #include <benchmark/benchmark.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
+
+#include <jpeglib.h>
 
 namespace {
 
@@ -102,9 +112,15 @@ bool FirstScreenMade(TThumbnailView& view)
     return model->imageCount() > 0;
 }
 
-void BM_ChooseCameraFolder(benchmark::State& state)
+PictureFolder& cameraFolder()
 {
     static PictureFolder folder;
+    return folder;
+}
+
+void BM_ChooseCameraFolder(benchmark::State& state)
+{
+    PictureFolder& folder = cameraFolder();
     QTemporaryDir dataHome;
     qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
     TBrisoltFrame frame;
@@ -139,7 +155,59 @@ void BM_ChooseCameraFolder(benchmark::State& state)
     state.counters["rss_start_MB"] = double(rssBefore) / 1024;
     state.counters["rss_end_MB"] = double(KilobytesOf("VmRSS:")) / 1024;
     state.counters["rss_peak_MB"] = double(KilobytesOf("VmHWM:")) / 1024;
+    int cells = 0;
+    const QRect shown = frame.SourcesPanel()->MView()->viewport()->rect();
+    for (int row = 0; row < frame.SourcesPanel()->MView()->imageCount(); ++row)
+        cells += frame.SourcesPanel()->MView()->visualRect(frame.SourcesPanel()->MView()->thumbnails()->index(row)).intersects(shown) ? 1 : 0;
+    state.counters["first_screen_cells"] = cells;
 }
-BENCHMARK(BM_ChooseCameraFolder)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ChooseCameraFolder)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+// One picture file read and decoded at an eighth of its size into RGB.
+void DecodeAtAnEighth(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray data = file.readAll();
+    jpeg_decompress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.constData()), static_cast<unsigned long>(data.size()));
+    jpeg_read_header(&info, TRUE);
+    info.scale_num = 1;
+    info.scale_denom = 8;
+    info.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&info);
+    const size_t stride = size_t(info.output_width) * 3;
+    std::vector<unsigned char> pixels(stride * info.output_height);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = pixels.data() + stride * info.output_scanline;
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    benchmark::DoNotOptimize(pixels.data());
+}
+
+void BM_SixteenDecodesOnAllCores(benchmark::State& state)
+{
+    PictureFolder& folder = cameraFolder();
+    const int cores = QThread::idealThreadCount();
+    for (auto _ : state) {
+        std::atomic<int> next{0};
+        std::vector<std::thread> threads;
+        for (int t = 0; t < cores; ++t)
+            threads.emplace_back([&] {
+                for (int i = next++; i < 16; i = next++)
+                    DecodeAtAnEighth(folder.dir.filePath(QString("DSC_%1.JPG").arg(i, 5, 10, QChar('0'))));
+            });
+        for (std::thread& thread : threads)
+            thread.join();
+    }
+    state.counters["cores"] = cores;
+}
+BENCHMARK(BM_SixteenDecodesOnAllCores)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 } // namespace

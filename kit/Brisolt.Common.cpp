@@ -66,6 +66,27 @@ QString ForceAppDataFolder()
     return folder;
 }
 
+QString DataFolderFallbackNotice()
+{
+    const QString base = standardFolder(QStandardPaths::GenericDataLocation, "XDG_DATA_HOME");
+    const QFileInfo preferred(base + QStringLiteral("Vorlane"));
+    if (preferred.isDir() || (!preferred.exists() && !preferred.isSymLink()))
+        return {};
+    QString what;
+    if (!preferred.isSymLink())
+        what = QCoreApplication::translate("Brisolt.Common", "it is a file");
+    else if (!preferred.exists())
+        what = QCoreApplication::translate("Brisolt.Common", "it is a link to %1, which cannot be reached (a share that is not mounted?)")
+                   .arg(QDir::toNativeSeparators(preferred.symLinkTarget()));
+    else
+        what = QCoreApplication::translate("Brisolt.Common", "it is a link to %1, which is no folder")
+                   .arg(QDir::toNativeSeparators(preferred.symLinkTarget()));
+    return QCoreApplication::translate("Brisolt.Common",
+                                       "The data folder %1 cannot be used: %2. Vorlane works in %3 instead; the "
+                                       "settings, rules and layouts there are used and kept until %1 is a folder again.")
+        .arg(QDir::toNativeSeparators(preferred.filePath()), what, QDir::toNativeSeparators(GetAppDataFolder().chopped(1)));
+}
+
 QString GetPicturesFolder()
 {
     return standardFolder(QStandardPaths::PicturesLocation, "XDG_PICTURES_DIR");

@@ -221,6 +221,11 @@ public:
 QString GetAppDataFolder();
 // GetAppDataFolder, created when it is missing.
 QString ForceAppDataFolder();
+// When "Vorlane" beneath the data home exists but is no usable folder (a
+// file, a link whose target is missing such as an unmounted share, a link to
+// a file), the text telling the user that the program works in the other
+// folder, with both paths; else empty.
+QString DataFolderFallbackNotice();
 // The user's pictures folder, ending in "/".
 QString GetPicturesFolder();
 

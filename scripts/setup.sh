@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-base-dev libqt6sql6-sqlite qt6-image-formats-plugins qt6-tools-dev qt6-l10n-tools qt6-svg-dev
   libgl-dev
   libopencv-dev opencv-data
-  libjpeg-dev
+  libjpeg-dev libpng-dev zlib1g-dev
   libsqlite3-dev
   libmagick++-6.q16-dev
   libsodium-dev openssl

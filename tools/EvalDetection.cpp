@@ -4,7 +4,8 @@
 // noisy, heavily compressed, colour cast), and compares the eye points and the
 // chin line with the annotation. For the chosen starter rules it also crops
 // each photo as the program would and reports the share whose true head (chin
-// to crown) and eye line land in the rule's published range.
+// to crown) and eye line land in the rule's published range, and how far the
+// head-top line lies from the true crown in millimetres of each exported photo.
 #include "engine/crop/ID.Module.h"
 #include "engine/rules/Brisolt.Module.h"
 #include "engine/rules/Brisolt.RulesDatabase.h"
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -115,20 +117,68 @@ struct RuleCheck {
     int id = 0;
     double headFrom = 0, headTo = 0;
     double eyesFrom = 0, eyesTo = 0; // both 0 when the rule sets no eye band
+    double millimetres = 1;          // per unit of the rule
     TIDInformation rule;
 };
 
 const RuleCheck kRuleChecks[] = {
-    {QStringLiteral("de"), 1, 32, 36, 0, 0, {}},
-    {QStringLiteral("uk"), 8, 29, 34, 0, 0, {}},
-    {QStringLiteral("us"), 9, 1, 1.375, 1.125, 1.375, {}},
+    {QStringLiteral("de"), 1, 32, 36, 0, 0, 1, {}},
+    {QStringLiteral("uk"), 8, 29, 34, 0, 0, 1, {}},
+    {QStringLiteral("us"), 9, 1, 1.375, 1.125, 1.375, 25.4, {}},
 };
 
-// Counts per group ("all", "sex:female", "origin:white", ...).
+// Counts per group ("all", "sex:female", "origin:white", ...), and the head-top
+// line's signed distances from the true crown (positive below it): in eye
+// distances, and in millimetres of each rule's photo.
 struct Tally {
     int pictures = 0, detected = 0, eyes = 0, chins = 0, chinsAnnotated = 0;
     std::map<QString, int> cropped, headIn, bothIn;
+    std::vector<double> crownEyeDistances;
+    std::map<QString, std::vector<double>> crownMillimetres;
 };
+
+// The value below which the given share of the sizes (absolute values) lies.
+double quantileOfSize(std::vector<double> values, double share)
+{
+    if (values.empty())
+        return NAN;
+    for (double& value : values)
+        value = std::abs(value);
+    std::sort(values.begin(), values.end());
+    const double at = share * double(values.size() - 1);
+    const size_t below = size_t(std::floor(at));
+    const size_t above = std::min(values.size() - 1, below + 1);
+    return values[below] + (at - double(below)) * (values[above] - values[below]);
+}
+
+double shareWithin(const std::vector<double>& values, double limit)
+{
+    if (values.empty())
+        return NAN;
+    return 100.0 * double(std::count_if(values.begin(), values.end(), [&](double v) { return std::abs(v) <= limit; })) /
+           double(values.size());
+}
+
+void printCrownErrors(const std::map<QString, Tally>& tallies, const std::vector<RuleCheck>& checks)
+{
+    std::printf("\nhead-top line from the true crown (sizes: median, 90th percentile, largest; share within 0.5 and 1.2 mm)\n");
+    std::printf("%-20s %5s %20s", "group", "n", "eye distances");
+    for (const RuleCheck& check : checks)
+        std::printf(" %32s", qPrintable(check.key + QStringLiteral(" mm")));
+    std::printf("\n");
+    for (const auto& [group, t] : tallies) {
+        const std::vector<double>& iod = t.crownEyeDistances;
+        std::printf("%-20s %5zu %6.3f %6.3f %6.3f", qPrintable(group), iod.size(), quantileOfSize(iod, 0.5),
+                    quantileOfSize(iod, 0.9), quantileOfSize(iod, 1));
+        for (const RuleCheck& check : checks) {
+            const auto found = t.crownMillimetres.find(check.key);
+            const std::vector<double> mm = found == t.crownMillimetres.end() ? std::vector<double>() : found->second;
+            std::printf(" %5.2f %5.2f %5.2f %6.1f%% %6.1f%%", quantileOfSize(mm, 0.5), quantileOfSize(mm, 0.9),
+                        quantileOfSize(mm, 1), shareWithin(mm, 0.5), shareWithin(mm, 1.2));
+        }
+        std::printf("\n");
+    }
+}
 
 void add(std::map<QString, Tally>& tallies, const Annotation& row, const std::function<void(Tally&)>& change)
 {
@@ -316,9 +366,11 @@ int main(int argc, char** argv)
                     add(tallies, row, [&](Tally& t) { t.chins += std::abs(dc) <= 0.25; });
                 }
                 QString ruleText;
-                if (row.crown)
-                    ruleText += QString::asprintf(" crown %+.3f",
-                                                  (module.HeadTopGL.PosY - shownPoint(module, *row.crown * scale).y()) / iod);
+                if (row.crown) {
+                    const double crownOff = (module.HeadTopGL.PosY - shownPoint(module, *row.crown * scale).y()) / iod;
+                    ruleText += QString::asprintf(" crown %+.3f", crownOff);
+                    add(tallies, row, [&](Tally& t) { t.crownEyeDistances.push_back(crownOff); });
+                }
                 if (row.chin && row.crown)
                     for (const RuleCheck& check : checks) {
                         module.SetIDInformation(check.rule);
@@ -334,12 +386,15 @@ int main(int argc, char** argv)
                         const double eyes = (crop.top() + crop.height() - eyesY) / unit;
                         const bool headIn = head >= check.headFrom && head <= check.headTo;
                         const bool eyesIn = check.eyesTo <= 0 || (eyes >= check.eyesFrom && eyes <= check.eyesTo);
+                        const double crownMm = (module.HeadTopGL.PosY - crownY) / unit * check.millimetres;
                         add(tallies, row, [&](Tally& t) {
+                            t.crownMillimetres[check.key].push_back(crownMm);
                             ++t.cropped[check.key];
                             t.headIn[check.key] += headIn;
                             t.bothIn[check.key] += headIn && eyesIn;
                         });
-                        ruleText += QString::asprintf(" %s head %.3f%s", qPrintable(check.key), head, headIn ? "" : "!");
+                        ruleText += QString::asprintf(" %s head %.3f%s crown %+.2fmm", qPrintable(check.key), head,
+                                                      headIn ? "" : "!", crownMm);
                         if (check.eyesTo > 0)
                             ruleText += QString::asprintf(" eyes %.3f%s", eyes, eyesIn ? "" : "!");
                     }
@@ -367,6 +422,7 @@ int main(int argc, char** argv)
                 }
                 std::printf("\n");
             }
+            printCrownErrors(tallies, checks);
             std::fflush(stdout);
         }
     }

@@ -269,13 +269,51 @@ void TExportIDForm::BrowseBtnClick()
         SetRootPath(folder);
 }
 
+QString TExportIDForm::SingleIDName() const
+{
+    return QFileInfo(FSingleIDPath).fileName();
+}
+
+QString TExportIDForm::MultiIDName() const
+{
+    return QFileInfo(FMultiIDPath).fileName();
+}
+
+bool TExportIDForm::openChosenFolder()
+{
+    const QString root = RootPath();
+    const bool picturesFolder = QDir::cleanPath(root) == QDir::cleanPath(DefaultExportFolder());
+    // A fresh account has no pictures folder yet.
+    if (picturesFolder && !QFileInfo(root).exists() && !QDir().mkpath(root)) {
+        ShowMessageDialog(tr("Cannot create your pictures folder %1.").arg(QDir::toNativeSeparators(root)),
+                          TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK}, true);
+        return false;
+    }
+    try {
+        FChosenFolder = platform::OpenedFolder::Open(root);
+    } catch (const platform::IOError& error) {
+        ShowMessageDialog(error.message(), TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK}, true);
+        return false;
+    }
+    return true;
+}
+
 bool TExportIDForm::replacingAllowed()
 {
+    using Kind = platform::OpenedFolder::EntryKind;
     for (const auto& [chosen, path] : {std::pair{SingleChecked(), FSingleIDPath}, std::pair{MultiChecked(), FMultiIDPath}}) {
-        if (!chosen || !QFileInfo::exists(path))
+        const Kind kind = chosen ? FChosenFolder.entryKind(QFileInfo(path).fileName()) : Kind::Missing;
+        const QString shown = QDir::toNativeSeparators(path);
+        if (kind == Kind::Missing)
             continue;
-        const QString question = tr("The file %1 already exists. Do you want to replace it?")
-                                     .arg(QDir::toNativeSeparators(path));
+        if (kind != Kind::File) {
+            const QString why = kind == Kind::Link
+                                    ? tr("%1 is a link. Nothing is written through links: please choose another name.")
+                                    : tr("%1 is not a file. Please choose another name.");
+            ShowMessageDialog(why.arg(shown), TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK}, true);
+            return false;
+        }
+        const QString question = tr("The file %1 already exists. Do you want to replace it?").arg(shown);
         if (ShowMessageDialog(question, TMsgDlgType::mtWarning, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, true) != mrYes)
             return false;
     }
@@ -291,7 +329,7 @@ void TExportIDForm::ConfirmBtnClick()
         ShowMessageDialog(error, TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK}, true);
         return;
     }
-    if (!replacingAllowed())
+    if (!openChosenFolder() || !replacingAllowed())
         return;
     done(mrOk);
 }

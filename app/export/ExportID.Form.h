@@ -10,8 +10,12 @@
 // SingleChecked, MultiChecked, SingleIDPath, MultiIDPath, RootPath, FileName.
 //
 // "Confirm" closes the dialog only for a choice that can be written: at least
-// one mode, names that stay inside the folder, two different paths, and a yes
-// for each existing file that would be replaced.
+// one mode, names that stay inside the folder, two different paths, a folder
+// that can be opened (the user's pictures folder is made when it is missing),
+// no link or folder at a file's name, and a yes for each existing file that
+// would be replaced. The folder stays open from then on (ChosenFolder): the
+// files are written into it even when its path is changed afterwards.
+#include "platform/data/FileReplacement.h"
 #include "platform/imaging/Bitmap.h"
 
 #include <QDialog>
@@ -41,6 +45,11 @@ public:
     void SetFileName(const QString& Value);
     QString SingleIDPath() const { return FSingleIDPath; }
     QString MultiIDPath() const { return FMultiIDPath; }
+    // The file names alone, inside ChosenFolder.
+    QString SingleIDName() const;
+    QString MultiIDName() const;
+    // The folder as it was when "Confirm" checked it; open once mrOk is returned.
+    const platform::OpenedFolder& ChosenFolder() const { return FChosenFolder; }
     bool SingleChecked() const;
     void SetSingleChecked(bool Value);
     bool MultiChecked() const;
@@ -81,11 +90,16 @@ private:
     QWidget* buildModeRow(TSmartButton*& check, QLabel*& view, QLineEdit*& suffix, QLabel*& sample);
     QWidget* buildBottomPanel();
     void UpdateExportPaths();
-    // True when each existing file that would be written may be replaced.
+    // Opens the chosen folder, making the pictures folder when it is the one
+    // chosen and missing; false (the user told why) when it cannot.
+    bool openChosenFolder();
+    // True when each existing file that would be replaced may be replaced;
+    // false (the user told why) for a link or anything but a file at a name.
     bool replacingAllowed();
 
     platform::Bitmap FSingleIEBitmap;
     platform::Bitmap FMultiIEBitmap;
     QString FSingleIDPath;
     QString FMultiIDPath;
+    platform::OpenedFolder FChosenFolder;
 };

@@ -50,6 +50,9 @@ TMainModule::TMainModule(QObject* owner) : QObject(owner), FProgramFilePath(QCor
 
 void TMainModule::Initialize()
 {
+    // Once per start, before anything else is shown.
+    if (const QString notice = DataFolderFallbackNotice(); !notice.isEmpty())
+        ShowMessageDialog(notice, TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK}, true);
     if (FUpdateSteps.CheckUpdates)
         RunGuarded(FUpdateSteps.CheckUpdates);
     if (FUpdateSteps.Restarting && FUpdateSteps.Restarting())

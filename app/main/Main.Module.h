@@ -47,7 +47,9 @@ public:
     QString ProgramFilePath() const { return FProgramFilePath; }
     void SetProgramFilePath(const QString& value) { FProgramFilePath = value; }
 
-    // The update check, then the catalog merge. A failing step is shown and the
+    // Tells the user when the data folder had to fall back to the other one
+    // (DataFolderFallbackNotice); then the update check, then the catalog
+    // merge. A failing step is shown and the
     // next one still runs; when the update check is restarting the program,
     // raises platform::SilentAbort so that the rest of the start-up work is skipped.
     void Initialize();

@@ -1,6 +1,7 @@
 #include "app/update/Update.Client.h"
 
 #include "platform/crypto/Signing.h"
+#include "platform/data/FileReplacement.h"
 #include "platform/data/IniFile.h"
 #include "platform/net/HttpsFetch.h"
 
@@ -8,7 +9,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -28,14 +28,31 @@ QString payloadFile(const QString& folder, size_t index)
 }
 
 // Copies in pieces, so that a large payload is never held in memory whole.
-bool copyInto(QFile& from, QSaveFile& to)
+// Raises platform::IOError.
+void copyInto(const QString& from, platform::FileReplacement& to)
 {
-    while (!from.atEnd()) {
-        const QByteArray piece = from.read(1 << 20);
-        if (piece.isEmpty() || to.write(piece) != piece.size())
-            return false;
+    QFile part(from);
+    if (!part.open(QIODevice::ReadOnly))
+        throw platform::IOError(UpdateClientText::tr("Cannot read %1: %2").arg(from, part.errorString()));
+    while (!part.atEnd()) {
+        const QByteArray piece = part.read(1 << 20);
+        if (piece.isEmpty())
+            throw platform::IOError(UpdateClientText::tr("Cannot read %1: %2").arg(from, part.errorString()));
+        to.write(piece);
     }
-    return true;
+}
+
+// Makes the folder of target, adding each folder made to made (outermost first).
+void makeFolderOf(const QString& target, QStringList& made)
+{
+    QStringList missing;
+    for (QFileInfo folder(QFileInfo(target).absolutePath()); !folder.exists(); folder.setFile(folder.absolutePath()))
+        missing.prepend(folder.absoluteFilePath());
+    for (const QString& folder : missing) {
+        if (!QDir().mkdir(folder))
+            throw platform::IOError(UpdateClientText::tr("Cannot create the folder %1").arg(folder));
+        made << folder;
+    }
 }
 
 } // namespace
@@ -97,6 +114,10 @@ void TWebUpdate::downloadAll(const QString& folder) const
             throw platform::IOError(UpdateClientText::tr("Cannot write %1: %2").arg(part.fileName(), part.errorString()));
         platform::FetchOptions options;
         options.idleTimeoutMs = DownloadIdleTimeoutMs;
+        options.totalTimeoutMs = DownloadTimeoutMs;
+        options.minBytesPerSecond = DownloadMinBytesPerSecond;
+        options.rateWindowMs = DownloadRateWindowMs;
+        options.cancelled = Cancelled;
         options.maxBytes = payload.Size;
         options.progress = [&](qint64 received, qint64) {
             if (OnProgress)
@@ -115,28 +136,37 @@ void TWebUpdate::downloadAll(const QString& folder) const
 
 void TWebUpdate::install(const QString& folder, const QStringList& targets) const
 {
-    // Every file is written beside its target first and renamed into place
-    // only when all of them were written, so a full disk changes nothing.
-    std::vector<std::unique_ptr<QSaveFile>> files;
-    for (size_t i = 0; i < m_control.Files.size(); ++i) {
-        const QString& target = targets[int(i)];
-        if (!QDir().mkpath(QFileInfo(target).path()))
-            throw platform::IOError(UpdateClientText::tr("Cannot create the folder of %1").arg(target));
-        QFile part(payloadFile(folder, i));
-        auto file = std::make_unique<QSaveFile>(target);
-        if (!part.open(QIODevice::ReadOnly) || !file->open(QIODevice::WriteOnly) || !copyInto(part, *file))
-            throw platform::IOError(UpdateClientText::tr("Cannot write %1: %2").arg(target, file->errorString()));
-        files.push_back(std::move(file));
+    // Every file is written beside its target first; all of them are put in
+    // place together, each checked against its signed digest once there, or
+    // none is: a full disk or a failed check gives back the old files.
+    log(UpdateClientText::tr("Installing version %1").arg(m_control.Version));
+    QStringList madeFolders;
+    try {
+        std::vector<std::unique_ptr<platform::FileReplacement>> files;
+        for (size_t i = 0; i < m_control.Files.size(); ++i) {
+            const QString& target = targets[int(i)];
+            makeFolderOf(target, madeFolders);
+            auto file = std::make_unique<platform::FileReplacement>(target, platform::FinalLink::Refuse);
+            file->setMode(m_control.Files[i].Executable ? 0755 : 0644);
+            copyInto(payloadFile(folder, i), *file);
+            files.push_back(std::move(file));
+        }
+        std::vector<platform::FileReplacement*> together;
+        for (const auto& file : files)
+            together.push_back(file.get());
+        platform::CommitTogether(together, [&](size_t i) {
+            if (platform::Sha256OfFile(targets[int(i)]) != m_control.Files[i].Sha256)
+                throw EUpdateRefused(UpdateClientText::tr("%1 does not match its SHA-256 digest once installed; the "
+                                                          "earlier files were put back")
+                                         .arg(targets[int(i)]));
+        });
+    } catch (const platform::Exception&) {
+        for (auto it = madeFolders.crbegin(); it != madeFolders.crend(); ++it)
+            QDir().rmdir(*it);
+        throw;
     }
-    for (size_t i = 0; i < files.size(); ++i) {
-        if (!files[i]->commit())
-            throw platform::IOError(UpdateClientText::tr("Cannot write %1: %2").arg(targets[int(i)], files[i]->errorString()));
-        QFile::Permissions mode = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
-        if (m_control.Files[i].Executable)
-            mode |= QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
-        QFile::setPermissions(targets[int(i)], mode);
-        log(UpdateClientText::tr("Installed %1").arg(targets[int(i)]));
-    }
+    for (const QString& target : targets)
+        log(UpdateClientText::tr("Installed %1").arg(target));
 }
 
 void TWebUpdate::recordInstallation() const
@@ -166,8 +196,15 @@ void TWebUpdate::DownloadAndInstall()
         if (!folder.isValid() || !QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
             throw platform::IOError(UpdateClientText::tr("Cannot create a private temporary folder: %1").arg(folder.errorString()));
         downloadAll(folder.path());
+        if (Cancelled && Cancelled())
+            throw platform::FetchCancelled(UpdateClientText::tr("The update was cancelled; nothing was installed"));
         install(folder.path(), targets);
-        recordInstallation();
+        try {
+            recordInstallation();
+        } catch (const platform::Exception& error) {
+            // The files are in place; only the date of this installation is missing.
+            log(error.message());
+        }
         log(UpdateClientText::tr("Version %1 installed").arg(m_control.Version));
     } catch (const platform::Exception& error) {
         log(error.message());

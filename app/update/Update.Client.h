@@ -31,8 +31,16 @@ public:
     QString StoreFileName;
     // The version check gives up after this long: it runs while the program starts.
     int CheckTimeoutMs = 5000;
-    // A download gives up when no byte arrived for this long.
+    // A download gives up when no byte arrived for this long, when it runs
+    // longer than DownloadTimeoutMs in all, or when fewer than
+    // DownloadMinBytesPerSecond arrive, counted over each DownloadRateWindowMs.
     int DownloadIdleTimeoutMs = 30000;
+    int DownloadTimeoutMs = 15 * 60 * 1000;
+    int DownloadMinBytesPerSecond = 1024;
+    int DownloadRateWindowMs = 30000;
+    // When set, the window takes user input during the downloads, and they
+    // end (nothing installed) as soon as this answers true.
+    std::function<bool()> Cancelled;
 
     // Rewrites each target path of the control file before it is checked.
     std::function<void(QString& Path)> OnConvertPrefix;
@@ -56,8 +64,9 @@ public:
     // Checks every target, downloads every payload into a private temporary
     // folder, checks its size and SHA-256, and only then installs all of them
     // and records the date in the update store. Raises EUpdateRefused,
-    // platform::NetworkError or platform::IOError; on a refusal nothing has
-    // been written to the program's folder or the data folder.
+    // platform::NetworkError (platform::FetchCancelled when Cancelled asked
+    // for it) or platform::IOError; on any of them nothing has been written
+    // to the program's folder or the data folder.
     void DownloadAndInstall();
 
     // Raises OnAppRestart and, unless it forbids, relaunches the program.

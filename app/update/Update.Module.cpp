@@ -5,11 +5,13 @@
 #include "app/update/Update.Wizard.h"
 #include "engine/rules/Brisolt.RulesDatabase.h"
 #include "kit/Brisolt.Common.h"
+#include "platform/data/FileReplacement.h"
 #include "platform/data/IniFile.h"
 #include "platform/net/HttpsFetch.h"
 
 #include <QApplication>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -65,11 +67,9 @@ void TUpdateModule::writeStartUpFiles() const
                           now.time().toString(QLatin1String(kUpdateStoreTimeFormat)));
         store.save();
     }
-    QFile flag(FDataFolder + QLatin1String(kDBFlagFileName));
-    if (!flag.exists()) {
-        if (!flag.open(QIODevice::WriteOnly) || flag.write("|", 1) != 1)
-            throw platform::IOError(UpdateModuleText::tr("Cannot write %1: %2").arg(flag.fileName(), flag.errorString()));
-    }
+    const QString flag = FDataFolder + QLatin1String(kDBFlagFileName);
+    if (!QFileInfo::exists(flag))
+        platform::ReplaceFileContent(flag, "|");
 }
 
 void TUpdateModule::SetLangID(unsigned Value)

@@ -191,15 +191,20 @@ public:
 
     void initializePage() override
     {
-        m_done = m_installed = false;
+        m_done = m_installed = m_cancelRequested = false;
         show(m_texts.DownloadingFiles, QString());
         setButtonText(QWizard::FinishButton, m_texts.RestartButton);
+        wizard()->setOption(QWizard::NoCancelButtonOnLastPage, false);
         QTimer::singleShot(0, this, [this] { run(); });
     }
 
     bool isComplete() const override { return m_done; }
     int nextId() const override { return -1; }
     bool installed() const { return m_installed; }
+    bool running() const { return m_running; }
+    // Cancel, Escape or the close button while the files download: the
+    // download ends, nothing is installed, and the wizard closes.
+    void requestCancel() { m_cancelRequested = true; }
 
 private:
     QProgressBar* addBar(const QString& caption, const QString& name)
@@ -226,6 +231,8 @@ private:
         };
         m_current->setRange(0, 100);
         m_total->setRange(0, 100);
+        m_update.Cancelled = [this] { return m_cancelRequested; };
+        m_running = true;
         try {
             m_update.DownloadAndInstall();
             m_installed = true;
@@ -235,9 +242,14 @@ private:
             setButtonText(QWizard::FinishButton, m_texts.ExitButton);
             show(m_texts.FailedDownload, error.message());
         }
+        m_running = false;
         m_update.OnProgress = nullptr;
+        m_update.Cancelled = nullptr;
         m_done = true;
+        wizard()->setOption(QWizard::NoCancelButtonOnLastPage, true);
         emit completeChanged();
+        if (m_cancelRequested && !m_installed)
+            wizard()->reject();
     }
 
     TWebUpdate& m_update;
@@ -246,6 +258,8 @@ private:
     QProgressBar* m_total;
     bool m_done = false;
     bool m_installed = false;
+    bool m_running = false;
+    bool m_cancelRequested = false;
 };
 
 QString wizardStyleSheet()
@@ -275,6 +289,16 @@ TWebUpdateWizard::TWebUpdateWizard(TWebUpdate& update, TWebUpdateWizardLanguage 
     setPage(pgWelcome, new WelcomePage(m_texts));
     setPage(pgResult, new ResultPage(update, m_texts));
     setPage(pgDownload, new DownloadPage(update, m_texts));
+}
+
+void TWebUpdateWizard::reject()
+{
+    auto* download = static_cast<DownloadPage*>(page(pgDownload));
+    if (download->running()) {
+        download->requestCancel();
+        return;
+    }
+    QWizard::reject();
 }
 
 void TWebUpdateWizard::Execute(bool InitPath)

@@ -22,6 +22,10 @@ public:
 
     const TWebUpdateWizardTexts& Texts() const { return m_texts; }
 
+    // Cancel, Escape and the close button: while files download, the download
+    // is cancelled (nothing installed) and the wizard closes once it ended.
+    void reject() override;
+
 private:
     TWebUpdate& m_update;
     const TWebUpdateWizardTexts& m_texts;

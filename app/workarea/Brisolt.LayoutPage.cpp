@@ -13,6 +13,7 @@
 #include "kit/ErrorBoundary.h"
 #include "kit/KitShared.h"
 #include "kit/SmartButton.h"
+#include "platform/data/FileReplacement.h"
 #include "platform/views/LayerView.h"
 
 #include <QColorDialog>
@@ -734,10 +735,22 @@ void TLayoutPage::ExportLayoutBtnClick()
     const bool multi = dialog.MultiChecked();
     if (single && multi && dialog.SingleIDPath() == dialog.MultiIDPath())
         throw EInformation(tr("The photo and the sheet cannot both be written to %1.").arg(dialog.SingleIDPath()));
-    if (single)
-        layout->ExportID(dialog.SingleIDPath());
-    if (multi)
-        layout->ExportMultiID(dialog.MultiIDPath());
+    // Both files are written into the folder the dialog opened, then put in
+    // place together: a failure leaves neither under its name, and the order
+    // number stays for the next try.
+    std::vector<std::unique_ptr<platform::FileReplacement>> files;
+    if (single) {
+        files.push_back(std::make_unique<platform::FileReplacement>(dialog.ChosenFolder(), dialog.SingleIDName()));
+        layout->ExportID(*files.back());
+    }
+    if (multi) {
+        files.push_back(std::make_unique<platform::FileReplacement>(dialog.ChosenFolder(), dialog.MultiIDName()));
+        layout->ExportMultiID(*files.back());
+    }
+    std::vector<platform::FileReplacement*> together;
+    for (const auto& file : files)
+        together.push_back(file.get());
+    platform::CommitTogether(together);
     settings.ExportPathRoot = dialog.RootPath();
     settings.ExportFileName = dialog.FileName();
     settings.ExportSingleEnabled = single;

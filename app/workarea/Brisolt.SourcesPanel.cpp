@@ -776,7 +776,8 @@ void TSourcesPanel::ApplySettings(const TBrisoltFrameSettings& settings)
 void TSourcesPanel::StoreSettings(TBrisoltFrameSettings& settings) const
 {
     settings.SelectionMode = EnumToOrd(FSelectionMode);
-    settings.ThumbSize = FThumbSize;
+    // Before Initialize the size is still the slider's.
+    settings.ThumbSize = IsThumbStep(FThumbSize) ? FThumbSize : ThumbStepOfSlider(ThumbSizeTrackBar->value());
     settings.LastHDPath = FLastHDPath;
     settings.LastCardPath = FLastCardPath;
     settings.LastUSBPath = FLastUSBPath;

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kMagicWandTolerance = 40;
 // The wand's picture need be no larger: at 3000 pixels the hair line then lies
 // within 2 pixels of the full size's, under a five-hundredth of a head's
 // height, for a quarter of the work.
@@ -42,12 +41,24 @@ constexpr double kSameFraming = 5;
 constexpr double kChinBelowEyes = 1.9;
 constexpr double kCrownAboveEyes = 1.8;
 constexpr double kCrownPerEyesToChin = 0.97;
-// Hair standing less than this above the estimated crown counts as lying
-// flat (one spread of the estimate); a hair line further below it than
-// kScalpBelowCrown (some two and a half spreads) means the wand took the scalp
-// for background. Both in eye distances.
-constexpr double kFlatHair = 0.15;
-constexpr double kScalpBelowCrown = 0.4;
+// The proportions' crown is off by about 0.13 of the eye distance from head to
+// head. Below the dense hair line lies a layer of hair on the scalp, some 8 mm
+// on a head whose eyes are 63 mm apart, more where it stands or curls: 0.13
+// of the eye distance, give or take 0.11.
+constexpr double kProportionsSpread = 0.13;
+constexpr double kHairOnScalp = 0.13;
+constexpr double kHairOnScalpSpread = 0.11;
+// Hair standing higher above the proportions' crown than this many of their
+// joint spreads is no layer on the scalp, and a scalp's outline no higher than
+// this many of the proportions' spreads; a hair line more than
+// kScalpBelowCrown below it (four spreads: no skull is that low) means the
+// wand took a bald scalp for background.
+constexpr double kAgreeingSpreads = 3;
+constexpr double kScalpBelowCrown = 0.5;
+// Where at least this share of the middle's columns is hair, it hides the background.
+constexpr double kDenseHair = 0.5;
+// A beard's shadow covers the chin's front up to some 0.3 of the eye distance.
+constexpr double kBeardReach = 0.3;
 const QColor kNeutralFill(128, 128, 128);
 
 QPointF middleOf(const platform::Bitmap& picture)
@@ -94,15 +105,45 @@ int HeadTopFrom(const QRect& selectedRect, int faceTop)
     return selectedRect.top() < faceTop ? selectedRect.top() : faceTop;
 }
 
-int HairTopRow(const platform::Bitmap& picture, int FaceX, int FaceY, int FaceX2, const QPoint& Seed)
+namespace {
+
+// The first row from Top down to FaceY - 1 in which at least kDenseHair of
+// the columns Middle.first .. Middle.second are selected; FaceY when none is.
+int DenseRow(const platform::SelectionMask& person, int Top, int FaceY, std::pair<int, int> Middle)
 {
-    platform::SelectionMask selection = platform::MagicWand(picture, Seed, kMagicWandTolerance, true);
+    const int x1 = std::max(0, Middle.first), x2 = std::min(person.width() - 1, Middle.second);
+    if (x2 < x1)
+        return FaceY;
+    for (int y = std::max(0, Top); y < FaceY; ++y) {
+        int hair = 0;
+        for (int x = x1; x <= x2; ++x)
+            hair += person.isPointInside(x, y);
+        if (hair >= kDenseHair * (x2 - x1 + 1))
+            return y;
+    }
+    return FaceY;
+}
+
+} // namespace
+
+THairLines HairLines(const platform::Bitmap& picture, int FaceX, int FaceY, int FaceX2, std::pair<int, int> Middle,
+                     const QPoint& Seed, int Tolerance)
+{
+    platform::SelectionMask selection = platform::MagicWand(picture, Seed, Tolerance, true);
     selection.invert();
     ClearMaskAboveHead(selection, FaceY, FaceX, FaceX2);
     QRect person = selection.selectedRect();
     if (!selection.isEmpty())
         person.setTop(std::max(0, person.top() - 1));
-    return HeadTopFrom(person, FaceY);
+    const int top = HeadTopFrom(person, FaceY);
+    // The maximum filter took a row off the dense hair too.
+    const int dense = DenseRow(selection, top, FaceY, Middle);
+    return {top, std::max(top, dense < FaceY ? dense - 1 : dense)};
+}
+
+int HairTopRow(const platform::Bitmap& picture, int FaceX, int FaceY, int FaceX2, const QPoint& Seed)
+{
+    return HairLines(picture, FaceX, FaceY, FaceX2, {FaceX, FaceX2}, Seed).Top;
 }
 
 void SetUpEyeSearch(platform::ObjectsFinder& finder, const TSearchSettings& settings)
@@ -163,8 +204,8 @@ std::vector<TFaceHit> LocateFaces(platform::ObjectsFinder& finder, const platfor
     return hits;
 }
 
-int LevelledHairTopRow(const platform::Bitmap& picture, double Angle, const QPointF& Centre, int FaceX, int FaceY,
-                       int FaceX2, int FaceBottom)
+THairLines LevelledHairLines(const platform::Bitmap& picture, double Angle, const QPointF& Centre, int FaceX,
+                             int FaceY, int FaceX2, int FaceBottom, std::pair<int, int> Middle, int Tolerance)
 {
     // The hair line lies above the face, and the background beside the head
     // joins the background above it: the wand needs nothing below the face.
@@ -175,7 +216,9 @@ int LevelledHairTopRow(const platform::Bitmap& picture, double Angle, const QPoi
     const int shrink = std::max(1, int(std::ceil(double(longerSide(picture)) / kLargestWandSide)));
     const QColor fill = picture.rect().contains(seed) ? QColor(picture.pixel(seed.x(), seed.y())) : QColor(Qt::white);
     const platform::Bitmap levelled = platform::TurnedRegion(picture, Angle, Centre, QRectF(above), 1.0 / shrink, fill);
-    return shrink * HairTopRow(levelled, FaceX / shrink, FaceY / shrink, FaceX2 / shrink, seed / shrink);
+    const THairLines lines = HairLines(levelled, FaceX / shrink, FaceY / shrink, FaceX2 / shrink,
+                                       {Middle.first / shrink, Middle.second / shrink}, seed / shrink, Tolerance);
+    return {shrink * lines.Top, shrink * lines.Dense};
 }
 
 std::vector<platform::FoundObject> EyesInFace(platform::ObjectsFinder& finder, const platform::Bitmap& picture,
@@ -294,9 +337,28 @@ std::optional<int> ChinEdgeRow(const std::vector<double>& profile, double expect
     // Skin turning under the chin darkens gradually before the shadow; the
     // chin's outline is where the step ends, the last row still falling by
     // half the step's strength.
-    int end = *best;
-    while (end + 1 < n && fall[size_t(end + 1)] >= fall[size_t(*best)] / 2)
-        ++end;
+    auto endOf = [&](int step) {
+        int end = step;
+        while (end + 1 < n && fall[size_t(end + 1)] >= fall[size_t(step)] / 2)
+            ++end;
+        return end;
+    };
+    int end = endOf(*best);
+    // A beard's shadow on the chin darkens it from the lip down, but the
+    // shadow under the chin is darker still: a further clear step close
+    // below, at least half as strong and down to a clearly darker level, is
+    // the chin's outline.
+    const int reach = std::min(n - 1, end + int(std::lround(kBeardReach * Unit)));
+    for (int i = end + 1; i <= reach; ++i)
+        if (fall[size_t(i)] >= std::max(clear, fall[size_t(*best)] / 2)) {
+            int peak = i;
+            while (peak + 1 < n && fall[size_t(peak + 1)] >= fall[size_t(peak)])
+                ++peak;
+            const int further = endOf(peak);
+            if (smooth[size_t(std::min(n - 1, further + 1))] <= smooth[size_t(std::min(n - 1, end + 1))] - clear)
+                end = further;
+            i = further;
+        }
     return end;
 }
 
@@ -327,12 +389,32 @@ int ChinRow(const platform::Bitmap& picture, double Angle, const QPointF& Centre
     return int(std::lround(region.y() + (*edge + 1) / scale));
 }
 
-int CrownRow(int HairTop, double EyesY, double ChinY, double EyeDistance)
+double ProportionsCrown(double EyesY, double ChinY, double EyeDistance)
 {
-    const double estimate =
-        EyesY - (kCrownPerEyesToChin * (ChinY - EyesY) + kCrownAboveEyes * EyeDistance) / 2;
-    const double hairAbove = estimate - HairTop;
-    if (hairAbove < -kScalpBelowCrown * EyeDistance || hairAbove > kFlatHair * EyeDistance)
-        return int(std::lround(estimate));
-    return HairTop;
+    return EyesY - (kCrownPerEyesToChin * (ChinY - EyesY) + kCrownAboveEyes * EyeDistance) / 2;
+}
+
+bool ScalpTakenForBackground(int HairTop, double EyesY, double ChinY, double EyeDistance)
+{
+    return EyeDistance > 0 && HairTop - ProportionsCrown(EyesY, ChinY, EyeDistance) > kScalpBelowCrown * EyeDistance;
+}
+
+int CrownRow(const THairLines& Hair, double EyesY, double ChinY, double EyeDistance,
+             const std::optional<THairLines>& ScalpOutline)
+{
+    const double proportions = ProportionsCrown(EyesY, ChinY, EyeDistance);
+    if (!(EyeDistance > 0))
+        return int(std::lround(proportions));
+    const double spreadP = kProportionsSpread * EyeDistance, spreadH = kHairOnScalpSpread * EyeDistance;
+    if (ScalpTakenForBackground(Hair.Top, EyesY, ChinY, EyeDistance)) {
+        const bool outlined = ScalpOutline && ScalpOutline->Top < Hair.Top &&
+                              proportions - ScalpOutline->Top <= kAgreeingSpreads * spreadP;
+        return outlined ? ScalpOutline->Top : int(std::lround(proportions));
+    }
+    const double hair = Hair.Dense + kHairOnScalp * EyeDistance;
+    if (proportions - hair > kAgreeingSpreads * std::hypot(spreadP, spreadH))
+        return int(std::lround(proportions));
+    const double weightH = spreadP * spreadP / (spreadP * spreadP + spreadH * spreadH);
+    // The skull is never above the hair.
+    return int(std::lround(std::max(double(Hair.Top), weightH * hair + (1 - weightH) * proportions)));
 }

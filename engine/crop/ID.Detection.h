@@ -29,22 +29,42 @@ void ClearMaskAboveHead(platform::SelectionMask& Mask, int Row, int X1, int X2);
 // row, otherwise the face's top row.
 [[nodiscard]] int HeadTopFrom(const QRect& selectedRect, int faceTop);
 
-// The top of the hair: the picture's background is selected with the magic
-// wand from Seed, a point beside the head (tolerance 40, with its maximum filter),
+// The two lines of the hair above the face: Top, its first row (strands and
+// all), and Dense, the first row at or below Top in which at least half of
+// the columns Middle.first .. Middle.second are hair, where the hair lies
+// thick enough to hide the background (FaceY when no row above the face is).
+struct THairLines {
+    int Top = 0;
+    int Dense = 0;
+};
+
+// The hair lines: the picture's background is selected with the magic wand
+// from Seed, a point beside the head (tolerance 40, with its maximum filter),
 // the rest is taken as the person, whatever stands above the head is cleared
 // (ClearMaskAboveHead from the face's top row across its columns FaceX ..
-// FaceX2), and the result is HeadTopFrom. The maximum filter grows the
-// background by one pixel into the head; the head's outline is given back that
-// row, so the line lies on the first row of hair.
+// FaceX2), and Top is HeadTopFrom. The maximum filter grows the background by
+// one pixel into the head; the head's outline is given back that row, so Top
+// lies on the first row of hair.
+// Tolerance is the wand's: kHairTolerance for the hair, or the tighter
+// kScalpTolerance, which leaves a bald scalp a little off the background's
+// colour to the person.
+constexpr int kHairTolerance = 40;
+constexpr int kScalpTolerance = 12;
+[[nodiscard]] THairLines HairLines(const platform::Bitmap& picture, int FaceX, int FaceY, int FaceX2,
+                                   std::pair<int, int> Middle, const QPoint& Seed = QPoint(10, 80),
+                                   int Tolerance = kHairTolerance);
+
+// The top of the hair: HairLines' Top.
 [[nodiscard]] int HairTopRow(const platform::Bitmap& picture, int FaceX, int FaceY, int FaceX2,
                              const QPoint& Seed = QPoint(10, 80));
 
-// HairTopRow on the picture levelled by Angle about Centre (face and result on
+// HairLines on the picture levelled by Angle about Centre (face and result on
 // the levelled picture), from the seed (10, 80) of the levelled picture. Only
 // the part above the face's bottom FaceBottom is levelled, at most 1500 pixels
 // on its longer side.
-[[nodiscard]] int LevelledHairTopRow(const platform::Bitmap& picture, double Angle, const QPointF& Centre, int FaceX,
-                                     int FaceY, int FaceX2, int FaceBottom);
+[[nodiscard]] THairLines LevelledHairLines(const platform::Bitmap& picture, double Angle, const QPointF& Centre,
+                                           int FaceX, int FaceY, int FaceX2, int FaceBottom, std::pair<int, int> Middle,
+                                           int Tolerance = kHairTolerance);
 
 // The search parameters of one kind of object, as the crop view gives them.
 struct TSearchSettings {
@@ -105,7 +125,10 @@ void SetUpFaceSearch(platform::ObjectsFinder& finder, const TSearchSettings& set
 // step from brighter above to darker below (the chin against the shadow of the
 // neck), weighed by its closeness to the expected row (a spread of a fifth
 // of the eye distance, Unit pixels), taken where the step ends: the last row
-// still falling by half its strength. Nothing when no step reaches 6 levels.
+// still falling by half its strength. A further clear step at least half as
+// strong within 0.3 of the eye distance below it, down to a level 6 darker
+// (the shadow under a chin that a beard darkens), is taken instead. Nothing
+// when no step reaches 6 levels.
 [[nodiscard]] std::optional<int> ChinEdgeRow(const std::vector<double>& profile, double expectedRow, double Unit);
 
 // The chin line on the picture levelled by Angle about Centre: the chin's edge
@@ -116,11 +139,24 @@ void SetUpFaceSearch(platform::ObjectsFinder& finder, const TSearchSettings& set
 [[nodiscard]] int ChinRow(const platform::Bitmap& picture, double Angle, const QPointF& Centre, const QPointF& LeftEye,
                           const QPointF& RightEye, int FaceBottom);
 
-// The crown, the top of the head without hair, from the hair line of the wand
-// (HairTop), the eyes' row, the chin's row and the eyes' distance (levelled
-// picture). The head's proportions give an estimate; the hair line is kept
-// where it lies below that estimate or no more than a little above it (flat
-// hair: the line is the crown); where the hair stands above it, the estimate
-// is taken; where the hair line lies far below the estimate (the wand took a
-// bald scalp for background), the estimate is taken too.
-[[nodiscard]] int CrownRow(int HairTop, double EyesY, double ChinY, double EyeDistance);
+// The crown by the head's proportions (levelled picture): from the eyes' row,
+// the chin's row and the eyes' distance.
+[[nodiscard]] double ProportionsCrown(double EyesY, double ChinY, double EyeDistance);
+
+// Whether the hair's top lies so far below the proportions' crown (0.5 of the
+// eye distance, four of its spreads: no skull is that low) that the wand took
+// a bald scalp for background.
+[[nodiscard]] bool ScalpTakenForBackground(int HairTop, double EyesY, double ChinY, double EyeDistance);
+
+// The crown, the top of the skull under the hair (levelled picture), from
+// two estimates: the hair's, the dense hair line less the hair lying on the
+// scalp, and ProportionsCrown. Each is off by its own spread from head to
+// head; where they agree they are weighed by them, never above the hair's top.
+// Where the hair stands higher than three joint spreads above the proportions'
+// crown (hair standing or tied up), that crown is taken. Where the wand took
+// a bald scalp for background, the top of ScalpOutline (the hair lines of a
+// tighter wand) is the crown when it lies above the hair's top and no more
+// than three spreads above the proportions' crown; otherwise the proportions'
+// crown is.
+[[nodiscard]] int CrownRow(const THairLines& Hair, double EyesY, double ChinY, double EyeDistance,
+                           const std::optional<THairLines>& ScalpOutline = std::nullopt);

@@ -165,10 +165,19 @@ void TIDModule::DetectHeadTop(const platform::Bitmap& picture)
     const QPointF left = platform::TurnedPoint(Eye1, centre, turn.Angle);
     const QPointF right = platform::TurnedPoint(Eye2, centre, turn.Angle);
     const int chin = ChinRow(picture, turn.Angle, centre, left, right, FaceY2);
-    const int hairTop = LevelledHairTopRow(picture, turn.Angle, centre, FaceX, FaceY, FaceX2, FaceY2);
     const double eyesY = (left.y() + right.y()) / 2;
     const double eyeDistance = std::hypot(right.x() - left.x(), right.y() - left.y());
-    const int crown = CrownRow(hairTop, eyesY, chin, eyeDistance);
+    // The middle of the head, where the skull's top lies: 0.6 of the eyes'
+    // distance across, between the eyes.
+    const double middleX = (left.x() + right.x()) / 2;
+    const std::pair<int, int> middle(int(std::lround(middleX - 0.3 * eyeDistance)),
+                                     int(std::lround(middleX + 0.3 * eyeDistance)));
+    const THairLines hair = LevelledHairLines(picture, turn.Angle, centre, FaceX, FaceY, FaceX2, FaceY2, middle);
+    // A bald scalp the wand took for background: its outline by a tighter wand.
+    std::optional<THairLines> scalp;
+    if (ScalpTakenForBackground(hair.Top, eyesY, chin, eyeDistance))
+        scalp = LevelledHairLines(picture, turn.Angle, centre, FaceX, FaceY, FaceX2, FaceY2, middle, kScalpTolerance);
+    const int crown = CrownRow(hair, eyesY, chin, eyeDistance, scalp);
     HeadTopGL = MakeGuideLine(TGuideLineType::glHorizHeadTop, 0, crown, FGuideSize);
     HeadBottomGL = MakeGuideLine(TGuideLineType::glHorizHeadBottom, 0, chin, FGuideSize);
     MiddleVertGL = MakeGuideLine(TGuideLineType::glVertMiddle, FaceX + (FaceX2 - FaceX) / 2, 0, FGuideSize);

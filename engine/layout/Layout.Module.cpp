@@ -545,3 +545,13 @@ void TLayoutModule::ExportMultiID(const QString& FileName)
 {
     platform::WriteJpeg(FLayers, FileName, FDpi);
 }
+
+void TLayoutModule::ExportID(platform::FileReplacement& File)
+{
+    platform::WriteJpeg(FIDIEBitmap, File, FDpi);
+}
+
+void TLayoutModule::ExportMultiID(platform::FileReplacement& File)
+{
+    platform::WriteJpeg(FLayers, File, FDpi);
+}

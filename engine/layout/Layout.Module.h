@@ -21,6 +21,7 @@
 #include <vector>
 
 namespace platform {
+class FileReplacement;
 class LayerView;
 }
 class QWidget;
@@ -149,6 +150,10 @@ public:
     void ExportID(const QString& FileName);
     // The composed sheet as a JPEG file stating Dpi.
     void ExportMultiID(const QString& FileName);
+    // The same into a file that the caller puts in place (with the other
+    // files of the export, all or none).
+    void ExportID(platform::FileReplacement& File);
+    void ExportMultiID(platform::FileReplacement& File);
 
     TUnitOfMeasure FUoM = TUnitOfMeasure::uomMM;
 

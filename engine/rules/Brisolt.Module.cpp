@@ -155,7 +155,7 @@ platform::Database TBrisoltModule::DBConn() const
 {
     if (!FDBConn.isOpen()) {
         WaitCursor wait;
-        FDBConn = platform::Database::Open(FDatabaseName);
+        FDBConn = OpenRulesDatabase(FDatabaseName);
     }
     return FDBConn;
 }

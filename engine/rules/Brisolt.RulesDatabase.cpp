@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <optional>
 
 namespace {
 
@@ -65,6 +66,51 @@ void CreateRulesDatabaseFile(const QString& filePath, TRulesDatabaseContent cont
         throw platform::IOError(RulesDatabaseText::tr("Cannot store the database %1: %2")
                                     .arg(QDir::toNativeSeparators(filePath), building.errorString()));
     building.setAutoRemove(false);
+}
+
+namespace {
+
+const QStringList kRulesTables = {QStringLiteral("Countries"), QStringLiteral("IDType"), QStringLiteral("ID"),
+                                  QStringLiteral("PaperBand"), QStringLiteral("IDLayout")};
+
+// Why the open database is not a whole rules database; empty when it is.
+QString damageOf(const platform::Database& database)
+{
+    const std::optional<platform::Row> check = database.queryFirst(QStringLiteral("PRAGMA quick_check"));
+    const QString verdict = check ? check->at(0).toString() : QString();
+    if (verdict != QLatin1String("ok"))
+        return verdict;
+    const QStringList tables = database.tables();
+    for (const QString& table : kRulesTables) {
+        if (!tables.contains(table, Qt::CaseInsensitive))
+            return RulesDatabaseText::tr("the table %1 is missing").arg(table);
+    }
+    return {};
+}
+
+} // namespace
+
+platform::Database OpenRulesDatabase(const QString& filePath)
+{
+    platform::Database database;
+    QString damage;
+    try {
+        database = platform::Database::Open(filePath);
+        damage = damageOf(database);
+    } catch (const platform::DatabaseError& error) {
+        // A missing or unreadable file is said in the opening's own words.
+        if (QFile file(filePath); !file.open(QIODevice::ReadOnly))
+            throw;
+        damage = error.message();
+    }
+    if (damage.isEmpty())
+        return database;
+    database.close();
+    throw platform::DatabaseError(
+        RulesDatabaseText::tr("The rules database %1 is damaged (%2). Close the program and put back a copy of this "
+                              "file from a backup; or move the file away (rename it), and the program starts next time "
+                              "with a new rules database holding the starter rules.")
+            .arg(QDir::toNativeSeparators(filePath), damage));
 }
 
 QString RulesDatabasePath()

@@ -25,6 +25,15 @@ void CreateRulesDatabaseFile(const QString& filePath, TRulesDatabaseContent cont
 // The rules database's full file name in the data folder (which may not exist yet).
 QString RulesDatabasePath();
 
+// Opens the rules database at filePath and checks that it is whole: a SQLite
+// file that passes its quick check and holds the rules tables. A damaged one
+// raises platform::DatabaseError naming the file and saying what the user can
+// do; a missing or unreadable file raises as Database::Open does.
+namespace platform {
+class Database;
+}
+platform::Database OpenRulesDatabase(const QString& filePath);
+
 // Installs the starter rules database in the data folder when none is there;
 // an existing one is left untouched. True when it installed one.
 bool InstallDefaultRulesDatabase();

@@ -2,6 +2,7 @@
 
 #include "platform/Exception.h"
 #include "platform/imaging/ImageFile.h"
+#include "platform/imaging/MemoryBudget.h"
 #include "platform/shell/FolderListing.h"
 
 #include <QCoreApplication>
@@ -34,8 +35,9 @@ std::optional<TThumbSortBy> ThumbSortByFromName(const QString& name)
 
 QImage LoadThumbnailImage(const QString& filePath, const QSize& boundingSize)
 {
+    static platform::MemoryBudget budget(kThumbnailMemoryBudgetBytes);
     try {
-        return platform::LoadPictureScaled(filePath, boundingSize);
+        return platform::LoadPictureScaled(filePath, boundingSize, &budget);
     } catch (const platform::Exception&) {
         return {};
     }
@@ -43,7 +45,7 @@ QImage LoadThumbnailImage(const QString& filePath, const QSize& boundingSize)
 
 TThumbnailModel::TThumbnailModel(QObject* parent) : QAbstractListModel(parent)
 {
-    m_pool.setMaxThreadCount(std::max(1, QThread::idealThreadCount() / 2));
+    m_pool.setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
 }
 
 TThumbnailModel::~TThumbnailModel()
@@ -79,6 +81,7 @@ void TThumbnailModel::clear()
     beginResetModel();
     m_entries.clear();
     m_rowOfId.clear();
+    m_kept.clear();
     endResetModel();
 }
 
@@ -154,6 +157,7 @@ void TThumbnailModel::rebuildRowIndex()
 QImage TThumbnailModel::thumbnail(int row)
 {
     Entry& entry = m_entries.at(size_t(row));
+    entry.lastUse = ++m_useClock;
     if (entry.state == ThumbState::None || (entry.stale && entry.state != ThumbState::Pending))
         request(entry);
     return entry.thumbnail;
@@ -192,16 +196,45 @@ void TThumbnailModel::deliver(quint64 id, const QImage& image)
         return; // the list was cleared meanwhile
     const int row = found.value();
     Entry& entry = m_entries[size_t(row)];
+    const bool wasKept = !entry.thumbnail.isNull();
     if (image.isNull()) {
         entry.thumbnail = QImage();
         entry.state = ThumbState::Failed;
+        if (wasKept)
+            m_kept.erase(std::find(m_kept.begin(), m_kept.end(), id));
     } else {
         entry.thumbnail = image;
         entry.state = ThumbState::Made;
+        entry.lastUse = ++m_useClock;
+        if (!wasKept)
+            m_kept.push_back(id);
+        keepWithinCache();
     }
     const QModelIndex changed = index(row);
     emit dataChanged(changed, changed, {Qt::DecorationRole});
     emit thumbnailMade(row);
+}
+
+void TThumbnailModel::keepWithinCache()
+{
+    while (int(m_kept.size()) > kThumbnailCache) {
+        // The thumbnail used longest ago that is not on the screen.
+        auto oldest = m_kept.end();
+        for (auto it = m_kept.begin(); it != m_kept.end(); ++it) {
+            const int row = m_rowOfId.value(*it);
+            if (m_isShown && m_isShown(row))
+                continue;
+            if (oldest == m_kept.end() || m_entries[size_t(row)].lastUse < m_entries[size_t(m_rowOfId.value(*oldest))].lastUse)
+                oldest = it;
+        }
+        if (oldest == m_kept.end())
+            return; // all on the screen
+        Entry& entry = m_entries[size_t(m_rowOfId.value(*oldest))];
+        entry.thumbnail = QImage();
+        entry.state = ThumbState::None;
+        entry.stale = false;
+        m_kept.erase(oldest);
+    }
 }
 
 QSize TThumbnailModel::storedThumbnailSize(int row) const

@@ -30,11 +30,20 @@ using TThumbnailLoader = std::function<QImage(const QString& filePath, const QSi
 // orientation applied and JPEG files decoded straight at a reduced size.
 QImage LoadThumbnailImage(const QString& filePath, const QSize& boundingSize);
 
+// Thumbnails are made for the list by as many workers as the machine has
+// cores, and decoding them shares this much memory (a picture that would pass
+// it waits for the others).
+inline constexpr qint64 kThumbnailMemoryBudgetBytes = 320LL << 20;
+
 class TThumbnailModel : public QAbstractListModel {
     Q_OBJECT
 public:
     // Roles beyond Qt's: the full file name (QString).
     static constexpr int FilePathRole = Qt::UserRole + 1;
+    // At most this many thumbnails are kept (more only while more are on the
+    // screen); the one used longest ago goes first and is made again when it
+    // is next shown.
+    static constexpr int kThumbnailCache = 40;
 
     explicit TThumbnailModel(QObject* parent = nullptr);
     // Waits for the thumbnails being made.
@@ -72,6 +81,10 @@ public:
     void reloadImage(int row);
 
     void setLoader(TThumbnailLoader loader);
+    // Tells whether a row is on the screen now; its thumbnail is then never let go.
+    void setShownTest(std::function<bool(int row)> isShown) { m_isShown = std::move(isShown); }
+    // How many thumbnails are kept now.
+    int keptThumbnails() const { return int(m_kept.size()); }
     // Waits until the thumbnails asked for so far are made and delivered.
     bool waitForThumbnails(int msecs);
 
@@ -87,12 +100,14 @@ private:
         ThumbState state = ThumbState::None;
         bool stale = false;
         bool requested = false;
+        quint64 lastUse = 0;
         std::optional<QDateTime> modified;
     };
 
     void request(Entry& entry);
     void deliver(quint64 id, const QImage& image);
     void rebuildRowIndex();
+    void keepWithinCache();
     const QDateTime& modified(Entry& entry);
 
     std::vector<Entry> m_entries;
@@ -102,5 +117,8 @@ private:
     TThumbnailLoader m_loader = LoadThumbnailImage;
     int m_requestPriority = 0;
     int m_pending = 0;
+    quint64 m_useClock = 0;
+    std::vector<quint64> m_kept; // ids of the entries holding a thumbnail
+    std::function<bool(int row)> m_isShown;
     QThreadPool m_pool;
 };

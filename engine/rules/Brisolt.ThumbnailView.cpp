@@ -58,6 +58,7 @@ TThumbnailView::TThumbnailView(QWidget* parent) : QListView(parent), m_model(new
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_model->setShownTest([this](int row) { return visualRect(m_model->index(row)).intersects(viewport()->rect()); });
     applyGrid();
 }
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -14,6 +15,10 @@
 #include <cmath>
 #include <limits>
 #include <sqlite3.h>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -111,6 +116,26 @@ int stopWhenLate(void* deadline)
 }
 
 constexpr int kStepsBetweenChecks = 10'000;
+
+// Raises, naming the file, when it is missing, no file, or cannot be read
+// (a folder on its way or the file itself refused to this user).
+void checkReadable(const QString& filePath)
+{
+    const QString shown = QDir::toNativeSeparators(filePath);
+    const QByteArray name = QFile::encodeName(filePath);
+    struct stat info {};
+    if (::stat(name.constData(), &info) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            throw DatabaseError(DatabaseText::tr("Database file not found: %1").arg(shown));
+        throw DatabaseError(DatabaseText::tr("The database file %1 cannot be read: %2").arg(shown, qt_error_string(errno)));
+    }
+    if (!S_ISREG(info.st_mode))
+        throw DatabaseError(DatabaseText::tr("Database file not found: %1 is not a file").arg(shown));
+    const int handle = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (handle < 0)
+        throw DatabaseError(DatabaseText::tr("The database file %1 cannot be read: %2").arg(shown, qt_error_string(errno)));
+    ::close(handle);
+}
 
 sqlite3* sqliteHandle(const QSqlDatabase& database)
 {
@@ -264,8 +289,7 @@ struct Database::Connection {
 
 Database Database::Open(const QString& filePath)
 {
-    if (!QFileInfo(filePath).isFile())
-        throw DatabaseError(DatabaseText::tr("Database file not found: %1").arg(QDir::toNativeSeparators(filePath)));
+    checkReadable(filePath);
     auto connection = std::make_shared<Connection>();
     connection->name = QStringLiteral("vorlane-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     connection->path = filePath;

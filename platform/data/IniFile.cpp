@@ -1,12 +1,12 @@
 #include "platform/data/IniFile.h"
 
 #include "platform/Exception.h"
+#include "platform/data/FileReplacement.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
-#include <QSaveFile>
 
 namespace platform {
 
@@ -336,18 +336,19 @@ void IniFile::deleteKey(const QString& section, const QString& key)
 
 void IniFile::save() const
 {
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw IOError(QCoreApplication::translate("platform::IniFile", "Cannot write the settings file %1: %2")
-                          .arg(QDir::toNativeSeparators(m_path), file.errorString()));
+    QByteArray content;
     for (const Section& section : m_sections) {
-        file.write(section.header);
+        content += section.header;
         for (const Line& line : section.lines)
-            file.write(line.raw);
+            content += line.raw;
     }
-    if (!file.commit())
-        throw IOError(QCoreApplication::translate("platform::IniFile", "Cannot write the settings file %1: %2")
-                          .arg(QDir::toNativeSeparators(m_path), file.errorString()));
+    try {
+        ReplaceFileContent(m_path, content);
+    } catch (const IOError& error) {
+        throw IOError(QCoreApplication::translate("platform::IniFile", "The settings file %1 was not saved and keeps its "
+                                                                        "earlier content. %2")
+                          .arg(QDir::toNativeSeparators(m_path), error.message()));
+    }
 }
 
 } // namespace platform

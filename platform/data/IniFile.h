@@ -47,7 +47,8 @@ public:
     void eraseSection(const QString& section);
     void deleteKey(const QString& section, const QString& key);
 
-    // Writes the file through a temporary file and a rename; raises
+    // Writes the file through a temporary file and a rename, each write and
+    // the flush to the disk checked (see FileReplacement.h); raises
     // platform::IOError when it cannot, leaving the old file as it was.
     void save() const;
 

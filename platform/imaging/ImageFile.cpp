@@ -2,7 +2,12 @@
 
 #include "platform/Exception.h"
 #include "platform/imaging/ImageOps.h"
+#include "platform/imaging/JpegDcReader.h"
 #include "platform/imaging/JpegReader.h"
+#include "platform/imaging/MemoryBudget.h"
+#include "platform/imaging/PngReader.h"
+#include "platform/imaging/RowReducer.h"
+#include "platform/shell/FolderListing.h"
 
 #include <Magick++.h>
 #include <QBuffer>
@@ -12,6 +17,7 @@
 #include <QtEndian>
 #include <cmath>
 #include <mutex>
+#include <sys/stat.h>
 
 namespace platform {
 
@@ -123,6 +129,28 @@ int jpegDenominator(const QSize& stored, const QSize& target)
     return chosen;
 }
 
+// The data handed to Qt's readers, which have no deadline of their own:
+// past the deadline every read fails, so the reader stops at its next read.
+class DeadlineBuffer : public QBuffer {
+public:
+    DeadlineBuffer(QByteArray* data, const QDeadlineTimer& deadline) : QBuffer(data), m_deadline(deadline) {}
+    bool late() const { return m_late; }
+
+protected:
+    qint64 readData(char* data, qint64 length) override
+    {
+        if (m_deadline.hasExpired()) {
+            m_late = true;
+            return -1;
+        }
+        return QBuffer::readData(data, length);
+    }
+
+private:
+    QDeadlineTimer m_deadline;
+    bool m_late = false;
+};
+
 // One picture file read and checked, ready to decode.
 class Picture {
 public:
@@ -143,17 +171,23 @@ public:
     QSize uprightSize() const { return turnsSideways(m_orientation) ? m_stored.transposed() : m_stored; }
 
     // Decodes upright; target is the upright size the caller will shrink the
-    // result to (empty for the full size): a JPEG is decoded no larger than needed.
-    QImage decode(const QSize& target) const
+    // result to (empty for the full size): a JPEG is decoded no larger than
+    // needed. With reduce, every format comes back no larger than needed
+    // either (shrunk by a whole factor while or right after it is read).
+    QImage decode(const QSize& target, bool reduce = false) const
     {
+        const QDeadlineTimer deadline = DecodeDeadline(m_stored);
+        const int factor = reduction(target, reduce);
         try {
             switch (m_format) {
             case Format::Jpeg:
-                return decodeJpeg(target);
+                return decodeJpeg(target, deadline);
+            case Format::Png:
+                return checkedSize(DecodePng(m_data, factor, deadline), factor);
             case Format::Psd:
-                return decodePsd();
+                return ReducedImage(decodePsd(), factor);
             default:
-                return decodeWithQt();
+                return ReducedImage(decodeWithQt(deadline), factor);
             }
         } catch (const IOError& error) {
             rethrow(error);
@@ -162,7 +196,59 @@ public:
         }
     }
 
+    // The whole factor a reducing decode shrinks by: an interlaced PNG by
+    // eights where it can, so that it reads only its first pass.
+    int reduction(const QSize& target, bool reduce) const
+    {
+        const int factor = reduce ? ReductionFactor(uprightSize(), target) : 1;
+        return m_format == Format::Png && m_interlaced && factor >= 8 ? factor - factor % 8 : factor;
+    }
+
+    // What decode(target, reduce) holds at its peak, the file's data included.
+    qint64 peakBytes(const QSize& target, bool reduce) const
+    {
+        const int factor = reduction(target, reduce);
+        const qint64 pixels = qint64(m_stored.width()) * m_stored.height();
+        const QSize reduced = ReducedSize(m_stored, factor);
+        const qint64 reducedBytes = qint64(reduced.width()) * reduced.height() * 4;
+        qint64 bytes = m_data.size();
+        switch (m_format) {
+        case Format::Jpeg: {
+            const int denominator = jpegScale(target);
+            const QSize out = ReducedSize(m_stored, denominator);
+            // RGB, the inks of a CMYK file, a turned copy, and the coefficients.
+            bytes += qint64(out.width()) * out.height() * (3 + (m_jpeg.components == 4 ? 4 : 0) + 3);
+            bytes += jpegFromFirstCoefficients(denominator) ? JpegDcDecodeBytes(m_stored, m_jpeg.components)
+                                                             : m_jpeg.coefficientBytes;
+            break;
+        }
+        case Format::Png:
+            bytes += m_data.size() + PngDecodeBytes({m_stored, m_interlaced}, factor);
+            break;
+        case Format::Bmp:
+            // Qt keeps up to 8 bits a pixel as indexes, more as 32-bit pixels.
+            bytes += pixels * (bmpBitsPerPixel() <= 8 ? 1 : 4) + reducedBytes;
+            break;
+        case Format::Psd:
+            // ImageMagick's 16-bit pixels, its copy of the data, our RGB copy.
+            bytes += m_data.size() + pixels * (8 + 3) + reducedBytes;
+            break;
+        default:
+            bytes += pixels * 8 + reducedBytes; // up to 16 bits a channel
+        }
+        return bytes;
+    }
+
 private:
+    // From the BMP header: at byte 24 in the old 12-byte header, else at 28.
+    int bmpBitsPerPixel() const
+    {
+        if (m_data.size() < 30)
+            return 32;
+        const int at = qFromLittleEndian<quint32>(m_data.constData() + 14) == 12 ? 24 : 28;
+        return qFromLittleEndian<quint16>(m_data.constData() + at);
+    }
+
     // Reasons from the readers below name no file; ours already do.
     [[noreturn]] void rethrow(const IOError& error) const
     {
@@ -178,20 +264,29 @@ private:
             const JpegHeader header = ReadJpegHeader(m_data);
             m_stored = header.stored;
             m_orientation = header.orientation;
+            m_jpeg = header;
             return;
         }
         case Format::Psd:
             m_stored = psdSize();
             return;
-        case Format::Png:
+        case Format::Png: {
             m_data = CheckedPng(m_data);
-            [[fallthrough]];
+            const PngHeader header = ReadPngHeader(m_data);
+            m_stored = header.size;
+            m_interlaced = header.interlaced;
+            return;
+        }
         default: {
             QBuffer buffer(&m_data);
             buffer.open(QIODevice::ReadOnly);
             QImageReader reader(&buffer, qtFormatName(m_format));
             reader.setAutoTransform(true);
             m_stored = reader.size();
+            // A BMP stored top-down declares a negative height; Qt reads it
+            // upright but reports the height as declared.
+            if (m_format == Format::Bmp && m_stored.height() < 0)
+                m_stored.setHeight(-m_stored.height());
             if (!m_stored.isValid())
                 throw IOError(reader.errorString() + QLatin1Char('.'));
             // Qt's GIF reader paints the frames on a canvas of the file's
@@ -205,23 +300,47 @@ private:
         }
     }
 
-    QImage decodeJpeg(const QSize& target) const
+    int jpegScale(const QSize& target) const
     {
-        const QSize storedTarget = turnsSideways(m_orientation) ? target.transposed() : target;
-        return upright(DecodeJpeg(m_data, jpegDenominator(m_stored, storedTarget)), m_orientation);
+        return jpegDenominator(m_stored, turnsSideways(m_orientation) ? target.transposed() : target);
     }
 
-    QImage decodeWithQt() const
+    // At an eighth, a progressive file is read from its first coefficients alone.
+    bool jpegFromFirstCoefficients(int denominator) const
+    {
+        return denominator == 8 && m_jpeg.progressive && !m_jpeg.arithmetic;
+    }
+
+    QImage decodeJpeg(const QSize& target, const QDeadlineTimer& deadline) const
+    {
+        const int denominator = jpegScale(target);
+        if (jpegFromFirstCoefficients(denominator)) {
+            const QImage image = DecodeJpegDc(m_data, deadline);
+            if (!image.isNull())
+                return upright(image, m_orientation);
+        }
+        return upright(DecodeJpeg(m_data, denominator, deadline), m_orientation);
+    }
+
+    QImage decodeWithQt(const QDeadlineTimer& deadline) const
     {
         QByteArray data = m_data;
-        QBuffer buffer(&data);
+        DeadlineBuffer buffer(&data, deadline);
         buffer.open(QIODevice::ReadOnly);
         QImageReader reader(&buffer, qtFormatName(m_format));
         reader.setAutoTransform(true);
         QImage image = reader.read();
+        if (buffer.late())
+            throw IOError(DecodeTooLongReason());
         if (image.isNull())
             throw IOError(reader.errorString() + QLatin1Char('.'));
-        const QSize declared = uprightSize();
+        return checkedSize(std::move(image), 1);
+    }
+
+    // A decoded picture must have the size its header declared (reduced by factor).
+    QImage checkedSize(QImage image, int factor) const
+    {
+        const QSize declared = ReducedSize(uprightSize(), factor);
         if (image.size() != declared)
             throw IOError(QStringLiteral("the file is damaged: it declares %1 x %2 pixels but holds %3 x %4.")
                               .arg(declared.width())
@@ -278,6 +397,8 @@ private:
     Format m_format = Format::Unknown;
     QSize m_stored;
     int m_orientation = 1;
+    bool m_interlaced = false;
+    JpegHeader m_jpeg;
 };
 
 } // namespace
@@ -315,18 +436,52 @@ Bitmap LoadPictureFitted(const QString& path, int maxSide, Resample filter)
     return bitmap;
 }
 
-QImage LoadPictureScaled(const QString& path, const QSize& bounds)
+namespace {
+
+// The size the picture is shrunk to; empty when it is not shrunk.
+QSize scaledTarget(const QSize& full, const QSize& bounds)
 {
-    const Picture picture(path);
-    const QSize full = picture.uprightSize();
     const bool shrink = !bounds.isEmpty() && (full.width() > bounds.width() || full.height() > bounds.height());
-    if (!shrink)
+    return shrink ? full.scaled(bounds, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)) : QSize();
+}
+
+QImage decodeScaled(const Picture& picture, const QSize& target)
+{
+    if (target.isEmpty())
         return picture.decode(QSize());
-    const QSize target = full.scaled(bounds, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
-    const QImage image = picture.decode(target);
+    const QImage image = picture.decode(target, true);
     if (image.size() == target)
         return image;
     return image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+qint64 fileBytes(const QString& path)
+{
+    struct stat info {};
+    return ::stat(NativeFileName(path).constData(), &info) == 0 && S_ISREG(info.st_mode) ? qint64(info.st_size) : 0;
+}
+
+} // namespace
+
+QImage LoadPictureScaled(const QString& path, const QSize& bounds, MemoryBudget* budget)
+{
+    if (!budget) {
+        const Picture picture(path);
+        return decodeScaled(picture, scaledTarget(picture.uprightSize(), bounds));
+    }
+    // The file is read under a reservation for its bytes; when the decode
+    // needs more, that is let go and the whole reserved before reading again
+    // (holding one part while waiting for the rest could wait for ever).
+    qint64 reserved = fileBytes(path);
+    for (;;) {
+        const MemoryBudget::Reservation reservation = budget->reserve(reserved);
+        const Picture picture(path);
+        const QSize target = scaledTarget(picture.uprightSize(), bounds);
+        const qint64 needed = picture.peakBytes(target, true);
+        if (needed <= reserved)
+            return decodeScaled(picture, target);
+        reserved = needed;
+    }
 }
 
 } // namespace platform

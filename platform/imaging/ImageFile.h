@@ -14,6 +14,8 @@
 
 namespace platform {
 
+class MemoryBudget;
+
 // Qt refuses to allocate pictures above a process-wide limit of its own (256 MB
 // by default); ours is the declared-size check, so Qt's is raised to this once
 // while the program starts, before any thread reads it.
@@ -37,7 +39,9 @@ inline constexpr int kQtAllocationLimitMegabytes = int(kMaxPicturePixels * 4 / (
 // Decodes the picture upright, shrunk to fit within bounds with its proportions
 // kept (smooth scaling); a picture already inside keeps its size. JPEG files are
 // decoded at a reduced scale where that still covers the result. Raises IOError.
-[[nodiscard]] QImage LoadPictureScaled(const QString& path, const QSize& bounds);
+// With a budget, the decode first reserves what it will hold at its peak (the
+// file's data included) and waits for room.
+[[nodiscard]] QImage LoadPictureScaled(const QString& path, const QSize& bounds, MemoryBudget* budget = nullptr);
 
 // The size fitting inside a square of maxSide with the proportions of size kept;
 // size itself when it already fits or maxSide <= 0.

@@ -1,6 +1,7 @@
 #include "platform/imaging/JpegReader.h"
 
 #include "platform/Exception.h"
+#include "platform/imaging/PictureSource.h"
 
 #include <csetjmp>
 #include <cstdio>
@@ -31,6 +32,8 @@ struct Decoder {
     std::jmp_buf jump{};
     char message[JMSG_LENGTH_MAX]{};
     bool created = false;
+    QDeadlineTimer deadline = QDeadlineTimer::Forever;
+    bool late = false;
 
     ~Decoder()
     {
@@ -55,11 +58,17 @@ void failWithMessage(j_common_ptr info)
 // Damaged data gives warnings; the decoder goes on as other viewers do.
 void ignoreMessage(j_common_ptr, int) {}
 
+// Called as the decoder goes through the data: stops it past the scan limit
+// or the deadline.
 void limitScans(j_common_ptr info)
 {
     auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
+    Decoder* decoder = decoderOf(info);
+    if (decoder->deadline.hasExpired()) {
+        decoder->late = true;
+        std::longjmp(decoder->jump, 1);
+    }
     if (decompress->input_scan_number > kMaxScans) {
-        Decoder* decoder = decoderOf(info);
         std::snprintf(decoder->message, sizeof decoder->message, "the file holds more than %d scans", kMaxScans);
         std::longjmp(decoder->jump, 1);
     }
@@ -115,6 +124,8 @@ bool readRows(Decoder& decoder, JSAMPROW* rows, JDIMENSION& done)
 
 [[noreturn]] void fail(const Decoder& decoder)
 {
+    if (decoder.late)
+        throw IOError(DecodeTooLongReason());
     throw IOError(QString::fromLocal8Bit(decoder.message) + QLatin1Char('.'));
 }
 
@@ -190,12 +201,19 @@ JpegHeader ReadJpegHeader(const QByteArray& data)
     header.stored = QSize(int(decoder->info.image_width), int(decoder->info.image_height));
     header.orientation = orientationOf(decoder->info);
     header.progressive = decoder->info.progressive_mode;
+    header.components = decoder->info.num_components;
+    header.arithmetic = decoder->info.arith_code;
+    for (int i = 0; header.progressive && i < decoder->info.num_components; ++i) {
+        const jpeg_component_info& component = decoder->info.comp_info[i];
+        header.coefficientBytes += qint64(component.width_in_blocks) * component.height_in_blocks * qint64(sizeof(JBLOCK));
+    }
     return header;
 }
 
-QImage DecodeJpeg(const QByteArray& data, int denominator)
+QImage DecodeJpeg(const QByteArray& data, int denominator, const QDeadlineTimer& deadline)
 {
     auto decoder = std::make_unique<Decoder>();
+    decoder->deadline = deadline;
     if (!readHeader(*decoder, data) || !startDecoding(*decoder, denominator))
         fail(*decoder);
     const jpeg_decompress_struct& info = decoder->info;

@@ -1,8 +1,9 @@
 #include "platform/imaging/JpegWriter.h"
 
+#include "platform/data/FileReplacement.h"
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QSaveFile>
 #include <csetjmp>
 #include <cstdio>
 #include <functional>
@@ -31,10 +32,10 @@ struct ErrorManager {
     char message[JMSG_LENGTH_MAX];
 };
 
-// Destination that streams the compressed data into a QIODevice.
+// Destination that streams the compressed data into a file replacement.
 struct DeviceDestination {
     jpeg_destination_mgr base;
-    QIODevice* device;
+    FileReplacement* file;
     JOCTET buffer[kBufferSize];
 };
 
@@ -52,33 +53,36 @@ void initDestination(j_compress_ptr info)
     destination->base.free_in_buffer = kBufferSize;
 }
 
-bool writeOut(DeviceDestination* destination, size_t count)
+// Writes count bytes of the buffer; on failure the reason is kept in the
+// error manager and the encoder is left through its jump (outside the catch,
+// so that the exception is over before the jump).
+void writeOut(j_compress_ptr info, size_t count)
 {
-    return destination->device->write(reinterpret_cast<const char*>(destination->buffer), qint64(count))
-        == qint64(count);
+    auto* destination = reinterpret_cast<DeviceDestination*>(info->dest);
+    auto* errors = reinterpret_cast<ErrorManager*>(info->err);
+    bool written = true;
+    try {
+        destination->file->write(reinterpret_cast<const char*>(destination->buffer), qint64(count));
+    } catch (const IOError& error) {
+        std::snprintf(errors->message, JMSG_LENGTH_MAX, "%s", error.what());
+        written = false;
+    }
+    if (!written)
+        std::longjmp(errors->jump, 1);
 }
 
 boolean emptyOutputBuffer(j_compress_ptr info)
 {
-    auto* destination = reinterpret_cast<DeviceDestination*>(info->dest);
-    if (!writeOut(destination, kBufferSize)) {
-        std::snprintf(reinterpret_cast<ErrorManager*>(info->err)->message, JMSG_LENGTH_MAX, "%s",
-                      qPrintable(destination->device->errorString()));
-        std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1);
-    }
+    writeOut(info, kBufferSize);
     initDestination(info);
     return TRUE;
 }
 
 void termDestination(j_compress_ptr info)
 {
-    auto* destination = reinterpret_cast<DeviceDestination*>(info->dest);
-    const size_t used = kBufferSize - destination->base.free_in_buffer;
-    if (used > 0 && !writeOut(destination, used)) {
-        std::snprintf(reinterpret_cast<ErrorManager*>(info->err)->message, JMSG_LENGTH_MAX, "%s",
-                      qPrintable(destination->device->errorString()));
-        std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1);
-    }
+    const size_t used = kBufferSize - info->dest->free_in_buffer;
+    if (used > 0)
+        writeOut(info, used);
 }
 
 // Gives the encoder row y of the picture: RGB888, three bytes per pixel, red first.
@@ -105,7 +109,7 @@ void configure(jpeg_compress_struct& info, const QSize& size, int dpi)
 
 // Plain C-style body: only trivially destructible objects live between the
 // setjmp and a possible longjmp. Returns false with errors.message filled.
-bool encode(const QSize& size, const RowSource& rowAt, int dpi, QIODevice* device, ErrorManager& errors,
+bool encode(const QSize& size, const RowSource& rowAt, int dpi, FileReplacement* file, ErrorManager& errors,
             DeviceDestination& destination)
 {
     jpeg_compress_struct info;
@@ -117,7 +121,7 @@ bool encode(const QSize& size, const RowSource& rowAt, int dpi, QIODevice* devic
         return false;
     }
     jpeg_create_compress(&info);
-    destination.device = device;
+    destination.file = file;
     destination.base.init_destination = initDestination;
     destination.base.empty_output_buffer = emptyOutputBuffer;
     destination.base.term_destination = termDestination;
@@ -137,40 +141,39 @@ bool encode(const QSize& size, const RowSource& rowAt, int dpi, QIODevice* devic
 
 namespace {
 
-void writeRows(const QSize& size, const RowSource& rowAt, const QString& filePath, int dpi)
+void writeRows(const QSize& size, const RowSource& rowAt, FileReplacement& file, int dpi)
 {
-    const QString shownPath = QDir::toNativeSeparators(filePath);
+    const QString shownPath = QDir::toNativeSeparators(file.filePath());
     if (size.isEmpty())
         throw IOError(JpegWriterText::tr("Cannot write %1: the picture is empty.").arg(shownPath));
     if (dpi < 1 || dpi > 65535)
         throw IOError(JpegWriterText::tr("Cannot write %1: the resolution %2 dpi cannot be stored in a JPEG file.")
                           .arg(shownPath, QString::number(dpi)));
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly))
-        throw IOError(JpegWriterText::tr("Cannot write %1: %2").arg(shownPath, file.errorString()));
     auto errors = std::make_unique<ErrorManager>();
     auto destination = std::make_unique<DeviceDestination>();
     if (!encode(size, rowAt, dpi, &file, *errors, *destination)) {
-        file.cancelWriting();
-        throw IOError(JpegWriterText::tr("Cannot write %1: %2").arg(shownPath, QString::fromLocal8Bit(errors->message)));
+        file.cancel();
+        const QString reason = QString::fromLocal8Bit(errors->message);
+        // A write that failed names the file already.
+        throw IOError(reason.startsWith(JpegWriterText::tr("Cannot write")) ? reason
+                                                                              : JpegWriterText::tr("Cannot write %1: %2").arg(shownPath, reason));
     }
-    if (!file.commit())
-        throw IOError(JpegWriterText::tr("Cannot write %1: %2").arg(shownPath, file.errorString()));
+    file.finish();
 }
 
 } // namespace
 
-void WriteJpeg(const Bitmap& picture, const QString& filePath, int dpi)
+void WriteJpeg(const Bitmap& picture, FileReplacement& file, int dpi)
 {
     const QImage& rgb = picture.rgb();
     const QSize size = picture.isEmpty() ? QSize() : picture.size();
-    writeRows(size, [&rgb](int y) { return rgb.constScanLine(y); }, filePath, dpi);
+    writeRows(size, [&rgb](int y) { return rgb.constScanLine(y); }, file, dpi);
 }
 
-void WriteJpeg(const LayerStack& layers, const QString& filePath, int dpi)
+void WriteJpeg(const LayerStack& layers, FileReplacement& file, int dpi)
 {
     if (!ComposesByRows(layers)) {
-        WriteJpeg(ComposeLayers(layers), filePath, dpi);
+        WriteJpeg(ComposeLayers(layers), file, dpi);
         return;
     }
     const QSize size = layers.isEmpty() || layers.layer(0).bitmap.isEmpty() ? QSize() : layers.layer(0).bitmap.size();
@@ -181,7 +184,21 @@ void WriteJpeg(const LayerStack& layers, const QString& filePath, int dpi)
             ComposeRow(layers, y, row.data());
             return row.data();
         },
-        filePath, dpi);
+        file, dpi);
+}
+
+void WriteJpeg(const Bitmap& picture, const QString& filePath, int dpi)
+{
+    FileReplacement file(filePath);
+    WriteJpeg(picture, file, dpi);
+    file.commit();
+}
+
+void WriteJpeg(const LayerStack& layers, const QString& filePath, int dpi)
+{
+    FileReplacement file(filePath);
+    WriteJpeg(layers, file, dpi);
+    file.commit();
 }
 
 } // namespace platform

@@ -11,6 +11,8 @@
 
 namespace platform {
 
+class FileReplacement;
+
 // Raises IOError (naming the file and the reason) when the picture is empty,
 // the resolution does not fit the JFIF density field (1..65535) or the file
 // cannot be written; an earlier file of that name is then left as it was.
@@ -18,5 +20,10 @@ void WriteJpeg(const Bitmap& picture, const QString& filePath, int dpi);
 // The same for ComposeLayers(layers); layers that compose by rows are encoded
 // row by row as they are composed, never made into a whole second picture.
 void WriteJpeg(const LayerStack& layers, const QString& filePath, int dpi);
+// The same into a replacement that the caller puts in place (commit), for
+// files that must appear together or inside a folder opened once. The file
+// is finished (flushed and its size checked) when these return.
+void WriteJpeg(const Bitmap& picture, FileReplacement& file, int dpi);
+void WriteJpeg(const LayerStack& layers, FileReplacement& file, int dpi);
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #include "platform/shell/FolderListing.h"
 
 #include <QtEndian>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -51,6 +52,17 @@ bool isTextChunk(const char* type)
 
 } // namespace
 
+QDeadlineTimer DecodeDeadline(const QSize& size)
+{
+    const qint64 pixels = qint64(std::max(size.width(), 0)) * std::max(size.height(), 0);
+    return QDeadlineTimer(kDecodeAllowanceMs + pixels / kDecodePixelsPerMs);
+}
+
+QString DecodeTooLongReason()
+{
+    return QStringLiteral("decoding it takes longer than a picture of its size may take.");
+}
+
 QByteArray ReadPictureFile(const QString& path)
 {
     // Non-blocking, so that opening a FIFO returns at once; only a regular
@@ -86,7 +98,12 @@ void CheckDeclaredPictureSize(const QSize& size, qint64 fileBytes)
     if (size.width() <= 0 || size.height() <= 0)
         refuse(QStringLiteral("the file declares no picture size."));
     const qint64 pixels = qint64(size.width()) * size.height();
-    if (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide || pixels > kMaxPicturePixels)
+    if (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide)
+        refuse(QStringLiteral("the picture declares %1 x %2 pixels, more than the %3 pixels allowed on a side.")
+                   .arg(size.width())
+                   .arg(size.height())
+                   .arg(kMaxPictureSide));
+    if (pixels > kMaxPicturePixels)
         refuse(QStringLiteral("the picture declares %1 x %2 pixels, more than the %3 megapixels allowed.")
                    .arg(size.width())
                    .arg(size.height())

@@ -3,6 +3,7 @@
 // balloon, and the checks every picture decoder shares. Failures raise IOError
 // with the reason only, for the caller to name the file.
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QSize>
 #include <QString>
 
@@ -24,6 +25,16 @@ inline constexpr qint64 kMaxPictureFileBytes = 1LL << 30;
 // PNG chunks other than the picture data (colour profiles, metadata) beyond
 // this are refused; it is libpng's own limit for what such a chunk may unpack to.
 inline constexpr qint64 kMaxPngAncillaryChunkBytes = 8'000'000;
+
+// Every decode may take a fixed allowance plus a time per pixel, so that no
+// data a file holds beyond its pixels can keep a decoder going. Honest files
+// decode at 30 to 300 megapixels a second on one core; this leaves room for
+// a machine many times over-loaded.
+inline constexpr qint64 kDecodeAllowanceMs = 5000;
+inline constexpr qint64 kDecodePixelsPerMs = 2000;
+[[nodiscard]] QDeadlineTimer DecodeDeadline(const QSize& size);
+// The reason a decode past its deadline gives.
+[[nodiscard]] QString DecodeTooLongReason();
 
 // The bytes of the file. Only regular files are read: a link counts as what it
 // points to, and a FIFO, device or socket is refused without waiting on it.

@@ -54,7 +54,32 @@ public:
         }
     }
 
-    void onTimeout() { cut(HttpsFetchText::tr("the server did not answer within %1 seconds").arg(m_options.totalTimeoutMs / 1000.0)); }
+    void onTimeout() { cut(HttpsFetchText::tr("the server did not answer in full within %1 seconds").arg(m_options.totalTimeoutMs / 1000.0)); }
+
+    // Once per rate window: too few bytes in it end the transfer.
+    void onRateWindow()
+    {
+        const qint64 inWindow = m_received - m_receivedAtWindowStart;
+        m_receivedAtWindowStart = m_received;
+        const qint64 wanted = qint64(m_options.minBytesPerSecond) * m_options.rateWindowMs / 1000;
+        if (inWindow < wanted)
+            cut(HttpsFetchText::tr("the server sent too slowly: %1 bytes in %2 seconds, at least %3 bytes a second are needed")
+                    .arg(inWindow)
+                    .arg(m_options.rateWindowMs / 1000.0)
+                    .arg(m_options.minBytesPerSecond));
+    }
+
+    void onCancelCheck()
+    {
+        if (!m_cancelled && m_options.cancelled && m_options.cancelled()) {
+            m_cancelled = true;
+            cut(HttpsFetchText::tr("cancelled"));
+        }
+    }
+
+    // The waiting loop ended before the reply did (the program is quitting).
+    void onInterrupted() { cut(HttpsFetchText::tr("the transfer was interrupted before it ended")); }
+    bool cancelled() const { return m_cancelled; }
 
     int statusCode() const { return m_reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(); }
     QString failure() const { return m_failure; }
@@ -72,9 +97,13 @@ private:
     QIODevice& m_sink;
     const FetchOptions& m_options;
     qint64 m_received = 0;
+    qint64 m_receivedAtWindowStart = 0;
     QString m_failure;
     bool m_writeFailed = false;
+    bool m_cancelled = false;
 };
+
+constexpr int kCancelCheckMs = 100;
 
 QString failureOf(const QNetworkReply& reply, const Transfer& transfer)
 {
@@ -107,15 +136,33 @@ void FetchHttps(const QUrl& url, QIODevice& sink, const FetchOptions& options)
     QEventLoop loop;
     QTimer deadline;
     deadline.setSingleShot(true);
+    QTimer rateWindow;
+    QTimer cancelCheck;
     QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, [&] { transfer.onMetaData(); });
-    QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] { transfer.onReadyRead(); });
+    QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
+        transfer.onReadyRead();
+        transfer.onCancelCheck();
+    });
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QObject::connect(&deadline, &QTimer::timeout, &loop, [&] { transfer.onTimeout(); });
+    QObject::connect(&rateWindow, &QTimer::timeout, &loop, [&] { transfer.onRateWindow(); });
+    QObject::connect(&cancelCheck, &QTimer::timeout, &loop, [&] { transfer.onCancelCheck(); });
     if (options.totalTimeoutMs > 0)
         deadline.start(options.totalTimeoutMs);
+    if (options.minBytesPerSecond > 0 && options.rateWindowMs > 0)
+        rateWindow.start(options.rateWindowMs);
+    if (options.cancelled)
+        cancelCheck.start(kCancelCheckMs);
+    // Only a transfer that the user can cancel lets user input through.
+    const QEventLoop::ProcessEventsFlags flags =
+        options.cancelled ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents;
     if (!reply->isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        loop.exec(flags);
     deadline.stop();
+    rateWindow.stop();
+    cancelCheck.stop();
+    if (!reply->isFinished())
+        transfer.onInterrupted();
     transfer.onReadyRead(); // whatever arrived together with the end
 
     const QString why = failureOf(*reply, transfer);
@@ -123,6 +170,8 @@ void FetchHttps(const QUrl& url, QIODevice& sink, const FetchOptions& options)
         return;
     if (transfer.writeFailed())
         throw IOError(HttpsFetchText::tr("Cannot store %1: %2").arg(address, why));
+    if (transfer.cancelled())
+        throw FetchCancelled(HttpsFetchText::tr("Fetching %1 was cancelled").arg(address));
     throw NetworkError(HttpsFetchText::tr("Cannot fetch %1: %2").arg(address, why));
 }
 

@@ -3,7 +3,10 @@
 // is checked against the trusted certificates of the process (Qt's default TLS
 // configuration); a certificate error, a plain "http" address or a redirect
 // ends the transfer. A local event loop runs while waiting, so the window keeps
-// painting; user input is held back until the transfer ends.
+// painting; user input is held back until the transfer ends unless the
+// transfer can be cancelled (FetchOptions::cancelled). When that loop is ended
+// from outside (the program quits), the transfer fails: a part of an answer is
+// never passed off as the whole.
 #include "platform/Exception.h"
 
 #include <QByteArray>
@@ -20,11 +23,25 @@ public:
     using Exception::Exception;
 };
 
+// The user cancelled the transfer.
+class FetchCancelled : public NetworkError {
+public:
+    using NetworkError::NetworkError;
+};
+
 struct FetchOptions {
     int idleTimeoutMs = 30000; // no byte for this long ends the transfer
     int totalTimeoutMs = 0;    // the whole transfer ends after this long; 0 for no limit
+    // Fewer bytes than this per second, counted over each rateWindowMs, end
+    // the transfer (a server or a line that trickles); 0 for no minimum.
+    int minBytesPerSecond = 0;
+    int rateWindowMs = 30000;
     qint64 maxBytes = 64 * 1024 * 1024; // a longer answer ends the transfer
     std::function<void(qint64 received, qint64 total)> progress; // total -1 when unknown
+    // When set, the window takes user input while the transfer runs (so that
+    // the user can ask to cancel), and the transfer ends with FetchCancelled
+    // as soon as this answers true. Without it, user input waits.
+    std::function<bool()> cancelled;
 };
 
 // Writes the body of a 200 answer to sink as it arrives. Raises NetworkError

@@ -2,7 +2,9 @@
 #include "app/update/Update.Module.h"
 #include "platform/data/IniFile.h"
 #include "support/DataHome.h"
+#include "support/MessageAnswers.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -72,4 +74,58 @@ TEST(MainModule, UpdateRestartWaitsForTheProgramsEnd)
     EXPECT_FALSE(merged);
     EXPECT_TRUE(TakeRestartRequest());
     EXPECT_FALSE(RestartRequested());
+}
+
+// A data folder "Vorlane" that cannot be used (a file, a link whose target is
+// gone such as an unmounted share, a link to a file): the program works in the
+// other folder, and says so once at start with both paths. A real folder, or
+// none, says nothing.
+TEST(MainModule, DataFolderThatCannotBeUsedIsToldOnce)
+{
+    enum class Planted { file, danglingLink, linkToFile, folder, nothing };
+    const struct {
+        const char* name;
+        Planted planted;
+        bool told;
+    } cases[] = {
+        {"a file", Planted::file, true},
+        {"a dangling link", Planted::danglingLink, true},
+        {"a link to a file", Planted::linkToFile, true},
+        {"a folder", Planted::folder, false},
+        {"nothing", Planted::nothing, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedDataHome home;
+        const QString vorlane = home.path() + "/Vorlane";
+        QFile other(home.path() + "/notes.txt");
+        ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+        other.close();
+        switch (c.planted) {
+        case Planted::file:
+            ASSERT_TRUE(QFile::copy(other.fileName(), vorlane));
+            break;
+        case Planted::danglingLink:
+            ASSERT_TRUE(QFile::link(home.path() + "/share-not-mounted/Vorlane", vorlane));
+            break;
+        case Planted::linkToFile:
+            ASSERT_TRUE(QFile::link(other.fileName(), vorlane));
+            break;
+        case Planted::folder:
+            ASSERT_TRUE(QDir().mkpath(vorlane));
+            break;
+        case Planted::nothing:
+            break;
+        }
+        testsupport::MessageAnswers answers(mrOk);
+        TMainModule module;
+        module.Initialize();
+        if (!c.told) {
+            EXPECT_TRUE(answers.asked.isEmpty()) << answers.asked.join("; ").toStdString();
+            continue;
+        }
+        ASSERT_EQ(answers.asked.size(), 1);
+        EXPECT_TRUE(answers.asked[0].contains(vorlane)) << answers.asked[0].toStdString();
+        EXPECT_TRUE(answers.asked[0].contains(home.path() + "/Corvadine")) << answers.asked[0].toStdString();
+    }
 }

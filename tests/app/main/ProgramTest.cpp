@@ -102,6 +102,11 @@ TEST(Program, SecondStartExitsAndLeavesTheFirstAlone)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("picture");
     file.close();
+    // What a save of the first program in progress looks like.
+    const QString savingNow = user.dataFolder() + "/Vorlane.ini.Ab12Cd";
+    QFile saving(savingNow);
+    ASSERT_TRUE(saving.open(QIODevice::WriteOnly));
+    saving.close();
     const QByteArray settingsBefore = [&] {
         QFile ini(user.dataFolder() + "/Vorlane.ini");
         return ini.open(QIODevice::ReadOnly) ? ini.readAll() : QByteArray();
@@ -117,12 +122,38 @@ TEST(Program, SecondStartExitsAndLeavesTheFirstAlone)
 
     EXPECT_EQ(first.state(), QProcess::Running);
     EXPECT_TRUE(QFile::exists(straightened));
+    EXPECT_TRUE(QFile::exists(savingNow)) << "the first program's save in progress was touched";
     QFile ini(user.dataFolder() + "/Vorlane.ini");
     EXPECT_EQ(ini.open(QIODevice::ReadOnly) ? ini.readAll() : QByteArray(), settingsBefore);
     EXPECT_TRUE(QTest::qWaitFor([&] { return first.readAllStandardError().contains("brought this window forward"); },
                                 5000));
     first.terminate();
     EXPECT_TRUE(first.waitForFinished(10000));
+}
+
+// A start that ends at once, before the start-up work ran: what a killed save
+// left in the data folder is gone, and the settings it writes at its end hold
+// the thumbnail size the window starts with (6), never 0.
+TEST(Program, QuickStartAndExitCleansUpAndSavesSoundSettings)
+{
+    ProgramUser user;
+    const QStringList leftovers = {"Vorlane.ini.x7Kq2Z", "VorlaneUpdate.ini.Q1w2E3", "Vorlane.dat.aaBB11"};
+    for (const QString& name : leftovers) {
+        QFile file(user.dataFolder() + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("half a save");
+    }
+    QProcess program;
+    program.setProcessEnvironment(user.environment(0));
+    program.start(kProgram, {});
+    ASSERT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+
+    for (const QString& name : leftovers)
+        EXPECT_FALSE(QFile::exists(user.dataFolder() + "/" + name)) << name.toStdString();
+    const platform::IniFile ini(user.dataFolder() + "/Vorlane.ini");
+    EXPECT_EQ(ini.readString("TImgSelFrame", "ThumbSize"), "6");
+    EXPECT_EQ(ini.readString("Update", "Server"), "https://127.0.0.1:9");
 }
 
 // Choosing a language saves it, ends the program and starts it again: exactly

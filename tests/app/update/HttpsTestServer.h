@@ -16,20 +16,28 @@
 #include <QTest>
 #include <QUrl>
 
+// Makes a key ("key.pem") and a certificate for 127.0.0.1 ("cert.pem"),
+// valid for a day, in folder; false when openssl could not.
+inline bool MakeTestCertificate(const QString& folder)
+{
+    QProcess req;
+    req.start(QStringLiteral("openssl"),
+              {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("ec"),
+               QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
+               QStringLiteral("-keyout"), folder + QStringLiteral("/key.pem"), QStringLiteral("-out"),
+               folder + QStringLiteral("/cert.pem"), QStringLiteral("-days"), QStringLiteral("1"), QStringLiteral("-subj"),
+               QStringLiteral("/CN=localhost"), QStringLiteral("-addext"),
+               QStringLiteral("subjectAltName=DNS:localhost,IP:127.0.0.1")});
+    return req.waitForFinished(30000) && req.exitCode() == 0;
+}
+
 class HttpsTestServer {
 public:
     HttpsTestServer()
     {
         const QString key = m_keys.filePath(QStringLiteral("key.pem"));
         const QString cert = m_keys.filePath(QStringLiteral("cert.pem"));
-        QProcess req;
-        req.start(QStringLiteral("openssl"),
-                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("ec"),
-                   QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
-                   QStringLiteral("-keyout"), key, QStringLiteral("-out"), cert, QStringLiteral("-days"), QStringLiteral("1"),
-                   QStringLiteral("-subj"), QStringLiteral("/CN=localhost"), QStringLiteral("-addext"),
-                   QStringLiteral("subjectAltName=DNS:localhost,IP:127.0.0.1")});
-        if (!req.waitForFinished(30000) || req.exitCode() != 0)
+        if (!MakeTestCertificate(m_keys.path()))
             return;
 
         m_server.setWorkingDirectory(m_root.path());

@@ -1,6 +1,7 @@
 // The update check, download, verification and installation against a real
 // HTTPS server on this machine.
 #include "HttpsTestServer.h"
+#include "SlowHttpsServer.h"
 #include "UpdateTestSupport.h"
 #include "app/update/Update.Client.h"
 #include "app/update/Update.Module.h"
@@ -9,13 +10,16 @@
 #include "platform/data/IniFile.h"
 #include "platform/net/HttpsFetch.h"
 #include "support/DataHome.h"
+#include "support/FileSizeLimit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDate>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QProcess>
 #include <QTcpServer>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
@@ -70,6 +74,21 @@ protected:
         s_server->put(QStringLiteral("updates/Vorlane.inf"), controlFile);
     }
     void publish() const { publish(BuildControlFile(m_published.control, m_keys.secretKey)); }
+    // Publishes on a slow server: the control file at once, the program file
+    // one byte every tickMs, the others at once.
+    void publishSlowly(SlowHttpsServer& server, int tickMs) const
+    {
+        for (auto it = m_published.payloads.cbegin(); it != m_published.payloads.cend(); ++it)
+            server.serve(QStringLiteral("/updates/") + it.key(), it.value(),
+                         it.key() == QStringLiteral("files/program/Vorlane") ? 1 : 0, tickMs);
+        server.serve(QStringLiteral("/updates/Vorlane.inf"), BuildControlFile(m_published.control, m_keys.secretKey));
+    }
+    void putOldProgram() const
+    {
+        QFile old(m_program.filePath(QStringLiteral("Vorlane")));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old program");
+    }
 
     // The settings that point the module at the test server and its key.
     void configure(const QString& server) const
@@ -134,6 +153,36 @@ TEST_F(UpdateCheckTest, NewerVersionIsDownloadedCheckedAndInstalled)
     EXPECT_EQ(update.LastUpdateDate(), QDate::currentDate());
     for (const QString& folder : downloadFolders)
         EXPECT_FALSE(QFileInfo::exists(folder)) << "download folder left behind";
+}
+
+// A disk that fills up while the files are installed: the install raises and
+// says why, the old program stays byte for byte, no new file, no temporary
+// and no new date are left behind.
+TEST_F(UpdateCheckTest, FullDiskDuringTheInstallChangesNothing)
+{
+    m_published.add(QStringLiteral("files/program/Vorlane.dat.big"), QStringLiteral("Vorlane.big"), QByteArray(5000, 'b'));
+    publish();
+    QFile old(m_program.filePath(QStringLiteral("Vorlane")));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old program");
+    old.close();
+    TWebUpdate update = client();
+    std::unique_ptr<testsupport::FileSizeLimit> full;
+    update.OnLog = [&](const QString& line) {
+        m_log << line;
+        if (line.startsWith(QStringLiteral("Installing")))
+            full = std::make_unique<testsupport::FileSizeLimit>(1000);
+    };
+    ASSERT_TRUE(update.NewVersionAvailable());
+    const std::optional<QDate> dateBefore = update.LastUpdateDate();
+    const auto before = written();
+
+    EXPECT_THROW(update.DownloadAndInstall(), platform::IOError);
+    full.reset();
+
+    EXPECT_EQ(written(), before);
+    EXPECT_EQ(update.LastUpdateDate(), dateBefore);
+    EXPECT_TRUE(logText().contains(QStringLiteral("Vorlane.big"))) << qPrintable(logText());
 }
 
 // A server that offers the running version or an older one offers nothing.
@@ -392,6 +441,73 @@ TEST_F(UpdateCheckTest, WizardShowsAFailedCheck)
     EXPECT_FALSE(module.Restarting());
     EXPECT_EQ(m_relaunches, 0);
     EXPECT_TRUE(ReadAll(m_dataFolder + QStringLiteral("/VorlaneUpdate.log")).contains("SHA-256"));
+}
+
+// A payload that trickles in (a throttled line) ends the download at the
+// minimum rate, long before the idle timeout; nothing is installed.
+TEST_F(UpdateCheckTest, TricklingDownloadEndsAtTheMinimumRate)
+{
+    SlowHttpsServer slow;
+    ASSERT_TRUE(slow.isRunning());
+    publishSlowly(slow, 300);
+    putOldProgram();
+    TWebUpdate update = client();
+    update.URL = slow.address().resolved(QUrl(QStringLiteral("/updates/Vorlane.inf")));
+    update.DownloadMinBytesPerSecond = 100;
+    update.DownloadRateWindowMs = 1000;
+    ASSERT_TRUE(update.NewVersionAvailable());
+    const auto before = written();
+    try {
+        update.DownloadAndInstall();
+        ADD_FAILURE() << "the download reported success";
+    } catch (const platform::NetworkError& error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral("too slowly"))) << qPrintable(error.message());
+    }
+    EXPECT_EQ(written(), before);
+}
+
+// While the files download the wizard shows "Cancel" and answers the keys:
+// Escape ends the download at once and closes the wizard; nothing is
+// installed, the old program stays and no restart is asked for.
+TEST_F(UpdateCheckTest, DownloadCanBeCancelled)
+{
+    SlowHttpsServer slow;
+    ASSERT_TRUE(slow.isRunning());
+    publishSlowly(slow, 300);
+    putOldProgram();
+    configure(slow.address().toString());
+    TUpdateModule module;
+    module.WebUpdate().Folders.Program = m_program.path();
+    module.WebUpdate().OnRelaunch = [this] { ++m_relaunches; };
+    const auto before = written();
+    QElapsedTimer clock;
+    clock.start();
+    qint64 downloadSeenAt = -1;
+    qint64 escapeAt = -1;
+    bool cancelShown = false;
+    WizardDriver driver([&](TWebUpdateWizard& wizard) {
+        if (wizard.currentId() == TWebUpdateWizard::pgResult) {
+            QTest::mouseClick(wizard.button(QWizard::NextButton), Qt::LeftButton);
+        } else if (wizard.currentId() == TWebUpdateWizard::pgDownload && escapeAt < 0) {
+            if (downloadSeenAt < 0)
+                downloadSeenAt = clock.elapsed();
+            if (clock.elapsed() - downloadSeenAt < 400)
+                return;
+            cancelShown = wizard.button(QWizard::CancelButton)->isVisible();
+            escapeAt = clock.elapsed();
+            QTest::keyClick(&wizard, Qt::Key_Escape);
+        }
+    });
+
+    module.CheckUpdates();
+    const qint64 closedAt = clock.elapsed();
+
+    ASSERT_GE(escapeAt, 0) << "the download page never showed";
+    EXPECT_TRUE(cancelShown);
+    EXPECT_LT(closedAt - escapeAt, 1500) << "the wizard went on after Escape";
+    EXPECT_EQ(written(), before);
+    EXPECT_FALSE(module.Restarting());
+    EXPECT_EQ(m_relaunches, 0);
 }
 
 #ifdef VORLANE_MAKEUPDATE

@@ -7,6 +7,7 @@
 #include "kit/Brisolt.Common.h"
 #include "platform/data/IniFile.h"
 #include "support/DataHome.h"
+#include "support/FileSizeLimit.h"
 
 #include <QAbstractButton>
 #include <QDate>
@@ -44,6 +45,30 @@ TEST(UpdateModuleFiles, FirstStartWritesStoreAndFlag)
                     .match(store.readString(QStringLiteral("Update"), QStringLiteral("LastTime")))
                     .hasMatch());
     EXPECT_EQ(ReadAll(module.DataFolder() + QStringLiteral("VorlaneDB.flg")), "|");
+}
+
+// A full disk at the first start: the module says it cannot write its files,
+// and neither the store nor the flag is left empty (a later start writes them).
+TEST(UpdateModuleFiles, FullDiskLeavesNoEmptyFiles)
+{
+    ScopedDataHome home;
+    const QString folder = ForceAppDataFolder();
+    for (const bool storeThere : {false, true}) {
+        SCOPED_TRACE(storeThere ? "store there" : "first start");
+        if (storeThere) {
+            platform::IniFile store(folder + QStringLiteral("VorlaneUpdate.ini"));
+            store.writeString(QStringLiteral("Update"), QStringLiteral("LastDate"), QStringLiteral("01/02/2003"));
+            store.save();
+        }
+        const QByteArray storeBefore = ReadAll(folder + QStringLiteral("VorlaneUpdate.ini"));
+        {
+            const testsupport::FileSizeLimit full(0);
+            EXPECT_THROW(TUpdateModule(), platform::IOError);
+        }
+        EXPECT_EQ(ReadAll(folder + QStringLiteral("VorlaneUpdate.ini")), storeBefore);
+        EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("VorlaneDB.flg")));
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), storeThere ? 1 : 0);
+    }
 }
 
 // Later starts leave both files alone, and the stored date reads back day

@@ -4,6 +4,7 @@
 #include "app/workarea/Brisolt.LayoutPage.h"
 
 #include "app/export/ExportID.Form.h"
+#include "app/export/ExportID.Names.h"
 #include "app/rules/ID.Management.NumberEdit.h"
 #include "engine/crop/ID.Frame.h"
 #include "engine/crop/ID.Module.h"
@@ -19,6 +20,7 @@
 #include "platform/views/LayerView.h"
 #include "support/Named.h"
 #include "support/DataHome.h"
+#include "support/FileSizeLimit.h"
 #include "engine/layout/PdfProbe.h"
 #include "platform/print/PrintBackend.h"
 #include "support/JpegProbe.h"
@@ -349,12 +351,19 @@ TEST(FrameLayoutExport, PhotoAndSheetFromTheWorkArea)
     frame.LayoutPage()->ExportLayoutBtnClick();
     EXPECT_EQ(proposed, "Order#0002") << "a cancelled export is not remembered";
 
-    // A folder that cannot be written to raises, and nothing is remembered.
+    // A folder that cannot be opened is named while the dialog stays open,
+    // and nothing is remembered.
+    bool stayedOpen = false;
     WhenModal<TExportIDForm>([&](TExportIDForm& dialog) {
         dialog.SetRootPath(out.filePath("missing"));
         dialog.ConfirmBtn->click();
+        stayedOpen = dialog.isVisible();
+        dialog.CloseClick();
     });
-    EXPECT_THROW(frame.LayoutPage()->ExportLayoutBtnClick(), platform::Exception);
+    frame.LayoutPage()->ExportLayoutBtnClick();
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_FALSE(answers.asked.isEmpty());
+    EXPECT_TRUE(answers.asked.last().contains("missing")) << answers.asked.last().toStdString();
     WhenModal<TExportIDForm>([&](TExportIDForm& dialog) {
         proposed = dialog.FileName();
         EXPECT_EQ(dialog.RootPath(), out.path() + "/");
@@ -362,6 +371,162 @@ TEST(FrameLayoutExport, PhotoAndSheetFromTheWorkArea)
     });
     frame.LayoutPage()->ExportLayoutBtnClick();
     EXPECT_EQ(proposed, "Order#0002");
+}
+
+namespace {
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+QStringList filesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// Exports as the user does: "Export JPG", then in the dialog the folder and
+// "Confirm"; afterChecked runs once the dialog has checked and closed, before
+// anything is written. Returns the base name the dialog proposed.
+QString ExportByClicks(TBrisoltFrame& frame, const QString& folder, std::function<void()> afterChecked = {})
+{
+    QString proposed;
+    WhenModal<TExportIDForm>([&](TExportIDForm& dialog) {
+        proposed = dialog.FileName();
+        if (afterChecked)
+            QObject::connect(&dialog, &QDialog::finished, &dialog, [afterChecked](int result) {
+                if (result == mrOk)
+                    afterChecked();
+            });
+        dialog.SetRootPath(folder);
+        QTest::mouseClick(dialog.ConfirmBtn, Qt::LeftButton);
+        if (dialog.isVisible()) // a message kept it open
+            QTest::mouseClick(dialog.CancelBtn, Qt::LeftButton);
+    });
+    QTest::mouseClick(testsupport::Named<TButton>(frame.LayoutPage(), "ExportLayoutBtn"), Qt::LeftButton);
+    return proposed;
+}
+
+// A work area in its layout step with a cropped portrait.
+struct ExportArea : LayoutArea {
+    ExportArea() : LayoutArea(3)
+    {
+        CropPortrait(RuleAt600());
+        Enter();
+    }
+};
+
+} // namespace
+
+// A disk that fills up during an export (the photo fits, the sheet does not):
+// the user is told why, neither file is left under its name, and the next
+// export proposes the same order number.
+TEST(FrameLayoutExport, FullDiskLeavesNoFileAndKeepsTheOrderNumber)
+{
+    MessageAnswers answers(mrOk);
+    ExportArea area;
+    QTemporaryDir out;
+    ExportByClicks(*area.frame, out.path());
+    const qint64 photoSize = QFileInfo(out.filePath("Order#0001-single.jpg")).size();
+    const qint64 sheetSize = QFileInfo(out.filePath("Order#0001-multi.jpg")).size();
+    ASSERT_GT(photoSize, 0);
+    ASSERT_LT(photoSize, sheetSize);
+    ASSERT_TRUE(answers.asked.isEmpty()) << answers.asked.join("; ").toStdString();
+
+    QString proposed;
+    {
+        const testsupport::FileSizeLimit full(rlim_t(photoSize + sheetSize) / 2);
+        proposed = ExportByClicks(*area.frame, out.path());
+    }
+    EXPECT_EQ(proposed, "Order#0002");
+    ASSERT_EQ(answers.asked.size(), 1);
+    EXPECT_TRUE(answers.asked[0].contains("Order#0002-multi.jpg")) << answers.asked[0].toStdString();
+    EXPECT_TRUE(answers.asked[0].contains("too large")) << answers.asked[0].toStdString();
+    EXPECT_EQ(filesIn(out.path()), (QStringList{"Order#0001-multi.jpg", "Order#0001-single.jpg"}));
+
+    EXPECT_EQ(ExportByClicks(*area.frame, out.path()), "Order#0002") << "the failed export used up the number";
+}
+
+// A link under the next export name, pointing at another file: the dialog
+// refuses the name even when the user would replace the file, and the file
+// the link points at keeps its content.
+TEST(FrameLayoutExport, LinkAtTheExportNameIsRefused)
+{
+    MessageAnswers answers(mrYes);
+    ExportArea area;
+    QTemporaryDir out;
+    QTemporaryDir other;
+    const QString precious = other.filePath("accounts.txt");
+    QFile file(precious);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("precious");
+    file.close();
+    ASSERT_TRUE(QFile::link(precious, out.filePath("Order#0001-single.jpg")));
+
+    ExportByClicks(*area.frame, out.path());
+
+    EXPECT_EQ(fileBytes(precious), "precious");
+    ASSERT_FALSE(answers.asked.isEmpty());
+    EXPECT_TRUE(answers.asked.last().contains("link")) << answers.asked.last().toStdString();
+    EXPECT_EQ(filesIn(out.path()), QStringList{"Order#0001-single.jpg"});
+}
+
+// What changes between the dialog's check and the writing is checked again or
+// cannot matter: a link planted under the sheet's name is refused (and the
+// photo is not left alone either); a folder replaced by a link still gets the
+// files in the folder that was chosen, nothing in the link's target.
+TEST(FrameLayoutExport, ChangesAfterTheDialogsCheck)
+{
+    MessageAnswers answers(mrOk);
+    ExportArea area;
+    QTemporaryDir root;
+    ASSERT_TRUE(QDir(root.path()).mkpath("Orders"));
+    ASSERT_TRUE(QDir(root.path()).mkpath("elsewhere"));
+    const QString orders = root.filePath("Orders");
+    const QString precious = root.filePath("elsewhere/accounts.txt");
+    QFile file(precious);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("precious");
+    file.close();
+
+    ExportByClicks(*area.frame, orders, [&] { QFile::link(precious, orders + "/Order#0001-multi.jpg"); });
+    EXPECT_EQ(fileBytes(precious), "precious");
+    ASSERT_EQ(answers.asked.size(), 1);
+    EXPECT_TRUE(answers.asked[0].contains("link")) << answers.asked[0].toStdString();
+    EXPECT_EQ(filesIn(orders), QStringList{"Order#0001-multi.jpg"});
+    ASSERT_TRUE(QFile::remove(orders + "/Order#0001-multi.jpg"));
+
+    const QString proposed = ExportByClicks(*area.frame, orders, [&] {
+        QDir(root.path()).rename("Orders", "moved");
+        QFile::link(root.filePath("elsewhere"), orders);
+    });
+    EXPECT_EQ(proposed, "Order#0001");
+    EXPECT_EQ(filesIn(root.filePath("moved")), (QStringList{"Order#0001-multi.jpg", "Order#0001-single.jpg"}));
+    EXPECT_EQ(filesIn(root.filePath("elsewhere")), QStringList{"accounts.txt"});
+    EXPECT_EQ(fileBytes(precious), "precious");
+}
+
+// On a fresh account the pictures folder, where exports go when no folder is
+// given, does not exist yet: the first export makes it and writes there.
+TEST(FrameLayoutExport, FirstExportOnAFreshAccountMakesThePicturesFolder)
+{
+    MessageAnswers answers(mrOk);
+    ExportArea area;
+    QTemporaryDir home;
+    const QByteArray previousHome = qgetenv("HOME");
+    const QByteArray previousConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.filePath(".config").toLocal8Bit());
+    const QString pictures = DefaultExportFolder();
+
+    ExportByClicks(*area.frame, QString());
+
+    qputenv("HOME", previousHome);
+    qputenv("XDG_CONFIG_HOME", previousConfig);
+    EXPECT_TRUE(pictures.startsWith(home.path())) << pictures.toStdString();
+    EXPECT_TRUE(answers.asked.isEmpty()) << answers.asked.join("; ").toStdString();
+    EXPECT_EQ(filesIn(pictures), (QStringList{"Order#0001-multi.jpg", "Order#0001-single.jpg"}));
 }
 
 // Printing from the work area on a real CUPS queue (a private cupsd with a

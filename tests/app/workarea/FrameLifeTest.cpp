@@ -11,6 +11,7 @@
 #include "platform/data/IniFile.h"
 #include "support/Named.h"
 #include "support/DataHome.h"
+#include "support/FileSizeLimit.h"
 #include "support/RootOnly.h"
 
 #include <QDir>
@@ -174,4 +175,32 @@ TEST(BrisoltFrameLife, HideSavesTheSettings)
     EXPECT_TRUE(frame.isHidden());
     EXPECT_TRUE(frame.SourcesPanel()->PathShellTree()->isHidden());
     EXPECT_TRUE(QFileInfo::exists(GetAppDataFolder() + "Vorlane.ini"));
+}
+
+// Settings that cannot be saved (a full disk) at the end of the day: Hide,
+// which the program runs while a message can still be shown, raises and says
+// why; the old settings stay whole, and the frame's own save at its end
+// changes nothing either.
+TEST(BrisoltFrameLife, FullDiskAtTheEndKeepsTheOldSettings)
+{
+    ScopedDataHome home;
+    const QString path = ForceAppDataFolder() + "Vorlane.ini";
+    {
+        platform::IniFile ini(path);
+        ini.writeString("PassportFrame", "ExportPathRoot", "/home/counter/Orders/");
+        ini.save();
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    {
+        auto frame = std::make_unique<TBrisoltFrame>(nullptr, RootOnly);
+        const testsupport::FileSizeLimit full(0);
+        EXPECT_THROW(frame->Hide(), platform::IOError);
+        frame.reset();
+    }
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    EXPECT_EQ(QDir(GetAppDataFolder()).entryList(QDir::Files), QStringList{"Vorlane.ini"});
 }

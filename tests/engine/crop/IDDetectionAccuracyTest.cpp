@@ -12,6 +12,7 @@
 
 #include <QPainter>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -135,6 +136,13 @@ FaceAnnotation annotated(const char* file)
     return {};
 }
 
+// How the top of a head is made to look.
+enum class Scalp {
+    AsTaken,
+    Background, // painted in the background's colour, as a bald scalp looks to the wand
+    Pale,       // a bald scalp a little warmer than a light background, within the wand's tolerance
+};
+
 // The head-top line is the crown, the top of the head under the hair, whether
 // the hair stands high, lies flat or is missing.
 TEST_F(Accuracy, HeadTopLineIsTheCrown)
@@ -142,29 +150,40 @@ TEST_F(Accuracy, HeadTopLineIsTheCrown)
     struct Case {
         const char* what;
         const char* file;
-        bool bald; // the scalp painted in the background's colour, as a bald scalp looks to the wand
+        Scalp scalp;
         double tolerance; // eye distances
     };
     // Where the line comes from the head's proportions, it is off by their
-    // spread from face to face, up to a third of the eye distance on these
-    // heads; the wand's line would be 1.35 too high on the tied-up hair and 0.5
-    // too low on the bald scalp.
+    // spread from face to face, up to 0.4 of the eye distance on these heads;
+    // the wand's line would be 1.35 too high on the tied-up hair and 0.5 too
+    // low on the scalp painted as background.
     const Case cases[] = {
-        {"a full head of hair, tied up high", "london_001.jpg", false, 0.3},
-        {"very short hair", "london_114.jpg", false, 0.1},
-        {"a bald scalp the wand takes for background", "london_114.jpg", true, 0.4},
-        {"flat hair", "london_002.jpg", false, 0.1},
+        {"a full head of hair, tied up high", "london_001.jpg", Scalp::AsTaken, 0.3},
+        {"very short hair", "london_114.jpg", Scalp::AsTaken, 0.1},
+        {"a bald scalp in the background's colour", "london_114.jpg", Scalp::Background, 0.4},
+        {"a pale bald scalp against a light background", "london_114.jpg", Scalp::Pale, 0.1},
+        {"flat hair", "london_002.jpg", Scalp::AsTaken, 0.1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const FaceAnnotation photo = annotated(c.file);
         ASSERT_TRUE(photo.crown);
         QImage image = platform::LoadPicture(testsupport::facesFixturePath(photo.file));
-        if (c.bald) {
-            // Everything above a line half an eye distance under the crown.
+        if (c.scalp != Scalp::AsTaken) {
+            // Everything above a line half an eye distance under the crown,
+            // then the scalp's dome up to the crown.
+            const QColor background = testsupport::cornerColour(image);
+            const double iod = photo.eyeDistance();
+            const QRectF above(0, 0, image.width(), photo.crown->y() + 0.5 * iod);
             QPainter painter(&image);
-            painter.fillRect(QRectF(0, 0, image.width(), photo.crown->y() + 0.5 * photo.eyeDistance()),
-                             testsupport::cornerColour(image));
+            painter.fillRect(above, background);
+            if (c.scalp == Scalp::Pale) {
+                painter.setClipRect(above);
+                const QColor pale(std::min(255, background.red() + 15), background.green() - 5, background.blue() - 25);
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(pale);
+                painter.drawEllipse(QRectF(photo.crown->x() - 1.1 * iod, photo.crown->y(), 2.2 * iod, 2 * iod));
+            }
         }
         ASSERT_TRUE(detect(image));
         EXPECT_NEAR(offset(module.HeadTopGL, *photo.crown, photo.eyeDistance()), 0, c.tolerance);
@@ -208,18 +227,21 @@ struct RuleRange {
 
 // Detected, cropped by a starter rule as the export would, and measured where a
 // person marked them: the head from chin to crown and the eye line above the
-// photo's bottom lie in the authority's range on nearly every photo.
+// photo's bottom lie in the authority's range on nearly every photo, and the
+// head-top line lies within half a millimetre of the crown on the German photo
+// of at least half of them.
 TEST_F(Accuracy, CroppedPhotosMeetTheStarterRules)
 {
     ScopedDataHome home;
     ASSERT_TRUE(InstallDefaultRulesDatabase());
     TBrisoltModule rules;
     const RuleRange ranges[] = {
-        {1, "Germany, 32 to 36 mm", 32, 36, 0, 0, 0.8},
-        {8, "United Kingdom, 29 to 34 mm", 29, 34, 0, 0, 0.9},
+        {1, "Germany, 32 to 36 mm", 32, 36, 0, 0, 0.9},
+        {8, "United Kingdom, 29 to 34 mm", 29, 34, 0, 0, 0.95},
         {9, "United States, 1 to 1 3/8 in, eyes 1 1/8 to 1 3/8 in", 1, 1.375, 1.125, 1.375, 0.95},
     };
     std::vector<int> inRange(std::size(ranges), 0);
+    std::vector<double> germanCrownMm;
     int cropped = 0;
     for (const FaceAnnotation& photo : testsupport::faceAnnotations()) {
         if (!photo.crown)
@@ -239,6 +261,8 @@ TEST_F(Accuracy, CroppedPhotosMeetTheStarterRules)
             const double eyes = (crop.top() + crop.height() - shown((photo.leftEye + photo.rightEye) / 2).y()) / unit;
             const bool eyesIn = ranges[i].eyesTo == 0 || (eyes >= ranges[i].eyesFrom && eyes <= ranges[i].eyesTo);
             inRange[i] += head >= ranges[i].headFrom && head <= ranges[i].headTo && eyesIn;
+            if (i == 0)
+                germanCrownMm.push_back(std::abs(module.HeadTopGL.PosY - shown(*photo.crown).y()) / unit);
         }
     }
     ASSERT_GT(cropped, 0);
@@ -246,6 +270,8 @@ TEST_F(Accuracy, CroppedPhotosMeetTheStarterRules)
         SCOPED_TRACE(ranges[i].name);
         EXPECT_GE(double(inRange[i]) / cropped, ranges[i].share);
     }
+    std::nth_element(germanCrownMm.begin(), germanCrownMm.begin() + germanCrownMm.size() / 2, germanCrownMm.end());
+    EXPECT_LE(germanCrownMm[germanCrownMm.size() / 2], 0.5);
 }
 
 } // namespace

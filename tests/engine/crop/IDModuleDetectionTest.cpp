@@ -95,22 +95,40 @@ TEST(DetectionMath, ClearMaskAboveHead)
 }
 
 // The head-top search on synthetic pictures: light background, a dark head and,
-// above it, a dark frame that the background separates from the hair. The line
-// lies on the first row of hair, wherever the head starts.
-TEST(DetectionMath, HairTopIsTheFirstRowOfHair)
+// above it, a dark frame that the background separates from the hair, or loose
+// strands standing over the head's middle. The top lies on the first row of
+// hair, the dense line on the first row where the strands give way to hair
+// that hides the background.
+TEST(DetectionMath, HairLines)
 {
     struct Case {
+        const char* what;
         int headTop;
         bool frameAbove;
+        int strandsFrom; // -1: none
+        THairLines lines;
     };
-    for (const Case c : {Case{40, true}, Case{40, false}, Case{5, false}, Case{1, false}}) {
-        SCOPED_TRACE(testing::Message() << "head from row " << c.headTop);
+    const Case cases[] = {
+        {"a head under a frame", 40, true, -1, {40, 40}},
+        {"a head", 40, false, -1, {40, 40}},
+        {"a head at the top edge", 5, false, -1, {5, 5}},
+        {"a head on the first row", 1, false, -1, {1, 1}},
+        {"strands standing 20 rows over the head", 60, false, 40, {40, 60}},
+        {"no hair above the face's top row", 170, false, -1, {150, 150}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         platform::Bitmap picture(300, 400);
         picture.fill(QColor(210, 210, 210));
         picture.fillRect(QRect(100, c.headTop, 100, 400 - c.headTop), QColor(50, 40, 30));
         if (c.frameAbove)
             picture.fillRect(QRect(60, 5, 180, 20), QColor(90, 60, 20));
-        EXPECT_EQ(HairTopRow(picture, 110, 150, 190), c.headTop);
+        for (int x = 102; c.strandsFrom >= 0 && x < 198; x += 8)
+            picture.fillRect(QRect(x, c.strandsFrom, 3, c.headTop - c.strandsFrom), QColor(50, 40, 30));
+        const THairLines lines = HairLines(picture, 110, 150, 190, {120, 180});
+        EXPECT_EQ(lines.Top, c.lines.Top);
+        EXPECT_EQ(lines.Dense, c.lines.Dense);
+        EXPECT_EQ(HairTopRow(picture, 110, 150, 190), c.lines.Top);
     }
 }
 
@@ -145,6 +163,9 @@ TEST(DetectionMath, ChinEdgeRow)
         {"no step at all", profile({{0, 150}}), std::nullopt},
         {"a step of 3 levels is no edge", profile({{0, 150}, {31, 147}}), std::nullopt},
         {"brighter below (a lit neck under a beard) is no chin", profile({{0, 60}, {31, 170}}), std::nullopt},
+        {"a beard shadow on the chin, then the darker shadow under it", profile({{0, 120}, {21, 70}, {31, 40}}), 30},
+        {"dark skin: a faint beard shadow, then the shadow under the chin", profile({{0, 80}, {23, 62}, {31, 45}}), 30},
+        {"a dip below the chin no darker than its shadow is no chin", profile({{0, 180}, {31, 100}, {36, 120}, {40, 98}}), 30},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -157,24 +178,39 @@ TEST(DetectionMath, ChinEdgeRow)
 }
 
 // The crown under the hair: eyes at row 500, chin at 690, eyes 100 apart put
-// the head's proportions' crown at row 318.
+// the head's proportions' crown at row 318; the hair's estimate lies 13 rows
+// under the dense hair line, and where the two agree they are weighed 0.42 to
+// 0.58.
 TEST(DetectionMath, CrownRow)
 {
     struct Case {
         const char* what;
-        int hairTop, crown;
+        THairLines hair;
+        double eyeDistance;
+        int crown;
+        std::optional<THairLines> scalp = std::nullopt; // the tighter wand's lines
     };
     const Case cases[] = {
-        {"hair lying flat, a little above the proportions' crown: the hair line", 310, 310},
-        {"hair line a little below the proportions' crown: the hair line", 340, 340},
-        {"hair standing well above the head: the proportions' crown", 300, 318},
-        {"a full head of hair: the proportions' crown", 120, 318},
-        {"a bald scalp the wand took for background: the proportions' crown", 380, 318},
+        {"flat hair: between the hair's and the proportions' estimates", {320, 322}, 100, 328},
+        {"hair lying on the proportions' crown", {300, 305}, 100, 318},
+        {"a small skull under short hair: never above the hair", {345, 345}, 100, 345},
+        {"a hair line well below the proportions' crown that may still be a skull", {360, 360}, 100, 360},
+        {"hair standing well above the head: the proportions' crown", {200, 240}, 100, 318},
+        {"a full head of hair: the proportions' crown", {120, 130}, 100, 318},
+        {"a bald scalp the wand took for background: the proportions' crown", {380, 380}, 100, 318},
+        {"a bald scalp outlined by the tighter wand: its outline", {380, 380}, 100, 330, THairLines{330, 335}},
+        {"the tighter wand's top far above any skull: the proportions' crown", {380, 380}, 100, 318, THairLines{250, 260}},
+        {"the tighter wand found no more than the first: the proportions' crown", {380, 380}, 100, 318, THairLines{380, 380}},
+        {"a tighter wand is not asked where the hair is plain", {330, 335}, 100, 335, THairLines{200, 200}},
+        {"one eye: no hair estimate, the chin's proportion alone", {380, 380}, 0, 408},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(CrownRow(c.hairTop, 500, 690, 100), c.crown);
+        EXPECT_EQ(CrownRow(c.hair, 500, 690, c.eyeDistance, c.scalp), c.crown);
     }
+    EXPECT_TRUE(ScalpTakenForBackground(380, 500, 690, 100));
+    EXPECT_FALSE(ScalpTakenForBackground(360, 500, 690, 100));
+    EXPECT_FALSE(ScalpTakenForBackground(380, 500, 690, 0));
 }
 
 // The eye pair: two detections side by side, whatever else was found.

@@ -1,10 +1,12 @@
 #include "support/DataHome.h"
 #include "engine/rules/Brisolt.Module.h"
 #include "engine/rules/Brisolt.RulesDatabase.h"
+#include "kit/Brisolt.Common.h"
 #include "platform/data/Database.h"
 #include "platform/views/LayerView.h"
 
 #include <QColor>
+#include <QDir>
 #include <QFile>
 #include <limits>
 #include <gtest/gtest.h>
@@ -163,6 +165,45 @@ TEST(BrisoltModuleDatabase, MissingDatabaseRaisesAndIsNotCreated)
     EXPECT_THROW(module.GetCountry(1), platform::DatabaseError);
     EXPECT_EQ(info.Name, "kept");
     EXPECT_FALSE(QFile::exists(module.DatabaseName()));
+}
+
+// A damaged rules database (not a database file, a database without the rules
+// tables, a file cut short) is named with what to do about it, not with the
+// database library's bare words.
+TEST(BrisoltModuleDatabase, DamagedDatabaseIsNamedWithWhatToDo)
+{
+    ScopedDataHome home;
+    const QString path = ForceAppDataFolder() + "Vorlane.dat";
+    const QString whole = GetAppDataFolder() + "whole.dat";
+    CreateRulesDatabaseFile(whole, TRulesDatabaseContent::rdcStarterRules);
+    QFile wholeFile(whole);
+    ASSERT_TRUE(wholeFile.open(QIODevice::ReadOnly));
+    const QByteArray wholeBytes = wholeFile.readAll();
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"not a database", QByteArray(8192, 'x')},
+        {"no rules tables", QByteArray()},
+        {"cut short", wholeBytes.left(wholeBytes.size() / 2)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.bytes);
+        file.close();
+        TBrisoltModule module;
+        TIDInformation info;
+        try {
+            module.LoadIDInfo(1, info);
+            ADD_FAILURE() << "the damaged database was read";
+        } catch (const platform::DatabaseError& error) {
+            EXPECT_TRUE(error.message().contains(QDir::toNativeSeparators(path))) << error.message().toStdString();
+            EXPECT_TRUE(error.message().contains("damaged")) << error.message().toStdString();
+            EXPECT_TRUE(error.message().contains("backup")) << error.message().toStdString();
+        }
+    }
 }
 
 // A rules table that lacks a column raises and leaves the record as it was.

@@ -6,6 +6,7 @@
 #include "platform/shell/FolderListing.h"
 #include "support/Bounded.h"
 #include "support/HostileFiles.h"
+#include "CraftedPictures.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -168,4 +169,23 @@ TEST(HostileFolder, ThumbnailStaysWithinTheBoundsWhateverTheFileReports)
     const QImage thumbnail = LoadThumbnailImage(path, QSize(94, 79));
     EXPECT_LE(thumbnail.width(), 94);
     EXPECT_LE(thumbnail.height(), 79);
+}
+
+// A folder of large pictures in small files is listed within bounded memory:
+// the workers decode at once only what fits in their shared budget, and each
+// thumbnail takes memory for itself, not for the whole picture.
+TEST(HostileFolder, ThumbnailWorkersShareOneMemoryBudget)
+{
+    QTemporaryDir dir;
+    const QByteArray rle = crafted::RleBmp(QSize(10000, 10000)); // 100 MB of indexes while Qt reads it
+    QStringList files;
+    for (int copy = 1; copy <= 6; ++copy) {
+        files << dir.filePath(QStringLiteral("rle-%1.bmp").arg(copy));
+        WriteBytes(files.last(), rle);
+    }
+    files << dir.filePath("interlaced.png");
+    WriteBytes(files.last(), crafted::Png16Rgba(QSize(6000, 6000), true));
+    files << dir.filePath("rgba16.png");
+    WriteBytes(files.last(), crafted::Png16Rgba(QSize(8000, 8000)));
+    EXPECT_TRUE(RunsWithin(450, 120, [&] { EXPECT_EQ(thumbnailsMade(files), names(files)); }));
 }

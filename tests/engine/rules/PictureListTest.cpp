@@ -7,6 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QDeadlineTimer>
+#include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <atomic>
 #include <gtest/gtest.h>
@@ -323,6 +326,83 @@ TEST_F(LazyThumbnails, ReloadRemakesOnlyTooSmallThumbnails)
     EXPECT_EQ(view.thumbnails()->storedThumbnailSize(0), QSize(40, 30)) << "the old one shows meanwhile";
     paint();
     EXPECT_EQ(calls.load(), 2 * made);
+}
+
+// Scrolling down through 300 pictures with the keyboard, as a user pages
+// through a folder, keeps at most 40 thumbnails; those scrolled back into
+// view are made again.
+TEST(ThumbnailCache, ScrollingKeepsAtMostForty)
+{
+    TThumbnailView view;
+    std::atomic<int> calls{0};
+    view.thumbnails()->setLoader([&calls](const QString&, const QSize&) {
+        ++calls;
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        return image;
+    });
+    view.setThumbSize(100, 100);
+    view.setBorders(4, 4);
+    view.resize(440, 440); // four columns, four rows
+    QStringList files;
+    for (int i = 0; i < 300; ++i)
+        files.append(QString("/pictures/%1.jpg").arg(i, 4, 10, QChar('0')));
+    view.thumbnails()->appendImages(files);
+    view.show();
+    view.setFocus();
+    view.setCurrentIndex(view.thumbnails()->index(0));
+    const auto showAndWait = [&] {
+        view.grab();
+        ASSERT_TRUE(view.thumbnails()->waitForThumbnails(5000));
+        QCoreApplication::processEvents();
+    };
+    showAndWait();
+    int most = 0;
+    for (int last = -1; view.currentIndex().row() != last;) {
+        last = view.currentIndex().row();
+        QTest::keyClick(view.viewport(), Qt::Key_PageDown);
+        showAndWait();
+        most = std::max(most, view.thumbnails()->keptThumbnails());
+    }
+    EXPECT_GE(view.currentIndex().row(), 296) << "paged to the last row";
+    EXPECT_GT(calls.load(), 100) << "the pages were painted";
+    EXPECT_LE(most, TThumbnailModel::kThumbnailCache);
+    EXPECT_EQ(view.thumbnails()->storedThumbnailSize(0), QSize(0, 0)) << "the first page was let go";
+    const int before = calls.load();
+    QTest::keyClick(view.viewport(), Qt::Key_Home);
+    showAndWait();
+    EXPECT_EQ(view.thumbnails()->storedThumbnailSize(0), QSize(40, 30)) << "made again when shown";
+    EXPECT_GT(calls.load(), before);
+    EXPECT_LE(view.thumbnails()->keptThumbnails(), TThumbnailModel::kThumbnailCache);
+}
+
+// Thumbnails are made by as many workers at once as the machine has cores.
+TEST(ThumbnailWorkers, AsManyAsTheCores)
+{
+    const int cores = QThread::idealThreadCount();
+    TThumbnailModel model;
+    std::atomic<int> running{0};
+    std::atomic<int> most{0};
+    model.setLoader([&](const QString&, const QSize&) {
+        const int now = ++running;
+        int seen = most.load();
+        while (now > seen && !most.compare_exchange_weak(seen, now)) {
+        }
+        // Hold on until every core has a picture (or long enough to be sure none comes).
+        QDeadlineTimer patience(3000);
+        while (most.load() < cores && !patience.hasExpired())
+            QThread::msleep(2);
+        --running;
+        return QImage(4, 4, QImage::Format_RGB32);
+    });
+    QStringList files;
+    for (int i = 0; i < 2 * cores; ++i)
+        files.append(QString("/pictures/%1.jpg").arg(i));
+    model.appendImages(files);
+    for (int row = 0; row < model.imageCount(); ++row)
+        (void)model.thumbnail(row);
+    ASSERT_TRUE(model.waitForThumbnails(20000));
+    EXPECT_EQ(most.load(), cores);
 }
 
 // A list cleared while thumbnails are being made drops them quietly.

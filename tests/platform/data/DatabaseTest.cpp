@@ -1,5 +1,7 @@
 #include "platform/data/Database.h"
 
+#include "support/OtherUser.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -32,6 +34,40 @@ TEST(Database, MissingFileIsAnErrorAndNotCreated)
     const QString path = dir.filePath("missing.dat");
     EXPECT_THROW(Database::Open(path), DatabaseError);
     EXPECT_FALSE(QFile::exists(path));
+}
+
+// A database file that exists but cannot be read (a data folder owned by
+// another user, a file without read rights) is named as unreadable, not as missing.
+TEST(Database, UnreadableFileIsNotCalledMissing)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("private"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("open"));
+    for (const QString& path : {dir.filePath("private/Vorlane.dat"), dir.filePath("open/Vorlane.dat")}) {
+        QFile empty(path); // an empty file is an empty SQLite database
+        ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QFile::setPermissions(dir.filePath("private"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    ASSERT_TRUE(QFile::setPermissions(dir.filePath("open/Vorlane.dat"), QFile::Permissions()));
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                      QFile::ExeOther | QFile::ReadOther));
+    for (const QString& path : {dir.filePath("private/Vorlane.dat"), dir.filePath("open/Vorlane.dat")}) {
+        SCOPED_TRACE(path.toStdString());
+        QString message;
+        {
+            const testsupport::AsOtherUser stranger;
+            if (!stranger.active())
+                GTEST_SKIP() << "needs root to act as another user";
+            try {
+                Database::Open(path);
+            } catch (const DatabaseError& error) {
+                message = error.message();
+            }
+        }
+        EXPECT_TRUE(message.contains("cannot be read")) << message.toStdString();
+        EXPECT_TRUE(message.contains(QDir::toNativeSeparators(path))) << message.toStdString();
+        EXPECT_FALSE(message.contains("not found")) << message.toStdString();
+    }
 }
 
 // Values are bound: a quote in a value is data, not SQL.

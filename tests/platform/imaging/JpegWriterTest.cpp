@@ -1,11 +1,13 @@
 #include "platform/imaging/JpegWriter.h"
 
+#include "support/FileSizeLimit.h"
 #include "support/JpegProbe.h"
 #include "support/TestSupport.h"
 
 #include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -27,6 +29,19 @@ platform::Bitmap colourChart(int width, int height)
     for (int y = height / 2; y < height; ++y)
         for (int x = 0; x < width; ++x)
             bitmap.setPixel(x, y, qRgb(x * 255 / (width - 1), 128, 255 - x * 255 / (width - 1)));
+    return bitmap;
+}
+
+// Noise: a picture that stays large once compressed (about 1 MB here).
+platform::Bitmap noise(int width, int height)
+{
+    platform::Bitmap bitmap(width, height);
+    quint32 state = 12345;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            state = state * 1664525u + 1013904223u;
+            bitmap.setPixel(x, y, qRgb(int(state >> 24), int(state >> 16) & 0xFF, int(state >> 8) & 0xFF));
+        }
     return bitmap;
 }
 
@@ -96,6 +111,44 @@ TEST(JpegWriter, FailuresKeepTheEarlierFile)
         ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
         EXPECT_EQ(earlier.readAll(), QByteArray("earlier content"));
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"keep.jpg"});
+    }
+}
+
+// A disk that fills up at any byte of the picture (a small one that fits in
+// one buffer, a large one at its start, middle and last bytes): the write
+// raises and says why, the earlier file stays whole and no part of the new one
+// is left, under its name or another.
+TEST(JpegWriter, FullDiskKeepsTheEarlierFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Order#0001-multi.jpg");
+    const platform::Bitmap small = noise(60, 80);
+    const platform::Bitmap large = noise(600, 400);
+    platform::WriteJpeg(large, dir.filePath("measure.jpg"), 300);
+    const rlim_t largeSize = rlim_t(QFileInfo(dir.filePath("measure.jpg")).size());
+    ASSERT_TRUE(QFile::remove(dir.filePath("measure.jpg")));
+    {
+        QFile earlier(path);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier content");
+    }
+    const struct {
+        const platform::Bitmap& picture;
+        rlim_t room;
+    } cases[] = {{small, 0}, {small, 1000}, {large, 1}, {large, 64 * 1024}, {large, largeSize - 100}, {large, largeSize - 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.picture.width() << " px wide, room " << c.room);
+        try {
+            const testsupport::FileSizeLimit full(c.room);
+            platform::WriteJpeg(c.picture, path, 300);
+            ADD_FAILURE() << "the write reported success";
+        } catch (const platform::IOError& error) {
+            EXPECT_TRUE(error.message().contains("Order#0001-multi.jpg")) << error.message().toStdString();
+        }
+        QFile earlier(path);
+        ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+        EXPECT_EQ(earlier.readAll(), QByteArray("earlier content"));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Order#0001-multi.jpg"});
     }
 }
 

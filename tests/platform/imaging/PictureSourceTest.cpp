@@ -5,6 +5,7 @@
 #include "platform/shell/FolderListing.h"
 #include "support/Bounded.h"
 #include "support/HostileFiles.h"
+#include "CraftedPictures.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -72,32 +73,39 @@ TEST(PictureReading, QtAllocationLimitIsSetAtStartUp)
     EXPECT_GE(qint64(platform::kQtAllocationLimitMegabytes) << 20, platform::kMaxPicturePixels * 4);
 }
 
-// Sizes within the limits pass; beyond a side, the pixel count, or what the file's bytes can hold, they are refused.
+// Sizes within the limits pass; beyond a side, the pixel count, or what the
+// file's bytes can hold, they are refused, each for its own reason.
 TEST(PictureReading, DeclaredSizeAgainstLimitsAndFileSize)
 {
     struct Case {
         QSize size;
         qint64 fileBytes;
-        bool accepted;
+        const char* refusal; // nullptr when accepted
     };
     const Case cases[] = {
-        {{6000, 4000}, 5'000'000, true},   // a camera photo
-        {{4096, 4096}, 35, true},          // small enough whatever the file
-        {{4097, 4096}, 35, false},         // a tiny file declaring more
-        {{10000, 10000}, 100'000, true},   // flat but plausible: 1000 pixels a byte
-        {{10000, 10000}, 90'000, false},
-        {{10000, 12001}, 1'000'000'000, false}, // beyond 120 megapixels
-        {{65'501, 10}, 1'000'000, false},  // beyond a side
-        {{0, 10}, 1'000, false},
+        {{6000, 4000}, 5'000'000, nullptr},  // a camera photo
+        {{4096, 4096}, 35, nullptr},         // small enough whatever the file
+        {{4097, 4096}, 35, "cannot hold"},   // a tiny file declaring more
+        {{10000, 10000}, 100'000, nullptr},  // flat but plausible: 1000 pixels a byte
+        {{10000, 10000}, 90'000, "cannot hold"},
+        {{10000, 12001}, 1'000'000'000, "more than the 120 megapixels allowed"},
+        {{65'501, 10}, 1'000'000, "more than the 65500 pixels allowed on a side"},
+        {{65'535, 1}, 1'000'000, "more than the 65500 pixels allowed on a side"},
+        {{10, 65'501}, 1'000'000, "more than the 65500 pixels allowed on a side"},
+        {{0, 10}, 1'000, "no picture size"},
     };
     for (const Case& c : cases) {
-        bool accepted = true;
+        QString refusal;
         try {
             platform::CheckDeclaredPictureSize(c.size, c.fileBytes);
-        } catch (const platform::IOError&) {
-            accepted = false;
+        } catch (const platform::IOError& error) {
+            refusal = error.message();
         }
-        EXPECT_EQ(accepted, c.accepted) << c.size.width() << " x " << c.size.height() << ", " << c.fileBytes << " bytes";
+        const auto shown = [&] { return std::to_string(c.size.width()) + " x " + std::to_string(c.size.height()); };
+        if (!c.refusal)
+            EXPECT_TRUE(refusal.isEmpty()) << shown() << ": " << refusal.toStdString();
+        else
+            EXPECT_TRUE(refusal.contains(QLatin1String(c.refusal))) << shown() << ": " << refusal.toStdString();
     }
 }
 
@@ -134,6 +142,7 @@ TEST_F(HostilePictures, RefusedBeforeDecoding)
          }(),
          "extra data"},
         {"notes.txt.jpg", "plain text", "not a picture"},
+        {"side-65535x1.png", crafted::PngRgb8(QSize(65'535, 1)), "allowed on a side"},
     };
     for (const Case& c : cases)
         expectRefused(write(QString::fromLatin1(c.name), c.bytes), c.reason);

@@ -1,0 +1,253 @@
+// Pictures of ordinary file size whose decoding once cost time or memory out
+// of proportion, and valid variants of the formats that were refused.
+#include "platform/Exception.h"
+#include "platform/imaging/ImageFile.h"
+#include "platform/imaging/JpegDcReader.h"
+#include "platform/imaging/JpegReader.h"
+#include "platform/imaging/PngReader.h"
+#include "platform/imaging/PictureSource.h"
+#include "support/Bounded.h"
+#include "support/HostileFiles.h"
+#include "CraftedPictures.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageWriter>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using testsupport::RunsWithin;
+
+namespace {
+
+class CraftedPictures : public testing::Test {
+protected:
+    QString write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = dir.filePath(name);
+        testsupport::WriteBytes(path, bytes);
+        return path;
+    }
+    QTemporaryDir dir;
+};
+
+bool isRed(QRgb pixel)
+{
+    return qRed(pixel) > 200 && qBlue(pixel) < 60;
+}
+
+bool isBlue(QRgb pixel)
+{
+    return qBlue(pixel) > 200 && qRed(pixel) < 60;
+}
+
+} // namespace
+
+// A BMP stored top-down (negative height) loads upright, as a whole picture and as a thumbnail.
+TEST_F(CraftedPictures, TopDownBmpLoadsUpright)
+{
+    const QString path = write("top-down.bmp", crafted::TopDownBmp(QSize(40, 20)));
+    EXPECT_EQ(platform::ReadPictureSize(path), QSize(40, 20));
+    const QImage whole = platform::LoadPicture(path);
+    ASSERT_EQ(whole.size(), QSize(40, 20));
+    EXPECT_TRUE(isRed(whole.pixel(5, 2)));
+    EXPECT_TRUE(isBlue(whole.pixel(5, 17)));
+    const QImage thumbnail = platform::LoadPictureScaled(path, QSize(20, 20));
+    ASSERT_EQ(thumbnail.size(), QSize(20, 10));
+    EXPECT_TRUE(isRed(thumbnail.pixel(10, 1)));
+    EXPECT_TRUE(isBlue(thumbnail.pixel(10, 8)));
+}
+
+// A small PNG whose picture data goes on with megabytes of compressed zeros
+// loads in a time that does not grow with them, whole and as a thumbnail.
+TEST_F(CraftedPictures, PngDataAfterThePictureIsNotDecompressed)
+{
+    const QString path = write("zeros.png", crafted::PngWithTrailingZeros(QSize(16, 16), 8));
+    EXPECT_TRUE(RunsWithin(100, 3, [&] {
+        const QImage whole = platform::LoadPicture(path);
+        ASSERT_EQ(whole.size(), QSize(16, 16));
+        EXPECT_EQ(whole.pixel(3, 5), qRgb(48, 80, 128));
+        EXPECT_EQ(platform::LoadPictureScaled(path, QSize(8, 8)).size(), QSize(8, 8));
+    }));
+}
+
+// PNG files of every colour type and depth load with the pixels Qt's own reader gives.
+TEST_F(CraftedPictures, PngKindsLoadAsQtReadsThem)
+{
+    QImage colours(13, 7, QImage::Format_ARGB32);
+    for (int y = 0; y < colours.height(); ++y)
+        for (int x = 0; x < colours.width(); ++x)
+            colours.setPixel(x, y, qRgba(x * 19, y * 36, 255 - x * 7, x == 2 ? 0 : 255 - y * 20));
+    struct Case {
+        const char* name;
+        QImage image;
+    };
+    const Case cases[] = {
+        {"rgba8", colours},
+        {"rgb8", colours.convertToFormat(QImage::Format_RGB32)},
+        {"rgba16", colours.convertToFormat(QImage::Format_RGBA64)},
+        {"grey8", colours.convertToFormat(QImage::Format_Grayscale8)},
+        {"grey16", colours.convertToFormat(QImage::Format_Grayscale16)},
+        {"palette", colours.convertToFormat(QImage::Format_Indexed8)},
+        {"mono", colours.convertToFormat(QImage::Format_Mono)},
+    };
+    for (const Case& c : cases) {
+        const QString path = dir.filePath(QStringLiteral("%1.png").arg(QLatin1String(c.name)));
+        ASSERT_TRUE(c.image.save(path, "PNG"));
+        const QImage expected = QImage(path).convertToFormat(QImage::Format_ARGB32);
+        const QImage loaded = platform::LoadPicture(path).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(loaded.size(), expected.size()) << c.name;
+        for (int y = 0; y < expected.height(); ++y)
+            for (int x = 0; x < expected.width(); ++x)
+                ASSERT_EQ(loaded.pixel(x, y), expected.pixel(x, y)) << c.name << " at " << x << "," << y;
+    }
+    // Interlaced: the same pixels as the same picture stored row by row.
+    const QImage plain = platform::LoadPicture(write("plain.png", crafted::Png16Rgba(QSize(37, 21))));
+    const QImage interlaced = platform::LoadPicture(write("interlaced.png", crafted::Png16Rgba(QSize(37, 21), true)));
+    EXPECT_EQ(interlaced, plain);
+    EXPECT_EQ(QImage(dir.filePath("interlaced.png")).convertToFormat(plain.format()), plain);
+    // Reduced by eights, from the first pass only: one pixel of each block, here
+    // the picture's own pixel at the block's corner.
+    const QByteArray wide = crafted::Png16Rgba(QSize(77, 19), true);
+    const QImage whole = platform::DecodePng(wide, 1, QDeadlineTimer(10000));
+    const QImage eighth = platform::DecodePng(wide, 8, QDeadlineTimer(10000));
+    ASSERT_EQ(eighth.size(), QSize(10, 3));
+    for (int x = 0; x < eighth.width(); ++x)
+        EXPECT_EQ(eighth.pixel(x, 2), whole.pixel(8 * x, 16)) << "block " << x;
+}
+
+// Thumbnails of large pictures in small files take memory for the thumbnail,
+// not for the whole picture: a 16-bit RGBA PNG (interlaced or not) and an RLE BMP.
+TEST_F(CraftedPictures, ThumbnailsOfLargePicturesTakeLittleMemory)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        int megabytes;
+    };
+    const Case cases[] = {
+        {"rgba16.png", crafted::Png16Rgba(QSize(6000, 6000)), 60},
+        {"interlaced.png", crafted::Png16Rgba(QSize(6000, 6000), true), 60},
+        {"rle.bmp", crafted::RleBmp(QSize(10000, 10000)), 160}, // Qt keeps one byte a pixel while it reads
+    };
+    for (const Case& c : cases) {
+        const QString path = write(QString::fromLatin1(c.name), c.bytes);
+        EXPECT_TRUE(RunsWithin(c.megabytes, 20, [&] {
+            const QImage thumbnail = platform::LoadPictureScaled(path, QSize(300, 200));
+            EXPECT_EQ(thumbnail.size(), QSize(200, 200));
+        })) << c.name;
+    }
+}
+
+namespace {
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray progressiveJpeg(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    writer.setQuality(90);
+    writer.write(image);
+    return bytes;
+}
+
+QImage softPicture(const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, size.width(), size.height());
+    gradient.setColorAt(0, QColor(200, 40, 60));
+    gradient.setColorAt(0.5, QColor(40, 180, 90));
+    gradient.setColorAt(1, QColor(30, 60, 220));
+    painter.fillRect(image.rect(), gradient);
+    return image;
+}
+
+} // namespace
+
+// A progressive JPEG read from its first coefficients alone gives the picture
+// libjpeg gives at an eighth, within a few grey levels (libjpeg smooths the
+// colour planes where this one repeats them), for every colour model, with
+// scans per component, refinement scans and restart markers.
+TEST_F(CraftedPictures, ProgressiveJpegAtAnEighthFromFirstCoefficients)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    std::vector<Case> cases = {
+        {"ycc-420", progressiveJpeg(softPicture(QSize(203, 149)))},
+        {"grey", progressiveJpeg(softPicture(QSize(90, 61)).convertToFormat(QImage::Format_Grayscale8))},
+    };
+    ASSERT_TRUE(crafted::WriteProgressiveCmykJpeg(dir.filePath("cmyk.jpg"), QSize(170, 130)));
+    cases.push_back({"cmyk", fileBytes(dir.filePath("cmyk.jpg"))});
+    int scans = 0;
+    ASSERT_TRUE(crafted::WriteManyScansJpeg(dir.filePath("scans.jpg"), QSize(150, 100), &scans));
+    EXPECT_GT(scans, 400);
+    cases.push_back({"many-scans", fileBytes(dir.filePath("scans.jpg"))});
+    ASSERT_TRUE(crafted::WriteManyScansJpeg(dir.filePath("restarts.jpg"), QSize(150, 100), nullptr, 3));
+    cases.push_back({"restarts", fileBytes(dir.filePath("restarts.jpg"))});
+    for (const Case& c : cases) {
+        ASSERT_TRUE(platform::ReadJpegHeader(c.bytes).progressive) << c.name;
+        const QImage expected = platform::DecodeJpeg(c.bytes, 8);
+        const QImage fast = platform::DecodeJpegDc(c.bytes, QDeadlineTimer(10000));
+        ASSERT_EQ(fast.size(), expected.size()) << c.name;
+        qint64 total = 0;
+        int most = 0;
+        for (int y = 0; y < expected.height(); ++y)
+            for (int x = 0; x < expected.width() * 3; ++x) {
+                const int difference = std::abs(fast.constScanLine(y)[x] - expected.constScanLine(y)[x]);
+                total += difference;
+                most = std::max(most, difference);
+            }
+        EXPECT_LE(double(total) / (expected.width() * expected.height() * 3), 3.0) << c.name;
+        EXPECT_LE(most, 24) << c.name;
+    }
+    // A sequential file is left to the full decoder.
+    QByteArray sequential;
+    QBuffer buffer(&sequential);
+    buffer.open(QIODevice::WriteOnly);
+    softPicture(QSize(64, 64)).save(&buffer, "JPEG");
+    EXPECT_TRUE(platform::DecodeJpegDc(sequential, QDeadlineTimer(10000)).isNull());
+}
+
+// The thumbnail of a large progressive CMYK JPEG takes memory for the
+// thumbnail, not for every coefficient of the picture.
+TEST_F(CraftedPictures, ProgressiveJpegThumbnailTakesLittleMemory)
+{
+    const QString path = dir.filePath("cmyk.jpg");
+    ASSERT_TRUE(crafted::WriteProgressiveCmykJpeg(path, QSize(4000, 4000)));
+    EXPECT_TRUE(RunsWithin(60, 20, [&] { EXPECT_EQ(platform::LoadPictureScaled(path, QSize(300, 200)).size(), QSize(200, 200)); }));
+}
+
+// A decode past its deadline stops and says so, in every decoder.
+TEST_F(CraftedPictures, DecodesStopAtTheirDeadline)
+{
+    const QByteArray jpeg = progressiveJpeg(softPicture(QSize(64, 48)));
+    const QByteArray png = crafted::Png16Rgba(QSize(64, 48));
+    const QString bmp = write("late.bmp", crafted::RleBmp(QSize(64, 48)));
+    const QDeadlineTimer past(0);
+    const std::function<void()> decodes[] = {
+        [&] { (void)platform::DecodeJpeg(jpeg, 1, past); },
+        [&] { (void)platform::DecodeJpegDc(jpeg, past); },
+        [&] { (void)platform::DecodePng(png, 1, past); },
+    };
+    for (const auto& decode : decodes) {
+        try {
+            decode();
+            ADD_FAILURE() << "decoded past the deadline";
+        } catch (const platform::IOError& error) {
+            EXPECT_EQ(error.message(), platform::DecodeTooLongReason());
+        }
+    }
+    EXPECT_EQ(platform::LoadPicture(bmp).size(), QSize(64, 48)) << "within its deadline";
+}
