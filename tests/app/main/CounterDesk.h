@@ -70,8 +70,8 @@ inline bool PickFolder(platform::FolderTree* tree, const QString& folder)
     if (!QTest::qWaitFor([tree] { return tree->isVisible(); }, 5000))
         return false;
     QAbstractItemModel* model = tree->model();
-    // Persistent: the file system model re-sorts the rows it has read while
-    // the test waits, which leaves plain indexes pointing at nothing.
+    // Persistent: the tree's sorting proxy rearranges its rows while the
+    // folders are read, which leaves a plain index pointing at freed rows.
     QPersistentModelIndex parent = tree->rootIndex();
     const QStringList parts = QDir::cleanPath(folder).split(QLatin1Char('/'), Qt::SkipEmptyParts);
     for (int i = 0; i < parts.size(); ++i) {
