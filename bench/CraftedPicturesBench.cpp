@@ -61,7 +61,7 @@ struct Folder {
                             && crafted::WriteManyScansJpeg(dir.filePath("scans.jpg"), QSize(4000, 3000))
                             && writeFile(dir.filePath("zeros.png"), crafted::PngWithTrailingZeros(QSize(16, 16), 4))
                             && writeFile(dir.filePath("rgb32.bmp"), crafted::Bmp(QSize(10950, 10950), {40, 32}))
-                            && writeFile(dir.filePath("rgba16.tif"), crafted::Tiff16Rgba(QSize(8000, 8000)))
+                            && writeFile(dir.filePath("rgba16.tif"), crafted::TiffRgba(QSize(8000, 8000), 16))
                             && writeFile(dir.filePath("layered.psd"), crafted::Psd(QSize(10000, 10000)));
             ::_exit(ok ? 0 : 1);
         }

@@ -231,7 +231,7 @@ public:
             bytes += PsdDecodeBytes(m_stored, m_data.size(), factor);
             break;
         default:
-            bytes += pixels * 8 + reducedBytes; // up to 16 bits a channel
+            bytes += pixels * m_qtBytesPerPixel + reducedBytes;
         }
         return bytes;
     }
@@ -297,6 +297,11 @@ private:
             if (m_format == Format::Gif)
                 m_stored = m_stored.expandedTo(QSize(qFromLittleEndian<quint16>(m_data.constData() + 6),
                                                      qFromLittleEndian<quint16>(m_data.constData() + 8)));
+            // What Qt's TIFF reader will decode to; up to 16 bits a channel
+            // when it cannot say (and for GIF, whose frames may widen).
+            const QImage::Format decoded = reader.imageFormat();
+            if (m_format == Format::Tiff && decoded != QImage::Format_Invalid)
+                m_qtBytesPerPixel = std::max(1, QImage::toPixelFormat(decoded).bitsPerPixel() / 8);
             if (reader.transformation() & QImageIOHandler::TransformationRotate90)
                 m_orientation = 6; // only sideways matters for the size; Qt turns it
         }
@@ -366,6 +371,7 @@ private:
     QSize m_stored;
     int m_orientation = 1;
     bool m_interlaced = false;
+    int m_qtBytesPerPixel = 8;
     JpegHeader m_jpeg;
 };
 

@@ -397,12 +397,15 @@ QByteArray Psd(const QSize& size)
     return psd;
 }
 
-QByteArray Tiff16Rgba(const QSize& size)
+QByteArray TiffRgba(const QSize& size, int bits)
 {
     QByteArray row;
     for (int x = 0; x < size.width(); ++x)
-        for (quint16 value : {quint16(x * 37), quint16(x * 11), quint16(65535 - x * 5), quint16(40000 + x)})
-            row += char(value & 0xFF), row += char(value >> 8);
+        for (quint16 value : {quint16(x % 256 * 37), quint16(x % 256 * 11), quint16(65535 - x % 256 * 5), quint16(40000 + x % 256)}) {
+            if (bits == 16)
+                row += char(value & 0xFF);
+            row += char(value >> 8);
+        }
     QList<QByteArray> strips;
     for (int y = 0; y < size.height(); ++y) {
         QByteArray line = row;
@@ -440,7 +443,7 @@ QByteArray Tiff16Rgba(const QSize& size)
     entry(338, 3, 1, 2); // unassociated alpha
     tiff += littleEndian(0, 4);
     for (int i = 0; i < 4; ++i)
-        tiff += littleEndian(16, 2);
+        tiff += littleEndian(quint32(bits), 2);
     for (const QByteArray& strip : strips) {
         tiff += littleEndian(dataAt, 4);
         dataAt += quint32(strip.size());

@@ -36,8 +36,9 @@ QByteArray Bmp(const QSize& size, const BmpKind& kind);
 
 // An 8-bit RGB Photoshop file (one layer, the merged picture run-length encoded).
 QByteArray Psd(const QSize& size);
-// A 16-bit RGBA TIFF of smooth stripes, each row its own deflated strip.
-QByteArray Tiff16Rgba(const QSize& size);
+// An RGBA TIFF of 8 or 16 bits a channel, of stripes repeating every 256
+// pixels, each row its own deflated strip.
+QByteArray TiffRgba(const QSize& size, int bits);
 
 // A progressive CMYK JPEG (Adobe, inks stored inverted) of soft gradients,
 // written to path. Encoding it takes the memory of the whole picture: the

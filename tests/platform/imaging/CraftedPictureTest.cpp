@@ -271,9 +271,10 @@ TEST_F(CraftedPictures, ThumbnailBeyondTheBudgetIsRefused)
         bool made;
     };
     const Case cases[] = {
-        {"rgba16.tif", crafted::Tiff16Rgba(QSize(3000, 3000)), false}, // 72 MB of 16-bit pixels in Qt's reader
-        {"rgb32.bmp", crafted::Bmp(QSize(4000, 4000), {40, 32}), true}, // a 64 MB file
-        {"small.tif", crafted::Tiff16Rgba(QSize(300, 300)), true},
+        {"rgba16.tif", crafted::TiffRgba(QSize(3000, 3000), 16), false}, // 72 MB of 16-bit pixels in Qt's reader
+        {"rgba8.tif", crafted::TiffRgba(QSize(3000, 3000), 8), true},    // 36 MB of 8-bit pixels
+        {"rgb32.bmp", crafted::Bmp(QSize(4000, 4000), {40, 32}), true},  // a 64 MB file
+        {"small.tif", crafted::TiffRgba(QSize(300, 300), 16), true},
     };
     for (const Case& c : cases) {
         const QString path = write(QString::fromLatin1(c.name), c.bytes);
