@@ -4,7 +4,8 @@
 // scans, a small PNG whose data goes on with compressed zeros, and pictures
 // at the loader's limits: an uncompressed 32-bit BMP of 120 megapixels (a
 // 480 MB file), a 16-bit RGBA TIFF of 8000 x 8000 and a Photoshop file of
-// 10000 x 10000. Each is made into one thumbnail, then the whole folder is listed
+// 10000 x 10000, and two TIFF files whose decoding needs nearly the whole
+// shared budget. Each is made into one thumbnail, then the whole folder is listed
 // through the thumbnail list with all its workers. Reports the time and the
 // process's peak resident memory (the peak is started over before each case;
 // "peak_MB" is the whole process, "added_MB" what the case added to it).
@@ -37,6 +38,8 @@ const Case kCases[] = {
     {"bmp32_10950", "rgb32.bmp"},
     {"tiff16_8000", "rgba16.tif"},
     {"psd_10000", "layered.psd"},
+    {"tiff8_8500", "rgba8.tif"},   // just within the shared budget
+    {"tiff16_6000", "rgba16-6000.tif"},
 };
 
 bool writeFile(const QString& path, const QByteArray& bytes)
@@ -62,7 +65,9 @@ struct Folder {
                             && writeFile(dir.filePath("zeros.png"), crafted::PngWithTrailingZeros(QSize(16, 16), 4))
                             && writeFile(dir.filePath("rgb32.bmp"), crafted::Bmp(QSize(10950, 10950), {40, 32}))
                             && writeFile(dir.filePath("rgba16.tif"), crafted::TiffRgba(QSize(8000, 8000), 16))
-                            && writeFile(dir.filePath("layered.psd"), crafted::Psd(QSize(10000, 10000)));
+                            && writeFile(dir.filePath("layered.psd"), crafted::Psd(QSize(10000, 10000)))
+                            && writeFile(dir.filePath("rgba8.tif"), crafted::TiffRgba(QSize(8500, 8500), 8))
+                            && writeFile(dir.filePath("rgba16-6000.tif"), crafted::TiffRgba(QSize(6000, 6000), 16));
             ::_exit(ok ? 0 : 1);
         }
         int status = 0;
