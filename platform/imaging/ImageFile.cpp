@@ -9,7 +9,6 @@
 #include "platform/imaging/PngReader.h"
 #include "platform/imaging/PsdReader.h"
 #include "platform/imaging/RowReducer.h"
-#include "platform/shell/FolderListing.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -18,7 +17,6 @@
 #include <QtEndian>
 #include <cmath>
 #include <mutex>
-#include <sys/stat.h>
 
 namespace platform {
 
