@@ -16,7 +16,6 @@
 #include <QTransform>
 #include <QtEndian>
 #include <cmath>
-#include <mutex>
 
 namespace platform {
 
