@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPersistentModelIndex>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -65,15 +66,17 @@ inline bool ClickGridLine(QTableWidget* grid, int column, const QString& text)
 
 // Opens the tree down to folder as a user does: each folder on the way is
 // clicked and opened with the right arrow key, the last one clicked.
+// The tree is read in the background and sorted again as folders arrive,
+// which drops its plain indexes: those kept across the waits are persistent.
 inline bool PickFolder(platform::FolderTree* tree, const QString& folder)
 {
     if (!QTest::qWaitFor([tree] { return tree->isVisible(); }, 5000))
         return false;
     QAbstractItemModel* model = tree->model();
-    QModelIndex parent = tree->rootIndex();
+    QPersistentModelIndex parent = tree->rootIndex();
     const QStringList parts = QDir::cleanPath(folder).split(QLatin1Char('/'), Qt::SkipEmptyParts);
     for (int i = 0; i < parts.size(); ++i) {
-        QModelIndex child;
+        QPersistentModelIndex child;
         const bool listed = QTest::qWaitFor(
             [&] {
                 if (model->canFetchMore(parent))
