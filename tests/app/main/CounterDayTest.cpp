@@ -47,19 +47,6 @@ namespace {
 using namespace counterdesk;
 using S = TPassportModuleState;
 
-// A choice in a list, clicked again when a busy machine let the first click
-// go astray, as a user clicks again.
-bool Choose(QComboBox* combo, const QString& text)
-{
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        if (ChooseInList(combo, text))
-            return true;
-        combo->hidePopup();
-        QTest::qWait(QApplication::doubleClickInterval() + 50);
-    }
-    return false;
-}
-
 class CounterDay : public testing::Test {
 protected:
     void SetUp() override
@@ -78,7 +65,7 @@ protected:
 
     void chooseRule(TIDManagementForm& form, const QString& country, const QString& document)
     {
-        EXPECT_TRUE(Choose(form.CountriesCB, country));
+        EXPECT_TRUE(ChooseInList(form.CountriesCB, country));
         EXPECT_TRUE(ClickGridLine(form.IDAvailableGrid, 1, document));
         Click(form.SelectIDBtn);
     }
@@ -303,8 +290,8 @@ TEST_F(CounterDay, ASavedLayoutOutlivesARestartAndADeletedOneIsGone)
     load();
     compose(QStringLiteral("london_002.jpg"));
     step(area().LayoutBtn);
-    ASSERT_TRUE(Choose(testsupport::Named<TComboBox>(area().LayoutPage(), "LayoutNameCB"), QStringLiteral("Band 152 mm - 8 photos")));
-    ASSERT_TRUE(Choose(testsupport::Named<TComboBox>(area().LayoutPage(), "LayoutNameCB"), SNewLayout()));
+    ASSERT_TRUE(ChooseInList(testsupport::Named<TComboBox>(area().LayoutPage(), "LayoutNameCB"), QStringLiteral("Band 152 mm - 8 photos")));
+    ASSERT_TRUE(ChooseInList(testsupport::Named<TComboBox>(area().LayoutPage(), "LayoutNameCB"), SNewLayout()));
     for (int i = 0; i < 2; ++i)
         Click(testsupport::Named<TNumberFieldPanel>(area().LayoutPage(), "NumberOfPhotosPanel")->DownBtn());
     Click(testsupport::Named<TButton>(area().LayoutPage(), "SaveLayoutBtn"));
@@ -323,7 +310,7 @@ TEST_F(CounterDay, ASavedLayoutOutlivesARestartAndADeletedOneIsGone)
         step(area().LayoutBtn);
     };
     restartInTheLayoutStep();
-    ASSERT_TRUE(Choose(testsupport::Named<TComboBox>(area().LayoutPage(), "LayoutNameCB"), mine));
+    ASSERT_TRUE(ChooseInList(testsupport::Named<TComboBox>(area().LayoutPage(), "LayoutNameCB"), mine));
     EXPECT_EQ(area().LayoutPage()->LayoutFrame1()->Module->NumOfIds(), 6);
     EXPECT_TRUE(testsupport::Named<TComboBox>(area().LayoutPage(), "BandSizeCB")->currentText().contains(QStringLiteral("152")));
 
@@ -376,10 +363,10 @@ TEST_F(CounterDay, RulesInInchesAndInPixelsGiveTheirPhotoAndHeadSizes)
     // The German passport turned into a pixel rule in the rules form.
     ModalWatch selector;
     selector.when<TIDManagementForm>([&](TIDManagementForm& form) {
-        EXPECT_TRUE(Choose(form.CountriesCB, QStringLiteral("Germany")));
+        EXPECT_TRUE(ChooseInList(form.CountriesCB, QStringLiteral("Germany")));
         EXPECT_TRUE(ClickGridLine(form.IDAvailableGrid, 1, QStringLiteral("Passport")));
         Click(form.EditIDBtn);
-        EXPECT_TRUE(Choose(form.UoMCB, form.UoMCB->itemText(2)));
+        EXPECT_TRUE(ChooseInList(form.UoMCB, form.UoMCB->itemText(2)));
         Shot(&form, "pixel-rule");
         Click(form.SaveBtn);
         Click(form.SelectIDBtn);
@@ -612,12 +599,12 @@ TEST_F(CounterDay, AnotherBandGivesASheetOfItsWidth)
     load();
     compose(QStringLiteral("london_002.jpg"));
     step(area().LayoutBtn);
-    ASSERT_TRUE(Choose(testsupport::Named<TComboBox>(area().LayoutPage(), "LayoutNameCB"), QStringLiteral("Band 152 mm - 8 photos")));
+    ASSERT_TRUE(ChooseInList(testsupport::Named<TComboBox>(area().LayoutPage(), "LayoutNameCB"), QStringLiteral("Band 152 mm - 8 photos")));
     for (const QString& band : {QStringLiteral("127"), QStringLiteral("102"), QStringLiteral("152")}) {
         SCOPED_TRACE(band.toStdString());
         const int row = testsupport::Named<TComboBox>(area().LayoutPage(), "BandSizeCB")->findText(band, Qt::MatchContains);
         ASSERT_GE(row, 0);
-        ASSERT_TRUE(Choose(testsupport::Named<TComboBox>(area().LayoutPage(), "BandSizeCB"), testsupport::Named<TComboBox>(area().LayoutPage(), "BandSizeCB")->itemText(row)));
+        ASSERT_TRUE(ChooseInList(testsupport::Named<TComboBox>(area().LayoutPage(), "BandSizeCB"), testsupport::Named<TComboBox>(area().LayoutPage(), "BandSizeCB")->itemText(row)));
         Shot(program->window(), QStringLiteral("band-%1").arg(band));
         const QString name = exportBoth();
         const testsupport::JpegFacts sheet = testsupport::ProbeJpeg(out.filePath(name + QStringLiteral("-multi.jpg")));
@@ -667,7 +654,7 @@ TEST_F(CounterDay, EachLastingChoiceIsInTheSettingsFileAtOnce)
     compose(QStringLiteral("london_002.jpg"));
     step(area().LayoutBtn);
 
-    ASSERT_TRUE(Choose(testsupport::Named<TComboBox>(area().LayoutPage(), "LayoutNameCB"), QStringLiteral("Band 152 mm - 8 photos")));
+    ASSERT_TRUE(ChooseInList(testsupport::Named<TComboBox>(area().LayoutPage(), "LayoutNameCB"), QStringLiteral("Band 152 mm - 8 photos")));
     ASSERT_NE(area().LayoutID(), -1);
     EXPECT_EQ(stored("PassportFrame", "ID_Layout"), std::to_string(area().LayoutID()));
 
