@@ -79,13 +79,13 @@ inline bool ClickGridLine(QTableWidget* grid, int column, const QString& text)
 
 // Opens the tree down to folder as a user does: each folder on the way is
 // clicked and opened with the right arrow key, the last one clicked.
-// The tree is read in the background and sorted again as folders arrive,
-// which drops its plain indexes: those kept across the waits are persistent.
 inline bool PickFolder(platform::FolderTree* tree, const QString& folder)
 {
     if (!QTest::qWaitFor([tree] { return tree->isVisible(); }, 5000))
         return false;
     QAbstractItemModel* model = tree->model();
+    // Persistent: the tree's sorting proxy rearranges its rows while the
+    // folders are read, which leaves a plain index pointing at freed rows.
     QPersistentModelIndex parent = tree->rootIndex();
     const QStringList parts = QDir::cleanPath(folder).split(QLatin1Char('/'), Qt::SkipEmptyParts);
     for (int i = 0; i < parts.size(); ++i) {
