@@ -856,7 +856,7 @@ TEST_F(CounterDay, ADayOfOrdersEveryMishapIncludedEndsWithTheRightFiles)
     {
         ModalWatch selector;
         selector.when<TIDManagementForm>([](TIDManagementForm& form) {
-            EXPECT_TRUE(Choose(form.CountriesCB, QStringLiteral("United States")));
+            EXPECT_TRUE(ChooseInList(form.CountriesCB, QStringLiteral("United States")));
             EXPECT_TRUE(ClickGridLine(form.IDAvailableGrid, 1, QStringLiteral("Passport")));
             Click(form.CancelBtn);
         });
@@ -941,7 +941,7 @@ TEST_F(CounterDay, ADayOfOrdersEveryMishapIncludedEndsWithTheRightFiles)
         };
         ModalWatch selector;
         selector.when<TIDManagementForm>([&](TIDManagementForm& form) {
-            EXPECT_TRUE(Choose(form.CountriesCB, QStringLiteral("Germany")));
+            EXPECT_TRUE(ChooseInList(form.CountriesCB, QStringLiteral("Germany")));
             EXPECT_TRUE(ClickGridLine(form.IDAvailableGrid, 1, QStringLiteral("Passport")));
             Click(form.DelIdCardBtn);
             EXPECT_FALSE(answers->asked.isEmpty()) << "the deletion was not confirmed";
