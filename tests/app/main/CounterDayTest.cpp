@@ -52,19 +52,6 @@ namespace {
 using namespace counterdesk;
 using S = TPassportModuleState;
 
-// A choice in a list, clicked again when a busy machine let the first click
-// go astray, as a user clicks again.
-bool Choose(QComboBox* combo, const QString& text)
-{
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        if (ChooseInList(combo, text))
-            return true;
-        combo->hidePopup();
-        QTest::qWait(QApplication::doubleClickInterval() + 50);
-    }
-    return false;
-}
-
 class CounterDay : public testing::Test {
 protected:
     void SetUp() override
@@ -83,7 +70,7 @@ protected:
 
     void chooseRule(TIDManagementForm& form, const QString& country, const QString& document)
     {
-        EXPECT_TRUE(Choose(form.CountriesCB, country));
+        EXPECT_TRUE(ChooseInList(form.CountriesCB, country));
         EXPECT_TRUE(ClickGridLine(form.IDAvailableGrid, 1, document));
         Click(form.SelectIDBtn);
     }
@@ -308,8 +295,8 @@ TEST_F(CounterDay, ASavedLayoutOutlivesARestartAndADeletedOneIsGone)
     load();
     compose(QStringLiteral("london_002.jpg"));
     step(testsupport::Named<TSmartButton>(area(), "LayoutBtn"));
-    ASSERT_TRUE(Choose(testsupport::Named<TComboBox>(area().LayoutPage(), "LayoutNameCB"), QStringLiteral("Band 152 mm - 8 photos")));
-    ASSERT_TRUE(Choose(testsupport::Named<TComboBox>(area().LayoutPage(), "LayoutNameCB"), SNewLayout()));
+    ASSERT_TRUE(ChooseInList(testsupport::Named<TComboBox>(area().LayoutPage(), "LayoutNameCB"), QStringLiteral("Band 152 mm - 8 photos")));
+    ASSERT_TRUE(ChooseInList(testsupport::Named<TComboBox>(area().LayoutPage(), "LayoutNameCB"), SNewLayout()));
     for (int i = 0; i < 2; ++i)
         Click(testsupport::Named<TNumberFieldPanel>(area().LayoutPage(), "NumberOfPhotosPanel")->DownBtn());
     Click(testsupport::Named<TButton>(area().LayoutPage(), "SaveLayoutBtn"));
@@ -328,7 +315,7 @@ TEST_F(CounterDay, ASavedLayoutOutlivesARestartAndADeletedOneIsGone)
         step(testsupport::Named<TSmartButton>(area(), "LayoutBtn"));
     };
     restartInTheLayoutStep();
-    ASSERT_TRUE(Choose(testsupport::Named<TComboBox>(area().LayoutPage(), "LayoutNameCB"), mine));
+    ASSERT_TRUE(ChooseInList(testsupport::Named<TComboBox>(area().LayoutPage(), "LayoutNameCB"), mine));
     EXPECT_EQ(area().LayoutPage()->LayoutFrame1()->Module->NumOfIds(), 6);
     EXPECT_TRUE(testsupport::Named<TComboBox>(area().LayoutPage(), "BandSizeCB")->currentText().contains(QStringLiteral("152")));
 
@@ -381,10 +368,10 @@ TEST_F(CounterDay, RulesInInchesAndInPixelsGiveTheirPhotoAndHeadSizes)
     // The German passport turned into a pixel rule in the rules form.
     ModalWatch selector;
     selector.when<TIDManagementForm>([&](TIDManagementForm& form) {
-        EXPECT_TRUE(Choose(form.CountriesCB, QStringLiteral("Germany")));
+        EXPECT_TRUE(ChooseInList(form.CountriesCB, QStringLiteral("Germany")));
         EXPECT_TRUE(ClickGridLine(form.IDAvailableGrid, 1, QStringLiteral("Passport")));
         Click(form.EditIDBtn);
-        EXPECT_TRUE(Choose(form.UoMCB, form.UoMCB->itemText(2)));
+        EXPECT_TRUE(ChooseInList(form.UoMCB, form.UoMCB->itemText(2)));
         Shot(&form, "pixel-rule");
         Click(form.SaveBtn);
         Click(form.SelectIDBtn);
@@ -617,12 +604,12 @@ TEST_F(CounterDay, AnotherBandGivesASheetOfItsWidth)
     load();
     compose(QStringLiteral("london_002.jpg"));
     step(testsupport::Named<TSmartButton>(area(), "LayoutBtn"));
-    ASSERT_TRUE(Choose(testsupport::Named<TComboBox>(area().LayoutPage(), "LayoutNameCB"), QStringLiteral("Band 152 mm - 8 photos")));
+    ASSERT_TRUE(ChooseInList(testsupport::Named<TComboBox>(area().LayoutPage(), "LayoutNameCB"), QStringLiteral("Band 152 mm - 8 photos")));
     for (const QString& band : {QStringLiteral("127"), QStringLiteral("102"), QStringLiteral("152")}) {
         SCOPED_TRACE(band.toStdString());
         const int row = testsupport::Named<TComboBox>(area().LayoutPage(), "BandSizeCB")->findText(band, Qt::MatchContains);
         ASSERT_GE(row, 0);
-        ASSERT_TRUE(Choose(testsupport::Named<TComboBox>(area().LayoutPage(), "BandSizeCB"), testsupport::Named<TComboBox>(area().LayoutPage(), "BandSizeCB")->itemText(row)));
+        ASSERT_TRUE(ChooseInList(testsupport::Named<TComboBox>(area().LayoutPage(), "BandSizeCB"), testsupport::Named<TComboBox>(area().LayoutPage(), "BandSizeCB")->itemText(row)));
         Shot(program->window(), QStringLiteral("band-%1").arg(band));
         const QString name = exportBoth();
         const testsupport::JpegFacts sheet = testsupport::ProbeJpeg(out.filePath(name + QStringLiteral("-multi.jpg")));
@@ -672,7 +659,7 @@ TEST_F(CounterDay, EachLastingChoiceIsInTheSettingsFileAtOnce)
     compose(QStringLiteral("london_002.jpg"));
     step(testsupport::Named<TSmartButton>(area(), "LayoutBtn"));
 
-    ASSERT_TRUE(Choose(testsupport::Named<TComboBox>(area().LayoutPage(), "LayoutNameCB"), QStringLiteral("Band 152 mm - 8 photos")));
+    ASSERT_TRUE(ChooseInList(testsupport::Named<TComboBox>(area().LayoutPage(), "LayoutNameCB"), QStringLiteral("Band 152 mm - 8 photos")));
     ASSERT_NE(area().LayoutID(), -1);
     EXPECT_EQ(stored("PassportFrame", "ID_Layout"), std::to_string(area().LayoutID()));
 
@@ -872,7 +859,7 @@ TEST_F(CounterDay, ADayOfOrdersEveryMishapIncludedEndsWithTheRightFiles)
     {
         ModalWatch selector;
         selector.when<TIDManagementForm>([](TIDManagementForm& form) {
-            EXPECT_TRUE(Choose(form.CountriesCB, QStringLiteral("United States")));
+            EXPECT_TRUE(ChooseInList(form.CountriesCB, QStringLiteral("United States")));
             EXPECT_TRUE(ClickGridLine(form.IDAvailableGrid, 1, QStringLiteral("Passport")));
             Click(form.CancelBtn);
         });
@@ -957,7 +944,7 @@ TEST_F(CounterDay, ADayOfOrdersEveryMishapIncludedEndsWithTheRightFiles)
         };
         ModalWatch selector;
         selector.when<TIDManagementForm>([&](TIDManagementForm& form) {
-            EXPECT_TRUE(Choose(form.CountriesCB, QStringLiteral("Germany")));
+            EXPECT_TRUE(ChooseInList(form.CountriesCB, QStringLiteral("Germany")));
             EXPECT_TRUE(ClickGridLine(form.IDAvailableGrid, 1, QStringLiteral("Passport")));
             Click(form.DelIdCardBtn);
             EXPECT_FALSE(answers->asked.isEmpty()) << "the deletion was not confirmed";

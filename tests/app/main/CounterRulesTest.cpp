@@ -91,13 +91,7 @@ void LeaveWithoutChoosing(TIDManagementForm& form, Leave how)
 // Shows the rule of that country and document in the selector, without taking it.
 bool LookAt(TIDManagementForm& form, const QString& country, const QString& document)
 {
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        if (ChooseInList(form.CountriesCB, country))
-            return ClickGridLine(form.IDAvailableGrid, 1, document);
-        form.CountriesCB->hidePopup();
-        QTest::qWait(QApplication::doubleClickInterval() + 50);
-    }
-    return false;
+    return ChooseInList(form.CountriesCB, country) && ClickGridLine(form.IDAvailableGrid, 1, document);
 }
 
 SelectorScript::Action Take(const QString& country, const QString& document)
