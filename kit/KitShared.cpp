@@ -65,6 +65,22 @@ QFont KitFontPt(TKitFace face, int pointSize)
     return font;
 }
 
+QFont KitFormFont()
+{
+    QFont font = kitFace(TKitFace::kfRegular);
+    const QFont standard = QGuiApplication::font();
+    if (standard.pixelSize() > 0)
+        font.setPixelSize(standard.pixelSize());
+    else
+        font.setPointSizeF(standard.pointSizeF());
+    return font;
+}
+
+void UseKitFormFontByDefault()
+{
+    QGuiApplication::setFont(KitFormFont());
+}
+
 TModalResult FormModalResult(const QWidget* widget)
 {
     if (!widget)
