@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
@@ -55,7 +56,11 @@ TSplashForm::TSplashForm() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWi
 QPixmap SplashPictureFor(qreal ratio)
 {
     const bool doubled = ratio > 1.0;
-    QPixmap picture(doubled ? QStringLiteral(":/app/splash@2x.png") : QStringLiteral(":/app/splash.png"));
+    // Read as the PNG it is: left to guess, the reader would load every image
+    // format plugin to ask each whether it knows the file.
+    QImageReader reader(doubled ? QStringLiteral(":/app/splash@2x.png") : QStringLiteral(":/app/splash.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    QPixmap picture = QPixmap::fromImage(reader.read());
     if (picture.isNull())
         return picture;
     const QSize wanted = (QSizeF(kPictureSize) * ratio).toSize();
