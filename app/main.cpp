@@ -12,6 +12,7 @@
 #include "engine/rules/Brisolt.RulesDatabase.h"
 #include "kit/Corvadine.Dialogs.h"
 #include "kit/ErrorBoundary.h"
+#include "kit/KitShared.h"
 #include "platform/data/FileReplacement.h"
 #include "platform/desktop/EndSignals.h"
 #include "platform/desktop/Localizer.h"
@@ -117,6 +118,7 @@ int main(int argc, char** argv)
 {
     TVorlaneApplication application(argc, argv);
     QCoreApplication::setApplicationName(kProgramName);
+    UseKitFormFontByDefault();
     const TTestHooks hooks = takeTestHooks();
 
     // Before anything is built or any file is touched: a second start hands

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLabel>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -65,6 +66,22 @@ QFont KitFontPt(TKitFace face, int pointSize)
     return font;
 }
 
+QFont KitFormFont()
+{
+    QFont font = kitFace(TKitFace::kfRegular);
+    const QFont standard = QGuiApplication::font();
+    if (standard.pixelSize() > 0)
+        font.setPixelSize(standard.pixelSize());
+    else
+        font.setPointSizeF(standard.pointSizeF());
+    return font;
+}
+
+void UseKitFormFontByDefault()
+{
+    QGuiApplication::setFont(KitFormFont());
+}
+
 TModalResult FormModalResult(const QWidget* widget)
 {
     if (!widget)
@@ -84,18 +101,34 @@ void SetFormModalResult(QWidget* widget, TModalResult result)
 
 QPixmap KitPicture(const QString& name, const QSize& size)
 {
+    if (size.isEmpty())
+        return {};
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    // Many buttons share a picture: each is drawn once per size and scale,
+    // and let go of with the application.
+    static QHash<QString, QPixmap> drawn;
+    static const bool clearedAtEnd = [] {
+        qAddPostRoutine([] { drawn.clear(); });
+        return true;
+    }();
+    Q_UNUSED(clearedAtEnd);
+    const QString key = QStringLiteral("%1|%2x%3|%4").arg(name).arg(size.width()).arg(size.height()).arg(ratio);
+    const auto found = drawn.constFind(key);
+    if (found != drawn.constEnd())
+        return *found;
     const QString path = QStringLiteral(":/kit/%1.svg").arg(name);
-    if (!QFile::exists(path) || size.isEmpty())
+    if (!QFile::exists(path))
         return {};
     QSvgRenderer renderer(path);
     if (!renderer.isValid())
         return {};
-    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
     QPixmap pixmap(size * ratio);
     pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    painter.end();
+    drawn.insert(key, pixmap);
     return pixmap;
 }
 

@@ -26,6 +26,12 @@ enum class TKitFace : std::uint8_t { kfRegular = 0, kfLight = 1, kfSemilight = 2
 QFont KitFontPx(TKitFace face, int pixelSize);
 // A font given in points.
 QFont KitFontPt(TKitFace face, int pointSize);
+// The font a form writes in where no control sets its own ("Tahoma" on
+// Windows): the same family as every other caption, regular, at the
+// application's size. One family keeps start-up's font matching short.
+QFont KitFormFont();
+// Makes the form font the application's default, for windows that set none.
+void UseKitFormFontByDefault();
 
 // A font together with its colour, as the screens hand fonts to controls.
 struct TKitFont {

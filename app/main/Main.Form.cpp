@@ -44,16 +44,28 @@ constexpr std::array<TLangCommand, 5> kLangCommands = {{
     {16, "Italiano"},
 }};
 
-// A menu row of one colour, with the row's symbol (resources/app/<symbol>.svg)
-// in the room left of the caption when it has one.
-QPixmap filled(const QSize& size, TColor colour, const QString& symbol = {})
+// The row's symbol (resources/app/<symbol>.svg), drawn once for the four
+// pictures of its row; a null picture for a row without one.
+QPixmap menuSymbol(const QString& symbol)
+{
+    if (symbol.isEmpty())
+        return {};
+    QPixmap picture(22, 22);
+    picture.fill(Qt::transparent);
+    QSvgRenderer renderer(QStringLiteral(":/app/%1.svg").arg(symbol));
+    QPainter painter(&picture);
+    renderer.render(&painter, QRectF(0, 0, 22, 22));
+    return picture;
+}
+
+// A menu row of one colour, with the row's symbol in the room left of the caption.
+QPixmap filled(const QSize& size, TColor colour, const QPixmap& symbol = {})
 {
     QPixmap picture(size);
     picture.fill(TColorToQColor(colour));
-    if (!symbol.isEmpty()) {
-        QSvgRenderer renderer(QStringLiteral(":/app/%1.svg").arg(symbol));
+    if (!symbol.isNull()) {
         QPainter painter(&picture);
-        renderer.render(&painter, QRectF(14, (size.height() - 22) / 2.0, 22, 22));
+        painter.drawPixmap(QPointF(14, (size.height() - 22) / 2.0), symbol);
     }
     return picture;
 }
@@ -93,9 +105,7 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Framele
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Vorlane"));
-    QFont tahoma = font();
-    tahoma.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
-    setFont(tahoma);
+    setFont(KitFormFont());
     // The screen's work area also where no window manager maximizes.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(screen->availableGeometry());
@@ -133,9 +143,9 @@ void TMainForm::createWorkArea()
     scroller->setWidget(FBrisoltFrame);
     new PageMinimumFollower(FBrisoltFrame);
     layout->addWidget(scroller);
-    FMenuBtn = FBrisoltFrame->MenuBtn;
+    FMenuBtn = FBrisoltFrame->MenuBtn();
     FMenuBtn->OnClick = Guarded([this](QObject*) { BrisoltFrameMenuBtnClick(); });
-    FBrisoltFrame->MinimizeBtn->OnClick = Guarded([this](QObject*) { BrisoltFrame1MinimizeBtnClick(); });
+    FBrisoltFrame->MinimizeBtn()->OnClick = Guarded([this](QObject*) { BrisoltFrame1MinimizeBtnClick(); });
 }
 
 QAction* TMainForm::newCommand(const QString& caption, int tag, void (TMainForm::*handler)())
@@ -164,11 +174,12 @@ TSmartButton* TMainForm::menuButton(TSmartSplitView* menu, int width, const TPad
                                     const QString& symbol)
 {
     const QSize size(width, kRowHeight);
+    const QPixmap picture = menuSymbol(symbol);
     auto* button = new TSmartButton(menu);
-    button->SetPictureIdle(filled(size, colour, symbol));
-    button->SetPictureUp(filled(size, lighter(colour, 0x18), symbol));
-    button->SetPictureDown(filled(size, lighter(colour, 0x10), symbol));
-    button->SetPictureUpUsedDown(filled(size, lighter(colour, 0x18), symbol));
+    button->SetPictureIdle(filled(size, colour, picture));
+    button->SetPictureUp(filled(size, lighter(colour, 0x18), picture));
+    button->SetPictureDown(filled(size, lighter(colour, 0x10), picture));
+    button->SetPictureUpUsedDown(filled(size, lighter(colour, 0x18), picture));
     button->SetPadding(inset);
     button->LabelInner()->SetAlignment(Qt::AlignLeft | Qt::AlignTop);
     const QFont font = KitFontPx(TKitFace::kfRegular, 16);

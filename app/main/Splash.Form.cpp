@@ -5,10 +5,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
-#include <QSvgRenderer>
 #include <QSysInfo>
 #include <QTimer>
 
@@ -18,16 +18,6 @@ QPointer<TSplashForm> gSplash;
 
 constexpr QSize kFormSize(549, 510);
 constexpr QSize kPictureSize(549, 388);
-
-QPixmap splashPicture()
-{
-    QPixmap picture(kPictureSize);
-    picture.fill(TColorToQColor(0x6F6F6F));
-    QSvgRenderer renderer(QStringLiteral(":/app/splash.svg"));
-    QPainter painter(&picture);
-    renderer.render(&painter, QRectF(QPointF(0, 0), kPictureSize));
-    return picture;
-}
 
 } // namespace
 
@@ -41,7 +31,7 @@ TSplashForm::TSplashForm() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWi
     FSplashImage = new QLabel(this);
     FSplashImage->setObjectName(QStringLiteral("SplashImage"));
     FSplashImage->setGeometry(QRect(QPoint(0, 0), kPictureSize));
-    FSplashImage->setPixmap(splashPicture());
+    FSplashImage->setPixmap(SplashPictureFor(devicePixelRatio()));
 
     FVersionLabel = new QLabel(this);
     FVersionLabel->setObjectName(QStringLiteral("VersionLabel"));
@@ -59,6 +49,25 @@ TSplashForm::TSplashForm() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWi
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+}
+
+// The picture is shipped ready drawn (tools/SplashPictures draws it from
+// resources/app/splash.svg), so that starting draws no vector picture and no text.
+QPixmap SplashPictureFor(qreal ratio)
+{
+    const bool doubled = ratio > 1.0;
+    // Read as the PNG it is: left to guess, the reader would load every image
+    // format plugin to ask each whether it knows the file.
+    QImageReader reader(doubled ? QStringLiteral(":/app/splash@2x.png") : QStringLiteral(":/app/splash.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    QPixmap picture = QPixmap::fromImage(reader.read());
+    if (picture.isNull())
+        return picture;
+    const QSize wanted = (QSizeF(kPictureSize) * ratio).toSize();
+    if (picture.size() != wanted)
+        picture = picture.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    picture.setDevicePixelRatio(ratio);
+    return picture;
 }
 
 QString TSplashForm::VersionText()

@@ -1,6 +1,7 @@
 #pragma once
 // The picture with the program's version that covers the screen centre while
 // the main window is being built; it enables the main window when it closes.
+#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 
@@ -31,6 +32,10 @@ private:
     QTimer* FHideTimer;
     QPointer<QWidget> FMainWindow;
 };
+
+// The splash picture for a screen of the given scale: drawn for the screen's
+// pixels (the doubled picture above scale 1), sized 549 x 388 on the screen.
+QPixmap SplashPictureFor(qreal ratio);
 
 // Shows the splash and lets it paint before the main window is built.
 void ShowSplash();

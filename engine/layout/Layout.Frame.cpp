@@ -51,8 +51,7 @@ platform::SheetRuler* ruler(platform::SheetRuler::Direction direction, QWidget* 
     ruler->setRulerColor(kGray);
     ruler->setMarkColor(Qt::white);
     ruler->setMaxGripHeight(15);
-    QFont font;
-    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+    QFont font = KitFormFont();
     font.setPixelSize(13);
     ruler->setFont(font);
     ruler->setDotPerUnit(1);

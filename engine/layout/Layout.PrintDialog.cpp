@@ -66,9 +66,7 @@ TPrintDialog::TPrintDialog(QWidget* AOwner) : QDialog(AOwner, Qt::Dialog | Qt::F
 {
     setFixedSize(650, 287);
     SetKitBackground(this, kFormColour);
-    QFont font;
-    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
-    setFont(font);
+    setFont(KitFormFont());
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -587,38 +587,6 @@
         <translation>Ninguna</translation>
     </message>
     <message>
-        <source>Background color</source>
-        <translation>Color de fondo</translation>
-    </message>
-    <message>
-        <source>White</source>
-        <translation>Blanco</translation>
-    </message>
-    <message>
-        <source>Light grey</source>
-        <translation>Gris claro</translation>
-    </message>
-    <message>
-        <source>Grey</source>
-        <translation>Gris</translation>
-    </message>
-    <message>
-        <source>Light blue</source>
-        <translation>Azul claro</translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation>Azul</translation>
-    </message>
-    <message>
-        <source>Off-white</source>
-        <translation>Blanco roto</translation>
-    </message>
-    <message>
-        <source>Other...</source>
-        <translation>Otro...</translation>
-    </message>
-    <message>
         <source>Hue</source>
         <translation>Tono</translation>
     </message>
@@ -711,6 +679,37 @@
         <translation>No aplicado</translation>
     </message>
     <message>
+        <source>Applied</source>
+        <translation>Aplicado</translation>
+    </message>
+</context>
+<context>
+    <name>TBackgroundWizard</name>
+    <message>
+        <source>White</source>
+        <translation>Blanco</translation>
+    </message>
+    <message>
+        <source>Light grey</source>
+        <translation>Gris claro</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Light blue</source>
+        <translation>Azul claro</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Off-white</source>
+        <translation>Blanco roto</translation>
+    </message>
+    <message>
         <source>Background clean&amp;replace</source>
         <translation>Limpiar y sustituir el fondo</translation>
     </message>
@@ -763,16 +762,20 @@
         <translation>También se puede sustituir el fondo.</translation>
     </message>
     <message>
+        <source>Background color</source>
+        <translation>Color de fondo</translation>
+    </message>
+    <message>
+        <source>Other...</source>
+        <translation>Otro...</translation>
+    </message>
+    <message>
         <source>Background picture</source>
         <translation>Imagen de fondo</translation>
     </message>
     <message>
         <source>Blur</source>
         <translation>Desenfoque</translation>
-    </message>
-    <message>
-        <source>Applied</source>
-        <translation>Aplicado</translation>
     </message>
     <message>
         <source>The head and shoulder profile trace is not complete. Please retry.</source>
@@ -786,93 +789,55 @@
 <context>
     <name>TBrisoltFrame</name>
     <message>
-        <source>Load images</source>
-        <translation>Cargar imágenes</translation>
-    </message>
-    <message>
         <source>ORDER ID:</source>
         <translation>PEDIDO:</translation>
-    </message>
-    <message>
-        <source>Source</source>
-        <translation>Origen</translation>
-    </message>
-    <message>
-        <source>Select folder and press load</source>
-        <translation>Elija carpeta y cargue</translation>
-    </message>
-    <message>
-        <source>HDD</source>
-        <translation>Disco</translation>
-    </message>
-    <message>
-        <source>DVD</source>
-        <translation>DVD</translation>
-    </message>
-    <message>
-        <source>Card</source>
-        <translation>Tarjeta</translation>
-    </message>
-    <message>
-        <source>USB</source>
-        <translation>USB</translation>
-    </message>
-    <message>
-        <source>Phone</source>
-        <translation>Teléfono</translation>
-    </message>
-    <message>
-        <source>Include sub folders</source>
-        <translation>Incluir subcarpetas</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Vaciar</translation>
-    </message>
-    <message>
-        <source>Available extensions filter</source>
-        <translation>Filtro de extensiones</translation>
-    </message>
-    <message>
-        <source>Close Filter</source>
-        <translation>Cerrar filtro</translation>
-    </message>
-    <message>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>Sort by</source>
-        <translation>Ordenar por</translation>
-    </message>
-    <message>
-        <source>Edit date</source>
-        <translation>Fecha de modificación</translation>
-    </message>
-    <message>
-        <source>Filename</source>
-        <translation>Nombre de archivo</translation>
-    </message>
-    <message>
-        <source>Source change will erase the image list, continue?</source>
-        <translation>Cambiar el origen borrará la lista de imágenes. ¿Continuar?</translation>
     </message>
     <message>
         <source>Order#0000</source>
         <translation>Pedido#0000</translation>
     </message>
     <message>
-        <source>Rotate</source>
-        <translation>Girar</translation>
+        <source>ID Type</source>
+        <translation>Documento</translation>
     </message>
     <message>
-        <source>Back</source>
-        <translation>Atrás</translation>
+        <source>Crop</source>
+        <translation>Recorte</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Ajuste</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Diseño</translation>
+    </message>
+    <message>
+        <source>The document rule in use, &quot;%1&quot;, has been deleted. Please choose the rule to work with.</source>
+        <translation>La regla de documento en uso, «%1», se ha eliminado. Elija la regla con la que trabajar.</translation>
+    </message>
+</context>
+<context>
+    <name>TComparePicturesListFrame</name>
+    <message>
+        <source>Max columns</source>
+        <translation>Columnas máx.</translation>
+    </message>
+    <message>
+        <source>Max rows</source>
+        <translation>Filas máx.</translation>
+    </message>
+    <message>
+        <source>Max photos:</source>
+        <translation>Fotos máx.:</translation>
     </message>
     <message>
         <source>Next</source>
         <translation>Siguiente</translation>
     </message>
+</context>
+<context>
+    <name>TCropPage</name>
     <message>
         <source>Rotate/Straighten Photo</source>
         <translation>Girar/enderezar la foto</translation>
@@ -970,55 +935,16 @@
         <translation>Asistente de recorte</translation>
     </message>
     <message>
-        <source>ID Type</source>
-        <translation>Documento</translation>
-    </message>
-    <message>
-        <source>Crop</source>
-        <translation>Recorte</translation>
-    </message>
-    <message>
-        <source>Adjust</source>
-        <translation>Ajuste</translation>
-    </message>
-    <message>
-        <source>Layout</source>
-        <translation>Diseño</translation>
-    </message>
-    <message>
-        <source>The document rule in use, &quot;%1&quot;, has been deleted. Please choose the rule to work with.</source>
-        <translation>La regla de documento en uso, «%1», se ha eliminado. Elija la regla con la que trabajar.</translation>
-    </message>
-    <message>
-        <source>One picture</source>
-        <translation>Una imagen</translation>
-    </message>
-    <message>
-        <source>Compare pictures</source>
-        <translation>Comparar imágenes</translation>
-    </message>
-    <message>
-        <source>Ascending or descending</source>
-        <translation>Ascendente o descendente</translation>
-    </message>
-</context>
-<context>
-    <name>TComparePicturesListFrame</name>
-    <message>
-        <source>Max columns</source>
-        <translation>Columnas máx.</translation>
-    </message>
-    <message>
-        <source>Max rows</source>
-        <translation>Filas máx.</translation>
-    </message>
-    <message>
-        <source>Max photos:</source>
-        <translation>Fotos máx.:</translation>
+        <source>Rotate</source>
+        <translation>Girar</translation>
     </message>
     <message>
         <source>Next</source>
         <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
     </message>
 </context>
 <context>
@@ -1478,6 +1404,89 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TSourcesPanel</name>
+    <message>
+        <source>Load images</source>
+        <translation>Cargar imágenes</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Select folder and press load</source>
+        <translation>Elija carpeta y cargue</translation>
+    </message>
+    <message>
+        <source>Available extensions filter</source>
+        <translation>Filtro de extensiones</translation>
+    </message>
+    <message>
+        <source>HDD</source>
+        <translation>Disco</translation>
+    </message>
+    <message>
+        <source>DVD</source>
+        <translation>DVD</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Tarjeta</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Include sub folders</source>
+        <translation>Incluir subcarpetas</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vaciar</translation>
+    </message>
+    <message>
+        <source>Close Filter</source>
+        <translation>Cerrar filtro</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>One picture</source>
+        <translation>Una imagen</translation>
+    </message>
+    <message>
+        <source>Compare pictures</source>
+        <translation>Comparar imágenes</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Ordenar por</translation>
+    </message>
+    <message>
+        <source>Edit date</source>
+        <translation>Fecha de modificación</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Nombre de archivo</translation>
+    </message>
+    <message>
+        <source>Ascending or descending</source>
+        <translation>Ascendente o descendente</translation>
+    </message>
+    <message>
+        <source>Source change will erase the image list, continue?</source>
+        <translation>Cambiar el origen borrará la lista de imágenes. ¿Continuar?</translation>
     </message>
 </context>
 <context>

@@ -587,38 +587,6 @@
         <translation>Aucun</translation>
     </message>
     <message>
-        <source>Background color</source>
-        <translation>Couleur de fond</translation>
-    </message>
-    <message>
-        <source>White</source>
-        <translation>Blanc</translation>
-    </message>
-    <message>
-        <source>Light grey</source>
-        <translation>Gris clair</translation>
-    </message>
-    <message>
-        <source>Grey</source>
-        <translation>Gris</translation>
-    </message>
-    <message>
-        <source>Light blue</source>
-        <translation>Bleu clair</translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation>Bleu</translation>
-    </message>
-    <message>
-        <source>Off-white</source>
-        <translation>Blanc cassé</translation>
-    </message>
-    <message>
-        <source>Other...</source>
-        <translation>Autre...</translation>
-    </message>
-    <message>
         <source>Hue</source>
         <translation>Teinte</translation>
     </message>
@@ -711,6 +679,37 @@
         <translation>Non appliqué</translation>
     </message>
     <message>
+        <source>Applied</source>
+        <translation>Appliqué</translation>
+    </message>
+</context>
+<context>
+    <name>TBackgroundWizard</name>
+    <message>
+        <source>White</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>Light grey</source>
+        <translation>Gris clair</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Light blue</source>
+        <translation>Bleu clair</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Off-white</source>
+        <translation>Blanc cassé</translation>
+    </message>
+    <message>
         <source>Background clean&amp;replace</source>
         <translation>Nettoyer et remplacer le fond</translation>
     </message>
@@ -763,6 +762,14 @@
         <translation>Le fond peut aussi être remplacé.</translation>
     </message>
     <message>
+        <source>Background color</source>
+        <translation>Couleur de fond</translation>
+    </message>
+    <message>
+        <source>Other...</source>
+        <translation>Autre...</translation>
+    </message>
+    <message>
         <source>Background picture</source>
         <translation>Image de fond</translation>
     </message>
@@ -771,12 +778,8 @@
         <translation>Flou</translation>
     </message>
     <message>
-        <source>Applied</source>
-        <translation>Appliqué</translation>
-    </message>
-    <message>
         <source>The head and shoulder profile trace is not complete. Please retry.</source>
-        <translation>Le contour de la tête et des épaules n&apos;est pas complet. Veuillez réessayer.</translation>
+        <translation>Le contour de la tête et des épaules n'est pas complet. Veuillez réessayer.</translation>
     </message>
     <message>
         <source>Supported Images </source>
@@ -786,93 +789,55 @@
 <context>
     <name>TBrisoltFrame</name>
     <message>
-        <source>Load images</source>
-        <translation>Charger les images</translation>
-    </message>
-    <message>
         <source>ORDER ID:</source>
         <translation>COMMANDE :</translation>
-    </message>
-    <message>
-        <source>Source</source>
-        <translation>Source</translation>
-    </message>
-    <message>
-        <source>Select folder and press load</source>
-        <translation>Choisir un dossier et charger</translation>
-    </message>
-    <message>
-        <source>HDD</source>
-        <translation>Disque</translation>
-    </message>
-    <message>
-        <source>DVD</source>
-        <translation>DVD</translation>
-    </message>
-    <message>
-        <source>Card</source>
-        <translation>Carte</translation>
-    </message>
-    <message>
-        <source>USB</source>
-        <translation>USB</translation>
-    </message>
-    <message>
-        <source>Phone</source>
-        <translation>Téléphone</translation>
-    </message>
-    <message>
-        <source>Include sub folders</source>
-        <translation>Inclure les sous-dossiers</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Vider</translation>
-    </message>
-    <message>
-        <source>Available extensions filter</source>
-        <translation>Filtre des extensions</translation>
-    </message>
-    <message>
-        <source>Close Filter</source>
-        <translation>Fermer le filtre</translation>
-    </message>
-    <message>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>Sort by</source>
-        <translation>Trier par</translation>
-    </message>
-    <message>
-        <source>Edit date</source>
-        <translation>Date de modification</translation>
-    </message>
-    <message>
-        <source>Filename</source>
-        <translation>Nom du fichier</translation>
-    </message>
-    <message>
-        <source>Source change will erase the image list, continue?</source>
-        <translation>Changer de source effacera la liste des images. Continuer ?</translation>
     </message>
     <message>
         <source>Order#0000</source>
         <translation>Commande#0000</translation>
     </message>
     <message>
-        <source>Rotate</source>
-        <translation>Pivoter</translation>
+        <source>ID Type</source>
+        <translation>Document</translation>
     </message>
     <message>
-        <source>Back</source>
-        <translation>Retour</translation>
+        <source>Crop</source>
+        <translation>Recadrage</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Retouche</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Planche</translation>
+    </message>
+    <message>
+        <source>The document rule in use, &quot;%1&quot;, has been deleted. Please choose the rule to work with.</source>
+        <translation>La règle de document utilisée, « %1 », a été supprimée. Veuillez choisir la règle avec laquelle travailler.</translation>
+    </message>
+</context>
+<context>
+    <name>TComparePicturesListFrame</name>
+    <message>
+        <source>Max columns</source>
+        <translation>Colonnes max.</translation>
+    </message>
+    <message>
+        <source>Max rows</source>
+        <translation>Lignes max.</translation>
+    </message>
+    <message>
+        <source>Max photos:</source>
+        <translation>Photos max. :</translation>
     </message>
     <message>
         <source>Next</source>
         <translation>Suivant</translation>
     </message>
+</context>
+<context>
+    <name>TCropPage</name>
     <message>
         <source>Rotate/Straighten Photo</source>
         <translation>Pivoter/redresser la photo</translation>
@@ -883,7 +848,7 @@
     </message>
     <message>
         <source>Select the left iris center</source>
-        <translation>Choisir le centre de l&apos;iris gauche</translation>
+        <translation>Choisir le centre de l'iris gauche</translation>
     </message>
     <message>
         <source>Move the mouse around the left liris center. When it&apos;s centered click on left button of the mouse.</source>
@@ -891,7 +856,7 @@
     </message>
     <message>
         <source>Select the right iris center</source>
-        <translation>Choisir le centre de l&apos;iris droit</translation>
+        <translation>Choisir le centre de l'iris droit</translation>
     </message>
     <message>
         <source>Move the mouse around the right iris center. When it&apos;s centered click on left button of the mouse.</source>
@@ -951,7 +916,7 @@
     </message>
     <message>
         <source>image rotation degrees</source>
-        <translation>rotation de l&apos;image (degrés)</translation>
+        <translation>rotation de l'image (degrés)</translation>
     </message>
     <message>
         <source>Facial area</source>
@@ -970,55 +935,16 @@
         <translation>Assistant de recadrage</translation>
     </message>
     <message>
-        <source>ID Type</source>
-        <translation>Document</translation>
-    </message>
-    <message>
-        <source>Crop</source>
-        <translation>Recadrage</translation>
-    </message>
-    <message>
-        <source>Adjust</source>
-        <translation>Retouche</translation>
-    </message>
-    <message>
-        <source>Layout</source>
-        <translation>Planche</translation>
-    </message>
-    <message>
-        <source>The document rule in use, &quot;%1&quot;, has been deleted. Please choose the rule to work with.</source>
-        <translation>La règle de document utilisée, « %1 », a été supprimée. Veuillez choisir la règle avec laquelle travailler.</translation>
-    </message>
-    <message>
-        <source>One picture</source>
-        <translation>Une image</translation>
-    </message>
-    <message>
-        <source>Compare pictures</source>
-        <translation>Comparer les images</translation>
-    </message>
-    <message>
-        <source>Ascending or descending</source>
-        <translation>Croissant ou décroissant</translation>
-    </message>
-</context>
-<context>
-    <name>TComparePicturesListFrame</name>
-    <message>
-        <source>Max columns</source>
-        <translation>Colonnes max.</translation>
-    </message>
-    <message>
-        <source>Max rows</source>
-        <translation>Lignes max.</translation>
-    </message>
-    <message>
-        <source>Max photos:</source>
-        <translation>Photos max. :</translation>
+        <source>Rotate</source>
+        <translation>Pivoter</translation>
     </message>
     <message>
         <source>Next</source>
         <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
     </message>
 </context>
 <context>
@@ -1478,6 +1404,89 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>TSourcesPanel</name>
+    <message>
+        <source>Load images</source>
+        <translation>Charger les images</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Select folder and press load</source>
+        <translation>Choisir un dossier et charger</translation>
+    </message>
+    <message>
+        <source>Available extensions filter</source>
+        <translation>Filtre des extensions</translation>
+    </message>
+    <message>
+        <source>HDD</source>
+        <translation>Disque</translation>
+    </message>
+    <message>
+        <source>DVD</source>
+        <translation>DVD</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>Include sub folders</source>
+        <translation>Inclure les sous-dossiers</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vider</translation>
+    </message>
+    <message>
+        <source>Close Filter</source>
+        <translation>Fermer le filtre</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>One picture</source>
+        <translation>Une image</translation>
+    </message>
+    <message>
+        <source>Compare pictures</source>
+        <translation>Comparer les images</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Trier par</translation>
+    </message>
+    <message>
+        <source>Edit date</source>
+        <translation>Date de modification</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Nom du fichier</translation>
+    </message>
+    <message>
+        <source>Ascending or descending</source>
+        <translation>Croissant ou décroissant</translation>
+    </message>
+    <message>
+        <source>Source change will erase the image list, continue?</source>
+        <translation>Changer de source effacera la liste des images. Continuer ?</translation>
     </message>
 </context>
 <context>

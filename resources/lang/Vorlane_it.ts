@@ -587,38 +587,6 @@
         <translation>Nessuna</translation>
     </message>
     <message>
-        <source>Background color</source>
-        <translation>Colore di sfondo</translation>
-    </message>
-    <message>
-        <source>White</source>
-        <translation>Bianco</translation>
-    </message>
-    <message>
-        <source>Light grey</source>
-        <translation>Grigio chiaro</translation>
-    </message>
-    <message>
-        <source>Grey</source>
-        <translation>Grigio</translation>
-    </message>
-    <message>
-        <source>Light blue</source>
-        <translation>Azzurro</translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation>Blu</translation>
-    </message>
-    <message>
-        <source>Off-white</source>
-        <translation>Bianco sporco</translation>
-    </message>
-    <message>
-        <source>Other...</source>
-        <translation>Altro...</translation>
-    </message>
-    <message>
         <source>Hue</source>
         <translation>Tonalità</translation>
     </message>
@@ -711,6 +679,37 @@
         <translation>Non applicato</translation>
     </message>
     <message>
+        <source>Applied</source>
+        <translation>Applicato</translation>
+    </message>
+</context>
+<context>
+    <name>TBackgroundWizard</name>
+    <message>
+        <source>White</source>
+        <translation>Bianco</translation>
+    </message>
+    <message>
+        <source>Light grey</source>
+        <translation>Grigio chiaro</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Grigio</translation>
+    </message>
+    <message>
+        <source>Light blue</source>
+        <translation>Azzurro</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blu</translation>
+    </message>
+    <message>
+        <source>Off-white</source>
+        <translation>Bianco sporco</translation>
+    </message>
+    <message>
         <source>Background clean&amp;replace</source>
         <translation>Pulisci e sostituisci lo sfondo</translation>
     </message>
@@ -763,16 +762,20 @@
         <translation>È possibile anche sostituire lo sfondo.</translation>
     </message>
     <message>
+        <source>Background color</source>
+        <translation>Colore di sfondo</translation>
+    </message>
+    <message>
+        <source>Other...</source>
+        <translation>Altro...</translation>
+    </message>
+    <message>
         <source>Background picture</source>
         <translation>Immagine di sfondo</translation>
     </message>
     <message>
         <source>Blur</source>
         <translation>Sfocatura</translation>
-    </message>
-    <message>
-        <source>Applied</source>
-        <translation>Applicato</translation>
     </message>
     <message>
         <source>The head and shoulder profile trace is not complete. Please retry.</source>
@@ -786,93 +789,55 @@
 <context>
     <name>TBrisoltFrame</name>
     <message>
-        <source>Load images</source>
-        <translation>Carica immagini</translation>
-    </message>
-    <message>
         <source>ORDER ID:</source>
         <translation>ORDINE:</translation>
-    </message>
-    <message>
-        <source>Source</source>
-        <translation>Origine</translation>
-    </message>
-    <message>
-        <source>Select folder and press load</source>
-        <translation>Scegli la cartella e carica</translation>
-    </message>
-    <message>
-        <source>HDD</source>
-        <translation>Disco</translation>
-    </message>
-    <message>
-        <source>DVD</source>
-        <translation>DVD</translation>
-    </message>
-    <message>
-        <source>Card</source>
-        <translation>Scheda</translation>
-    </message>
-    <message>
-        <source>USB</source>
-        <translation>USB</translation>
-    </message>
-    <message>
-        <source>Phone</source>
-        <translation>Telefono</translation>
-    </message>
-    <message>
-        <source>Include sub folders</source>
-        <translation>Includi sottocartelle</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Svuota</translation>
-    </message>
-    <message>
-        <source>Available extensions filter</source>
-        <translation>Filtro estensioni</translation>
-    </message>
-    <message>
-        <source>Close Filter</source>
-        <translation>Chiudi filtro</translation>
-    </message>
-    <message>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>Sort by</source>
-        <translation>Ordina per</translation>
-    </message>
-    <message>
-        <source>Edit date</source>
-        <translation>Data di modifica</translation>
-    </message>
-    <message>
-        <source>Filename</source>
-        <translation>Nome file</translation>
-    </message>
-    <message>
-        <source>Source change will erase the image list, continue?</source>
-        <translation>Il cambio di origine cancellerà l&apos;elenco delle immagini. Continuare?</translation>
     </message>
     <message>
         <source>Order#0000</source>
         <translation>Ordine#0000</translation>
     </message>
     <message>
-        <source>Rotate</source>
-        <translation>Ruota</translation>
+        <source>ID Type</source>
+        <translation>Documento</translation>
     </message>
     <message>
-        <source>Back</source>
-        <translation>Indietro</translation>
+        <source>Crop</source>
+        <translation>Ritaglio</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Regola</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>The document rule in use, &quot;%1&quot;, has been deleted. Please choose the rule to work with.</source>
+        <translation>La regola del documento in uso, &quot;%1&quot;, è stata eliminata. Scegliere la regola con cui lavorare.</translation>
+    </message>
+</context>
+<context>
+    <name>TComparePicturesListFrame</name>
+    <message>
+        <source>Max columns</source>
+        <translation>Colonne max</translation>
+    </message>
+    <message>
+        <source>Max rows</source>
+        <translation>Righe max</translation>
+    </message>
+    <message>
+        <source>Max photos:</source>
+        <translation>Foto max:</translation>
     </message>
     <message>
         <source>Next</source>
         <translation>Avanti</translation>
     </message>
+</context>
+<context>
+    <name>TCropPage</name>
     <message>
         <source>Rotate/Straighten Photo</source>
         <translation>Ruota/raddrizza la foto</translation>
@@ -883,7 +848,7 @@
     </message>
     <message>
         <source>Select the left iris center</source>
-        <translation>Seleziona il centro dell&apos;iride sinistra</translation>
+        <translation>Seleziona il centro dell'iride sinistra</translation>
     </message>
     <message>
         <source>Move the mouse around the left liris center. When it&apos;s centered click on left button of the mouse.</source>
@@ -891,7 +856,7 @@
     </message>
     <message>
         <source>Select the right iris center</source>
-        <translation>Seleziona il centro dell&apos;iride destra</translation>
+        <translation>Seleziona il centro dell'iride destra</translation>
     </message>
     <message>
         <source>Move the mouse around the right iris center. When it&apos;s centered click on left button of the mouse.</source>
@@ -951,7 +916,7 @@
     </message>
     <message>
         <source>image rotation degrees</source>
-        <translation>gradi di rotazione dell&apos;immagine</translation>
+        <translation>gradi di rotazione dell'immagine</translation>
     </message>
     <message>
         <source>Facial area</source>
@@ -970,55 +935,16 @@
         <translation>Procedura di ritaglio</translation>
     </message>
     <message>
-        <source>ID Type</source>
-        <translation>Documento</translation>
-    </message>
-    <message>
-        <source>Crop</source>
-        <translation>Ritaglio</translation>
-    </message>
-    <message>
-        <source>Adjust</source>
-        <translation>Regola</translation>
-    </message>
-    <message>
-        <source>Layout</source>
-        <translation>Layout</translation>
-    </message>
-    <message>
-        <source>The document rule in use, &quot;%1&quot;, has been deleted. Please choose the rule to work with.</source>
-        <translation>La regola del documento in uso, &quot;%1&quot;, è stata eliminata. Scegliere la regola con cui lavorare.</translation>
-    </message>
-    <message>
-        <source>One picture</source>
-        <translation>Un&apos;immagine</translation>
-    </message>
-    <message>
-        <source>Compare pictures</source>
-        <translation>Confronta le immagini</translation>
-    </message>
-    <message>
-        <source>Ascending or descending</source>
-        <translation>Crescente o decrescente</translation>
-    </message>
-</context>
-<context>
-    <name>TComparePicturesListFrame</name>
-    <message>
-        <source>Max columns</source>
-        <translation>Colonne max</translation>
-    </message>
-    <message>
-        <source>Max rows</source>
-        <translation>Righe max</translation>
-    </message>
-    <message>
-        <source>Max photos:</source>
-        <translation>Foto max:</translation>
+        <source>Rotate</source>
+        <translation>Ruota</translation>
     </message>
     <message>
         <source>Next</source>
         <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
     </message>
 </context>
 <context>
@@ -1478,6 +1404,89 @@
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>TSourcesPanel</name>
+    <message>
+        <source>Load images</source>
+        <translation>Carica immagini</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origine</translation>
+    </message>
+    <message>
+        <source>Select folder and press load</source>
+        <translation>Scegli la cartella e carica</translation>
+    </message>
+    <message>
+        <source>Available extensions filter</source>
+        <translation>Filtro estensioni</translation>
+    </message>
+    <message>
+        <source>HDD</source>
+        <translation>Disco</translation>
+    </message>
+    <message>
+        <source>DVD</source>
+        <translation>DVD</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Scheda</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefono</translation>
+    </message>
+    <message>
+        <source>Include sub folders</source>
+        <translation>Includi sottocartelle</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Svuota</translation>
+    </message>
+    <message>
+        <source>Close Filter</source>
+        <translation>Chiudi filtro</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>One picture</source>
+        <translation>Un&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Compare pictures</source>
+        <translation>Confronta le immagini</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Ordina per</translation>
+    </message>
+    <message>
+        <source>Edit date</source>
+        <translation>Data di modifica</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Nome file</translation>
+    </message>
+    <message>
+        <source>Ascending or descending</source>
+        <translation>Crescente o decrescente</translation>
+    </message>
+    <message>
+        <source>Source change will erase the image list, continue?</source>
+        <translation>Il cambio di origine cancellerà l'elenco delle immagini. Continuare?</translation>
     </message>
 </context>
 <context>

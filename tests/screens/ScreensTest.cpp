@@ -288,7 +288,7 @@ void LookAtCropWizard(Sweep& sweep, QWidget* window, TBrisoltFrame& area)
     sweep.look(QStringLiteral("crop-wizard-rotation"), window);
     ClickNamed(window, "GoNextBtn");
     ASSERT_TRUE(WaitIdle(window));
-    TIDFrame* frame = area.IDFrame;
+    TIDFrame* frame = area.IDFrame();
     const QSize picture = frame->IDModule()->Layers().layer(TIDModule::kPictureLayer).bitmap.size();
     const auto at = [&](double x, double y) {
         return frame->ImageEnVect1->bitmapToScreen(QPointF(x * picture.width(), y * picture.height())).toPoint();

@@ -34,3 +34,24 @@ TEST(SplashForm, ClosingEnablesTheMainWindow)
     EXPECT_TRUE(mainWindow.isEnabled());
     EXPECT_EQ(SplashForm(), nullptr);
 }
+
+// The splash picture covers 549 x 388 on the screen at every scale and is
+// drawn for the screen's own pixels, so that it stays sharp when scaled.
+TEST(SplashForm, PictureFitsTheScreenScale)
+{
+    struct Case {
+        qreal Ratio;
+        QSize Pixels;
+    };
+    for (const Case& c : {Case{1.0, {549, 388}}, Case{2.0, {1098, 776}}, Case{1.5, {824, 582}}}) {
+        SCOPED_TRACE(c.Ratio);
+        const QPixmap picture = SplashPictureFor(c.Ratio);
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_EQ(picture.size(), c.Pixels);
+        EXPECT_EQ(picture.deviceIndependentSize().toSize(), QSize(549, 388));
+    }
+    // The doubled picture is a drawing of its own, not the small one enlarged.
+    const QImage doubled = SplashPictureFor(2.0).toImage();
+    const QImage single = SplashPictureFor(1.0).toImage().scaled(doubled.size());
+    EXPECT_NE(doubled, single);
+}
