@@ -412,9 +412,12 @@ void LookAtMainWindow(Sweep& sweep, const QString& pictures)
     ClickNamed(window, "CloseFilterBtn");
     if (auto* hdd = Named<TSmartButton>(window, "HDDSrcBtn"); hdd && !hdd->Down())
         Click(hdd);
-    ASSERT_TRUE(PickFolder(Named<platform::FolderTree>(window, "PathShellTree"), pictures));
+    auto* tree = window->findChild<platform::FolderTree*>();
+    ASSERT_NE(tree, nullptr);
+    ASSERT_TRUE(PickFolder(tree, pictures));
     ClickNamed(window, "LoadImageBtn");
-    auto* thumbnails = Named<TThumbnailView>(window, "MView");
+    auto* thumbnails = window->findChild<TThumbnailView*>();
+    ASSERT_NE(thumbnails, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return thumbnails->imageCount() > 0; }, 10000));
     ASSERT_TRUE(WaitIdle(window));
     sweep.look(QStringLiteral("pictures"), window);
