@@ -151,6 +151,22 @@ private:
     bool m_late = false;
 };
 
+// Qt's readers keep the colour table a file declares even when its pixels
+// name colours beyond it, and Qt's drawing then reads past the table. Those
+// colours become opaque black, as Qt's format conversions take them.
+QImage withWholeColourTable(QImage image)
+{
+    const bool indexed = image.format() == QImage::Format_Indexed8;
+    const bool mono = image.format() == QImage::Format_Mono || image.format() == QImage::Format_MonoLSB;
+    const int needed = indexed ? 256 : mono ? 2 : 0;
+    if (image.colorCount() >= needed)
+        return image;
+    QList<QRgb> colours = image.colorTable();
+    colours.resize(needed, qRgb(0, 0, 0));
+    image.setColorTable(colours);
+    return image;
+}
+
 // One picture file read and checked, ready to decode.
 class Picture {
 public:
@@ -334,7 +350,7 @@ private:
             throw IOError(DecodeTooLongReason());
         if (image.isNull())
             throw IOError(reader.errorString() + QLatin1Char('.'));
-        return checkedSize(std::move(image), 1);
+        return checkedSize(withWholeColourTable(std::move(image)), 1);
     }
 
     // A decoded picture must have the size its header declared (reduced by factor).

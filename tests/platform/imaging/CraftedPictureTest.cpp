@@ -59,6 +59,24 @@ TEST_F(CraftedPictures, TopDownBmpLoadsUpright)
     EXPECT_TRUE(isBlue(thumbnail.pixel(10, 8)));
 }
 
+// Pixels naming colours beyond a picture's colour table come out opaque black
+// (as Qt converts them), whole and shrunk, never read from beyond the table.
+TEST_F(CraftedPictures, ColoursBeyondTheColourTableLoadBlack)
+{
+    for (const bool topDown : {false, true}) {
+        SCOPED_TRACE(topDown ? "top-down" : "bottom-up");
+        const QString path = write("indexes.bmp", testsupport::BmpWithIndexesBeyondColourTable(QSize(120, 96), topDown));
+        const QImage pictures[] = {platform::LoadPicture(path), platform::LoadPictureScaled(path, QSize(94, 79)),
+                                   platform::LoadPictureScaled(path, QSize(24, 20))};
+        for (const QImage& picture : pictures) {
+            ASSERT_FALSE(picture.isNull());
+            for (const QPoint at : {QPoint(0, 0), QPoint(picture.width() / 2, picture.height() / 2),
+                                    QPoint(picture.width() - 1, picture.height() - 1)})
+                EXPECT_EQ(picture.pixel(at), qRgb(0, 0, 0)) << picture.width() << " x " << picture.height();
+        }
+    }
+}
+
 // A small PNG whose picture data goes on with megabytes of compressed zeros
 // loads in a time that does not grow with them, whole and as a thumbnail.
 TEST_F(CraftedPictures, PngDataAfterThePictureIsNotDecompressed)
