@@ -16,6 +16,9 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <cstring>
+#include <memory>
+#include <vector>
 
 using testsupport::RunsWithin;
 
@@ -74,6 +77,53 @@ TEST_F(CraftedPictures, ColoursBeyondTheColourTableLoadBlack)
                                     QPoint(picture.width() - 1, picture.height() - 1)})
                 EXPECT_EQ(picture.pixel(at), qRgb(0, 0, 0)) << picture.width() << " x " << picture.height();
         }
+    }
+}
+
+// Leaves blocks of that size freed with non-zero bytes in them, for the next
+// allocations of that size to find.
+void dirtyHeap(size_t bytes)
+{
+    std::vector<std::unique_ptr<char[]>> blocks;
+    for (int i = 0; i < 16; ++i) {
+        blocks.emplace_back(new char[bytes]);
+        std::memset(blocks.back().get(), 0x77, bytes);
+    }
+}
+
+// The rows of a BMP that ends early are no colour left over in memory but
+// zeros: black in a picture of 24 bits a pixel, colour 0 of the table in one
+// of 8 bits; the rows the file holds load as stored.
+TEST_F(CraftedPictures, BmpEndingEarlyLeavesNoMemoryInThePicture)
+{
+    const QSize size(64, 48);
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QPoint stored;  // a pixel the file holds
+        QRgb storedColour;
+        QPoint missing; // a pixel it does not
+        QRgb missingColour;
+        size_t pixelBytes;
+    };
+    const Case cases[] = {
+        {"top-down-24.bmp", crafted::TopDownBmp(size).left(54 + 192 * 10), QPoint(5, 5), qRgb(255, 0, 0), QPoint(5, 40),
+         qRgb(0, 0, 0), size_t(size.width()) * size.height() * 4},
+        {"rle-8.bmp", crafted::RleBmp(size).left(14 + 40 + 1024 + 4 * 10), QPoint(5, 45), qRgb(0, 255, 0), QPoint(5, 5),
+         qRgb(0, 255, 0), size_t(size.width()) * size.height()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = write(QString::fromLatin1(c.name), c.bytes);
+        dirtyHeap(c.pixelBytes);
+        const QImage picture = platform::LoadPicture(path);
+        ASSERT_EQ(picture.size(), size);
+        EXPECT_EQ(picture.pixel(c.stored), c.storedColour);
+        int otherColour = 0;
+        for (int y = c.missing.y(); y < c.missing.y() + 3; ++y)
+            for (int x = 0; x < size.width(); ++x)
+                otherColour += picture.pixel(x, y) != c.missingColour;
+        EXPECT_EQ(otherColour, 0) << "pixels of another colour near " << c.missing.x() << ", " << c.missing.y();
     }
 }
 
