@@ -1,4 +1,8 @@
-// Re-running the adjustment chain on a 3000 x 3000 picture, as a slider move does.
+// Re-running the adjustment chain on a 3000 x 3000 picture, as a slider move does,
+// beside its floor: OpenCV alone applying one table per channel from the
+// intermediate picture into the shown one and converting that to HLS and back
+// (the least a table-driven chain with a hue/saturation/lightness step does).
+// The goal is the chain with every step within 1.5 times that floor.
 #include "engine/adjust/Adjust.Module.h"
 #include "platform/views/HistogramBox.h"
 #include "platform/views/LayerView.h"
@@ -6,6 +10,8 @@
 #include <QApplication>
 #include <QColor>
 #include <benchmark/benchmark.h>
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
 
 namespace {
 
@@ -68,7 +74,28 @@ void BM_ChainAllSteps(benchmark::State& state)
     for (auto _ : state)
         pipeline.module.SetCyan(qint16(++value % 50));
 }
-BENCHMARK(BM_ChainAllSteps)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ChainAllSteps)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+
+// The floor of a chain with every step: one table per channel from the
+// intermediate picture into the shown one, then to HLS and back.
+void BM_LutAndHlsFloor(benchmark::State& state)
+{
+    const platform::Bitmap picture = gradientPicture(3000);
+    const QImage& rgb = picture.rgb();
+    const cv::Mat source(rgb.height(), rgb.width(), CV_8UC3, const_cast<uchar*>(rgb.constBits()),
+                         size_t(rgb.bytesPerLine()));
+    cv::Mat table(1, 256, CV_8UC3);
+    for (int v = 0; v < 256; ++v)
+        table.at<cv::Vec3b>(0, v) = cv::Vec3b(uchar(255 - v), uchar(v / 2), uchar(std::min(255, v + 9)));
+    cv::Mat shown(source.size(), CV_8UC3), hls(source.size(), CV_8UC3);
+    for (auto _ : state) {
+        cv::LUT(source, table, shown);
+        cv::cvtColor(shown, hls, cv::COLOR_RGB2HLS);
+        cv::cvtColor(hls, shown, cv::COLOR_HLS2RGB);
+        benchmark::DoNotOptimize(shown.data);
+    }
+}
+BENCHMARK(BM_LutAndHlsFloor)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 // A slider move as the levels panel sees it: the chain, then the gray levels
 // of the result counted again for the histogram.

@@ -77,6 +77,18 @@ void BM_LoadAndFitJpeg(benchmark::State& state)
     }
 }
 
+// The crop step's load: the fitted picture with the canvas and mask layers
+// the crop view shows it over.
+void BM_LoadIntoCropModule(benchmark::State& state)
+{
+    platform::LayerView view;
+    TIDModule module;
+    setUp(module, view);
+    const QString path = BigPortraitJpeg();
+    for (auto _ : state)
+        module.LoadImageIDFromFile(path);
+}
+
 void BM_AutoDetect(benchmark::State& state)
 {
     platform::LayerView view;
@@ -139,6 +151,7 @@ void BM_ExportIDHiRes(benchmark::State& state)
 
 BENCHMARK(BM_DecodeFullJpeg)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadAndFitJpeg)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LoadIntoCropModule)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_AutoDetect)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadAndAutoDetectSmallFace24mp)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ExportPhoto600dpi)->Unit(benchmark::kMillisecond)->UseRealTime();

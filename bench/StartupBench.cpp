@@ -3,7 +3,9 @@
 // platform. Two data folders: an empty one (the program makes it and installs
 // the bundled rules database first) and one that already holds that database.
 // The update check runs after the window is shown and is pointed at a port
-// where nothing listens.
+// where nothing listens. Beside it, the floor: a minimal Qt widgets program
+// showing one full-screen window, started the same way; the goal is the
+// program within 4 times that.
 #include "engine/rules/Brisolt.RulesDatabase.h"
 #include "platform/data/IniFile.h"
 
@@ -19,9 +21,9 @@ namespace {
 
 enum class DataFolder { Empty, WithRules };
 
-// Runs the program once; the seconds until its window was shown, or a
+// Runs a program once; the seconds until its window was shown, or a
 // negative value when it was not.
-double startOnce(DataFolder kind)
+double startOnce(const QString& path, DataFolder kind)
 {
     QTemporaryDir dataHome;
     QTemporaryDir runtime;
@@ -44,7 +46,7 @@ double startOnce(DataFolder kind)
 
     QElapsedTimer clock;
     clock.start();
-    program.start(QStringLiteral(VORLANE_PROGRAM), {});
+    program.start(path, {});
     QByteArray output;
     double shownAfter = -1;
     const QDeadlineTimer deadline(30000);
@@ -65,7 +67,7 @@ void BM_StartToMainWindow(benchmark::State& state)
 {
     const auto kind = DataFolder(state.range(0));
     for (auto _ : state) {
-        const double seconds = startOnce(kind);
+        const double seconds = startOnce(QStringLiteral(VORLANE_PROGRAM), kind);
         if (seconds < 0) {
             state.SkipWithError("the main window was not shown");
             return;
@@ -74,8 +76,21 @@ void BM_StartToMainWindow(benchmark::State& state)
     }
 }
 
+void BM_MinimalWidgetsProgram(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const double seconds = startOnce(QStringLiteral(MINIMAL_WIDGETS_PROGRAM), DataFolder::Empty);
+        if (seconds < 0) {
+            state.SkipWithError("the minimal program's window was not shown");
+            return;
+        }
+        state.SetIterationTime(seconds);
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_MinimalWidgetsProgram)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_StartToMainWindow)
     ->ArgName("data")
     ->Arg(int(DataFolder::Empty))

@@ -5,6 +5,12 @@
 // exported as JPEG files. Reports the time of one order and the process's peak
 // memory (getrusage ru_maxrss); the goal is under 1.5 s and under 400 MB.
 //
+// Beside it, the floor of such an order: the least work no order can skip,
+// done by the libraries alone on the same file: libjpeg-turbo decoding it at
+// half scale (3000 x 2000 RGB), one face cascade over the gray picture at the
+// face search's size, and libjpeg-turbo encoding the photo and the sheet with
+// the export's settings. The goal is an order within 1.25 times its floor.
+//
 // The 24-megapixel file is made by a child process, so that building it does
 // not count in the peak memory of this one.
 #include "engine/adjust/Adjust.Handoff.h"
@@ -20,9 +26,16 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cmath>
+#include <cstdio>
+#include <opencv2/imgproc.hpp>
+#include <opencv2/objdetect.hpp>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
+
+#include <jpeglib.h>
 
 namespace {
 
@@ -127,6 +140,111 @@ void BM_WholeOrder24mp(benchmark::State& state)
     state.counters["sheet_kB"] = double(QFileInfo(out.filePath(QStringLiteral("sheet.jpg"))).size()) / 1024.0;
 }
 
+// The file decoded at half scale into one RGB buffer: 3000 x 2000 pixels.
+cv::Mat decodeHalfScale(const QString& path)
+{
+    std::FILE* file = std::fopen(qPrintable(path), "rb");
+    if (!file)
+        return {};
+    jpeg_decompress_struct info;
+    jpeg_error_mgr errors;
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_decompress(&info);
+    jpeg_stdio_src(&info, file);
+    jpeg_read_header(&info, TRUE);
+    info.scale_num = 1;
+    info.scale_denom = 2;
+    info.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&info);
+    cv::Mat pixels(int(info.output_height), int(info.output_width), CV_8UC3);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = pixels.ptr<uchar>(int(info.output_scanline));
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    std::fclose(file);
+    return pixels;
+}
+
+// One face cascade over the picture's gray levels shrunk to the face search's
+// 360 pixels, in the face search's steps.
+size_t oneCascade(const cv::Mat& rgb, cv::CascadeClassifier& cascade)
+{
+    cv::Mat gray, small;
+    cv::cvtColor(rgb, gray, cv::COLOR_RGB2GRAY);
+    const double shrink = double(std::max(gray.cols, gray.rows)) / 360.0;
+    cv::resize(gray, small, cv::Size(int(gray.cols / shrink), int(gray.rows / shrink)), 0, 0, cv::INTER_AREA);
+    std::vector<cv::Rect> faces;
+    cascade.detectMultiScale(small, faces, std::pow(1.4, 0.25), 0);
+    return faces.size();
+}
+
+// The export's settings: quality 100, no chroma subsampling, progressive
+// scans, JFIF density; straight from the RGB rows to a file.
+void encode(const QImage& rgb, const QString& path, int dpi)
+{
+    std::FILE* file = std::fopen(qPrintable(path), "wb");
+    if (!file)
+        return;
+    jpeg_compress_struct info;
+    jpeg_error_mgr errors;
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    jpeg_stdio_dest(&info, file);
+    info.image_width = JDIMENSION(rgb.width());
+    info.image_height = JDIMENSION(rgb.height());
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 100, TRUE);
+    for (int component = 0; component < info.num_components; ++component) {
+        info.comp_info[component].h_samp_factor = 1;
+        info.comp_info[component].v_samp_factor = 1;
+    }
+    jpeg_simple_progression(&info);
+    info.density_unit = 1;
+    info.X_density = UINT16(dpi);
+    info.Y_density = UINT16(dpi);
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW row = const_cast<JSAMPROW>(rgb.constScanLine(int(info.next_scanline)));
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::fclose(file);
+}
+
+void BM_WholeOrderFloor24mp(benchmark::State& state)
+{
+    const QString photo = cameraPhoto();
+    QTemporaryDir out;
+    // The photo and sheet of a real order give the floor its pixels to encode.
+    Order order;
+    if (!QFileInfo::exists(photo) || !order.run(photo, out.path())) {
+        state.SkipWithError("no order to take the photo and sheet from");
+        return;
+    }
+    const QImage idPhoto = order.layout.IDIEBitmap().rgb();
+    const QImage sheet = platform::ComposeLayers(order.layout.Layers()).rgb();
+    const int dpi = order.layout.Dpi();
+    cv::CascadeClassifier cascade("/usr/share/opencv4/haarcascades/haarcascade_frontalface_alt2.xml");
+    if (cascade.empty()) {
+        state.SkipWithError("the face cascade could not be read");
+        return;
+    }
+    for (auto _ : state) {
+        const cv::Mat decoded = decodeHalfScale(photo);
+        benchmark::DoNotOptimize(oneCascade(decoded, cascade));
+        encode(idPhoto, out.filePath(QStringLiteral("floor-photo.jpg")), dpi);
+        encode(sheet, out.filePath(QStringLiteral("floor-sheet.jpg")), dpi);
+    }
+}
+
 } // namespace
 
-BENCHMARK(BM_WholeOrder24mp)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+// The order first, so that its peak memory is its own.
+// CPU time is that of all the process's threads: the work done, whatever else runs on the machine.
+BENCHMARK(BM_WholeOrder24mp)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(3)->Repetitions(5);
+BENCHMARK(BM_WholeOrderFloor24mp)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(3)->Repetitions(5);

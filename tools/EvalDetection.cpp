@@ -127,7 +127,7 @@ const RuleCheck kRuleChecks[] = {
     {QStringLiteral("us"), 9, 1, 1.375, 1.125, 1.375, 25.4, {}},
 };
 
-// Counts per group ("all", "sex:female", "origin:white", ...), and the head-top
+// Counts per group ("all", "sex:female", "origin:white", "set:london", ...), and the head-top
 // line's signed distances from the true crown (positive below it): in eye
 // distances, and in millimetres of each rule's photo.
 struct Tally {
@@ -151,6 +151,17 @@ double quantileOfSize(std::vector<double> values, double share)
     return values[below] + (at - double(below)) * (values[above] - values[below]);
 }
 
+// The median of the signed values: where the line lies on the whole, above
+// (negative) or below the crown, which sizes alone do not tell.
+double signedMedian(std::vector<double> values)
+{
+    if (values.empty())
+        return NAN;
+    std::sort(values.begin(), values.end());
+    const size_t half = values.size() / 2;
+    return values.size() % 2 ? values[half] : (values[half - 1] + values[half]) / 2;
+}
+
 double shareWithin(const std::vector<double>& values, double limit)
 {
     if (values.empty())
@@ -161,14 +172,15 @@ double shareWithin(const std::vector<double>& values, double limit)
 
 void printCrownErrors(const std::map<QString, Tally>& tallies, const std::vector<RuleCheck>& checks)
 {
-    std::printf("\nhead-top line from the true crown (sizes: median, 90th percentile, largest; share within 0.5 and 1.2 mm)\n");
-    std::printf("%-20s %5s %20s", "group", "n", "eye distances");
+    std::printf("\nhead-top line from the true crown (signed median in eye distances, positive below the crown; sizes:"
+                " median, 90th percentile, largest; share within 0.5 and 1.2 mm)\n");
+    std::printf("%-20s %5s %7s %20s", "group", "n", "signed", "eye distances");
     for (const RuleCheck& check : checks)
         std::printf(" %32s", qPrintable(check.key + QStringLiteral(" mm")));
     std::printf("\n");
     for (const auto& [group, t] : tallies) {
         const std::vector<double>& iod = t.crownEyeDistances;
-        std::printf("%-20s %5zu %6.3f %6.3f %6.3f", qPrintable(group), iod.size(), quantileOfSize(iod, 0.5),
+        std::printf("%-20s %5zu %+7.3f %6.3f %6.3f %6.3f", qPrintable(group), iod.size(), signedMedian(iod), quantileOfSize(iod, 0.5),
                     quantileOfSize(iod, 0.9), quantileOfSize(iod, 1));
         for (const RuleCheck& check : checks) {
             const auto found = t.crownMillimetres.find(check.key);
@@ -180,9 +192,22 @@ void printCrownErrors(const std::map<QString, Tally>& tallies, const std::vector
     }
 }
 
+// The set a photo comes from, so that a method can be checked on each set
+// apart: its folder (canada/003f.jpg: canada), or for a photo at the top its
+// name up to the last underscore (london_001.jpg: london), or its whole name.
+QString photoSet(const QString& file)
+{
+    const int slash = file.indexOf(QLatin1Char('/'));
+    if (slash > 0)
+        return file.left(slash);
+    const int underscore = file.lastIndexOf(QLatin1Char('_'));
+    return underscore > 0 ? file.left(underscore) : file;
+}
+
 void add(std::map<QString, Tally>& tallies, const Annotation& row, const std::function<void(Tally&)>& change)
 {
-    for (const QString& group : {QStringLiteral("all"), QStringLiteral("sex:") + row.sex, QStringLiteral("origin:") + row.origin})
+    for (const QString& group : {QStringLiteral("all"), QStringLiteral("sex:") + row.sex,
+                                 QStringLiteral("origin:") + row.origin, QStringLiteral("set:") + photoSet(row.file)})
         change(tallies[group]);
 }
 
@@ -210,6 +235,8 @@ int main(int argc, char** argv)
         "CSV header: file,left_eye_x,left_eye_y,right_eye_x,right_eye_y[,chin_x,chin_y]\n"
         "(pixels of the original picture, origin top-left; left_eye is the eye on the picture's left).\n"
         "Beside it, crowns.csv (file,crown_x,crown_y) and people.csv (file,age,sex,origin) are read when present.\n"
+        "Every figure is given for all pictures, by sex, by origin and by set (the picture's folder, or for one\n"
+        "at the top its name up to the last underscore), so that each set can be checked apart.\n"
         "An eye counts as right when within 0.10 of the annotated inter-ocular distance of its pupil;\n"
         "the chin line when within 0.25 of that distance of the annotated chin's height (as shown, levelled).\n"
         "For each rule (de, uk, us: the starter rules of Germany, the United Kingdom and the United States)\n"

@@ -4,6 +4,7 @@
 #include "engine/crop/ID.Straighten.h"
 #include "engine/rules/Brisolt.Module.h"
 #include "platform/imaging/ImageOps.h"
+#include "platform/imaging/TurnedCut.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,18 +46,13 @@ platform::Bitmap CroppedPhoto(const platform::Bitmap& canvas, const platform::La
 {
     if (crop.width() <= 0 || crop.height() <= 0 || photoSize.isEmpty() || canvas.isEmpty())
         return {};
-    const platform::Bitmap shown = ShownPicture(canvas, picture);
-    const TCropOverhang over = CropOverhang(crop, shown.size());
-    const platform::Bitmap extended =
-        platform::ExtendedByEdgeStrips(shown, over.Left, over.Top, over.Right, over.Bottom, kEdgeStripDepth);
-    platform::Bitmap cut(crop.width(), crop.height());
-    extended.copyRectTo(cut, crop.translated(over.Left, over.Top), QPoint(0, 0));
-
+    const QSize scaled = ExportedPhotoSize(crop.size(), photoSize);
+    const QPointF centre(picture.rotateCenterX * picture.bitmap.width(), picture.rotateCenterY * picture.bitmap.height());
     platform::Bitmap photo(photoSize.width(), photoSize.height());
     photo.fill(Qt::white);
-    const QSize scaled = ExportedPhotoSize(crop.size(), photoSize);
     if (!scaled.isEmpty())
-        platform::Resampled(cut, scaled.width(), scaled.height(), platform::Resample::Bicubic)
+        platform::ScaledCutOfTurned(canvas, picture.bitmap, picture.rotate, centre, picture.pos, crop, kEdgeStripDepth,
+                                    scaled)
             .copyRectTo(photo, QRect(QPoint(0, 0), scaled), QPoint(0, 0));
     return photo;
 }

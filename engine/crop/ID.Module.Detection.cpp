@@ -40,9 +40,7 @@ void TIDModule::BuildLayers(const platform::Bitmap& picture)
 {
     platform::LayerStack& layers = FLayers;
     layers.clear();
-    platform::Bitmap canvas(picture.width(), picture.height());
-    canvas.fill(CanvasColor());
-    layers.add(canvas);
+    layers.add(platform::Bitmap::filled(picture.width(), picture.height(), CanvasColor()));
 
     platform::Bitmap opaque = picture;
     opaque.setAlphaEnabled(false);
@@ -51,9 +49,11 @@ void TIDModule::BuildLayers(const platform::Bitmap& picture)
     pictureLayer.visibleBox = false;
     pictureLayer.useResampleFilter = false;
 
-    platform::Bitmap mask(picture.width(), picture.height());
-    mask.fill(TColorToQColor(FMaskColor));
-    mask.fillAlpha(0);
+    // A black mask (the crop view's) is left as the system hands out memory
+    // until UpdateMask first sets its alpha.
+    platform::Bitmap mask = platform::Bitmap::blank(picture.width(), picture.height(), true);
+    if (FMaskColor != 0)
+        mask.fill(TColorToQColor(FMaskColor));
     platform::Layer& maskLayer = layers.layer(layers.add(mask));
     maskLayer.locked = true;
     maskLayer.visibleBox = false;

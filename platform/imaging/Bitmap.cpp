@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QPainter>
+#include <cstdlib>
 #include <cstring>
 
 namespace platform {
@@ -62,6 +63,38 @@ Bitmap Bitmap::filled(int width, int height, const QColor& color)
     Bitmap result;
     result.m_rgb = QImage(std::max(0, width), std::max(0, height), QImage::Format_RGB888);
     result.fill(color);
+    return result;
+}
+
+namespace {
+
+// An image of zero bytes, its rows 32-bit aligned as QImage wants them.
+QImage zeroedImage(int width, int height, QImage::Format format, int bytesPerPixel)
+{
+    if (width <= 0 || height <= 0)
+        return {};
+    const qsizetype stride = (qsizetype(width) * bytesPerPixel + 3) & ~qsizetype(3);
+    void* memory = std::calloc(size_t(stride), size_t(height));
+    if (!memory)
+        return {};
+    QImage image(static_cast<uchar*>(memory), width, height, stride, format, [](void* data) { std::free(data); },
+                 memory);
+    if (image.isNull())
+        std::free(memory); // a size QImage refuses: it took no ownership
+    return image;
+}
+
+} // namespace
+
+Bitmap Bitmap::blank(int width, int height, bool withAlpha)
+{
+    Bitmap result;
+    result.m_rgb = zeroedImage(width, height, QImage::Format_RGB888, 3);
+    if (withAlpha && !result.m_rgb.isNull()) {
+        result.m_alpha = zeroedImage(width, height, QImage::Format_Grayscale8, 1);
+        if (result.m_alpha.isNull())
+            result.m_rgb = QImage();
+    }
     return result;
 }
 

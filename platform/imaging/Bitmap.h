@@ -32,6 +32,10 @@ public:
     // A bitmap of the given size in one colour, without alpha, written once;
     // empty when that size cannot be allocated.
     static Bitmap filled(int width, int height, const QColor& color);
+    // Black pixels and, when asked, an alpha channel of 0, in memory the
+    // system hands out zeroed: nothing of it is written, or even mapped,
+    // before it is used. Empty when that size cannot be allocated.
+    static Bitmap blank(int width, int height, bool withAlpha);
     void fill(const QColor& color);
     void fillRect(const QRect& area, const QColor& color);
     QRgb pixel(int x, int y) const { return m_rgb.pixel(x, y); }

@@ -180,63 +180,29 @@ void applyLutsWeighted(Bitmap& bitmap, const RgbLuts& luts, const QImage& weight
 
 namespace {
 
-// The HSL change of one pixel, worked with the hue in sixths of the circle
-// (0..6) and reciprocal tables instead of divisions.
-class HslShift {
-public:
-    HslShift(int hue, int saturation, int lightness)
-        : m_hue6(float(hue) / 60.0f), m_saturation(1.0f + float(saturation) / 100.0f),
-          m_lightness(float(lightness) / 100.0f)
-    {
-        m_reciprocal[0] = 0;
-        for (int i = 1; i < 511; ++i)
-            m_reciprocal[size_t(i)] = 1.0f / float(i);
-    }
+// Rows converted to HLS and back per piece of work: small enough that the
+// floating-point copies stay in the cache.
+constexpr int kHslRows = 8;
 
-    void apply(uchar* px) const
+// The change of one pixel in the HLS model: hue in degrees (kept within
+// 0..360, which the vectorised conversion back needs), lightness and
+// saturation from 0 to 1.
+struct HlsChange {
+    float hue; // 0..360
+    float saturation;
+    float lightness;
+
+    void apply(float* hls, size_t pixels) const
     {
-        const int r = px[0], g = px[1], b = px[2];
-        const int maxV = std::max({r, g, b});
-        const int minV = std::min({r, g, b});
-        const int sum = maxV + minV;
-        const int d = maxV - minV;
-        const float l = lightness(float(sum) / 510.0f);
-        if (d == 0) {
-            px[0] = px[1] = px[2] = toByte(l);
-            return;
+        for (size_t i = 0; i < pixels; ++i) {
+            float* p = hls + 3 * i;
+            const float h = p[0] + hue;
+            p[0] = h >= 360.0f ? h - 360.0f : h;
+            const float l = p[1];
+            p[1] = lightness >= 0 ? l + (1 - l) * lightness : l * (1 + lightness);
+            p[2] = std::min(1.0f, p[2] * saturation);
         }
-        const float s = std::min(1.0f, float(d) * m_reciprocal[size_t(sum <= 255 ? sum : 510 - sum)] * m_saturation);
-        float h = float(maxV == r ? g - b : maxV == g ? b - r : r - g) * m_reciprocal[size_t(d)];
-        h += maxV == r ? 0.0f : maxV == g ? 2.0f : 4.0f;
-        h += m_hue6;
-        h -= 6.0f * std::floor(h / 6.0f);
-        const float c = (1.0f - std::abs(2.0f * l - 1.0f)) * s;
-        const float x = c * (1.0f - std::abs(h - 2.0f * std::floor(h / 2.0f) - 1.0f));
-        const float m = l - c / 2.0f;
-        float out[3];
-        switch (std::min(int(h), 5)) {
-        case 0: out[0] = c, out[1] = x, out[2] = 0; break;
-        case 1: out[0] = x, out[1] = c, out[2] = 0; break;
-        case 2: out[0] = 0, out[1] = c, out[2] = x; break;
-        case 3: out[0] = 0, out[1] = x, out[2] = c; break;
-        case 4: out[0] = x, out[1] = 0, out[2] = c; break;
-        default: out[0] = c, out[1] = 0, out[2] = x; break;
-        }
-        for (int i = 0; i < 3; ++i)
-            px[i] = toByte(out[i] + m);
     }
-
-private:
-    float lightness(float l) const
-    {
-        return m_lightness >= 0 ? l + (1 - l) * m_lightness : l * (1 + m_lightness);
-    }
-    static uchar toByte(float v) { return uchar(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
-
-    float m_hue6;
-    float m_saturation;
-    float m_lightness;
-    std::array<float, 511> m_reciprocal;
 };
 
 } // namespace
@@ -245,14 +211,21 @@ void hslVar(Bitmap& bitmap, int hue, int saturation, int lightness)
 {
     if (hue == 0 && saturation == 0 && lightness == 0)
         return;
-    const HslShift shift(hue, saturation, lightness);
-    const Rows rgb(bitmap.rgb());
-    const int width = bitmap.width();
-    forRows(bitmap.height(), [&](int begin, int end) {
-        for (int y = begin; y < end; ++y) {
-            uchar* row = rgb.row(y);
-            for (int x = 0; x < width; ++x)
-                shift.apply(row + 3 * x);
+    // The turn taken within 0..360, so that one step brings each hue back into the circle.
+    const int turn = ((hue % 360) + 360) % 360;
+    const HlsChange change{float(turn), 1.0f + float(saturation) / 100.0f, float(lightness) / 100.0f};
+    cv::Mat picture = rgbMat(bitmap.rgb());
+    const int pieces = (picture.rows + kHslRows - 1) / kHslRows;
+    // OpenCV's vectorised conversions, a few rows at a time on each thread.
+    cv::parallel_for_(cv::Range(0, pieces), [&](const cv::Range& range) {
+        cv::Mat rgb, hls;
+        for (int piece = range.start; piece < range.end; ++piece) {
+            cv::Mat rows = picture.rowRange(piece * kHslRows, std::min(picture.rows, (piece + 1) * kHslRows));
+            rows.convertTo(rgb, CV_32FC3, 1.0 / 255.0);
+            cv::cvtColor(rgb, hls, cv::COLOR_RGB2HLS);
+            change.apply(hls.ptr<float>(), hls.total());
+            cv::cvtColor(hls, rgb, cv::COLOR_HLS2RGB);
+            rgb.convertTo(rows, CV_8UC3, 255.0);
         }
     });
 }

@@ -1,5 +1,7 @@
 #include "platform/imaging/ImageOps.h"
 
+#include "platform/imaging/TurnMaps.h"
+
 #include <QPainter>
 #include <QTransform>
 #include <algorithm>
@@ -9,17 +11,6 @@
 namespace platform {
 
 namespace {
-
-cv::Mat matOf(QImage& image, int type)
-{
-    return cv::Mat(image.height(), image.width(), type, image.bits(), size_t(image.bytesPerLine()));
-}
-
-cv::Mat matOf(const QImage& image, int type)
-{
-    return cv::Mat(image.height(), image.width(), type, const_cast<uchar*>(image.constBits()),
-                   size_t(image.bytesPerLine()));
-}
 
 int interpolationOf(Resample filter)
 {
@@ -37,36 +28,16 @@ int interpolationOf(Resample filter)
 QImage resizedPlane(const QImage& plane, int type, const cv::Size& size, int interpolation)
 {
     QImage result(size.width, size.height, plane.format());
-    cv::Mat target = matOf(result, type);
-    cv::resize(matOf(plane, type), target, size, 0, 0, interpolation);
+    cv::Mat target = MatOf(result, type);
+    cv::resize(MatOf(plane, type), target, size, 0, 0, interpolation);
     return result;
-}
-
-// The affine map from source pixel indices to target pixel indices for a turn
-// about centre (continuous coordinates) with the source origin at offset.
-cv::Mat turnMatrix(double angle, const QPointF& centre, const QPointF& offset)
-{
-    const double radians = angle * M_PI / 180.0;
-    const double c = std::cos(radians);
-    const double s = std::sin(radians);
-    // q = A (p + 0.5 - centre) + centre + offset - 0.5, with A the counter-clockwise turn in y-down coordinates.
-    const double px = 0.5 - centre.x();
-    const double py = 0.5 - centre.y();
-    cv::Mat m = (cv::Mat_<double>(2, 3) << c, s, c * px + s * py + centre.x() + offset.x() - 0.5, -s, c,
-                 -s * px + c * py + centre.y() + offset.y() - 0.5);
-    return m;
-}
-
-bool isWholeNumber(double value)
-{
-    return std::abs(value - std::round(value)) < 1e-9;
 }
 
 // Quarter turns are exact pixel moves; any other angle is interpolated.
 int quarterTurns(double angle)
 {
     const double quarters = angle / 90.0;
-    if (!isWholeNumber(quarters))
+    if (!IsWholeNumber(quarters))
         return -1;
     return ((int(std::lround(quarters)) % 4) + 4) % 4;
 }
@@ -105,19 +76,31 @@ QPointF TurnedPoint(const QPointF& point, const QPointF& centre, double angle)
 }
 
 void DrawTurned(const Bitmap& source, double angle, const QPointF& centre, const QPointF& offset, Bitmap& target,
-                Resample filter)
+                Resample filter, const QPoint& targetOrigin)
 {
     if (source.isEmpty() || target.isEmpty())
         return;
-    if (angle == 0 && isWholeNumber(offset.x()) && isWholeNumber(offset.y())) {
+    if (angle == 0 && IsWholeNumber(offset.x()) && IsWholeNumber(offset.y())) {
         Bitmap opaque = source;
         opaque.setAlphaEnabled(false);
-        opaque.copyRectTo(target, source.rect(), QPoint(int(std::lround(offset.x())), int(std::lround(offset.y()))));
+        const QPoint at(int(std::lround(offset.x())), int(std::lround(offset.y())));
+        opaque.copyRectTo(target, source.rect(), at - targetOrigin);
         return;
     }
-    cv::Mat to = matOf(target.rgb(), CV_8UC3);
-    cv::warpAffine(matOf(source.rgb(), CV_8UC3), to, turnMatrix(angle, centre, offset), to.size(),
-                   interpolationOf(filter), cv::BORDER_TRANSPARENT);
+    cv::Mat to = MatOf(target.rgb(), CV_8UC3);
+    const cv::Mat from = MatOf(source.rgb(), CV_8UC3);
+    const cv::Mat turn = TurnMatrix(angle, centre, offset);
+    if (targetOrigin.isNull()) {
+        cv::warpAffine(from, to, turn, to.size(), interpolationOf(filter), cv::BORDER_TRANSPARENT);
+        return;
+    }
+    // Shifting the matrix by the origin would round each pixel's source
+    // position differently from a draw onto the whole: the positions are
+    // worked out in the whole picture's coordinates instead.
+    cv::Mat sourceAt, weightsAt;
+    SourceMapOfTurn(turn, RunOf(targetOrigin.x(), to.cols), RunOf(targetOrigin.y(), to.rows),
+                    filter == Resample::Nearest, sourceAt, weightsAt);
+    cv::remap(from, to, sourceAt, weightsAt, interpolationOf(filter), cv::BORDER_TRANSPARENT);
 }
 
 Bitmap TurnedRegion(const Bitmap& source, double angle, const QPointF& centre, const QRectF& region, double scale,
@@ -141,7 +124,7 @@ Bitmap TurnedRegion(const Bitmap& source, double angle, const QPointF& centre, c
     const QRect box = QRectF(QPointF(left - 2, top - 2), QPointF(right + 2, bottom + 2)).toAlignedRect().intersected(source.rect());
     if (box.isEmpty())
         return result;
-    cv::Mat part = matOf(source.rgb(), CV_8UC3)(cv::Rect(box.x(), box.y(), box.width(), box.height()));
+    cv::Mat part = MatOf(source.rgb(), CV_8UC3)(cv::Rect(box.x(), box.y(), box.width(), box.height()));
     // Shrinking by a whole factor first averages the pixels at a fraction of the
     // cost of any other shrink; the turn then scales by what remains (at most 2).
     double sx = 1, sy = 1;
@@ -164,7 +147,7 @@ Bitmap TurnedRegion(const Bitmap& source, double angle, const QPointF& centre, c
     const cv::Matx33d toIndex(1, 0, -0.5, 0, 1, -0.5, 0, 0, 1);
     const cv::Matx33d m = toIndex * toRegion * turn * fromCentre * toSource * toContinuous;
     const cv::Matx23d affine(m(0, 0), m(0, 1), m(0, 2), m(1, 0), m(1, 1), m(1, 2));
-    cv::Mat to = matOf(result.rgb(), CV_8UC3);
+    cv::Mat to = MatOf(result.rgb(), CV_8UC3);
     cv::warpAffine(small, to, affine, to.size(), cv::INTER_LINEAR, cv::BORDER_TRANSPARENT);
     return result;
 }
@@ -182,8 +165,8 @@ Bitmap TurnedExpanded(const Bitmap& source, double angle, Resample filter, const
             return opaque;
         const bool across = quarters % 2 == 1;
         Bitmap result(across ? source.height() : source.width(), across ? source.width() : source.height());
-        cv::Mat to = matOf(result.rgb(), CV_8UC3);
-        cv::rotate(matOf(opaque.rgb(), CV_8UC3), to, codes[quarters]);
+        cv::Mat to = MatOf(result.rgb(), CV_8UC3);
+        cv::rotate(MatOf(opaque.rgb(), CV_8UC3), to, codes[quarters]);
         return result;
     }
     const double radians = angle * M_PI / 180.0;
@@ -317,7 +300,7 @@ SelectionMask MagicWand(const Bitmap& bitmap, const QPoint& seed, int tolerance,
     if (!bitmap.rect().contains(seed))
         return selection;
     QImage copy = bitmap.rgb().copy();
-    cv::Mat image = matOf(copy, CV_8UC3);
+    cv::Mat image = MatOf(copy, CV_8UC3);
     cv::Mat mask = cv::Mat::zeros(image.rows + 2, image.cols + 2, CV_8UC1);
     const cv::Scalar range(tolerance, tolerance, tolerance);
     cv::floodFill(image, mask, cv::Point(seed.x(), seed.y()), cv::Scalar(), nullptr, range, range,

@@ -26,9 +26,12 @@ namespace platform {
 
 // Draws source turned by angle about centre (source coordinates) onto target,
 // source's origin placed at target point offset before the turn. Only the
-// pixels the turned picture covers change; alpha is ignored.
+// pixels the turned picture covers change; alpha is ignored. Target may be the
+// part of a larger picture whose top-left pixel lies at targetOrigin there:
+// each of its pixels then comes out exactly as drawing onto that whole picture
+// gives it, at the cost of the part alone.
 void DrawTurned(const Bitmap& source, double angle, const QPointF& centre, const QPointF& offset, Bitmap& target,
-                Resample filter);
+                Resample filter, const QPoint& targetOrigin = QPoint());
 
 // The part region of source turned by angle about centre (region in the turned
 // picture's continuous coordinates), scaled by scale: a bitmap of region's

@@ -12,6 +12,7 @@
 #include "app/export/ExportID.Form.h"
 #include "app/rules/ID.Management.NumberEdit.h"
 #include "app/rules/ID.Management.Form.h"
+#include "engine/adjust/Adjust.Frame.h"
 #include "engine/crop/ID.Export.h"
 #include "engine/crop/ID.Frame.h"
 #include "engine/crop/ID.Module.h"
@@ -37,6 +38,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -684,4 +686,314 @@ TEST_F(CounterDay, EachLastingChoiceIsInTheSettingsFileAtOnce)
     exportBoth();
     EXPECT_EQ(stored("PassportFrame", "ExportPathRoot"), (out.path() + QLatin1Char('/')).toStdString());
     EXPECT_EQ(stored("PassportFrame", "ExportFileName"), "Order#0001");
+}
+
+namespace {
+
+// A user account on which the program never ran: a home without a pictures
+// folder and without any user folders configured. The process's own
+// environment is put back afterwards.
+class FreshAccount {
+public:
+    FreshAccount()
+    {
+        for (const char* name : {"HOME", "XDG_CONFIG_HOME"})
+            m_saved.emplace_back(name, qgetenv(name));
+        qputenv("HOME", m_home.path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", (m_home.path() + QStringLiteral("/.config")).toLocal8Bit());
+    }
+    ~FreshAccount()
+    {
+        for (const auto& [name, value] : m_saved)
+            qputenv(name, value);
+    }
+    QString picturesFolder() const { return m_home.filePath(QStringLiteral("Pictures")); }
+
+private:
+    QTemporaryDir m_home;
+    std::vector<std::pair<const char*, QByteArray>> m_saved;
+};
+
+// The mean difference per channel of two pictures of the same size; 255 when
+// the sizes differ.
+double MeanDifference(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size() || a.isNull())
+        return 255;
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * a.width() * a.height());
+}
+
+// The mean colour of a square of side 2r+1 around (x, y).
+QColor MeanColour(const QImage& picture, int x, int y, int r)
+{
+    double red = 0, green = 0, blue = 0;
+    int count = 0;
+    for (int dy = -r; dy <= r; ++dy)
+        for (int dx = -r; dx <= r; ++dx) {
+            const QPoint at(std::clamp(x + dx, 0, picture.width() - 1), std::clamp(y + dy, 0, picture.height() - 1));
+            const QRgb p = picture.pixel(at);
+            red += qRed(p);
+            green += qGreen(p);
+            blue += qBlue(p);
+            ++count;
+        }
+    return QColor(int(red / count), int(green / count), int(blue / count));
+}
+
+bool NearlyWhite(const QColor& colour)
+{
+    return colour.red() > 235 && colour.green() > 235 && colour.blue() > 235;
+}
+
+// The photo's two upper corners are the background.
+bool BackgroundIsWhite(const QImage& photo)
+{
+    const int r = std::max(2, photo.width() / 40);
+    return NearlyWhite(MeanColour(photo, r, r, r)) && NearlyWhite(MeanColour(photo, photo.width() - 1 - r, r, r));
+}
+
+// The first copy on the sheet, cut out where the layout put it, against the
+// photo exported beside it: the sheet is made of this photo, not of an older one.
+double FirstCopyDifference(const QImage& sheet, const platform::LayerStack& sheetLayers, const QImage& photo)
+{
+    if (sheetLayers.count() < 2)
+        return 255;
+    const platform::Layer& copy = sheetLayers.layer(1);
+    QImage cut = sheet.copy(QRect(copy.pos, copy.bitmap.size()));
+    if (cut.size() != photo.size())
+        cut = cut.transformed(QTransform().rotate(copy.rotate));
+    return MeanDifference(cut.convertToFormat(QImage::Format_RGB32), photo.convertToFormat(QImage::Format_RGB32));
+}
+
+// Clicks queued twice on a button before the first is handled, as a quick
+// double click on a busy program arrives.
+void QueueTwoClicks(QWidget* button)
+{
+    const QPointF at = QRectF(button->rect()).center();
+    const QPointF global = button->mapToGlobal(at);
+    for (int i = 0; i < 2; ++i) {
+        QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
+                                                            Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton,
+                                                            Qt::NoButton, Qt::NoModifier));
+    }
+}
+
+// Draws a line with the left button held, in steps of a few pixels.
+void Drag(QWidget* view, const std::vector<QPoint>& path)
+{
+    QTest::mousePress(view, Qt::LeftButton, {}, path.front());
+    for (size_t i = 1; i < path.size(); ++i) {
+        const QPoint from = path[i - 1], to = path[i];
+        const int steps = std::max(1, int(QLineF(from, to).length() / 3));
+        for (int s = 1; s <= steps; ++s)
+            QTest::mouseMove(view, from + (to - from) * s / steps);
+    }
+    QTest::mouseRelease(view, Qt::LeftButton, {}, path.back());
+}
+
+// A portrait turned on its side without any note of it in the file: the
+// detection finds no upright face until the crop wizard turns it.
+void SaveOnItsSide(const QString& fixture, const QString& target)
+{
+    const QImage portrait(testsupport::facesFixturePath(fixture));
+    ASSERT_FALSE(portrait.isNull());
+    ASSERT_TRUE(portrait.transformed(QTransform().rotate(-90)).save(target, "JPEG", 92));
+}
+
+} // namespace
+
+// The day the faults of the application met at the counter, on a fresh
+// account: the first rules selector cancelled, a rule highlighted and
+// cancelled later, a fine turn made after the sheet was built, the
+// background wizard's "Next" clicked twice, the rule in use deleted in the
+// selector, and a picture with a long name that needs the crop wizard's
+// straightened copy. Every file written is the one the screen shows: the
+// rule's size, the latest turn and background, the sheet made of the photo
+// beside it; and no customer's copy is left in the temporary folder.
+TEST_F(CounterDay, ADayOfOrdersEveryMishapIncludedEndsWithTheRightFiles)
+{
+    FreshAccount account;
+    copyPortrait(QStringLiteral("london_002.jpg"));
+    const QString longName = QString(216, QLatin1Char('p')) + QStringLiteral(".jpg");
+    SaveOnItsSide(QStringLiteral("london_003.jpg"), pictures.filePath(longName));
+    auto storedRule = [] { return platform::IniFile(SettingsFilePath()).readInteger("ManagementForm", "ID_Card", -1); };
+    auto photoOf = [](const QString& folder, const QString& name) {
+        return testsupport::ProbeJpeg(QDir(folder).filePath(name + QStringLiteral("-single.jpg"))).pixels;
+    };
+    // How far the sheet's first copy is from the photo exported beside it.
+    auto sheetAgainst = [this](const QString& folder, const QString& name, const QImage& photo) {
+        const QImage sheet = testsupport::ProbeJpeg(QDir(folder).filePath(name + QStringLiteral("-multi.jpg"))).pixels;
+        return FirstCopyDifference(sheet, area().LayoutPage()->LayoutFrame1()->Module->Layers(), photo);
+    };
+    auto adjustWidget = [this](const char* name) { return testsupport::Named<QWidget>(area().AdjustPage(), name); };
+    auto backgroundStep = [this] { return area().AdjustPage()->BackgndState(); };
+
+    // First start: the rules selector is closed without a choice.
+    {
+        ModalWatch selector;
+        selector.when<TIDManagementForm>([](TIDManagementForm& form) { Click(form.CancelBtn); });
+        program = std::make_unique<Program>();
+        ASSERT_TRUE(program->shown);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return selector.done() && !area().Busy(); }, 20000));
+    }
+    EXPECT_LE(area().IDInfo().ID, 0);
+    EXPECT_LE(storedRule(), 0) << "a cancelled selector chose the rule of the next start";
+    load();
+
+    // A double-click without a rule asks for the rule first.
+    {
+        ModalWatch selector;
+        selector.when<TIDManagementForm>([this](TIDManagementForm& form) {
+            chooseRule(form, QStringLiteral("Germany"), QStringLiteral("Passport"));
+        });
+        ASSERT_TRUE(DoubleClickThumbnail(area().MView, QStringLiteral("london_002.jpg")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return selector.done() && !area().Busy(); }, 20000))
+            << "no rules selector before composing without a rule";
+    }
+    const TIDInformation germany = area().IDInfo();
+    ASSERT_EQ(germany.Name, QStringLiteral("Passport"));
+    if (area().State() != S::pmsCrop)
+        compose(QStringLiteral("london_002.jpg"));
+    ASSERT_EQ(area().State(), S::pmsCrop);
+    ASSERT_EQ(area().CropState(), TCropState::csCropped);
+    EXPECT_EQ(storedRule(), germany.ID);
+
+    // Another rule highlighted, then Cancel: nothing changes, now or at the next start.
+    {
+        ModalWatch selector;
+        selector.when<TIDManagementForm>([](TIDManagementForm& form) {
+            EXPECT_TRUE(Choose(form.CountriesCB, QStringLiteral("United States")));
+            EXPECT_TRUE(ClickGridLine(form.IDAvailableGrid, 1, QStringLiteral("Passport")));
+            Click(form.CancelBtn);
+        });
+        Click(area().IDTypeBtn);
+        Click(testsupport::Named<TButton>(area().IDTypePage(), "SelectIDBtn"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return selector.done() && !area().Busy(); }, 20000));
+    }
+    EXPECT_EQ(area().IDInfo().ID, germany.ID);
+    EXPECT_EQ(storedRule(), germany.ID);
+
+    // The first export of the account goes to the pictures folder, which is made for it.
+    step(area().LayoutBtn);
+    {
+        ModalWatch exporter;
+        exporter.when<TExportIDForm>([](TExportIDForm& dialog) { Click(dialog.ConfirmBtn); });
+        Click(testsupport::Named<TButton>(area().LayoutPage(), "ExportLayoutBtn"));
+        ASSERT_TRUE(exporter.done());
+    }
+    const QImage straight = photoOf(account.picturesFolder(), QStringLiteral("Order#0001"));
+    ASSERT_EQ(straight.size(), QSize(413, 531)) << "nothing written in the new account's pictures folder";
+    EXPECT_LT(sheetAgainst(account.picturesFolder(), QStringLiteral("Order#0001"), straight), 8);
+
+    // A fine turn typed after the sheet was built reaches the sheet and the photo.
+    step(area().CropBtn);
+    // Clicking into the field brings the window forward, as the window manager does.
+    program->form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(program->form.get()));
+    Click(area().ImgRotationAngleEdit);
+    TypeInto(area().ImgRotationAngleEdit, QStringLiteral("12"));
+    QTest::keyClick(area().ImgRotationAngleEdit, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !area().Busy(); }, 20000));
+    step(area().LayoutBtn);
+    const QString turnedName = exportBoth();
+    const QImage turned = photoOf(out.path(), turnedName);
+    ASSERT_EQ(turned.size(), QSize(413, 531));
+    EXPECT_GT(MeanDifference(turned, straight), 10) << "the photo of the sheet before the turn was exported";
+    EXPECT_LT(sheetAgainst(out.path(), turnedName, turned), 8);
+
+    // A white background by the wizard, its trace page's "Next" clicked twice at once.
+    ASSERT_FALSE(BackgroundIsWhite(turned)) << "the portrait's own background is white already";
+    step(area().EditBtn);
+    if (!testsupport::Named<TSmartButton>(area().AdjustPage(), "BackgndBtn")->Down())
+        Click(adjustWidget("BackgndBtn"));
+    Click(adjustWidget("BackgndStartBtn"));
+    ASSERT_EQ(backgroundStep(), TBackgndStep::bsTrace);
+    platform::LayerView* view = area().AdjustPage()->AdjustFrame1()->IEVect;
+    const QSize picture = view->shownLayers()->layer(0).bitmap.size();
+    auto at = [&](double x, double y) {
+        return view->bitmapToScreen(QPointF(x * picture.width(), y * picture.height())).toPoint();
+    };
+    // Around the head and shoulders, from the bottom edge to the bottom edge.
+    Drag(view, {at(0.0, 0.99), at(0.12, 0.99), at(0.12, 0.55), at(0.25, 0.05), at(0.75, 0.05), at(0.88, 0.55),
+                at(0.88, 0.99), at(1.0, 0.99)});
+    QueueTwoClicks(adjustWidget("BackgndNext01Btn"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !area().Busy() && backgroundStep() != TBackgndStep::bsTrace; }, 20000));
+    EXPECT_EQ(backgroundStep(), TBackgndStep::bsEdit) << "the second click ran inside the first";
+    EXPECT_EQ(testsupport::Named<QStackedWidget>(area().AdjustPage(), "BackgndPageControl")->currentIndex(), 2);
+    EXPECT_FALSE(area().LeftPanel->isEnabled()) << "the covers were lifted during the wizard";
+    QWidget* threshold = adjustWidget("BackgndReplThresholdTrackBar");
+    threshold->setFocus();
+    QTest::keyClick(threshold, Qt::Key_End);
+    Click(adjustWidget("BackgndNext02Btn"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !area().Busy() && backgroundStep() == TBackgndStep::bsIdle; }, 20000));
+    EXPECT_TRUE(area().LeftPanel->isEnabled());
+    const QImage onScreen = view->shownLayers()->layer(0).bitmap.toImage();
+    EXPECT_TRUE(NearlyWhite(MeanColour(onScreen, 10, 10, 5))) << "the screen kept the old background";
+    step(area().LayoutBtn);
+    const QString whiteName = exportBoth();
+    const QImage white = photoOf(out.path(), whiteName);
+    ASSERT_EQ(white.size(), QSize(413, 531));
+    EXPECT_TRUE(BackgroundIsWhite(white)) << "the export kept the old background";
+    EXPECT_LT(sheetAgainst(out.path(), whiteName, white), 8);
+
+    // The rule in use deleted in the selector: the work area does not go on with it.
+    answers->asked.clear();
+    bool askedAgain = false;
+    {
+        // Asked again for a rule, the counter takes the US passport.
+        ModalWatch again;
+        auto takeUSPassport = [this](TIDManagementForm& form) {
+            chooseRule(form, QStringLiteral("United States"), QStringLiteral("Passport"));
+        };
+        ModalWatch selector;
+        selector.when<TIDManagementForm>([&](TIDManagementForm& form) {
+            EXPECT_TRUE(Choose(form.CountriesCB, QStringLiteral("Germany")));
+            EXPECT_TRUE(ClickGridLine(form.IDAvailableGrid, 1, QStringLiteral("Passport")));
+            Click(form.DelIdCardBtn);
+            EXPECT_FALSE(answers->asked.isEmpty()) << "the deletion was not confirmed";
+            Click(form.CancelBtn);
+            again.when<TIDManagementForm>(takeUSPassport);
+        });
+        Click(area().IDTypeBtn);
+        Click(testsupport::Named<TButton>(area().IDTypePage(), "SelectIDBtn"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return selector.done() && !area().Busy(); }, 20000));
+        // The work area may ask again at once or a moment later, or say why it has no rule.
+        askedAgain = QTest::qWaitFor([&] { return again.done() && !area().Busy(); }, 2000);
+    }
+    EXPECT_NE(area().IDInfo().ID, germany.ID) << "the deleted rule is still in use";
+    EXPECT_NE(storedRule(), germany.ID) << "the deleted rule is the one of the next start";
+    if (!askedAgain) {
+        EXPECT_LE(area().IDInfo().ID, 0);
+        EXPECT_GE(answers->asked.size(), 2) << "the rule was dropped without a word";
+        changeRule(QStringLiteral("United States"), QStringLiteral("Passport"));
+    }
+    ASSERT_EQ(area().IDInfo().Width, 2) << "the US passport, in inches";
+
+    // The next customer's picture has a long name and needs the crop wizard's upright copy.
+    answers->asked.clear();
+    compose(longName);
+    ASSERT_EQ(area().CropState(), TCropState::csRotation);
+    Click(area().RotateWCMBtn);
+    Click(area().GoNextBtn);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !area().Busy(); }, 20000));
+    ASSERT_EQ(area().CropState(), TCropState::csCropped) << "the upright copy of a long-named picture was not made";
+    ASSERT_EQ(area().State(), S::pmsCrop);
+    step(area().LayoutBtn);
+    const QString lastName = exportBoth();
+    const QImage last = photoOf(out.path(), lastName);
+    ASSERT_EQ(last.size(), QSize(600, 600));
+    EXPECT_FALSE(BackgroundIsWhite(last)) << "the last customer's photo has the background of the one before";
+    EXPECT_LT(sheetAgainst(out.path(), lastName, last), 8);
+
+    // At the end of the day no customer's photo stays in the temporary folder.
+    const QString temp = area().PathTemp();
+    program.reset();
+    EXPECT_TRUE(QDir(temp).entryList(QDir::Files | QDir::Hidden | QDir::System).isEmpty());
 }

@@ -70,10 +70,12 @@ inline bool PickFolder(platform::FolderTree* tree, const QString& folder)
     if (!QTest::qWaitFor([tree] { return tree->isVisible(); }, 5000))
         return false;
     QAbstractItemModel* model = tree->model();
-    QModelIndex parent = tree->rootIndex();
+    // Persistent: the tree's sorting proxy rearranges its rows while the
+    // folders are read, which leaves a plain index pointing at freed rows.
+    QPersistentModelIndex parent = tree->rootIndex();
     const QStringList parts = QDir::cleanPath(folder).split(QLatin1Char('/'), Qt::SkipEmptyParts);
     for (int i = 0; i < parts.size(); ++i) {
-        QModelIndex child;
+        QPersistentModelIndex child;
         const bool listed = QTest::qWaitFor(
             [&] {
                 if (model->canFetchMore(parent))

@@ -2,7 +2,9 @@
 #include "support/TestSupport.h"
 #include "engine/crop/ID.Export.h"
 #include "engine/crop/ID.Module.h"
+#include "engine/crop/ID.Straighten.h"
 #include "engine/rules/Brisolt.Module.h"
+#include "platform/imaging/ImageOps.h"
 #include "platform/views/LayerView.h"
 
 #include <QColor>
@@ -59,6 +61,77 @@ TEST(CroppedIDPhoto, IsTheViewExportAtTheRulesSize)
     destination.setLayers(&prepared);
     viewed.ExportIDForPreview(&destination);
     EXPECT_EQ(prepared.layer(0).bitmap, photo);
+}
+
+// The export as it was first built, kept as the reference the cut-only export
+// must match: the picture turned onto a copy of the whole canvas, the whole
+// widened by edge strips over the crop's overhang, the crop cut out and
+// resampled onto a white photo.
+platform::Bitmap WholeCanvasExport(const platform::Bitmap& canvas, const platform::Layer& picture, const QRect& crop,
+                                   const QSize& photoSize)
+{
+    platform::Bitmap shown = canvas;
+    shown.setAlphaEnabled(false);
+    const QPointF centre(picture.rotateCenterX * picture.bitmap.width(), picture.rotateCenterY * picture.bitmap.height());
+    platform::DrawTurned(picture.bitmap, picture.rotate, centre, picture.pos, shown, platform::Resample::Bicubic);
+    const TCropOverhang over = CropOverhang(crop, shown.size());
+    const platform::Bitmap extended =
+        platform::ExtendedByEdgeStrips(shown, over.Left, over.Top, over.Right, over.Bottom, 20);
+    platform::Bitmap cut(crop.width(), crop.height());
+    extended.copyRectTo(cut, crop.translated(over.Left, over.Top), QPoint(0, 0));
+    platform::Bitmap photo(photoSize.width(), photoSize.height());
+    photo.fill(Qt::white);
+    const QSize scaled = ExportedPhotoSize(crop.size(), photoSize);
+    platform::Resampled(cut, scaled.width(), scaled.height(), platform::Resample::Bicubic)
+        .copyRectTo(photo, QRect(QPoint(0, 0), scaled), QPoint(0, 0));
+    return photo;
+}
+
+// The photo cut from the crop alone is the whole-canvas export's, within one
+// grey level, on real photographs: untouched and turned either way about an
+// eye, crops inside the picture, reaching past one corner or the other, past
+// every side at once, and lying wholly beside the picture.
+TEST(CroppedPhoto, MatchesTheWholeCanvasExport)
+{
+    struct Case {
+        const char* file;
+        double angle;
+        QPointF pivot; // fraction of the picture's size
+        QRectF crop;   // fractions of the picture's size
+    };
+    const Case cases[] = {
+        {"london_002.jpg", 0, {0.5, 0.5}, {0.25, 0.1, 0.5, 0.7}},
+        {"london_002.jpg", 6.7, {0.42, 0.45}, {0.25, 0.1, 0.5, 0.7}},
+        {"london_005.jpg", -11.3, {0.6, 0.4}, {-0.1, -0.08, 0.55, 0.7}},
+        {"portrait_016.jpg", 3.2, {0.4, 0.35}, {0.6, 0.5, 0.55, 0.7}},
+        {"portrait_016.jpg", 0, {0.5, 0.5}, {0.55, 0.45, 0.6, 0.75}},
+        {"canada/003f.jpg", -4.9, {0.55, 0.38}, {-0.2, -0.15, 1.4, 1.3}},
+        {"london_043.jpg", 9.0, {0.45, 0.4}, {-0.6, 0.1, 0.5, 0.6}},
+        {"london_043.jpg", -90, {0.5, 0.5}, {0.1, 0.2, 0.6, 0.5}},
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        TIDModule module;
+        ApplyCropViewSettings(module);
+        module.SetImagePixelMaxSize(900);
+        module.LoadImageIDFromFile(testsupport::facesFixturePath(c.file));
+        platform::LayerStack& layers = module.Layers();
+        ASSERT_GT(layers.count(), TIDModule::kPictureLayer) << c.file;
+        const platform::Bitmap& canvas = layers.layer(TIDModule::kCanvasLayer).bitmap;
+        platform::Layer& picture = layers.layer(TIDModule::kPictureLayer);
+        picture.rotate = c.angle;
+        picture.rotateCenterX = c.pivot.x();
+        picture.rotateCenterY = c.pivot.y();
+        const QSizeF size(canvas.size());
+        const QRect crop(int(c.crop.x() * size.width()), int(c.crop.y() * size.height()),
+                         int(c.crop.width() * size.width()), int(c.crop.height() * size.height()));
+        for (const QSize photoSize : {QSize(413, 531), QSize(827, 1063)}) {
+            const platform::Bitmap expected = WholeCanvasExport(canvas, picture, crop, photoSize);
+            const platform::Bitmap photo = CroppedPhoto(canvas, picture, crop, photoSize);
+            EXPECT_TRUE(testsupport::imagesNear(photo.rgb(), expected.rgb(), 1))
+                << c.file << " turned " << c.angle << " into " << photoSize.width();
+        }
+    }
 }
 
 // Nothing to hand off before a picture is loaded, with no usable crop, or for

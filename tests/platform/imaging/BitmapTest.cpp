@@ -71,4 +71,31 @@ TEST(BitmapFill, ImpossibleSizeIsEmpty)
     EXPECT_TRUE(platform::Bitmap::filled(2000000, 2000000, Qt::white).isEmpty());
 }
 
+// A blank bitmap is black with an alpha of 0 (or none), at widths whose rows
+// carry padding bytes; it takes writes like any other and a copy keeps its
+// own pixels; a size that cannot be allocated gives an empty bitmap.
+TEST(BitmapBlank, IsBlackAndTransparentAndWritable)
+{
+    for (int width : {1, 5, 7, 64})
+        for (bool alpha : {false, true}) {
+            platform::Bitmap bitmap = platform::Bitmap::blank(width, 3, alpha);
+            ASSERT_EQ(bitmap.size(), QSize(width, 3));
+            ASSERT_EQ(bitmap.hasAlpha(), alpha);
+            for (int y = 0; y < 3; ++y)
+                for (int x = 0; x < width; ++x) {
+                    ASSERT_EQ(bitmap.pixel(x, y), qRgb(0, 0, 0)) << width << " at " << x;
+                    ASSERT_EQ(bitmap.alphaAt(x, y), alpha ? 0 : 255);
+                }
+            const platform::Bitmap copy = bitmap;
+            bitmap.fill(Qt::red);
+            bitmap.fillAlpha(125);
+            EXPECT_EQ(bitmap.pixel(width - 1, 2), qRgb(255, 0, 0));
+            EXPECT_EQ(bitmap.alphaAt(width - 1, 2), 125);
+            EXPECT_EQ(copy.pixel(width - 1, 2), qRgb(0, 0, 0));
+            EXPECT_EQ(copy.alphaAt(width - 1, 2), alpha ? 0 : 255);
+        }
+    EXPECT_TRUE(platform::Bitmap::blank(0, 10, true).isEmpty());
+    EXPECT_TRUE(platform::Bitmap::blank(2000000, 2000000, true).isEmpty());
+}
+
 } // namespace

@@ -4,6 +4,8 @@
 #include "platform/imaging/Selection.h"
 
 #include <QColor>
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <gtest/gtest.h>
 
@@ -113,6 +115,83 @@ TEST(Filters, HslVariations)
         Bitmap bitmap = flat(2, 2, c.input);
         hslVar(bitmap, c.hue, c.saturation, c.lightness);
         EXPECT_EQ(bitmap.pixel(1, 1), c.expected) << c.hue << " " << c.saturation << " " << c.lightness;
+    }
+}
+
+// The hue/saturation/lightness change as first built, one pixel at a time,
+// kept as the reference of the table-driven pass.
+QRgb HslOfOnePixel(QRgb pixel, int hue, int saturation, int lightness)
+{
+    const float hue6 = float(hue) / 60.0f;
+    const float gain = 1.0f + float(saturation) / 100.0f;
+    const float shift = float(lightness) / 100.0f;
+    auto toByte = [](float v) { return int(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    const int r = qRed(pixel), g = qGreen(pixel), b = qBlue(pixel);
+    const int maxV = std::max({r, g, b}), minV = std::min({r, g, b});
+    const int sum = maxV + minV, d = maxV - minV;
+    float l = float(sum) / 510.0f;
+    l = shift >= 0 ? l + (1 - l) * shift : l * (1 + shift);
+    if (d == 0)
+        return qRgb(toByte(l), toByte(l), toByte(l));
+    const float s = std::min(1.0f, float(d) / float(sum <= 255 ? sum : 510 - sum) * gain);
+    float h = float(maxV == r ? g - b : maxV == g ? b - r : r - g) / float(d);
+    h += maxV == r ? 0.0f : maxV == g ? 2.0f : 4.0f;
+    h += hue6;
+    h -= 6.0f * std::floor(h / 6.0f);
+    const float c = (1.0f - std::abs(2.0f * l - 1.0f)) * s;
+    const float x = c * (1.0f - std::abs(h - 2.0f * std::floor(h / 2.0f) - 1.0f));
+    const float m = l - c / 2.0f;
+    float out[3];
+    switch (std::min(int(h), 5)) {
+    case 0: out[0] = c, out[1] = x, out[2] = 0; break;
+    case 1: out[0] = x, out[1] = c, out[2] = 0; break;
+    case 2: out[0] = 0, out[1] = c, out[2] = x; break;
+    case 3: out[0] = 0, out[1] = x, out[2] = c; break;
+    case 4: out[0] = x, out[1] = 0, out[2] = c; break;
+    default: out[0] = c, out[1] = 0, out[2] = x; break;
+    }
+    return qRgb(toByte(out[0] + m), toByte(out[1] + m), toByte(out[2] + m));
+}
+
+// Every one of the 16.7 million colours comes out of the picture-wide pass
+// within one level of the one-pixel reference, for hue turns either way and
+// past half the circle, full and partial saturation and lightness changes
+// both ways, and all three at once.
+TEST(Filters, HslMatchesTheOnePixelReferenceOnEveryColour)
+{
+    Bitmap all(4096, 4096);
+    for (int y = 0; y < 4096; ++y) {
+        uchar* row = all.rgb().scanLine(y);
+        for (int x = 0; x < 4096; ++x) {
+            const int colour = y * 4096 + x;
+            row[3 * x] = uchar(colour >> 16);
+            row[3 * x + 1] = uchar(colour >> 8);
+            row[3 * x + 2] = uchar(colour);
+        }
+    }
+    const int cases[][3] = {{10, 5, 2}, {-180, 0, 0}, {180, -100, 0}, {-97, 100, 0}, {0, 0, 100}, {33, 45, -100}, {-1, -40, 60}};
+    for (const auto& c : cases) {
+        Bitmap changed = all;
+        hslVar(changed, c[0], c[1], c[2]);
+        int worst = 0;
+        QRgb worstColour = 0;
+        for (int y = 0; y < 4096; ++y) {
+            const uchar* before = all.rgb().constScanLine(y);
+            const uchar* after = changed.rgb().constScanLine(y);
+            for (int x = 0; x < 4096; ++x) {
+                const QRgb expected =
+                    HslOfOnePixel(qRgb(before[3 * x], before[3 * x + 1], before[3 * x + 2]), c[0], c[1], c[2]);
+                const int difference = std::max({std::abs(after[3 * x] - qRed(expected)),
+                                                  std::abs(after[3 * x + 1] - qGreen(expected)),
+                                                  std::abs(after[3 * x + 2] - qBlue(expected))});
+                if (difference > worst) {
+                    worst = difference;
+                    worstColour = qRgb(before[3 * x], before[3 * x + 1], before[3 * x + 2]);
+                }
+            }
+        }
+        EXPECT_LE(worst, 1) << "hue " << c[0] << " saturation " << c[1] << " lightness " << c[2] << ": colour "
+                            << std::hex << worstColour;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/Exception.h"
 #include "platform/imaging/ImageOps.h"
+#include "platform/imaging/TurnedCut.h"
 #include "platform/vision/ObjectsFinder.h"
 #include "support/TestSupport.h"
 
@@ -34,6 +35,18 @@ QPointF redCentroid(const platform::Bitmap& bitmap)
     return total > 0 ? QPointF(sx / total, sy / total) : QPointF(-1, -1);
 }
 
+// Random colours, the same for the same seed.
+platform::Bitmap noise(int width, int height, quint32 seed)
+{
+    platform::Bitmap bitmap(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            bitmap.setPixel(x, y, qRgb(int(seed >> 24), int(seed >> 16) & 255, int(seed >> 8) & 255));
+        }
+    return bitmap;
+}
+
 } // namespace
 
 // A marker turned with the picture lands where the view shows it, for either sense.
@@ -50,6 +63,84 @@ TEST(ImageOps, DrawTurnedPlacesPixelsWhereTheViewShowsThem)
         const QPointF found = redCentroid(target);
         EXPECT_NEAR(found.x(), expected.x(), 0.3) << angle;
         EXPECT_NEAR(found.y(), expected.y(), 0.3) << angle;
+    }
+}
+
+// Drawing onto a part of a picture gives, pixel for pixel, what drawing onto
+// the whole gives there: a noisy picture (so that any shift of a source
+// position shows), every filter, parts at the edges, inside and beyond the
+// turned picture, and an integer offset with no turn (a plain copy).
+TEST(ImageOps, DrawTurnedOntoAPartMatchesTheWhole)
+{
+    const platform::Bitmap source = noise(230, 170, 12345);
+    struct Case {
+        double angle;
+        QPointF offset;
+        platform::Resample filter;
+    };
+    const Case cases[] = {
+        {7.3, QPointF(20, 15), platform::Resample::Bicubic},
+        {-12.0, QPointF(0, 0), platform::Resample::Bicubic},
+        {33.0, QPointF(-10.5, 4.25), platform::Resample::Bilinear},
+        {-90.0, QPointF(40, 30), platform::Resample::Nearest},
+        {0.0, QPointF(25, -5), platform::Resample::Bicubic},
+    };
+    const QRect parts[] = {QRect(0, 0, 300, 260), QRect(37, 51, 113, 97), QRect(0, 180, 64, 80), QRect(250, 3, 50, 40)};
+    const QPointF centre(97.5, 61.25);
+    for (const Case& c : cases) {
+        platform::Bitmap whole = filled(300, 260, Qt::darkCyan);
+        platform::DrawTurned(source, c.angle, centre, c.offset, whole, c.filter);
+        for (const QRect& part : parts) {
+            platform::Bitmap drawn = filled(part.width(), part.height(), Qt::darkCyan);
+            platform::DrawTurned(source, c.angle, centre, c.offset, drawn, c.filter, part.topLeft());
+            platform::Bitmap expected(part.width(), part.height());
+            whole.copyRectTo(expected, part, QPoint(0, 0));
+            EXPECT_EQ(drawn, expected) << c.angle << " at " << part.x() << "," << part.y();
+        }
+    }
+}
+
+// The scaled cut made from the pixels it reads is the one made the long way
+// (turn onto the whole background, widen by edge strips, cut, resample), on
+// pictures small enough that the strips meet, shrunk and enlarged, turned and
+// not, with cuts inside, past each side and wholly beside the picture.
+TEST(ImageOps, ScaledCutOfTurnedMatchesTheWholeWork)
+{
+    struct Case {
+        QSize background;
+        double angle;
+        QPointF offset;
+        QRect cut;
+        QSize size;
+    };
+    const Case cases[] = {
+        {{120, 90}, 8.5, {3, 2}, {20, 10, 60, 70}, {31, 37}},
+        {{120, 90}, -15, {0, 0}, {-30, -12, 80, 70}, {44, 39}},
+        {{120, 90}, 0, {4, -3}, {70, 40, 90, 80}, {200, 177}},
+        {{30, 25}, 21, {-2, 1}, {-10, -8, 50, 44}, {17, 15}},
+        {{30, 25}, 0, {0, 0}, {-40, 5, 30, 10}, {90, 30}},
+        {{200, 160}, 90, {10, 5}, {-5, -5, 210, 170}, {60, 49}},
+    };
+    for (const Case& c : cases) {
+        const platform::Bitmap source = noise(c.background.width() - 7, c.background.height() - 5, 99);
+        const platform::Bitmap background = filled(c.background.width(), c.background.height(), Qt::darkCyan);
+        const QPointF centre(source.width() * 0.4, source.height() * 0.55);
+
+        platform::Bitmap shown = background;
+        platform::DrawTurned(source, c.angle, centre, c.offset, shown, platform::Resample::Bicubic);
+        const int left = std::max(0, -c.cut.left()), top = std::max(0, -c.cut.top());
+        const int right = std::max(0, c.cut.right() + 1 - shown.width());
+        const int bottom = std::max(0, c.cut.bottom() + 1 - shown.height());
+        const platform::Bitmap wide = platform::ExtendedByEdgeStrips(shown, left, top, right, bottom, 20);
+        platform::Bitmap cut(c.cut.width(), c.cut.height());
+        wide.copyRectTo(cut, c.cut.translated(left, top), QPoint(0, 0));
+        const platform::Bitmap expected =
+            platform::Resampled(cut, c.size.width(), c.size.height(), platform::Resample::Bicubic);
+
+        const platform::Bitmap made =
+            platform::ScaledCutOfTurned(background, source, c.angle, centre, c.offset, c.cut, 20, c.size);
+        EXPECT_EQ(made, expected) << c.angle << " cut " << c.cut.x() << "," << c.cut.y() << " " << c.cut.width() << "x"
+                                  << c.cut.height();
     }
 }
 

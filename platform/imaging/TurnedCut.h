@@ -1,0 +1,21 @@
+#pragma once
+// The cut the crop export takes from a turned picture.
+#include "platform/imaging/Bitmap.h"
+
+#include <QPointF>
+#include <QRect>
+#include <QSize>
+
+namespace platform {
+
+// What the export of a cut gives, made from the pixels it reads alone: the
+// background with source drawn turned onto it as DrawTurned draws it
+// (bicubic), widened as ExtendedByEdgeStrips widens it by how far cut reaches
+// beyond the background on each side, the rectangle cut (background
+// coordinates) taken out of that and resampled to size (bicubic, at least
+// 1 x 1). The work follows the resampled size, not the cut's.
+[[nodiscard]] Bitmap ScaledCutOfTurned(const Bitmap& background, const Bitmap& source, double angle,
+                                       const QPointF& centre, const QPointF& offset, const QRect& cut, int stripDepth,
+                                       const QSize& size);
+
+} // namespace platform
