@@ -1,8 +1,11 @@
-// Thumbnails of crafted pictures of ordinary file size that cost a loader time
-// or memory out of proportion: a progressive CMYK JPEG of 10950 x 10950, a
-// 16-bit RGBA PNG of 8000 x 8000, an RLE BMP of 10950 x 10950, a progressive
-// JPEG with over 400 scans, a small PNG whose data goes on with compressed
-// zeros. Each is made into one thumbnail, then the whole folder is listed
+// Thumbnails of crafted pictures that cost a loader time or memory out of
+// proportion: a progressive CMYK JPEG of 10950 x 10950, a 16-bit RGBA PNG of
+// 8000 x 8000, an RLE BMP of 10950 x 10950, a progressive JPEG with over 400
+// scans, a small PNG whose data goes on with compressed zeros, and pictures
+// at the loader's limits: an uncompressed 32-bit BMP of 120 megapixels (a
+// 480 MB file), a 16-bit RGBA TIFF of 8000 x 8000 and a Photoshop file of
+// 10000 x 10000, and two TIFF files whose decoding needs nearly the whole
+// shared budget. Each is made into one thumbnail, then the whole folder is listed
 // through the thumbnail list with all its workers. Reports the time and the
 // process's peak resident memory (the peak is started over before each case;
 // "peak_MB" is the whole process, "added_MB" what the case added to it).
@@ -32,6 +35,11 @@ const Case kCases[] = {
     {"rle_bmp_10950", "rle.bmp"},
     {"many_scans_jpeg_4000x3000", "scans.jpg"},
     {"png_16x16_with_4mb_of_zeros", "zeros.png"},
+    {"bmp32_10950", "rgb32.bmp"},
+    {"tiff16_8000", "rgba16.tif"},
+    {"psd_10000", "layered.psd"},
+    {"tiff8_8500", "rgba8.tif"},   // just within the shared budget
+    {"tiff16_6000", "rgba16-6000.tif"},
 };
 
 bool writeFile(const QString& path, const QByteArray& bytes)
@@ -54,7 +62,12 @@ struct Folder {
                             && writeFile(dir.filePath("rgba16.png"), crafted::Png16Rgba(QSize(8000, 8000)))
                             && writeFile(dir.filePath("rle.bmp"), crafted::RleBmp(QSize(10950, 10950)))
                             && crafted::WriteManyScansJpeg(dir.filePath("scans.jpg"), QSize(4000, 3000))
-                            && writeFile(dir.filePath("zeros.png"), crafted::PngWithTrailingZeros(QSize(16, 16), 4));
+                            && writeFile(dir.filePath("zeros.png"), crafted::PngWithTrailingZeros(QSize(16, 16), 4))
+                            && writeFile(dir.filePath("rgb32.bmp"), crafted::Bmp(QSize(10950, 10950), {40, 32}))
+                            && writeFile(dir.filePath("rgba16.tif"), crafted::TiffRgba(QSize(8000, 8000), 16))
+                            && writeFile(dir.filePath("layered.psd"), crafted::Psd(QSize(10000, 10000)))
+                            && writeFile(dir.filePath("rgba8.tif"), crafted::TiffRgba(QSize(8500, 8500), 8))
+                            && writeFile(dir.filePath("rgba16-6000.tif"), crafted::TiffRgba(QSize(6000, 6000), 16));
             ::_exit(ok ? 0 : 1);
         }
         int status = 0;
@@ -90,7 +103,7 @@ void BM_CraftedThumbnail(benchmark::State& state)
     state.counters["peak_MB"] = crafted::PeakResidentMegabytes();
     state.counters["added_MB"] = crafted::PeakResidentMegabytes() - before;
 }
-BENCHMARK(BM_CraftedThumbnail)->DenseRange(0, 4)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CraftedThumbnail)->DenseRange(0, int(std::size(kCases)) - 1)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The whole folder listed: every thumbnail asked for at once, as a screen of
 // cells does, made by the list's workers.

@@ -1,23 +1,21 @@
 #include "platform/imaging/ImageFile.h"
 
 #include "platform/Exception.h"
+#include "platform/imaging/BmpReader.h"
 #include "platform/imaging/ImageOps.h"
 #include "platform/imaging/JpegDcReader.h"
 #include "platform/imaging/JpegReader.h"
 #include "platform/imaging/MemoryBudget.h"
 #include "platform/imaging/PngReader.h"
+#include "platform/imaging/PsdReader.h"
 #include "platform/imaging/RowReducer.h"
-#include "platform/shell/FolderListing.h"
 
-#include <Magick++.h>
 #include <QBuffer>
 #include <QDir>
 #include <QImageReader>
 #include <QTransform>
 #include <QtEndian>
 #include <cmath>
-#include <mutex>
-#include <sys/stat.h>
 
 namespace platform {
 
@@ -74,22 +72,6 @@ const char* qtFormatName(Format format)
     default:
         return nullptr;
     }
-}
-
-void initMagick()
-{
-    static std::once_flag once;
-    std::call_once(once, [] {
-        Magick::InitializeMagick(nullptr);
-        // ImageMagick's own limits stay in force as a second guard; these keep a
-        // crafted file from using more than our declared-size limit allows.
-        Magick::ResourceLimits::width(kMaxPictureSide);
-        Magick::ResourceLimits::height(kMaxPictureSide);
-        Magick::ResourceLimits::area(MagickCore::MagickSizeType(kMaxPicturePixels));
-        Magick::ResourceLimits::memory(MagickCore::MagickSizeType(1) << 30);
-        Magick::ResourceLimits::map(MagickCore::MagickSizeType(1) << 30);
-        Magick::ResourceLimits::disk(MagickCore::MagickSizeType(1) << 30);
-    });
 }
 
 // Turns a picture stored with an EXIF orientation upright, as Qt's readers do.
@@ -173,12 +155,19 @@ public:
     explicit Picture(const QString& path) : m_path(path)
     {
         try {
-            m_data = ReadPictureFile(path);
+            // A BMP this program reads row by row is never read whole.
+            const PictureFile file(path);
+            m_fileBytes = file.size();
+            m_data = file.readAll(kBmpHeadBytes);
             m_format = formatOf(m_data);
+            if (m_format == Format::Bmp)
+                m_bmp = ReadBmpLayout(m_data);
+            if (!m_bmp && m_data.size() < m_fileBytes)
+                m_data = file.readAll();
             if (m_format == Format::Unknown)
                 fail(path, QStringLiteral("the file is not a picture in a known format."));
             readHeader();
-            CheckDeclaredPictureSize(m_stored, m_data.size());
+            CheckDeclaredPictureSize(m_stored, m_fileBytes);
         } catch (const IOError& error) {
             rethrow(error);
         }
@@ -201,7 +190,11 @@ public:
             case Format::Png:
                 return checkedSize(DecodePng(m_data, factor, deadline), factor);
             case Format::Psd:
-                return ReducedImage(decodePsd(), factor);
+                return DecodePsd(m_data, factor, deadline);
+            case Format::Bmp:
+                if (m_bmp && factor > 1)
+                    return checkedSize(DecodeBmp(PictureFile(m_path), *m_bmp, factor, deadline), factor);
+                return ReducedImage(decodeWithQt(deadline), factor);
             default:
                 return ReducedImage(decodeWithQt(deadline), factor);
             }
@@ -227,7 +220,7 @@ public:
         const qint64 pixels = qint64(m_stored.width()) * m_stored.height();
         const QSize reduced = ReducedSize(m_stored, factor);
         const qint64 reducedBytes = qint64(reduced.width()) * reduced.height() * 4;
-        qint64 bytes = m_data.size();
+        qint64 bytes = m_fileBytes;
         switch (m_format) {
         case Format::Jpeg: {
             const int denominator = jpegScale(target);
@@ -242,15 +235,16 @@ public:
             bytes += m_data.size() + PngDecodeBytes({m_stored, m_interlaced}, factor);
             break;
         case Format::Bmp:
+            if (m_bmp && factor > 1)
+                return m_data.size() + BmpDecodeBytes(*m_bmp, factor);
             // Qt keeps up to 8 bits a pixel as indexes, more as 32-bit pixels.
             bytes += pixels * (bmpBitsPerPixel() <= 8 ? 1 : 4) + reducedBytes;
             break;
         case Format::Psd:
-            // ImageMagick's 16-bit pixels, its copy of the data, our RGB copy.
-            bytes += m_data.size() + pixels * (8 + 3) + reducedBytes;
+            bytes += PsdDecodeBytes(m_stored, m_data.size(), factor);
             break;
         default:
-            bytes += pixels * 8 + reducedBytes; // up to 16 bits a channel
+            bytes += pixels * m_qtBytesPerPixel + reducedBytes;
         }
         return bytes;
     }
@@ -284,7 +278,7 @@ private:
             return;
         }
         case Format::Psd:
-            m_stored = psdSize();
+            m_stored = ReadPsdSize(m_data);
             return;
         case Format::Png: {
             m_data = CheckedPng(m_data);
@@ -293,6 +287,12 @@ private:
             m_interlaced = header.interlaced;
             return;
         }
+        case Format::Bmp:
+            if (m_bmp) {
+                m_stored = m_bmp->size;
+                return;
+            }
+            [[fallthrough]];
         default: {
             QBuffer buffer(&m_data);
             buffer.open(QIODevice::ReadOnly);
@@ -310,6 +310,11 @@ private:
             if (m_format == Format::Gif)
                 m_stored = m_stored.expandedTo(QSize(qFromLittleEndian<quint16>(m_data.constData() + 6),
                                                      qFromLittleEndian<quint16>(m_data.constData() + 8)));
+            // What Qt's TIFF reader will decode to; up to 16 bits a channel
+            // when it cannot say (and for GIF, whose frames may widen).
+            const QImage::Format decoded = reader.imageFormat();
+            if (m_format == Format::Tiff && decoded != QImage::Format_Invalid)
+                m_qtBytesPerPixel = std::max(1, QImage::toPixelFormat(decoded).bitsPerPixel() / 8);
             if (reader.transformation() & QImageIOHandler::TransformationRotate90)
                 m_orientation = 6; // only sideways matters for the size; Qt turns it
         }
@@ -357,7 +362,7 @@ private:
     // it is given a picture of zeros to read into, which it keeps.
     QImage readWithQt(const QDeadlineTimer& deadline, QImage::Format canvasFormat, bool& onCanvas) const
     {
-        QByteArray data = m_data;
+        QByteArray data = m_data.size() < m_fileBytes ? ReadPictureFile(m_path) : m_data;
         DeadlineBuffer buffer(&data, deadline);
         buffer.open(QIODevice::ReadOnly);
         QImageReader reader(&buffer, qtFormatName(m_format));
@@ -391,54 +396,20 @@ private:
         return image;
     }
 
-    Magick::Blob blob() const { return Magick::Blob(m_data.constData(), size_t(m_data.size())); }
+public:
+    // Enough for the headers and palette of any BMP.
+    static constexpr qint64 kBmpHeadBytes = 4096;
 
-    QSize psdSize() const
-    {
-        initMagick();
-        try {
-            Magick::Image image;
-            image.magick("PSD");
-            image.ping(blob());
-            return QSize(int(image.columns()), int(image.rows()));
-        } catch (const Magick::Exception& error) {
-            throw IOError(QString::fromLocal8Bit(error.what()));
-        }
-    }
-
-    // The merged composite of a Photoshop file. The coder is named explicitly,
-    // so the file's content cannot select another ImageMagick coder.
-    QImage decodePsd() const
-    {
-        try {
-            Magick::Image image;
-            image.subImage(0);
-            image.subRange(1);
-            image.read(blob(), Magick::Geometry(), "PSD");
-            image.autoOrient();
-            image.type(Magick::TrueColorType);
-            const int width = int(image.columns());
-            const int height = int(image.rows());
-            CheckDeclaredPictureSize(QSize(width, height), m_data.size());
-            QImage result(width, height, QImage::Format_RGB888);
-            if (result.isNull())
-                throw IOError(QStringLiteral("not enough memory."));
-            for (int y = 0; y < height; ++y)
-                image.write(0, y, size_t(width), 1, "RGB", Magick::CharPixel, result.scanLine(y));
-            return result;
-        } catch (const Magick::Warning&) {
-            throw IOError(QStringLiteral("the Photoshop file is damaged."));
-        } catch (const Magick::Exception& error) {
-            throw IOError(QString::fromLocal8Bit(error.what()));
-        }
-    }
-
+private:
     QString m_path;
+    qint64 m_fileBytes = 0;
     QByteArray m_data;
+    std::optional<BmpLayout> m_bmp;
     Format m_format = Format::Unknown;
     QSize m_stored;
     int m_orientation = 1;
     bool m_interlaced = false;
+    int m_qtBytesPerPixel = 8;
     JpegHeader m_jpeg;
 };
 
@@ -496,10 +467,25 @@ QImage decodeScaled(const Picture& picture, const QSize& target)
     return image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-qint64 fileBytes(const QString& path)
+// What making a Picture of the file reads: the whole file, except the
+// headers alone of a BMP read row by row.
+qint64 bytesReadUpFront(const QString& path)
 {
-    struct stat info {};
-    return ::stat(NativeFileName(path).constData(), &info) == 0 && S_ISREG(info.st_mode) ? qint64(info.st_size) : 0;
+    try {
+        const PictureFile file(path);
+        const QByteArray head = file.readAll(Picture::kBmpHeadBytes);
+        return ReadBmpLayout(head) ? head.size() : file.size();
+    } catch (const IOError&) {
+        return 0; // reading the picture says why, naming the file
+    }
+}
+
+void refuseBeyond(const QString& path, qint64 needed, qint64 allowed)
+{
+    if (needed > allowed)
+        fail(path, QStringLiteral("a thumbnail of it needs %1 MB of memory, more than the %2 MB allowed.")
+                       .arg((needed + (1 << 20) - 1) >> 20)
+                       .arg(allowed >> 20));
 }
 
 } // namespace
@@ -510,11 +496,14 @@ QImage LoadPictureScaled(const QString& path, const QSize& bounds, MemoryBudget*
         const Picture picture(path);
         return decodeScaled(picture, scaledTarget(picture.uprightSize(), bounds));
     }
-    // The file is read under a reservation for its bytes; when the decode
-    // needs more, that is let go and the whole reserved before reading again
-    // (holding one part while waiting for the rest could wait for ever).
-    qint64 reserved = fileBytes(path);
+    // The file is read under a reservation for what is read up front; when
+    // the decode needs more, that is let go and the whole reserved before
+    // reading again (holding one part while waiting for the rest could wait
+    // for ever). A picture needing more than the whole budget is refused: it
+    // would need that beside whatever else the program holds.
+    qint64 reserved = bytesReadUpFront(path);
     for (;;) {
+        refuseBeyond(path, reserved, budget->capacity());
         const MemoryBudget::Reservation reservation = budget->reserve(reserved);
         const Picture picture(path);
         const QSize target = scaledTarget(picture.uprightSize(), bounds);

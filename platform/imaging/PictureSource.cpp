@@ -20,22 +20,6 @@ namespace {
     throw IOError(reason);
 }
 
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int fd() const { return m_fd; }
-
-private:
-    int m_fd;
-};
-
 [[noreturn]] void refuseOpen(int error)
 {
     if (error == ENOENT || error == ENOTDIR)
@@ -63,34 +47,61 @@ QString DecodeTooLongReason()
     return QStringLiteral("decoding it takes longer than a picture of its size may take.");
 }
 
-QByteArray ReadPictureFile(const QString& path)
+PictureFile::PictureFile(const QString& path)
 {
     // Non-blocking, so that opening a FIFO returns at once; only a regular
     // file is read from.
-    const Descriptor file(::open(NativeFileName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (file.fd() < 0)
+    m_fd = ::open(NativeFileName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (m_fd < 0)
         refuseOpen(errno);
     struct stat info {};
-    if (::fstat(file.fd(), &info) != 0)
-        refuseOpen(errno);
-    if (!S_ISREG(info.st_mode))
+    if (::fstat(m_fd, &info) != 0) {
+        const int error = errno;
+        ::close(m_fd);
+        refuseOpen(error);
+    }
+    m_size = qint64(info.st_size);
+    if (!S_ISREG(info.st_mode)) {
+        ::close(m_fd);
         refuse(QStringLiteral("it is not a file but a folder, device or pipe."));
-    if (info.st_size > kMaxPictureFileBytes)
+    }
+    if (m_size > kMaxPictureFileBytes) {
+        ::close(m_fd);
         refuse(QStringLiteral("the file is larger than %1 MB.").arg(kMaxPictureFileBytes >> 20));
-    QByteArray data(qsizetype(info.st_size), Qt::Uninitialized);
-    qsizetype done = 0;
-    while (done < data.size()) {
-        const ssize_t read = ::read(file.fd(), data.data() + done, size_t(data.size() - done));
+    }
+}
+
+PictureFile::~PictureFile()
+{
+    ::close(m_fd);
+}
+
+qint64 PictureFile::read(qint64 offset, char* out, qint64 length) const
+{
+    qint64 done = 0;
+    while (done < length) {
+        const ssize_t read = ::pread(m_fd, out + done, size_t(length - done), off_t(offset + done));
         if (read < 0 && errno == EINTR)
             continue;
         if (read < 0)
             refuseOpen(errno);
         if (read == 0)
-            break; // the file shrank meanwhile
+            break; // the file ends here (or shrank meanwhile)
         done += read;
     }
-    data.truncate(done);
+    return done;
+}
+
+QByteArray PictureFile::readAll(qint64 maxBytes) const
+{
+    QByteArray data(qsizetype(std::min(m_size, maxBytes)), Qt::Uninitialized);
+    data.truncate(qsizetype(read(0, data.data(), data.size())));
     return data;
+}
+
+QByteArray ReadPictureFile(const QString& path)
+{
+    return PictureFile(path).readAll();
 }
 
 void CheckDeclaredPictureSize(const QSize& size, qint64 fileBytes)

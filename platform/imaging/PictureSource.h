@@ -40,6 +40,26 @@ inline constexpr qint64 kDecodePixelsPerMs = 2000;
 // points to, and a FIFO, device or socket is refused without waiting on it.
 [[nodiscard]] QByteArray ReadPictureFile(const QString& path);
 
+// A picture file opened for reading a part at a time, with the same checks.
+class PictureFile {
+public:
+    explicit PictureFile(const QString& path);
+    ~PictureFile();
+    PictureFile(const PictureFile&) = delete;
+    PictureFile& operator=(const PictureFile&) = delete;
+
+    // The file's size when it was opened.
+    [[nodiscard]] qint64 size() const { return m_size; }
+    // Up to length bytes from offset into out; fewer only at the file's end.
+    qint64 read(qint64 offset, char* out, qint64 length) const;
+    // The whole file, or its first maxBytes.
+    [[nodiscard]] QByteArray readAll(qint64 maxBytes = kMaxPictureFileBytes) const;
+
+private:
+    int m_fd = -1;
+    qint64 m_size = 0;
+};
+
 // Refuses a declared size that is empty, beyond the limits above, or more than
 // a file of fileBytes can hold.
 void CheckDeclaredPictureSize(const QSize& size, qint64 fileBytes);

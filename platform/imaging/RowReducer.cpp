@@ -17,8 +17,8 @@ QSize ReducedSize(const QSize& source, int factor)
     return {(source.width() + factor - 1) / factor, (source.height() + factor - 1) / factor};
 }
 
-RowReducer::RowReducer(const QSize& source, int factor, bool alpha)
-    : m_source(source), m_factor(std::max(factor, 1)),
+RowReducer::RowReducer(const QSize& source, int factor, bool alpha, bool bottomUp)
+    : m_source(source), m_factor(std::max(factor, 1)), m_bottomUp(bottomUp),
       m_result(ReducedSize(source, m_factor), alpha ? QImage::Format_RGBA8888 : QImage::Format_RGBX8888),
       m_sums(size_t(m_result.width()) * 4, 0)
 {
@@ -46,14 +46,19 @@ void RowReducer::addRow(const uchar* rgba)
             sum += 4;
         }
     }
+    // Blocks are counted from the top whichever way the rows come, so the
+    // block at the bottom edge may be the first to fill.
+    const int y = m_bottomUp ? m_source.height() - 1 - m_row : m_row;
+    const int block = y / m_factor;
+    const int rowsInBlock = std::min(m_factor, m_source.height() - block * m_factor);
     ++m_row;
-    if (++m_rowsInBlock == m_factor || m_row == m_source.height())
-        flush();
+    if (++m_rowsInBlock == rowsInBlock)
+        flush(block);
 }
 
-void RowReducer::flush()
+void RowReducer::flush(int block)
 {
-    uchar* out = m_result.scanLine((m_row - 1) / m_factor);
+    uchar* out = m_result.scanLine(block);
     for (int x = 0; x < m_result.width(); ++x) {
         const int columns = std::min(m_factor, m_source.width() - x * m_factor);
         const quint32 count = quint32(columns * m_rowsInBlock);

@@ -17,8 +17,9 @@ namespace platform {
 
 class RowReducer {
 public:
-    // Rows of source.width() pixels, 4 bytes each (R, G, B, A), top to bottom.
-    RowReducer(const QSize& source, int factor, bool alpha);
+    // Rows of source.width() pixels, 4 bytes each (R, G, B, A), top to bottom
+    // (or bottom to top, as many files store them).
+    RowReducer(const QSize& source, int factor, bool alpha, bool bottomUp = false);
     void addRow(const uchar* rgba);
     // Format_RGBA8888 with alpha, else RGBX8888; rows never added stay black.
     [[nodiscard]] QImage result() const { return m_result; }
@@ -26,10 +27,11 @@ public:
     [[nodiscard]] static qint64 WorkingBytes(const QSize& source, int factor);
 
 private:
-    void flush();
+    void flush(int block);
 
     QSize m_source;
     int m_factor;
+    bool m_bottomUp;
     QImage m_result;
     std::vector<quint32> m_sums;
     int m_row = 0;

@@ -1,7 +1,9 @@
 #include "CraftedPictures.h"
 
 #include <QFile>
+#include <QList>
 #include <QtEndian>
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -193,6 +195,264 @@ QByteArray TopDownBmp(const QSize& size)
     bmp += littleEndian(quint32(pixels.size()), 4) + littleEndian(2835, 4) + littleEndian(2835, 4);
     bmp += littleEndian(0, 4) + littleEndian(0, 4);
     return bmp + pixels;
+}
+
+namespace {
+
+// The colour a crafted picture has at x, y.
+void colourAt(int x, int y, int* rgba)
+{
+    rgba[0] = (x * 37 + y * 3) % 256;
+    rgba[1] = (y * 29 + x) % 256;
+    rgba[2] = (x * 11 + y * 17 + 90) % 256;
+    rgba[3] = (x * 7 + y * 13 + 40) % 256;
+}
+
+int bitsOf(quint32 mask)
+{
+    int count = 0;
+    for (; mask; mask &= mask - 1)
+        ++count;
+    return count;
+}
+
+int shiftOf(quint32 mask)
+{
+    int shift = 0;
+    while (mask && !(mask & 1U)) {
+        mask >>= 1;
+        ++shift;
+    }
+    return shift;
+}
+
+quint32 packed(const int* rgba, const quint32* masks)
+{
+    quint32 pixel = 0;
+    for (int c = 0; c < 4; ++c) {
+        if (!masks[c])
+            continue;
+        pixel |= (quint32(rgba[c]) >> (8 - bitsOf(masks[c]))) << shiftOf(masks[c]);
+    }
+    return pixel;
+}
+
+// Indexes of a palette picture: runs of a few pixels, so that both encoded
+// and absolute runs are needed.
+int indexAt(int x, int y, int colours)
+{
+    return ((x / 3) * 5 + y * 7 + (x % 3 == 2 ? x : 0)) % colours;
+}
+
+QByteArray runs(const QSize& size, const BmpKind& kind, int colours)
+{
+    const bool nibbles = kind.compression == 2;
+    QByteArray out;
+    for (int row = 0; row < size.height(); ++row) {
+        const int y = size.height() - 1 - row;
+        int x = kind.jumps && row == 2 ? 5 : 0; // where the jump below lands
+        if (kind.jumps && row == 1) {
+            out += QByteArray("\x00\x02\x05\x01", 4); // five right, one up: this row stays index 0
+            continue;
+        }
+        while (x < size.width()) {
+            const int index = indexAt(x, y, colours);
+            int same = 1;
+            while (x + same < size.width() && same < 200 && indexAt(x + same, y, colours) == index)
+                ++same;
+            if (same >= 2) {
+                out += char(same);
+                out += char(nibbles ? (index << 4 | index) : index);
+                x += same;
+                continue;
+            }
+            const int count = std::min(size.width() - x, 6);
+            if (count < 3) {
+                out += char(1);
+                out += char(nibbles ? index << 4 : index);
+                x += 1;
+                continue;
+            }
+            out += '\0';
+            out += char(count);
+            QByteArray literal;
+            for (int i = 0; i < count; ++i) {
+                const int value = indexAt(x + i, y, colours);
+                if (!nibbles)
+                    literal += char(value);
+                else if (i % 2 == 0)
+                    literal += char(value << 4);
+                else
+                    literal[literal.size() - 1] = char(literal.back() | value);
+            }
+            if (literal.size() % 2)
+                literal += '\0';
+            out += literal;
+            x += count;
+        }
+        out += QByteArray("\x00\x00", 2);
+    }
+    out += QByteArray("\x00\x01", 2);
+    return out;
+}
+
+QByteArray storedRows(const QSize& size, const BmpKind& kind, int colours)
+{
+    const qint64 stride = (qint64(size.width()) * kind.bits + 31) / 32 * 4;
+    QByteArray out(qsizetype(stride * size.height()), '\0');
+    const quint32 rgb16[4] = {0x7C00, 0x03E0, 0x001F, 0};
+    const quint32* masks = kind.compression == 3 ? kind.masks : rgb16;
+    for (int row = 0; row < size.height(); ++row) {
+        const int y = kind.topDown ? row : size.height() - 1 - row;
+        auto* line = reinterpret_cast<uchar*>(out.data() + row * stride);
+        for (int x = 0; x < size.width(); ++x) {
+            int rgba[4];
+            colourAt(x, y, rgba);
+            switch (kind.bits) {
+            case 1:
+            case 4:
+            case 8: {
+                const int perByte = 8 / kind.bits;
+                line[x / perByte] |= uchar(indexAt(x, y, colours) << (8 - kind.bits * (x % perByte + 1)));
+                break;
+            }
+            case 16:
+                qToLittleEndian(quint16(packed(rgba, masks)), line + 2 * x);
+                break;
+            case 24:
+                line[3 * x] = uchar(rgba[2]), line[3 * x + 1] = uchar(rgba[1]), line[3 * x + 2] = uchar(rgba[0]);
+                break;
+            default:
+                qToLittleEndian(kind.compression == 3 ? packed(rgba, kind.masks)
+                                                      : quint32(rgba[3] << 24 | rgba[0] << 16 | rgba[1] << 8 | rgba[2]),
+                                line + 4 * x);
+            }
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+QByteArray Bmp(const QSize& size, const BmpKind& kind)
+{
+    const int colours = kind.bits <= 8 ? (kind.colours ? kind.colours : 1 << kind.bits) : 0;
+    QByteArray palette;
+    for (int i = 0; i < colours; ++i) {
+        palette += char((i * 53 + 20) % 256); // blue
+        palette += char((i * 97) % 256);
+        palette += char(255 - (i * 31) % 256);
+        if (kind.headerBytes != 12)
+            palette += '\0';
+    }
+    const bool runLength = kind.compression == 1 || kind.compression == 2;
+    const QByteArray pixels = runLength ? runs(size, kind, colours) : storedRows(size, kind, colours);
+    QByteArray info = littleEndian(quint32(kind.headerBytes), 4);
+    const qint32 height = kind.topDown ? -size.height() : size.height();
+    if (kind.headerBytes == 12) {
+        info += littleEndian(quint32(size.width()), 2) + littleEndian(quint32(height), 2);
+        info += littleEndian(1, 2) + littleEndian(quint32(kind.bits), 2);
+    } else {
+        info += littleEndian(quint32(size.width()), 4) + littleEndian(quint32(height), 4);
+        info += littleEndian(1, 2) + littleEndian(quint32(kind.bits), 2) + littleEndian(quint32(kind.compression), 4);
+        info += littleEndian(quint32(pixels.size()), 4) + littleEndian(2835, 4) + littleEndian(2835, 4);
+        info += littleEndian(quint32(kind.colours), 4) + littleEndian(0, 4);
+        if (kind.headerBytes >= 108 || kind.compression == 3)
+            for (int c = 0; c < (kind.headerBytes >= 108 ? 4 : 3); ++c)
+                info += littleEndian(kind.masks[c], 4);
+        if (kind.headerBytes >= 108) {
+            info += littleEndian(0x73524742, 4); // sRGB
+            info += QByteArray(kind.headerBytes - info.size(), '\0');
+        }
+    }
+    const quint32 offset = 14 + quint32(info.size() + palette.size());
+    QByteArray bmp = "BM" + littleEndian(offset + quint32(pixels.size()), 4) + littleEndian(0, 4) + littleEndian(offset, 4);
+    return bmp + info + palette + pixels;
+}
+
+QByteArray Psd(const QSize& size)
+{
+    // Each row of each channel packed in runs of up to 128 equal bytes.
+    QList<QByteArray> rows;
+    for (int channel = 0; channel < 3; ++channel)
+        for (int y = 0; y < size.height(); ++y) {
+            QByteArray packedRow;
+            for (int x = 0; x < size.width(); x += 128) {
+                const int count = std::min(128, size.width() - x);
+                packedRow += char(1 - count);
+                packedRow += char((x / 128 * 40 + y / 16 + channel * 80) % 256);
+            }
+            rows << packedRow;
+        }
+    QByteArray psd = "8BPS";
+    psd += QByteArray("\x00\x01", 2) + QByteArray(6, '\0');
+    psd += QByteArray("\x00\x03", 2) + bigEndian32(quint32(size.height())) + bigEndian32(quint32(size.width()));
+    psd += QByteArray("\x00\x08\x00\x03", 4);  // 8 bits, RGB
+    psd += bigEndian32(0) + bigEndian32(0) + bigEndian32(0); // no colour data, resources or layers
+    psd += QByteArray("\x00\x01", 2);            // run-length encoded
+    for (const QByteArray& row : rows)
+        psd += char(row.size() >> 8), psd += char(row.size() & 0xFF);
+    for (const QByteArray& row : rows)
+        psd += row;
+    return psd;
+}
+
+QByteArray TiffRgba(const QSize& size, int bits)
+{
+    QByteArray row;
+    for (int x = 0; x < size.width(); ++x)
+        for (quint16 value : {quint16(x % 256 * 37), quint16(x % 256 * 11), quint16(65535 - x % 256 * 5), quint16(40000 + x % 256)}) {
+            if (bits == 16)
+                row += char(value & 0xFF);
+            row += char(value >> 8);
+        }
+    QList<QByteArray> strips;
+    for (int y = 0; y < size.height(); ++y) {
+        QByteArray line = row;
+        line[0] = char(y); // rows differ, so that each strip is its own
+        uLongf length = compressBound(uLong(line.size()));
+        QByteArray strip(qsizetype(length), '\0');
+        compress2(reinterpret_cast<Bytef*>(strip.data()), &length, reinterpret_cast<const Bytef*>(line.constData()),
+                  uLong(line.size()), 6);
+        strip.truncate(qsizetype(length));
+        strips << strip;
+    }
+    const int entries = 11;
+    const quint32 directory = 8;
+    const quint32 afterDirectory = directory + 2 + entries * 12 + 4;
+    const quint32 bitsAt = afterDirectory;
+    const quint32 offsetsAt = bitsAt + 8;
+    const quint32 countsAt = offsetsAt + 4 * quint32(strips.size());
+    quint32 dataAt = countsAt + 4 * quint32(strips.size());
+    QByteArray tiff("II*\0", 4);
+    tiff += littleEndian(directory, 4);
+    tiff += littleEndian(entries, 2);
+    const auto entry = [&](int tag, int type, quint32 count, quint32 value) {
+        tiff += littleEndian(quint32(tag), 2) + littleEndian(quint32(type), 2) + littleEndian(count, 4) + littleEndian(value, 4);
+    };
+    entry(256, 4, 1, quint32(size.width()));
+    entry(257, 4, 1, quint32(size.height()));
+    entry(258, 3, 4, bitsAt);
+    entry(259, 3, 1, 8); // deflate
+    entry(262, 3, 1, 2); // RGB
+    entry(273, 4, quint32(strips.size()), offsetsAt);
+    entry(277, 3, 1, 4);
+    entry(278, 4, 1, 1);
+    entry(279, 4, quint32(strips.size()), countsAt);
+    entry(284, 3, 1, 1);
+    entry(338, 3, 1, 2); // unassociated alpha
+    tiff += littleEndian(0, 4);
+    for (int i = 0; i < 4; ++i)
+        tiff += littleEndian(quint32(bits), 2);
+    for (const QByteArray& strip : strips) {
+        tiff += littleEndian(dataAt, 4);
+        dataAt += quint32(strip.size());
+    }
+    for (const QByteArray& strip : strips)
+        tiff += littleEndian(quint32(strip.size()), 4);
+    for (const QByteArray& strip : strips)
+        tiff += strip;
+    return tiff;
 }
 
 namespace {

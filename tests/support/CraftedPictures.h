@@ -22,6 +22,24 @@ QByteArray RleBmp(const QSize& size);
 // A 24-bit BMP stored top-down (negative height): red top half, blue bottom half.
 QByteArray TopDownBmp(const QSize& size);
 
+// A BMP of one of the layouts Qt's reader takes, with pixels of many colours.
+struct BmpKind {
+    int headerBytes = 40; // 12 (OS/2), 40, 108 or 124
+    int bits = 24;
+    int compression = 0; // 0 none, 1 RLE8, 2 RLE4, 3 bit fields
+    bool topDown = false;
+    quint32 masks[4] = {}; // red, green, blue, alpha, for bit fields
+    int colours = 0;       // palette entries declared; 0 for all
+    bool jumps = false;    // run-length data that skips pixels and rows
+};
+QByteArray Bmp(const QSize& size, const BmpKind& kind);
+
+// An 8-bit RGB Photoshop file (one layer, the merged picture run-length encoded).
+QByteArray Psd(const QSize& size);
+// An RGBA TIFF of 8 or 16 bits a channel, of stripes repeating every 256
+// pixels, each row its own deflated strip.
+QByteArray TiffRgba(const QSize& size, int bits);
+
 // A progressive CMYK JPEG (Adobe, inks stored inverted) of soft gradients,
 // written to path. Encoding it takes the memory of the whole picture: the
 // benchmarks write it from a child process.

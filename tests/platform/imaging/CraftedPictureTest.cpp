@@ -4,8 +4,10 @@
 #include "platform/imaging/ImageFile.h"
 #include "platform/imaging/JpegDcReader.h"
 #include "platform/imaging/JpegReader.h"
+#include "platform/imaging/MemoryBudget.h"
 #include "platform/imaging/PngReader.h"
 #include "platform/imaging/PictureSource.h"
+#include "platform/imaging/PsdReader.h"
 #include "support/Bounded.h"
 #include "support/HostileFiles.h"
 #include "CraftedPictures.h"
@@ -186,7 +188,8 @@ TEST_F(CraftedPictures, PngKindsLoadAsQtReadsThem)
 }
 
 // Thumbnails of large pictures in small files take memory for the thumbnail,
-// not for the whole picture: a 16-bit RGBA PNG (interlaced or not) and an RLE BMP.
+// not for the whole picture: a 16-bit RGBA PNG (interlaced or not), an RLE
+// BMP and a Photoshop file.
 TEST_F(CraftedPictures, ThumbnailsOfLargePicturesTakeLittleMemory)
 {
     struct Case {
@@ -197,7 +200,8 @@ TEST_F(CraftedPictures, ThumbnailsOfLargePicturesTakeLittleMemory)
     const Case cases[] = {
         {"rgba16.png", crafted::Png16Rgba(QSize(6000, 6000)), 60},
         {"interlaced.png", crafted::Png16Rgba(QSize(6000, 6000), true), 60},
-        {"rle.bmp", crafted::RleBmp(QSize(10000, 10000)), 160}, // Qt keeps one byte a pixel while it reads
+        {"rle.bmp", crafted::RleBmp(QSize(10000, 10000)), 60},
+        {"layered.psd", crafted::Psd(QSize(10000, 10000)), 250}, // ImageMagick keeps 128 MB, the rest on disk
     };
     for (const Case& c : cases) {
         const QString path = write(QString::fromLatin1(c.name), c.bytes);
@@ -302,12 +306,15 @@ TEST_F(CraftedPictures, DecodesStopAtTheirDeadline)
 {
     const QByteArray jpeg = progressiveJpeg(softPicture(QSize(64, 48)));
     const QByteArray png = crafted::Png16Rgba(QSize(64, 48));
+    const QByteArray psd = crafted::Psd(QSize(64, 48));
     const QString bmp = write("late.bmp", crafted::RleBmp(QSize(64, 48)));
     const QDeadlineTimer past(0);
     const std::function<void()> decodes[] = {
         [&] { (void)platform::DecodeJpeg(jpeg, 1, past); },
         [&] { (void)platform::DecodeJpegDc(jpeg, past); },
         [&] { (void)platform::DecodePng(png, 1, past); },
+        [&] { (void)platform::DecodePsd(psd, 1, past); },
+        [&] { (void)platform::DecodePsd(psd, 4, past); },
     };
     for (const auto& decode : decodes) {
         try {
@@ -318,4 +325,38 @@ TEST_F(CraftedPictures, DecodesStopAtTheirDeadline)
         }
     }
     EXPECT_EQ(platform::LoadPicture(bmp).size(), QSize(64, 48)) << "within its deadline";
+}
+
+// A thumbnail whose decode would need more than the whole shared budget is
+// refused with a message that names the file and the need, before the file
+// is read; one read row by row from the file is made whatever the file's size.
+TEST_F(CraftedPictures, ThumbnailBeyondTheBudgetIsRefused)
+{
+    platform::MemoryBudget budget(64LL << 20);
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool made;
+    };
+    const Case cases[] = {
+        {"rgba16.tif", crafted::TiffRgba(QSize(3000, 3000), 16), false}, // 72 MB of 16-bit pixels in Qt's reader
+        {"rgba8.tif", crafted::TiffRgba(QSize(3000, 3000), 8), true},    // 36 MB of 8-bit pixels
+        {"rgb32.bmp", crafted::Bmp(QSize(4000, 4000), {40, 32}), true},  // a 64 MB file
+        {"small.tif", crafted::TiffRgba(QSize(300, 300), 16), true},
+    };
+    for (const Case& c : cases) {
+        const QString path = write(QString::fromLatin1(c.name), c.bytes);
+        EXPECT_TRUE(RunsWithin(80, 30, [&] {
+            try {
+                const QImage thumbnail = platform::LoadPictureScaled(path, QSize(100, 100), &budget);
+                EXPECT_TRUE(c.made);
+                EXPECT_EQ(thumbnail.size(), QSize(100, 100));
+            } catch (const platform::IOError& error) {
+                EXPECT_FALSE(c.made) << error.message().toStdString();
+                EXPECT_TRUE(error.message().contains(QLatin1String(c.name)));
+                EXPECT_TRUE(error.message().contains(QStringLiteral("more than the 64 MB allowed")))
+                    << error.message().toStdString();
+            }
+        })) << c.name;
+    }
 }
