@@ -226,6 +226,23 @@ def tiffs():
     write("gray-be.tif", tiff(64, 48, 1, 1, 48, big_endian=True))
 
 
+# --- PSD -------------------------------------------------------------------
+def psd(width, height, channels, compression):
+    head = b"8BPS" + struct.pack(">H6xHIIHH", 1, channels, height, width, 8, 3)
+    planes = [bytes(((x // 8 + y // 8) * (c + 1) * 20) & 255 for x in range(width)) for c in range(channels) for y in range(height)]
+    if compression == 1:  # PackBits rows, their byte counts first
+        packed = [packbits(row) for row in planes]
+        data = b"".join(struct.pack(">H", len(row)) for row in packed) + b"".join(packed)
+    else:
+        data = b"".join(planes)
+    return head + struct.pack(">I", 0) + struct.pack(">I", 0) + struct.pack(">I", 0) + struct.pack(">H", compression) + data
+
+
+def psds():
+    write("raw-rgb.psd", psd(64, 48, 3, 0))
+    write("packbits-rgba.psd", psd(120, 96, 4, 1))
+
+
 # --- JPEG ------------------------------------------------------------------
 def jpegs():
     source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "progressive_jpeg.c")
@@ -243,4 +260,5 @@ if __name__ == "__main__":
     bmps()
     gifs()
     tiffs()
+    psds()
     jpegs()
