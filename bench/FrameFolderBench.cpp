@@ -13,8 +13,10 @@
 // libjpeg-turbo alone at the scale the thumbnails take (an eighth), spread
 // over as many threads as the machine has cores.
 #include "app/workarea/Brisolt.Frame.h"
+#include "app/workarea/Brisolt.SourcesPanel.h"
 #include "engine/rules/Brisolt.ThumbnailView.h"
 #include "platform/shell/FolderTree.h"
+
 
 #include <QApplication>
 #include <QDir>
@@ -126,7 +128,7 @@ void BM_ChooseCameraFolder(benchmark::State& state)
     frame.show();
     QCoreApplication::processEvents();
     frame.SetThumbSize(6);
-    if (!frame.PathShellTree->setSelectedFolder(folder.dir.path())) {
+    if (!frame.SourcesPanel()->PathShellTree()->setSelectedFolder(folder.dir.path())) {
         state.SkipWithError("the folder is not in the tree");
         return;
     }
@@ -135,17 +137,17 @@ void BM_ChooseCameraFolder(benchmark::State& state)
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
-        frame.LoadImagesActionExecute();
+        frame.SourcesPanel()->LoadImagesActionExecute();
         listing += clock.nsecsElapsed() / 1e6;
         // Paint, make the thumbnails the paint asked for, paint them.
-        frame.MView->viewport()->repaint();
-        while (!FirstScreenMade(*frame.MView)) {
-            frame.MView->thumbnails()->waitForThumbnails(5);
+        frame.SourcesPanel()->MView()->viewport()->repaint();
+        while (!FirstScreenMade(*frame.SourcesPanel()->MView())) {
+            frame.SourcesPanel()->MView()->thumbnails()->waitForThumbnails(5);
             QCoreApplication::processEvents();
         }
-        frame.MView->viewport()->repaint();
+        frame.SourcesPanel()->MView()->viewport()->repaint();
     }
-    if (frame.MView->imageCount() != kPictures)
+    if (frame.SourcesPanel()->MView()->imageCount() != kPictures)
         state.SkipWithError("wrong number of pictures listed");
     state.counters["pictures"] = kPictures;
     state.counters["listing_ms"] = listing / double(state.iterations());
@@ -154,9 +156,9 @@ void BM_ChooseCameraFolder(benchmark::State& state)
     state.counters["rss_end_MB"] = double(KilobytesOf("VmRSS:")) / 1024;
     state.counters["rss_peak_MB"] = double(KilobytesOf("VmHWM:")) / 1024;
     int cells = 0;
-    const QRect shown = frame.MView->viewport()->rect();
-    for (int row = 0; row < frame.MView->imageCount(); ++row)
-        cells += frame.MView->visualRect(frame.MView->thumbnails()->index(row)).intersects(shown) ? 1 : 0;
+    const QRect shown = frame.SourcesPanel()->MView()->viewport()->rect();
+    for (int row = 0; row < frame.SourcesPanel()->MView()->imageCount(); ++row)
+        cells += frame.SourcesPanel()->MView()->visualRect(frame.SourcesPanel()->MView()->thumbnails()->index(row)).intersects(shown) ? 1 : 0;
     state.counters["first_screen_cells"] = cells;
 }
 BENCHMARK(BM_ChooseCameraFolder)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();

@@ -8,7 +8,9 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QSlider>
 #include <QStackedWidget>
+#include <algorithm>
 
 namespace {
 
@@ -77,6 +79,20 @@ TSmartButton* StepButton(QWidget* parent, const QString& caption, int tag, const
     button->SetLabelDownFont(down);
     button->setFixedSize(size);
     return button;
+}
+
+TButton* SmallButton(const QString& caption, QWidget* parent, const char* name, int width)
+{
+    auto* button = new TButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setFixedSize(width, 24);
+    return button;
+}
+
+void StepSlider(QSlider* slider, int step)
+{
+    slider->setValue(std::clamp(slider->value() + step, slider->minimum(), slider->maximum()));
+    slider->repaint();
 }
 
 void ShowCover(TOverlayForm* cover, QWidget* parent, const QRect& area, bool visible)

@@ -11,6 +11,7 @@
 class QLabel;
 class QStackedWidget;
 class QRect;
+class QSlider;
 class QWidget;
 class TButton;
 class TOverlayForm;
@@ -29,6 +30,11 @@ QLabel* Label(const QString& text, QWidget* parent, int pixelSize = 13, TKitFace
 // A wizard's step button: size pixels, its caption semibold at pixelSize; named
 // name when one is given.
 TButton* WizardButton(const QString& caption, QWidget* parent, QSize size, int pixelSize, const char* name = nullptr);
+
+// A small button of a panel, width x 24 pixels, named name.
+TButton* SmallButton(const QString& caption, QWidget* parent, const char* name, int width = 26);
+// Moves a slider by step within its range; a changed position runs its change handler.
+void StepSlider(QSlider* slider, int step);
 
 // A flat toggle button of the work area's step bar: grey tiles, the caption
 // light, white when hovered and semibold when down.

@@ -13,12 +13,15 @@
 //   frame-cropped.png   the work area after the automatic crop of the first
 //                       picture, on the tools' passport rule
 #include "app/workarea/Brisolt.Frame.h"
+#include "app/workarea/Brisolt.SourcesPanel.h"
 #include "engine/rules/Brisolt.RulesDatabase.h"
 #include "engine/rules/Brisolt.ThumbnailView.h"
 #include "kit/Corvadine.Interceptors.h"
 #include "kit/SmartButton.h"
 #include "platform/shell/FolderTree.h"
 #include "tools/ToolSupport.h"
+
+
 
 #include <QApplication>
 #include <QDir>
@@ -50,30 +53,30 @@ int main(int argc, char** argv)
     tools::WaitExposed(frame);
     frame.Initialize();
     tools::Settle(700);
-    if (!frame.PathShellTree->setSelectedFolder(QFileInfo(pictures).absoluteFilePath()))
+    if (!frame.SourcesPanel()->PathShellTree()->setSelectedFolder(QFileInfo(pictures).absoluteFilePath()))
         std::fprintf(stderr, "the folder %s is not in the tree\n", qPrintable(pictures));
-    frame.LoadImagesActionExecute();
+    frame.SourcesPanel()->LoadImagesActionExecute();
     tools::Settle(300);
-    frame.MView->thumbnails()->waitForThumbnails(10000);
+    frame.SourcesPanel()->MView()->thumbnails()->waitForThumbnails(10000);
     tools::Settle(1500);
     bool ok = tools::SaveAndReport(&frame, output + "/frame-listed.png");
 
-    frame.FilterBtn->SetDown(true);
-    frame.FilterBtnClick();
+    frame.SourcesPanel()->findChild<TSmartButton*>("FilterBtn")->SetDown(true);
+    frame.SourcesPanel()->FilterBtnClick();
     tools::Settle(200);
-    ok = tools::SaveAndReport(frame.LeftPanel, output + "/frame-filters.png") && ok;
-    frame.CloseFilterBtnClick();
+    ok = tools::SaveAndReport(frame.findChild<QWidget*>("LeftPanel"), output + "/frame-filters.png") && ok;
+    frame.SourcesPanel()->CloseFilterBtnClick();
 
-    frame.ThumbSizeTrackBar->setValue(1);
+    frame.SourcesPanel()->findChild<TTrackBar*>("ThumbSizeTrackBar")->setValue(1);
     tools::Settle(1500);
-    frame.MView->thumbnails()->waitForThumbnails(10000);
+    frame.SourcesPanel()->MView()->thumbnails()->waitForThumbnails(10000);
     tools::Settle(300);
-    ok = tools::SaveAndReport(frame.LeftPanel, output + "/frame-small.png") && ok;
+    ok = tools::SaveAndReport(frame.findChild<QWidget*>("LeftPanel"), output + "/frame-small.png") && ok;
 
-    frame.ThumbSizeTrackBar->setValue(6);
+    frame.SourcesPanel()->findChild<TTrackBar*>("ThumbSizeTrackBar")->setValue(6);
     tools::Settle(300);
     frame.SetIDInfo(PassportRule());
-    frame.MView->setSelectedImage(0);
+    frame.SourcesPanel()->MView()->setSelectedImage(0);
     frame.MViewDblClick();
     tools::Settle(500);
     ok = tools::SaveAndReport(&frame, output + "/frame-cropped.png") && ok;

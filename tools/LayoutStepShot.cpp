@@ -24,6 +24,7 @@
 #include "tools/ToolSupport.h"
 
 
+
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -55,25 +56,25 @@ int main(int argc, char** argv)
     frame.show();
     tools::WaitExposed(frame);
     frame.Initialize();
-    frame.LoadIDTimer->stop();
+    frame.LoadIDTimer()->stop();
     TIDInformation rule = PassportRule();
     rule.Name = QStringLiteral("Passport");
     frame.SetIDInfo(rule);
-    frame.IDFrame->IDModule()->SetIDInformation(rule);
-    frame.IDFrame->InitializeAuto(QStringLiteral(VORLANE_SOURCE_DIR "/tests/fixtures/faces/london_001.jpg"));
-    frame.IDFrame->SetState(TIDFrameState::idfsNormal);
+    frame.IDFrame()->IDModule()->SetIDInformation(rule);
+    frame.IDFrame()->InitializeAuto(QStringLiteral(VORLANE_SOURCE_DIR "/tests/fixtures/faces/london_001.jpg"));
+    frame.IDFrame()->SetState(TIDFrameState::idfsNormal);
     frame.SetModuleState(TPassportModuleState::pmsProduce);
     tools::Settle(1200);
     bool ok = tools::SaveAndReport(&frame, output + "/layout-step.png");
 
     frame.LayoutPage()->UoMChangeBtn(frame.LayoutPage()->findChild<TSmartButton*>("InchBtn"));
     tools::Settle(100);
-    ok = tools::SaveAndReport(frame.RightPanel, output + "/layout-step-inch.png") && ok;
+    ok = tools::SaveAndReport(frame.findChild<QWidget*>("RightPanel"), output + "/layout-step-inch.png") && ok;
     frame.LayoutPage()->UoMChangeBtn(frame.LayoutPage()->findChild<TSmartButton*>("MmBtn"));
 
     frame.LayoutPage()->SaveLayoutBtnClick();
     tools::Settle(100);
-    ok = tools::SaveAndReport(frame.RightPanel, output + "/layout-name.png") && ok;
+    ok = tools::SaveAndReport(frame.findChild<QWidget*>("RightPanel"), output + "/layout-name.png") && ok;
     frame.LayoutPage()->CancelLayoutBtnClick();
 
     TLayoutModule& layout = *frame.LayoutPage()->LayoutFrame1()->Module;

@@ -13,7 +13,9 @@
 //                                          is traced, covers shown
 //   background-edit-page.png               the wizard's last page alone
 #include "app/workarea/Brisolt.AdjustPage.h"
+#include "app/workarea/Brisolt.BackgroundWizard.h"
 #include "app/workarea/Brisolt.Frame.h"
+#include "app/workarea/Brisolt.SourcesPanel.h"
 #include "engine/adjust/Adjust.Frame.h"
 #include "engine/adjust/Adjust.Module.h"
 #include "engine/crop/ID.Frame.h"
@@ -24,6 +26,8 @@
 #include "engine/rules/Brisolt.ThumbnailView.h"
 #include "platform/shell/FolderTree.h"
 #include "tools/ToolSupport.h"
+
+
 
 
 #include <QApplication>
@@ -68,51 +72,51 @@ int main(int argc, char** argv)
     tools::WaitExposed(frame);
     frame.Initialize();
     tools::Settle(700);
-    frame.RightPanel->show();
+    frame.findChild<QWidget*>("RightPanel")->show();
     frame.SetIDInfo(tools::PassportRuleWithFacialCheck());
     bool ok = true;
     // The user's way in: the picture's folder listed, its thumbnail double-clicked.
     const QString folder = QFileInfo(photo).absolutePath();
-    if (!frame.PathShellTree->setSelectedFolder(folder))
+    if (!frame.SourcesPanel()->PathShellTree()->setSelectedFolder(folder))
         std::fprintf(stderr, "the folder %s is not in the tree\n", qPrintable(folder));
-    frame.LoadImagesActionExecute();
-    for (int row = 0; row < frame.MView->imageCount(); ++row)
-        if (frame.MView->thumbnails()->imageFileName(row) == photo)
-            frame.MView->setSelectedImage(row);
+    frame.SourcesPanel()->LoadImagesActionExecute();
+    for (int row = 0; row < frame.SourcesPanel()->MView()->imageCount(); ++row)
+        if (frame.SourcesPanel()->MView()->thumbnails()->imageFileName(row) == photo)
+            frame.SourcesPanel()->MView()->setSelectedImage(row);
     frame.MViewDblClick();
     if (frame.CropState() != TCropState::csCropped) {
         std::fprintf(stderr, "the automatic crop failed\n");
         ok = false;
     }
-    frame.StatePageControl->setCurrentIndex(1);
-    frame.CenterPageControl->setCurrentIndex(0);
-    frame.IDFrame->SetImgRotationAngle(frame.IDFrame->ImgRotationAngle() - 1.5);
+    frame.findChild<QStackedWidget*>("StatePageControl")->setCurrentIndex(1);
+    frame.findChild<QStackedWidget*>("CenterPageControl")->setCurrentIndex(0);
+    frame.IDFrame()->SetImgRotationAngle(frame.IDFrame()->ImgRotationAngle() - 1.5);
     frame.SetCropStep(TCropState::csCropped);
-    ok = Save(frame.RightPanel, output + "/crop-page-0.png") && ok;
+    ok = Save(frame.findChild<QWidget*>("RightPanel"), output + "/crop-page-0.png") && ok;
     ok = Save(&frame, output + "/crop-frame-0.png") && ok;
     for (int page = 1; page <= 7; ++page) {
         frame.SetCropStep(OrdToEnum<TCropState>(page));
-        ok = Save(frame.RightPanel, output + QStringLiteral("/crop-page-%1.png").arg(page)) && ok;
+        ok = Save(frame.findChild<QWidget*>("RightPanel"), output + QStringLiteral("/crop-page-%1.png").arg(page)) && ok;
         if (page == 2)
             ok = Save(&frame, output + "/crop-frame-2.png") && ok;
     }
 
-    frame.IDFrame->SetImgRotationAngle(frame.IDFrame->ImgRotationAngle() + 1.5);
+    frame.IDFrame()->SetImgRotationAngle(frame.IDFrame()->ImgRotationAngle() + 1.5);
     frame.SetCropStep(TCropState::csCropped);
-    frame.IDFrame->SetState(TIDFrameState::idfsNormal);
+    frame.IDFrame()->SetState(TIDFrameState::idfsNormal);
     frame.SetModuleState(TPassportModuleState::pmsEdit);
-    ok = Save(frame.RightPanel, output + "/adjust-closed.png") && ok;
+    ok = Save(frame.findChild<QWidget*>("RightPanel"), output + "/adjust-closed.png") && ok;
     const std::pair<TSmartButton*, const char*> folds[] = {
         {frame.AdjustPage()->findChild<TSmartButton*>("LevelsBtn"), "levels"},         {frame.AdjustPage()->findChild<TSmartButton*>("HslBtn"), "hsl"},         {frame.AdjustPage()->findChild<TSmartButton*>("ColorBalanceBtn"), "colour"},
         {frame.AdjustPage()->findChild<TSmartButton*>("BrigContrBtn"), "brightness"}, {frame.AdjustPage()->findChild<TSmartButton*>("ImproveBtn"), "improve"}, {frame.AdjustPage()->findChild<TSmartButton*>("BackgndBtn"), "background"}};
     for (const auto& [button, name] : folds) {
         button->SetDown(true);
         frame.AdjustPage()->PanelOpenCloseChange(button);
-        ok = Save(frame.RightPanel, output + QStringLiteral("/adjust-%1.png").arg(QLatin1String(name))) && ok;
+        ok = Save(frame.findChild<QWidget*>("RightPanel"), output + QStringLiteral("/adjust-%1.png").arg(QLatin1String(name))) && ok;
     }
-    frame.AdjustPage()->BackgndNextBtnClick();
+    frame.AdjustPage()->BackgroundWizard()->BackgndNextBtnClick();
     ok = Save(&frame, output + "/background-trace.png") && ok;
-    frame.AdjustPage()->BackgndBackBtnClick();
+    frame.AdjustPage()->BackgroundWizard()->BackgndBackBtnClick();
     frame.AdjustPage()->findChild<QStackedWidget*>("BackgndPageControl")->setCurrentIndex(2);
     ok = Save(frame.AdjustPage()->findChild<QStackedWidget*>("BackgndPageControl"), output + "/background-edit-page.png") && ok;
     return ok ? 0 : 1;

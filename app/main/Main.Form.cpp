@@ -104,9 +104,9 @@ void TMainForm::createWorkArea()
     layout->setSpacing(0);
     FBrisoltFrame = new TBrisoltFrame(this);
     layout->addWidget(FBrisoltFrame);
-    FMenuBtn = FBrisoltFrame->MenuBtn;
+    FMenuBtn = FBrisoltFrame->MenuBtn();
     FMenuBtn->OnClick = Guarded([this](QObject*) { BrisoltFrameMenuBtnClick(); });
-    FBrisoltFrame->MinimizeBtn->OnClick = Guarded([this](QObject*) { BrisoltFrame1MinimizeBtnClick(); });
+    FBrisoltFrame->MinimizeBtn()->OnClick = Guarded([this](QObject*) { BrisoltFrame1MinimizeBtnClick(); });
 }
 
 QAction* TMainForm::newCommand(const QString& caption, int tag, void (TMainForm::*handler)())

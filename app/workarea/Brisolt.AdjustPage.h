@@ -15,6 +15,7 @@ class QScrollArea;
 class QStackedWidget;
 class TAdjustFrame;
 class TAdjustModule;
+class TBackgroundWizard;
 class TBrisoltPageHost;
 class TButton;
 class TComboBox;
@@ -44,6 +45,10 @@ public:
     void Enter(TIDModule& crop);
     // Forgets the picture of the last composition.
     void Reset();
+    // The adjustments changed since the photo was last made.
+    bool PictureChanged() const;
+    // Hands the adjusted picture back to the crop.
+    void ReturnPictureTo(TIDModule& crop);
     // The values to keep in the settings.
     TAdjustPanelSettings AdjustSettings() const;
 
@@ -51,10 +56,9 @@ public:
     void SetUnsharpMask(TUnsharpMask Value);
     bool PerfectTouch() const { return FPerfectTouch; }
     void SetPerfectTouch(bool Value);
-    TBackgndStep BackgndState() const { return FBackgndState; }
-    TColor BackgndPickerColour() const;
     void SetCompareOriginal(bool Value);
     bool GetCompareOriginal() const;
+    TBackgroundWizard* BackgroundWizard() const { return FBackground; }
 
     // Handlers of the page's controls.
     void SetPanelOpen(QWidget* Panel, bool Open);
@@ -67,14 +71,6 @@ public:
     void PerfTouchCBClick();
     void PerfTouchLabelClick();
     void ImproveResetBtnClick();
-    void BackgndNextBtnClick();
-    void BackgndBackBtnClick();
-    void BackgndReplThresholdTrackBarChange();
-    void BackgndReplBlurTrackBarChange();
-    void BackgndColorPickerSelect();
-    void BackgndOtherColorClick();
-    void BackgndLoadPictureBtnClick();
-    void BackgndResetBtnClick();
 
 private:
     // A colour bar of the panels and the module value it drives.
@@ -101,26 +97,22 @@ private:
     void BuildBarsBody(QWidget* Body, int First, int Last, TButton*& Reset, const char* ResetName);
     void BuildLevelsBody(QWidget* Body);
     void BuildImproveBody(QWidget* Body);
-    void BuildBackgroundBody(QWidget* Body);
-    void AddBackgroundColour(const QString& Name, TColor Colour);
-    void SetBackgndPickerColour(TColor Colour);
     void ConnectAdjustDisplays();
     void AdjustBarChange(TTrackBar* Bar, QLabel* Value, void (TAdjustModule::*Setter)(qint16));
     void ResetBars(int First, int Last);
     void LevelRulerPosChange(platform::RulerBox* Ruler, int Grip, QLabel* LowLabel, QLabel* HighLabel, bool Input);
-    void SetBackgndState(TBackgndStep Value);
-    void PlaceCovers(bool Visible);
-    void ResetThresholdBar();
     void ApplyAdjustSettings(const TAdjustPanelSettings& settings);
     void OpenSavedAdjustPanels();
+    void BuildBackgroundWizard(QWidget* Body);
+    void CoverForWizard(bool Running);
 
     TBrisoltPageHost& FHost;
     TAdjustFrame* FAdjustFrame1 = nullptr;
     // Over the adjust view's tool bar, which owns it.
     TOverlayForm* FTopOverlay = nullptr;
+    TBackgroundWizard* FBackground = nullptr;
     TUnsharpMask FUnsharpMask = TUnsharpMask::umNone;
     bool FPerfectTouch = false;
-    TBackgndStep FBackgndState = TBackgndStep::bsIdle;
     TAdjustPanelSettings FAdjustSettings;
 
     QScrollArea* MenuScrollBox = nullptr;
@@ -169,17 +161,4 @@ private:
     TSmartButton* PerfTouchCB = nullptr;
     QLabel* PerfTouchLabel = nullptr;
     TButton* ImproveResetBtn = nullptr;
-    // Pages: the TBackgndStep positions.
-    QStackedWidget* BackgndPageControl = nullptr;
-    TButton* BackgndResetBtn = nullptr;
-    TButton* BackgndStartBtn = nullptr;
-    TButton* Button1 = nullptr;
-    TButton* BackgndBack01Btn = nullptr;
-    TButton* BackgndNext01Btn = nullptr;
-    TButton* BackgndBack02Btn = nullptr;
-    TButton* BackgndNext02Btn = nullptr;
-    TTrackBar* BackgndReplThresholdTrackBar = nullptr;
-    TTrackBar* BackgndReplBlurTrackBar = nullptr;
-    TComboBox* BackgndColorPicker = nullptr;
-    TButton* BackgndLoadPictureBtn = nullptr;
 };

@@ -1,386 +1,46 @@
-// The work area's crop wizard page and the crop view's events: the finished
-// crop with its sample, legend, fine rotation and measures (page 0), and the
-// manual crop wizard (pages 1 to 7).
+// The work area's crop step: which crop page shows with the step bar around
+// it, the view's state changes, and the wizard's Next and Back, which make the
+// straightened copy or return to an earlier point.
 #include "app/workarea/Brisolt.Frame.h"
 
+#include "app/workarea/Brisolt.CropPage.h"
 #include "app/workarea/Brisolt.CropWizard.h"
-#include "engine/crop/ID.Frame.Portrait.h"
 #include "engine/crop/ID.Frame.h"
 #include "engine/crop/ID.Module.h"
-#include "engine/layout/Layout.Frame.h"
-#include "engine/layout/Layout.Module.h"
 #include "kit/Brisolt.Lang.h"
 #include "kit/Corvadine.Dialogs.h"
-#include "kit/Corvadine.Interceptors.h"
-#include "kit/ErrorBoundary.h"
-#include "kit/KitShared.h"
-#include "kit/PageParts.h"
 #include "kit/SmartButton.h"
-#include "platform/views/LayerView.h"
+#include "platform/imaging/LayerStack.h"
 
-#include <QEvent>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPainter>
 #include <QStackedWidget>
-#include <QTimer>
-#include <QVBoxLayout>
 
 namespace {
 
 using CS = TCropState;
 using FS = TIDFrameState;
 
-// Wizard texts ($00BBGGRR colours of the page).
-constexpr TColor kWizardPageColor = 0xC9C9C9;
-constexpr TColor kWizardHeaderColor = 0x515151;
-// The wizard's Back, Next and Rotate buttons.
-constexpr QSize kWizardButtonSize(110, 36);
-constexpr int kWizardButtonPx = 15;
-// Magnifier: 239 x 182 pixels on silver.
-constexpr QSize kMagnifierSize(239, 182);
-constexpr TColor kSilver = 0xC0C0C0;
-// The sample of the finished crop.
-constexpr int kCroppedPreviewSide = 155;
-// The legend's sample colours.
-constexpr TColor kHeadAndChinColor = 0x0000FF;
-constexpr TColor kEyesColor = 0x00BF36;
-constexpr TColor kFaceSidesColor = 0xA34D00;
-constexpr TColor kHorizCenterColor = 0x00E4FF;
 // Resolution written into the straightened copy when the rule gives none.
 constexpr int kCopyDpi = 300;
 
-
-// Runs a handler when the watched widget loses the focus.
-class FocusOutWatcher : public QObject {
-public:
-    FocusOutWatcher(QObject* parent, std::function<void()> onFocusOut)
-        : QObject(parent), m_onFocusOut(std::move(onFocusOut))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::FocusOut)
-            RunGuarded(m_onFocusOut);
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_onFocusOut;
-};
-
-// The page texts of the manual crop: title and instruction.
-struct TWizardPageText {
-    const char* Title;
-    const char* Instruction;
-};
-
-const TWizardPageText kWizardTexts[] = {
-    {QT_TRANSLATE_NOOP("TBrisoltFrame", "Rotate/Straighten Photo"),
-     QT_TRANSLATE_NOOP("TBrisoltFrame", "Press on \"Rotate\" button to rotate the photo until she looks like the "
-                                        "picture below. Press \"next\" button to continue.")},
-    {QT_TRANSLATE_NOOP("TBrisoltFrame", "Select the left iris center"),
-     QT_TRANSLATE_NOOP("TBrisoltFrame", "Move the mouse around the left liris center. When it's centered click on "
-                                        "left button of the mouse.")},
-    {QT_TRANSLATE_NOOP("TBrisoltFrame", "Select the right iris center"),
-     QT_TRANSLATE_NOOP("TBrisoltFrame", "Move the mouse around the right iris center. When it's centered click on "
-                                        "left button of the mouse.")},
-    {QT_TRANSLATE_NOOP("TBrisoltFrame", "Select the top of the head"),
-     QT_TRANSLATE_NOOP("TBrisoltFrame",
-                       "Move the mouse on the top of the head and then click on left button of the mouse.")},
-    {QT_TRANSLATE_NOOP("TBrisoltFrame", "Select the bottom of the chin"),
-     QT_TRANSLATE_NOOP("TBrisoltFrame",
-                       "Move the mouse on the bottom of the chin and then click on left button of the mouse.")},
-    {QT_TRANSLATE_NOOP("TBrisoltFrame", "Select the left side of the head"),
-     QT_TRANSLATE_NOOP("TBrisoltFrame",
-                       "Move the mouse on the left side of the head and then click on left button of the mouse.")},
-    {QT_TRANSLATE_NOOP("TBrisoltFrame", "Select the right side of the head"),
-     QT_TRANSLATE_NOOP("TBrisoltFrame",
-                       "Move the mouse on the right side of the head and then click on left button of the mouse.")},
-};
-
-// The example of a wizard page: the sample portrait upright, with the point
-// or line that the page asks for marked in the legend's colour.
-QPixmap WizardExample(TCropState page)
-{
-    QImage example = DrawSamplePortrait().convertToFormat(QImage::Format_RGB32);
-    QPainter painter(&example);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const auto line = [&](TColor colour, QLineF at) {
-        painter.setPen(QPen(TColorToQColor(colour), 2, Qt::DashLine));
-        painter.drawLine(at);
-    };
-    const auto cross = [&](QPointF at) {
-        painter.setPen(QPen(TColorToQColor(kHeadAndChinColor), 1.5));
-        painter.drawLine(at - QPointF(14, 0), at + QPointF(14, 0));
-        painter.drawLine(at - QPointF(0, 14), at + QPointF(0, 14));
-    };
-    const int width = example.width();
-    const int height = example.height();
-    switch (page) {
-    case TCropState::csLeftEye: cross({106, 140}); break;
-    case TCropState::csRightEye: cross({150, 140}); break;
-    case TCropState::csHeadTop: line(kHeadAndChinColor, QLineF(0, 52, width, 52)); break;
-    case TCropState::csHeadBottom: line(kHeadAndChinColor, QLineF(0, 215, width, 215)); break;
-    case TCropState::csLeftFace: line(kFaceSidesColor, QLineF(75, 0, 75, height)); break;
-    case TCropState::csRighFace: line(kFaceSidesColor, QLineF(180, 0, 180, height)); break;
-    default: break;
-    }
-    painter.end();
-    return QPixmap::fromImage(example);
-}
-
 } // namespace
-
-// ---- Building the page ----
-
-void TBrisoltFrame::BuildCropPage()
-{
-    auto* fill = new QVBoxLayout(CropTS);
-    fill->setContentsMargins(0, 0, 0, 0);
-    CropWizardPC = new QStackedWidget(CropTS);
-    CropWizardPC->setObjectName(QStringLiteral("CropWizardPC"));
-    fill->addWidget(CropWizardPC);
-
-    MagnifyIEView = new platform::LayerView(CropTS);
-    MagnifyIEView->setObjectName(QStringLiteral("MagnifyIEView"));
-    MagnifyIEView->setFixedSize(kMagnifierSize);
-    MagnifyIEView->setBackgroundColor(TColorToQColor(kSilver));
-    MagnifyIEView->hide();
-
-    BuildCroppedPage();
-    for (int page = EnumToOrd(CS::csRotation); page <= EnumToOrd(CS::csRighFace); ++page)
-        BuildWizardPage(OrdToEnum<CS>(page));
-    // The none state shows no page.
-    auto* blank = new QWidget(CropWizardPC);
-    blank->setObjectName(QStringLiteral("NoCropPageTS"));
-    CropWizardPC->addWidget(blank);
-
-    RepeatTimer->setSingleShot(false);
-    connect(RepeatTimer, &QTimer::timeout, this, Guarded([this] { RepeatTimerTimer(); }));
-}
-
-void TBrisoltFrame::BuildCroppedPage()
-{
-    CroppedTS = new QWidget(CropWizardPC);
-    CroppedTS->setObjectName(QStringLiteral("CroppedTS"));
-    CropWizardPC->addWidget(CroppedTS);
-    SetKitBackground(CroppedTS, kWizardPageColor);
-    auto* column = new QVBoxLayout(CroppedTS);
-    column->setContentsMargins(16, 12, 16, 12);
-    column->setSpacing(8);
-
-    column->addWidget(Label(tr("Photo sample"), CroppedTS, 16, TKitFace::kfSemibold));
-    CroppedPreviewIDFrame = new TIDFrame(CroppedTS);
-    CroppedPreviewIDFrame->setObjectName(QStringLiteral("CroppedPreviewIDFrame"));
-    CroppedPreviewIDFrame->setFixedSize(kCroppedPreviewSide, kCroppedPreviewSide);
-    CroppedPreviewIDFrame->SetColor(kWizardPageColor);
-    column->addWidget(CroppedPreviewIDFrame, 0, Qt::AlignHCenter);
-
-    column->addWidget(BuildCropLegend());
-    column->addWidget(BuildRotationRow());
-    column->addWidget(BuildMeasuresRow());
-    column->addStretch(1);
-}
-
-QWidget* TBrisoltFrame::BuildCropLegend()
-{
-    auto* legend = new QWidget(CroppedTS);
-    auto* rows = new QVBoxLayout(legend);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(2);
-    const auto row = [&](QWidget*& shape, const QString& text, const char* name) {
-        auto* line = new QWidget(legend);
-        auto* cells = new QHBoxLayout(line);
-        cells->setContentsMargins(0, 0, 0, 0);
-        shape = new QWidget(line);
-        shape->setObjectName(QLatin1String(name));
-        shape->setFixedSize(24, 4);
-        cells->addWidget(shape);
-        cells->addSpacing(8);
-        cells->addWidget(Label(text, line, 13));
-        cells->addStretch(1);
-        rows->addWidget(line);
-        return line;
-    };
-    row(HeadAndChinColorShape, tr("Tip of the chin / Top of the head"), "HeadAndChinColorShape");
-    row(EyesColorShape, tr("Eyes"), "EyesColorShape");
-    row(HorizCenterColorShape, tr("Horizontal face center"), "HorizCenterColorShape");
-    FacialAreaLegendPanel = row(FaceSidesShape, tr("Left / Right sides of the face"), "FaceSidesShape");
-    FacialAreaLegendPanel->setObjectName(QStringLiteral("FacialAreaLegendPanel"));
-    return legend;
-}
-
-QWidget* TBrisoltFrame::BuildRotationRow()
-{
-    auto* rotation = new QWidget(CroppedTS);
-    auto* cells = new QHBoxLayout(rotation);
-    cells->setContentsMargins(0, 6, 0, 0);
-    cells->addWidget(Label(tr("image rotation degrees"), rotation, 13));
-    cells->addStretch(1);
-    AngleDwnBtn = new TButton(QStringLiteral("\u25BC"), rotation);
-    AngleUpBtn = new TButton(QStringLiteral("\u25B2"), rotation);
-    ImgRotationAngleEdit = new QLineEdit(ShownRotationAngle(0), rotation);
-    ImgRotationAngleEdit->setObjectName(QStringLiteral("ImgRotationAngleEdit"));
-    ImgRotationAngleEdit->setAlignment(Qt::AlignCenter);
-    ImgRotationAngleEdit->setFixedSize(64, 28);
-    cells->addWidget(ImgRotationAngleEdit);
-    // AngleUpBtn turns clockwise (tag -1): the shown angle rises.
-    for (auto [button, tag] : {std::pair{AngleUpBtn, -1}, std::pair{AngleDwnBtn, 1}}) {
-        button->setFixedSize(28, 28);
-        button->setAutoRepeat(false);
-        connect(button, &QPushButton::pressed, this, Guarded([this, tag] { AngleMouseDown(tag); }));
-        connect(button, &QPushButton::released, this, Guarded([this] { AngleMouseUp(); }));
-        connect(button, &QPushButton::clicked, this, Guarded([this, tag] { AngleChange(tag); }));
-        cells->addWidget(button);
-    }
-    connect(ImgRotationAngleEdit, &QLineEdit::textEdited, this, Guarded([this] { ImgRotationAngleEditChange(); }));
-    ImgRotationAngleEdit->installEventFilter(new FocusOutWatcher(ImgRotationAngleEdit, [this] {
-        ImgRotationAngleEditExit();
-    }));
-    return rotation;
-}
-
-QWidget* TBrisoltFrame::BuildMeasuresRow()
-{
-    auto* measures = new QWidget(CroppedTS);
-    auto* cells = new QHBoxLayout(measures);
-    cells->setContentsMargins(0, 6, 0, 0);
-    cells->setSpacing(4);
-    const auto cell = [&](const QString& caption, QLabel*& value, QLabel** captionLabel) {
-        auto* panel = new QWidget(measures);
-        SetKitBackground(panel, 0x808080);
-        auto* lines = new QVBoxLayout(panel);
-        lines->setContentsMargins(4, 4, 4, 4);
-        auto* title = Label(caption, panel, 12, TKitFace::kfRegular, 0xCDCDCD);
-        value = Label(QString(), panel, 15, TKitFace::kfSemibold, 0xFFFFFF);
-        for (QLabel* label : {title, value}) {
-            label->setAlignment(Qt::AlignCenter);
-            lines->addWidget(label);
-        }
-        if (captionLabel)
-            *captionLabel = title;
-        cells->addWidget(panel, 1);
-        return panel;
-    };
-    FacialAreaPanel = cell(tr("Facial area"), FacialAreaLabel, &FacialAreaTxtLabel);
-    FacialAreaPanel->setObjectName(QStringLiteral("FacialAreaPanel"));
-    cell(tr("Head size"), HeadSizeLabel, nullptr);
-    cell(tr("Eyes distance"), EyesDistanceLabel, nullptr);
-    return measures;
-}
-
-void TBrisoltFrame::BuildWizardPage(TCropState page)
-{
-    const int index = EnumToOrd(page);
-    const TWizardPageText& text = kWizardTexts[index - 1];
-    auto* sheet = new QWidget(CropWizardPC);
-    sheet->setObjectName(index == 1 ? QStringLiteral("ManuallyStep0TS") : QStringLiteral("ManullyStep%1TS").arg(index - 1));
-    CropWizardPC->addWidget(sheet);
-    SetKitBackground(sheet, kWizardPageColor);
-    auto* column = new QVBoxLayout(sheet);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(10);
-
-    auto* header = Label(tr("Wizard Crop-Mode"), sheet, 18, TKitFace::kfLight, 0xFFFFFF);
-    SetKitBackground(header, kWizardHeaderColor);
-    header->setContentsMargins(16, 8, 16, 8);
-    column->addWidget(header);
-
-    auto* body = new QVBoxLayout;
-    body->setContentsMargins(16, 0, 16, 0);
-    body->setSpacing(8);
-    QLabel*& stepLabel = StepLabel[size_t(index - 1)];
-    stepLabel = Label(QString(), sheet, 13);
-    stepLabel->setObjectName(QStringLiteral("Step%1Label").arg(index - 1));
-    body->addWidget(stepLabel);
-    body->addWidget(Label(tr(text.Title), sheet, 17, TKitFace::kfSemibold));
-    auto* instruction = Label(tr(text.Instruction), sheet, 13);
-    instruction->setWordWrap(true);
-    body->addWidget(instruction);
-
-    auto* example = new QLabel(sheet);
-    example->setObjectName(QStringLiteral("Example%1").arg(index));
-    example->setPixmap(WizardExample(page));
-    body->addWidget(example, 0, Qt::AlignHCenter);
-    if (page == CS::csRotation) {
-        RotateWCMBtn = WizardButton(tr("Rotate"), sheet, kWizardButtonSize, kWizardButtonPx);
-        RotateWCMBtn->setObjectName(QStringLiteral("RotateWCMBtn"));
-        connect(RotateWCMBtn, &QPushButton::clicked, this, Guarded([this] { RotateWCMBtnClick(); }));
-        body->addWidget(RotateWCMBtn, 0, Qt::AlignHCenter);
-    } else if (page == CS::csLeftEye || page == CS::csRightEye) {
-        QWidget*& panel = page == CS::csLeftEye ? Step1MagnifyPanel : Step2MagnifyPanel;
-        panel = new QWidget(sheet);
-        panel->setObjectName(page == CS::csLeftEye ? QStringLiteral("Step1MagnifyPanel")
-                                                   : QStringLiteral("Step2MagnifyPanel"));
-        panel->setFixedSize(kMagnifierSize);
-        auto* holder = new QVBoxLayout(panel);
-        holder->setContentsMargins(0, 0, 0, 0);
-        body->addWidget(panel, 0, Qt::AlignHCenter);
-    }
-    column->addLayout(body);
-    column->addStretch(1);
-
-    auto* bar = new QWidget(sheet);
-    SetKitBackground(bar, 0xB5B5B5);
-    auto* barRow = new QHBoxLayout(bar);
-    barRow->setContentsMargins(16, 8, 16, 8);
-    if (page == CS::csRotation) {
-        GoNextBtn = WizardButton(tr("Next"), bar, kWizardButtonSize, kWizardButtonPx);
-        GoNextBtn->setObjectName(QStringLiteral("GoNextBtn"));
-        connect(GoNextBtn, &QPushButton::clicked, this, Guarded([this] { GoNextClick(); }));
-        barRow->addStretch(1);
-        barRow->addWidget(GoNextBtn);
-    } else {
-        const int tag = index - 1;
-        TButton* back = WizardButton(tr("Back"), bar, kWizardButtonSize, kWizardButtonPx);
-        back->setObjectName(QStringLiteral("BackBtn%1").arg(tag));
-        BackBtn[size_t(tag - 1)] = back;
-        connect(back, &QPushButton::clicked, this, Guarded([this, tag] { GoBackClick(tag); }));
-        barRow->addWidget(back);
-        barRow->addStretch(1);
-    }
-    column->addWidget(bar);
-}
-
-void TBrisoltFrame::ColourCropLegend()
-{
-    SetKitBackground(HeadAndChinColorShape, kHeadAndChinColor);
-    SetKitBackground(EyesColorShape, kEyesColor);
-    SetKitBackground(FaceSidesShape, kFaceSidesColor);
-    SetKitBackground(HorizCenterColorShape, kHorizCenterColor);
-}
-
-// ---- Pages ----
 
 void TBrisoltFrame::SetCropStep(TCropState Value)
 {
-    CropWizardPC->setCurrentIndex(EnumToOrd(Value));
-    const bool checkFacialArea = FIDInfo.CheckFacialArea;
-    const QString caption = CropWizardStepCaption(Value, checkFacialArea);
-    TIDModule* crop = IDFrame->IDModule();
+    FCropPage->ShowPage(Value);
+    TIDModule* crop = FIDFrame->IDModule();
     switch (Value) {
     case CS::csCropped:
         ShowStepPanels(true);
         IDTypePanel->setEnabled(true);
-        CroppedPreviewIDFrame->IDModule()->SetIDInformation(FIDInfo);
-        CroppedPreviewIDFrame->SetState(FS::idfsPreview);
-        CroppedPreviewIDFrame->IDModule()->UpdateMask();
-        CroppedPreviewIDFrame->ImageEnVect1->fit();
-        RefreshAngleEdit();
         break;
     case CS::csRotation:
-        StepLabel[0]->setText(caption);
         CenterPageControl->setCurrentIndex(0);
         StatePageControl->setCurrentIndex(1);
         IDTypePanel->setEnabled(false);
         crop->SetGuidelineDrawable(true);
         CropPanel->show();
-        IDFrame->SetState(FS::idfsRotation);
-        IDFrame->update();
+        FIDFrame->SetState(FS::idfsRotation);
+        FIDFrame->update();
         break;
     case CS::csLeftEye:
         if (crop->Layers().count() > TIDModule::kPictureLayer) {
@@ -391,16 +51,13 @@ void TBrisoltFrame::SetCropStep(TCropState Value)
         }
         crop->ClearMask();
         crop->SetGuidelineDrawable(true);
-        IDFrame->SetState(FS::idfsLeftEyeSel);
-        PlaceMagnifier(Step1MagnifyPanel);
-        StepLabel[1]->setText(caption);
+        FIDFrame->SetState(FS::idfsLeftEyeSel);
         break;
     case CS::csRightEye:
     case CS::csHeadTop:
     case CS::csHeadBottom:
     case CS::csLeftFace:
     case CS::csRighFace:
-        StepLabel[size_t(EnumToOrd(Value) - 1)]->setText(caption);
         break;
     case CS::csNone:
         ShowStepPanels(false);
@@ -422,49 +79,25 @@ void TBrisoltFrame::ShowStepPanels(bool Visible)
     }
 }
 
-void TBrisoltFrame::PlaceMagnifier(QWidget* Panel)
-{
-    if (MagnifyIEView->parentWidget() != Panel) {
-        MagnifyIEView->setParent(Panel);
-        Panel->layout()->addWidget(MagnifyIEView);
-    }
-    MagnifyIEView->show();
-}
-
 void TBrisoltFrame::OnCropStateChange(TIDFrameState CropState)
 {
     const std::optional<TCropState> page = CropPageOfViewState(CropState);
     if (!page)
         return;
     SetCropStep(*page);
-    if (CropState == FS::idfsLeftEyeSel)
-        PlaceMagnifier(Step1MagnifyPanel);
-    else if (CropState == FS::idfsRightEyeSel)
-        PlaceMagnifier(Step2MagnifyPanel);
-    else if (CropState == FS::idfsNormal && FInComposing) {
+    FCropPage->PlaceMagnifierFor(CropState);
+    if (CropState == FS::idfsNormal && FInComposing) {
         // The last point of the manual crop is placed: the measures now belong
         // to the new crop.
-        IDFrame->UpdateFacialArea();
-        IDFrame->UpdateHeadSize();
-        IDFrame->UpdateEyesDistance();
+        FIDFrame->UpdateFacialArea();
+        FIDFrame->UpdateHeadSize();
+        FIDFrame->UpdateEyesDistance();
     }
-}
-
-// ---- The wizard's buttons ----
-
-// Also the "Rotate" button of the background wizard's trace page. The turn is
-// the crop picture's and belongs to the wizard's rotation page: anywhere else
-// it would turn the finished crop out from under its guide lines unseen.
-void TBrisoltFrame::RotateWCMBtnClick()
-{
-    if (IDFrame->State() != FS::idfsRotation)
-        return;
-    IDFrame->IDModule()->RotateAll90();
 }
 
 void TBrisoltFrame::GoNextClick()
 {
-    TIDModule* crop = IDFrame->IDModule();
+    TIDModule* crop = FIDFrame->IDModule();
     crop->FixRotation();
     BusyScope busy(*this);
     try {
@@ -475,8 +108,8 @@ void TBrisoltFrame::GoNextClick()
         const int dpi = FIDInfo.DpiResolution > 0 && FIDInfo.DpiResolution <= 65535 ? FIDInfo.DpiResolution : kCopyDpi;
         WriteStraightenedCopy(crop->Layers().layer(0).bitmap, copy, dpi);
         FCurrentFileName = copy;
-        IDFrame->InitializeAuto(FCurrentFileName);
-        IDFrame->SetState(FS::idfsNormal);
+        FIDFrame->InitializeAuto(FCurrentFileName);
+        FIDFrame->SetState(FS::idfsNormal);
         ShowStatePages(1, 0);
         MarkStep(TPassportModuleState::pmsCrop);
         FInComposing = true;
@@ -504,7 +137,7 @@ void TBrisoltFrame::GoNextClick()
 // eyes, head and chin out (the rotation page is not shown again).
 void TBrisoltFrame::OfferPointingSteps()
 {
-    IDFrame->IDModule()->ClearMask();
+    FIDFrame->IDModule()->ClearMask();
     const int answer =
         ShowMessageDialog(SFaceNotRecognized(), TMsgDlgType::mtWarning, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, true);
     if (answer == mrYes) {
@@ -519,105 +152,7 @@ void TBrisoltFrame::OfferPointingSteps()
 void TBrisoltFrame::GoBackClick(int Tag)
 {
     SetCropStep(OrdToEnum<TCropState>(Tag));
-    IDFrame->SetState(ViewStateOfBackTag(Tag));
-    IDFrame->update();
+    FIDFrame->SetState(ViewStateOfBackTag(Tag));
+    FIDFrame->update();
 }
 
-// ---- Fine rotation ----
-
-void TBrisoltFrame::RefreshAngleEdit()
-{
-    ImgRotationAngleEdit->setText(ShownRotationAngle(IDFrame->ImgRotationAngle()));
-}
-
-void TBrisoltFrame::AngleChange(int Tag)
-{
-    IDFrame->SetImgRotationAngle(IDFrame->ImgRotationAngle() + Tag / 10.0);
-    RefreshAngleEdit();
-}
-
-void TBrisoltFrame::ImgRotationAngleEditChange()
-{
-    if (!ImgRotationAngleEdit->hasFocus())
-        return;
-    if (const std::optional<double> angle = TypedRotationAngle(ImgRotationAngleEdit->text()))
-        IDFrame->SetImgRotationAngle(*angle);
-}
-
-void TBrisoltFrame::ImgRotationAngleEditExit()
-{
-    RefreshAngleEdit();
-}
-
-void TBrisoltFrame::AngleMouseDown(int Tag)
-{
-    StartRepeat(
-        [this] {
-            const TRepeatedTurn turn = RepeatTurn(IDFrame->ImgRotationAngle(), FRepeatValue, RepeatTimer->interval());
-            FRepeatValue = turn.Step;
-            IDFrame->SetImgRotationAngle(turn.Angle);
-            RefreshAngleEdit();
-        },
-        Tag / 10.0);
-}
-
-void TBrisoltFrame::AngleMouseUp()
-{
-    StopRepeat();
-}
-
-void TBrisoltFrame::StartRepeat(std::function<void()> Action, double Value)
-{
-    RepeatTimer->stop();
-    FRepeatValue = Value;
-    FRepeatProc = std::move(Action);
-    RepeatTimer->setInterval(kRepeatFirstInterval);
-    RepeatTimer->start();
-}
-
-void TBrisoltFrame::StopRepeat()
-{
-    RepeatTimer->stop();
-}
-
-void TBrisoltFrame::RepeatTimerTimer()
-{
-    RepeatTimer->stop();
-    if (FRepeatProc)
-        FRepeatProc();
-    RepeatTimer->setInterval(NextRepeatInterval(RepeatTimer->interval()));
-    RepeatTimer->start();
-}
-
-// The magnifier's cross-hair: dotted red lines through its middle.
-void TBrisoltFrame::MagnifyIEViewDrawBackBuffer(QPainter& Canvas)
-{
-    QPen pen(TColorToQColor(0x0000FF), 1, Qt::DotLine);
-    Canvas.setPen(pen);
-    Canvas.setBrush(Qt::NoBrush);
-    const int w = MagnifyIEView->width();
-    const int h = MagnifyIEView->height();
-    Canvas.drawLine(0, h / 2, w, h / 2);
-    Canvas.drawLine(w / 2, 0, w / 2, h);
-}
-
-// ---- Measures ----
-
-void TBrisoltFrame::OnFacialAreaChange(qint32 FacialArea, bool CheckFacialOK)
-{
-    FacialAreaLabel->setText(FacialAreaText(FacialArea));
-    const TFacialAreaColours colours = FacialAreaColours(FIDInfo.CheckFacialArea, CheckFacialOK);
-    SetKitTextColor(FacialAreaLabel, colours.Text);
-    SetKitTextColor(FacialAreaTxtLabel, colours.Text);
-    SetKitBackground(FacialAreaPanel, colours.Panel);
-}
-
-void TBrisoltFrame::OnHeadSizeChange(double HeadSize, qint32 HeadSizePerc)
-{
-    HeadSizeLabel->setText(::HeadSizeText(HeadSize, HeadSizePerc, IDFrame->IDModule()->UoM()));
-}
-
-void TBrisoltFrame::OnEyesDistanceChange(double EyesDistance)
-{
-    EyesDistanceLabel->setText(MeasureLengthText(EyesDistance, IDFrame->IDModule()->UoM()));
-}

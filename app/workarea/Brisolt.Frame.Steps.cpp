@@ -4,27 +4,19 @@
 #include "app/workarea/Brisolt.Frame.h"
 
 #include "app/workarea/Brisolt.AdjustPage.h"
+#include "app/workarea/Brisolt.CropPage.h"
 #include "app/workarea/Brisolt.IDTypePage.h"
+#include "app/workarea/Brisolt.SourcesPanel.h"
 
 #include "kit/ErrorBoundary.h"
 #include "app/compare/ComparePicturesList.Frame.h"
 #include "app/rules/ID.Management.Form.h"
-#include "engine/adjust/Adjust.Frame.h"
-#include "engine/adjust/Adjust.Handoff.h"
-#include "engine/adjust/Adjust.Module.h"
 #include "engine/crop/ID.Frame.h"
 #include "engine/crop/ID.Module.h"
-#include "engine/layout/Layout.Frame.h"
-#include "engine/layout/Layout.Module.h"
-#include "engine/rules/Brisolt.ThumbnailView.h"
-#include "kit/Brisolt.Common.h"
 #include "kit/Brisolt.Lang.h"
 #include "kit/Corvadine.Dialogs.h"
-#include "kit/Corvadine.Interceptors.h"
-#include "kit/KitShared.h"
 #include "kit/PageParts.h"
 #include "kit/SmartButton.h"
-#include "platform/views/LayerView.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -134,8 +126,7 @@ void TBrisoltFrame::ShowIDTypeInfo()
         return;
     }
     FIDTypePage->ShowRule(FIDInfo, FModule->GetCountry(FIDInfo.CountryID));
-    if (FacialAreaLegendPanel)
-        FacialAreaLegendPanel->setVisible(FIDInfo.CheckFacialArea);
+    FCropPage->ShowLegendFor(FIDInfo);
 }
 
 std::optional<TIDInformation> TBrisoltFrame::ChooseRule()
@@ -198,21 +189,17 @@ bool TBrisoltFrame::EnsureRule()
 // measures follow the new geometry, and the step stays as it is.
 void TBrisoltFrame::ApplyRuleToComposition()
 {
-    TIDModule* crop = IDFrame->IDModule();
+    TIDModule* crop = FIDFrame->IDModule();
     crop->SetIDInformation(FIDInfo);
     // While the points are still being marked by hand there is no crop to
     // shade yet; the wizard's last point draws it with the new rule.
-    if (IDFrame->State() == TIDFrameState::idfsNormal)
+    if (FIDFrame->State() == TIDFrameState::idfsNormal)
         crop->UpdateMask();
-    if (CroppedPreviewIDFrame) {
-        CroppedPreviewIDFrame->IDModule()->SetIDInformation(FIDInfo);
-        CroppedPreviewIDFrame->IDModule()->UpdateMask();
-    }
-    IDFrame->UpdateFacialArea();
-    IDFrame->UpdateHeadSize();
-    IDFrame->UpdateEyesDistance();
-    if (FacialAreaLegendPanel)
-        FacialAreaLegendPanel->setVisible(FIDInfo.CheckFacialArea);
+    FCropPage->ApplyRuleToPreview(FIDInfo);
+    FIDFrame->UpdateFacialArea();
+    FIDFrame->UpdateHeadSize();
+    FIDFrame->UpdateEyesDistance();
+    FCropPage->ShowLegendFor(FIDInfo);
 }
 
 // ---- The state machine ----
@@ -255,10 +242,10 @@ void TBrisoltFrame::SetModuleState(TPassportModuleState Value)
         SetCropStep(TCropState::csNone);
         StatePageControl->setCurrentIndex(0);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        CenterPageControl->setCurrentIndex(static_cast<int>(FSelectionMode));
+        CenterPageControl->setCurrentIndex(static_cast<int>(FSourcesPanel->SelectionMode()));
         MarkStep(Value);
         ShowIDTypeInfo();
-        IDFrame->IDModule()->ResetImageEnVect();
+        FIDFrame->IDModule()->ResetImageEnVect();
         break;
     }
     case S::pmsSelectID: {
@@ -269,7 +256,7 @@ void TBrisoltFrame::SetModuleState(TPassportModuleState Value)
         break;
     }
     case S::pmsCrop:
-        IDFrame->IDModule()->SetGuidelineDrawable(true);
+        FIDFrame->IDModule()->SetGuidelineDrawable(true);
         if (FCropState == TCropState::csCropped) {
             ShowStatePages(1, 0);
             MarkStep(Value);
@@ -295,9 +282,9 @@ void TBrisoltFrame::AutomaticCrop()
     BusyScope busy(*this);
     try {
         SetCropStep(TCropState::csNone);
-        IDFrame->IDModule()->SetIDInformation(FIDInfo);
-        IDFrame->InitializeAuto(FCurrentFileName);
-        IDFrame->SetState(TIDFrameState::idfsNormal);
+        FIDFrame->IDModule()->SetIDInformation(FIDInfo);
+        FIDFrame->InitializeAuto(FCurrentFileName);
+        FIDFrame->SetState(TIDFrameState::idfsNormal);
         ShowStatePages(1, 0);
         MarkStep(S::pmsCrop);
         FInComposing = true;
@@ -335,7 +322,7 @@ void TBrisoltFrame::CropFailed(const std::exception_ptr& Failure)
 // The face was not found as the rule needs it: the user may crop by hand.
 void TBrisoltFrame::OfferManualCrop()
 {
-    IDFrame->IDModule()->ClearMask();
+    FIDFrame->IDModule()->ClearMask();
     const int answer = ShowMessageDialog(SFaceNotRecognized(), TMsgDlgType::mtWarning,
                                          {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, true);
     if (answer == mrYes) {
@@ -351,8 +338,8 @@ void TBrisoltFrame::OfferManualCrop()
 void TBrisoltFrame::ReturnFromAdjust()
 {
     if (FAdjustPage)
-        ReturnAdjustedPicture(*FAdjustPage->AdjustFrame1()->Module, *IDFrame->IDModule());
-    IDFrame->update();
+        FAdjustPage->ReturnPictureTo(*FIDFrame->IDModule());
+    FIDFrame->update();
 }
 
 void TBrisoltFrame::EnterAdjustStep()
@@ -360,7 +347,7 @@ void TBrisoltFrame::EnterAdjustStep()
     TAdjustPage* page = AdjustPage();
     BusyScope busy(*this);
     ShowStatePages(2, 2);
-    page->Enter(*IDFrame->IDModule());
+    page->Enter(*FIDFrame->IDModule());
 }
 
 void TBrisoltFrame::TabChange(QObject* Sender)
@@ -378,12 +365,6 @@ void TBrisoltFrame::TabChange(QObject* Sender)
 
 // ---- Starting a composition ----
 
-QString TBrisoltFrame::SelectedPictureFile() const
-{
-    const int row = MView->selectedImage();
-    return row < 0 ? QString() : MView->thumbnails()->imageFileName(row);
-}
-
 void TBrisoltFrame::ComposeFrom(const QString& FileName)
 {
     FCurrentFileName = FileName;
@@ -397,16 +378,16 @@ void TBrisoltFrame::ComposeFrom(const QString& FileName)
 
 void TBrisoltFrame::MViewDblClick()
 {
-    const QString file = SelectedPictureFile();
+    const QString file = FSourcesPanel->SelectedPictureFile();
     if (file.isEmpty())
         return;
-    if (FSelectionMode != TSelectionMode::smComparePict && !EnsureRule())
+    if (FSourcesPanel->SelectionMode() != TSelectionMode::smComparePict && !EnsureRule())
         return;
     BusyScope busy(*this);
-    if (FSelectionMode == TSelectionMode::smComparePict) {
+    if (FSourcesPanel->SelectionMode() == TSelectionMode::smComparePict) {
         // Adding to the comparison grid leaves a composition under way alone.
         CenterPageControl->setCurrentIndex(1);
-        ComparePicturesFrame->AddPicture(file);
+        FComparePicturesFrame->AddPicture(file);
         return;
     }
     if (FInComposing) {
@@ -414,8 +395,8 @@ void TBrisoltFrame::MViewDblClick()
                               true) != mrYes)
             return;
         FInComposing = false;
-        IDFrame->SetState(TIDFrameState::idfsNone);
-        IDFrame->IDModule()->ClearMask();
+        FIDFrame->SetState(TIDFrameState::idfsNone);
+        FIDFrame->IDModule()->ClearMask();
         FState = S::pmsSelImg;
     }
     ComposeFrom(file);
@@ -430,11 +411,11 @@ void TBrisoltFrame::ComparePicturesNextClick()
         return;
     BusyScope busy(*this);
     RightPanel->show();
-    IDFrame->IDModule()->SetIDInformation(FIDInfo);
+    FIDFrame->IDModule()->SetIDInformation(FIDInfo);
     // Through the ID Type step, so that the crop runs again even when the work
     // area already shows the crop step.
     SetModuleState(S::pmsSelectID);
-    FCurrentFileName = ComparePicturesFrame->FileName();
+    FCurrentFileName = FComparePicturesFrame->FileName();
     FCropState = TCropState::csNone;
     if (FAdjustPage)
         FAdjustPage->Reset();

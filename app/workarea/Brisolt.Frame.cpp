@@ -1,24 +1,17 @@
 #include "app/workarea/Brisolt.Frame.h"
 
 #include "app/workarea/Brisolt.AdjustPage.h"
+#include "app/workarea/Brisolt.CropPage.h"
 #include "app/workarea/Brisolt.LayoutPage.h"
-#include "app/workarea/Brisolt.PictureSources.h"
-#include "app/workarea/Brisolt.ThumbGrid.h"
+#include "app/workarea/Brisolt.SourcesPanel.h"
 #include "app/compare/ComparePicturesList.Frame.h"
-#include "engine/adjust/Adjust.Frame.h"
-#include "engine/adjust/Adjust.Module.h"
 #include "engine/crop/ID.Frame.h"
 #include "engine/crop/ID.Module.h"
-#include "engine/rules/Brisolt.ThumbnailView.h"
 #include "kit/Corvadine.Dialogs.h"
 #include "kit/Corvadine.Interceptors.h"
 #include "kit/ErrorBoundary.h"
-#include "kit/KitShared.h"
-#include "kit/PageParts.h"
 #include "kit/PageParts.h"
 #include "kit/SmartButton.h"
-#include "platform/shell/FolderTree.h"
-#include "platform/views/LayerView.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -42,9 +35,10 @@ QTimer* Timer(QObject* owner, int interval)
     return timer;
 }
 
-TSmartButton* TopButton(QWidget* parent, const QString& caption, int width)
+TSmartButton* TopButton(QWidget* parent, const QString& caption, int width, const char* name)
 {
     auto* button = new TSmartButton(parent);
+    button->setObjectName(QLatin1String(name));
     button->SetCaption(caption);
     button->setFixedSize(width, 40);
     button->LabelInner()->setAlignment(Qt::AlignCenter);
@@ -56,23 +50,19 @@ TSmartButton* TopButton(QWidget* parent, const QString& caption, int width)
 
 TBrisoltFrame::TBrisoltFrame(QWidget* AOwner, TVolumeSource volumes)
     : QWidget(AOwner),
-      FModule(std::make_unique<TBrisoltModule>()),
-      FVolumeSource(volumes ? std::move(volumes) : TVolumeSource(&platform::VolumeInfo::fromSystem)),
-      FVolumes(FVolumeSource())
+      FModule(std::make_unique<TBrisoltModule>())
 {
     setObjectName(QStringLiteral("BrisoltFrame"));
     resize(1504, 900);
     BuildTimers();
     BuildTopPanel();
-    BuildColumns();
+    BuildColumns(std::move(volumes));
 
     FInitialized = false;
     WireModules();
     StatePageControl->setCurrentIndex(0);
 
     FState = TPassportModuleState::pmsNone;
-    FSrcType = TImgSrcType::istNone;
-    FSortBy = TThumbSortBy::iesbFilename;
     FPathTemp = GetAppDataFolder() + QStringLiteral("VorlaneTmp/");
     FTempFolder = platform::PrivateFolder(FPathTemp);
     // Copies that a crash or a kill left behind are customers' photos too.
@@ -87,16 +77,15 @@ TBrisoltFrame::TBrisoltFrame(QWidget* AOwner, TVolumeSource volumes)
 
 TBrisoltFrame::~TBrisoltFrame()
 {
-    for (QTimer* timer : {ReloadTimer, PathShellThreeTimer, LoadIDTimer, RepeatTimer})
-        timer->stop();
+    FLoadIDTimer->stop();
     // The layout page hands its views back to the module, which goes first.
     delete std::exchange(FLayoutPage, nullptr);
     // The crop view's events call back into this frame; they die with it.
-    IDFrame->OnFacialAreaChange = nullptr;
-    IDFrame->OnHeadSizeChange = nullptr;
-    IDFrame->OnEyesDistanceChange = nullptr;
-    IDFrame->OnCropStateChange = nullptr;
-    IDFrame->OnMarkRefused = nullptr;
+    FIDFrame->OnFacialAreaChange = nullptr;
+    FIDFrame->OnHeadSizeChange = nullptr;
+    FIDFrame->OnEyesDistanceChange = nullptr;
+    FIDFrame->OnCropStateChange = nullptr;
+    FIDFrame->OnMarkRefused = nullptr;
     FModule.reset();
 
     EmptyTempFolder();
@@ -106,22 +95,12 @@ TBrisoltFrame::~TBrisoltFrame()
         // Nothing is left to show a message at this point; the old file stays whole.
         qCWarning(lcFrame) << "The settings could not be saved:" << error.message();
     }
-    // The tree's filter reads this frame's members, which go before the tree does.
-    PathShellTree->setRootPath(QString());
 }
 
 void TBrisoltFrame::BuildTimers()
 {
-    ReloadTimer = Timer(this, 1000);
-    PathShellThreeTimer = Timer(this, 300);
-    LoadIDTimer = Timer(this, 500);
-    RepeatTimer = Timer(this, 500);
-    connect(ReloadTimer, &QTimer::timeout, this, Guarded([this] { ReloadTimerTimer(); }));
-    connect(PathShellThreeTimer, &QTimer::timeout, this, Guarded([this] { PathShellThreeTimerTimer(); }));
-    connect(LoadIDTimer, &QTimer::timeout, this, Guarded([this] { LoadIDTimerTimer(); }));
-
-    LoadImagesAction = new QAction(tr("Load images"), this);
-    connect(LoadImagesAction, &QAction::triggered, this, Guarded([this] { LoadImagesActionExecute(); }));
+    FLoadIDTimer = Timer(this, 500);
+    connect(FLoadIDTimer, &QTimer::timeout, this, Guarded([this] { LoadIDTimerTimer(); }));
 }
 
 void TBrisoltFrame::BuildTopPanel()
@@ -134,32 +113,35 @@ void TBrisoltFrame::BuildTopPanel()
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
 
-    MenuBtn = TopButton(TopPanel, QStringLiteral("\u2630"), 52);
-    MenuBtn->SetStyle(TButtonStyle::bsCheck);
+    FMenuBtn = TopButton(TopPanel, QStringLiteral("\u2630"), 52, "MenuBtn");
+    FMenuBtn->SetStyle(TButtonStyle::bsCheck);
     OrderIdCaption = new QLabel(tr("ORDER ID:"), TopPanel);
     OrderIdCaption->hide();
     OrderIdLabel = new QLabel(TopPanel);
     CustomerNameLabel = new QLabel(TopPanel);
+    OrderIdCaption->setObjectName(QStringLiteral("OrderIdCaption"));
+    OrderIdLabel->setObjectName(QStringLiteral("OrderIdLabel"));
+    CustomerNameLabel->setObjectName(QStringLiteral("CustomerNameLabel"));
     for (QLabel* label : {OrderIdCaption, OrderIdLabel, CustomerNameLabel}) {
         label->setStyleSheet(QStringLiteral("color: white"));
         label->setFont(KitFontPx(TKitFace::kfRegular, 14));
     }
-    MinimizeBtn = TopButton(TopPanel, QStringLiteral("\u2013"), 41);
-    XBtn = TopButton(TopPanel, QStringLiteral("\u2715"), 41);
+    FMinimizeBtn = TopButton(TopPanel, QStringLiteral("\u2013"), 41, "MinimizeBtn");
+    XBtn = TopButton(TopPanel, QStringLiteral("\u2715"), 41, "XBtn");
     XBtn->OnClick = [this](QObject*) { Guarded([this] { ExitBtnClick(); })(); };
 
-    row->addWidget(MenuBtn);
+    row->addWidget(FMenuBtn);
     row->addSpacing(12);
     row->addWidget(OrderIdCaption);
     row->addWidget(OrderIdLabel);
     row->addSpacing(24);
     row->addWidget(CustomerNameLabel);
     row->addStretch(1);
-    row->addWidget(MinimizeBtn);
+    row->addWidget(FMinimizeBtn);
     row->addWidget(XBtn);
 }
 
-void TBrisoltFrame::BuildColumns()
+void TBrisoltFrame::BuildColumns(TVolumeSource volumes)
 {
     auto* frameLayout = new QVBoxLayout(this);
     frameLayout->setContentsMargins(0, 0, 0, 0);
@@ -195,7 +177,7 @@ void TBrisoltFrame::BuildColumns()
     ColumnLeftSplitter->setSizes({FLeftWidth, width() - FLeftWidth});
     connect(ColumnLeftSplitter, &QSplitter::splitterMoved, this, [this] { FLeftWidth = LeftPanel->width(); });
 
-    BuildLeftColumn();
+    FSourcesPanel = new TSourcesPanel(*this, LeftPanel, std::move(volumes));
     BuildStepPages();
     BuildCenterPages();
 }
@@ -218,61 +200,57 @@ void TBrisoltFrame::BuildCenterPages()
     auto* cropMargin = new QVBoxLayout(CroppingTS);
     cropMargin->setContentsMargins(10, 10, 10, 10);
     SetKitBackground(CroppingTS, 0xC9C9C9);
-    IDFrame = new TIDFrame(CroppingTS);
-    cropMargin->addWidget(IDFrame);
+    FIDFrame = new TIDFrame(CroppingTS);
+    FIDFrame->setObjectName(QStringLiteral("IDFrame"));
+    cropMargin->addWidget(FIDFrame);
 
     auto* compareFill = new QVBoxLayout(ComparePictureTS);
     compareFill->setContentsMargins(0, 0, 0, 0);
-    ComparePicturesFrame = new TComparePicturesListFrame(ComparePictureTS);
-    ComparePicturesFrame->setObjectName(QStringLiteral("ComparePicturesFrame"));
-    ComparePicturesFrame->OnNextClick = Guarded([this] { ComparePicturesNextClick(); });
-    compareFill->addWidget(ComparePicturesFrame);
+    FComparePicturesFrame = new TComparePicturesListFrame(ComparePictureTS);
+    FComparePicturesFrame->setObjectName(QStringLiteral("ComparePicturesFrame"));
+    FComparePicturesFrame->OnNextClick = Guarded([this] { ComparePicturesNextClick(); });
+    compareFill->addWidget(FComparePicturesFrame);
 
-    BuildCropPage();
+    FCropPage = new TCropPage(*this, CropTS, *FIDFrame);
+    FCropPage->OnNextClick = Guarded([this] { GoNextClick(); });
+    FCropPage->OnBackClick = [this](int tag) { Guarded([this, tag] { GoBackClick(tag); })(); };
 }
 
 void TBrisoltFrame::WireModules()
 {
-    FModule->SetMView(MView);
+    FSourcesPanel->OnSelectionModeChange = [this](TSelectionMode mode) {
+        RightPanel->setVisible(mode != TSelectionMode::smComparePict);
+        CenterPageControl->setCurrentIndex(EnumToOrd(mode));
+    };
+    FSourcesPanel->OnPictureDoubleClick = Guarded([this] { MViewDblClick(); });
 
-    IDFrame->OnFacialAreaChange = [this](qint32 area, bool ok) { OnFacialAreaChange(area, ok); };
-    IDFrame->OnHeadSizeChange = [this](double size, qint32 percent) { OnHeadSizeChange(size, percent); };
-    IDFrame->OnEyesDistanceChange = [this](double distance) { OnEyesDistanceChange(distance); };
-    IDFrame->OnCropStateChange = [this](TIDFrameState state) { OnCropStateChange(state); };
-    IDFrame->OnMarkRefused = [](TMarkFault fault) {
+    // The crop page shows the view's measures; the work area follows its states.
+    FIDFrame->OnCropStateChange = [this](TIDFrameState state) { OnCropStateChange(state); };
+    FIDFrame->OnMarkRefused = [](TMarkFault fault) {
         ShowMessageDialog(MarkFaultText(fault), TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK}, true);
     };
-    if (IDFrame->IDModule())
-        IDFrame->IDModule()->SetMagnifyImageView(MagnifyIEView);
-    // The magnifier shows the module's square under the crop page's own
-    // dotted cross-hair, which takes the place of the module's mark.
-    MagnifyIEView->overlayPainter = [this](QPainter& canvas) { MagnifyIEViewDrawBackBuffer(canvas); };
 }
 
 void TBrisoltFrame::BeforeShow()
 {
-    // The tree is rooted and its last folder chosen now; it shows 300 ms later.
-    RootFolderTree();
-    SelectLastFolder();
-    if (FSrcType != TImgSrcType::istSmart && !PathShellThreeTimer->isActive())
-        PathShellThreeTimer->start();
+    FSourcesPanel->BeforeShow();
 }
 
 void TBrisoltFrame::Initialize()
 {
-    SetThumbSize(ThumbStepOfSlider(ThumbSizeTrackBar->value()));
-    ColourCropLegend();
+    FSourcesPanel->Initialize();
+    FCropPage->ColourCropLegend();
     SetCropStep(TCropState::csNone);
     if (FLayoutPage)
         FLayoutPage->ConnectRules();
     FInitialized = true;
-    if (!LoadIDTimer->isActive())
-        LoadIDTimer->start();
+    if (!FLoadIDTimer->isActive())
+        FLoadIDTimer->start();
 }
 
 void TBrisoltFrame::LoadIDTimerTimer()
 {
-    LoadIDTimer->stop();
+    FLoadIDTimer->stop();
     FRuleInUse = FModule->LoadIDInfo(FIDInfo.ID, FIDInfo);
     if (FRuleInUse)
         SetModuleState(TPassportModuleState::pmsSelImg);
@@ -283,21 +261,13 @@ void TBrisoltFrame::LoadIDTimerTimer()
 void TBrisoltFrame::Hide()
 {
     hide();
-    PathShellTree->hide();
-    SmartTreeView->hide();
+    FSourcesPanel->HideTrees();
     SaveSettings();
 }
 
 void TBrisoltFrame::ExitBtnClick()
 {
     QCoreApplication::quit();
-}
-
-bool TBrisoltFrame::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == MView && event->type() == QEvent::Resize)
-        Guarded([this] { MViewResize(); })();
-    return QWidget::eventFilter(watched, event);
 }
 
 void TBrisoltFrame::EmptyTempFolder() const
@@ -334,21 +304,11 @@ void TBrisoltFrame::ApplySettings(const TBrisoltFrameSettings& settings)
     ColumnLeftSplitter->setSizes({FLeftWidth, std::max(width() - FLeftWidth, 1)});
     RightPanel->setFixedWidth(settings.PanelColumnRightWidth > 0 ? settings.PanelColumnRightWidth
                                                                  : defaults.PanelColumnRightWidth);
-    SetSelectionMode(settings.SelectionMode == EnumToOrd(TSelectionMode::smComparePict) ? TSelectionMode::smComparePict
-                                                                                         : TSelectionMode::smSinglePict);
-    FLastHDPath = settings.LastHDPath;
-    FLastCardPath = settings.LastCardPath;
-    FLastUSBPath = settings.LastUSBPath;
-    SetSrcType(StoredSourceType(settings.LastSrcType));
-    ClearFoldersBtn->SetDown(settings.ClearFolders);
-    SubFoldersBtn->SetDown(settings.SubFolders);
-    SetImageFilter(UsableImageFilter(settings.ImgFilters));
+    FSourcesPanel->ApplySettings(settings);
 
     FIDInfo.CountryID = settings.CountriesID;
     FIDInfo.ID = settings.ID_Card;
 
-    SetSortBy(ThumbSortByFromName(settings.SortBy).value_or(TThumbSortBy::iesbFilename));
-    SetSortAscending(settings.SortAscending);
 }
 
 TBrisoltFrameSettings TBrisoltFrame::CurrentSettings() const
@@ -356,21 +316,9 @@ TBrisoltFrameSettings TBrisoltFrame::CurrentSettings() const
     TBrisoltFrameSettings settings = FSettings;
     settings.PanelColumnLeftWidth = LeftPanel->isVisible() ? LeftPanel->width() : FLeftWidth;
     settings.PanelColumnRightWidth = RightPanel->maximumWidth();
-    settings.SelectionMode = EnumToOrd(FSelectionMode);
-    // Before Initialize the size is still the slider's.
-    settings.ThumbSize = IsThumbStep(FThumbSize) ? FThumbSize : ThumbStepOfSlider(ThumbSizeTrackBar->value());
-    settings.LastHDPath = FLastHDPath;
-    settings.LastCardPath = FLastCardPath;
-    settings.LastUSBPath = FLastUSBPath;
-    settings.LastSrcType = EnumToOrd(FSrcType);
-    settings.LastSrcPath = PathShellTree->selectedFolder();
-    settings.ClearFolders = ClearFoldersBtn->Down();
-    settings.SubFolders = SubFoldersBtn->Down();
-    settings.ImgFilters = ImageFilter();
+    FSourcesPanel->StoreSettings(settings);
     if (FAdjustPage)
         settings.Adjust = FAdjustPage->AdjustSettings();
-    settings.SortBy = ThumbSortByName(FSortBy);
-    settings.SortAscending = FSortAscending;
     return settings;
 }
 
@@ -430,14 +378,80 @@ void TBrisoltFrame::EnterLayoutStep()
 
 bool TBrisoltFrame::PhotoOutOfDate() const
 {
-    const bool cropChanged = IDFrame->IDModule() && IDFrame->IDModule()->UpdateNecessary();
-    const bool adjustChanged =
-        FAdjustPage && FAdjustPage->AdjustFrame1()->Module && FAdjustPage->AdjustFrame1()->Module->UpdateNecessary();
+    const bool cropChanged = FIDFrame->IDModule() && FIDFrame->IDModule()->UpdateNecessary();
+    const bool adjustChanged = FAdjustPage && FAdjustPage->PictureChanged();
     return cropChanged || adjustChanged;
 }
 
 void TBrisoltFrame::ShowPhotoIn(platform::LayerView* view)
 {
-    if (IDFrame->IDModule())
-        IDFrame->IDModule()->ExportIDForPreview(view);
+    if (FIDFrame->IDModule())
+        FIDFrame->IDModule()->ExportIDForPreview(view);
+}
+
+// ---- The sources panel's properties ----
+
+TImgSrcType TBrisoltFrame::SrcType() const
+{
+    return FSourcesPanel->SrcType();
+}
+
+void TBrisoltFrame::SetSrcType(TImgSrcType Value)
+{
+    FSourcesPanel->SetSrcType(Value);
+}
+
+int TBrisoltFrame::ThumbSize() const
+{
+    return FSourcesPanel->ThumbSize();
+}
+
+void TBrisoltFrame::SetThumbSize(int Value, bool Force)
+{
+    FSourcesPanel->SetThumbSize(Value, Force);
+}
+
+bool TBrisoltFrame::FilterMenuVis() const
+{
+    return FSourcesPanel->FilterMenuVis();
+}
+
+void TBrisoltFrame::SetFilterMenuVis(bool Value)
+{
+    FSourcesPanel->SetFilterMenuVis(Value);
+}
+
+TImgFltSet TBrisoltFrame::ImageFilter() const
+{
+    return FSourcesPanel->ImageFilter();
+}
+
+void TBrisoltFrame::SetImageFilter(TImgFltSet Value)
+{
+    FSourcesPanel->SetImageFilter(Value);
+}
+
+TSelectionMode TBrisoltFrame::SelectionMode() const
+{
+    return FSourcesPanel->SelectionMode();
+}
+
+TThumbSortBy TBrisoltFrame::SortBy() const
+{
+    return FSourcesPanel->SortBy();
+}
+
+bool TBrisoltFrame::SortAscending() const
+{
+    return FSourcesPanel->SortAscending();
+}
+
+const QStringList& TBrisoltFrame::PathList() const
+{
+    return FSourcesPanel->PathList();
+}
+
+void TBrisoltFrame::RotateCropPicture()
+{
+    FCropPage->RotateWCMBtnClick();
 }

@@ -4,38 +4,32 @@
 // the crop, comparison, adjust and sheet views in the centre; the step pages
 // (document type, crop wizard, adjust panels, layout settings) on the right.
 //
-// How the frame is split
-// ----------------------
-// TBrisoltFrame is one class. Each concern has its own source file, which
-// builds that concern's widgets (a Build... function called by the
-// constructor) and holds its handlers:
+// One facade with its pages
+// -------------------------
+// TBrisoltFrame coordinates one page class per concern; each page owns its
+// widgets (private, named after them) and their handlers:
 //
-//   Brisolt.Frame.cpp          construction: top bar, the three columns, the
-//                              centre pages with the engine views, timers; the
-//                              settings; Initialize, LoadIDTimer, Hide, the end.
-//   Brisolt.Frame.Sources.cpp  the left column: picture sources, folder tree,
-//                              extension filters, loading, thumbnail size,
-//                              sorting, single or comparison mode; its widgets
-//                              are built in Brisolt.Frame.SourcesForm.cpp and
-//                              its thumbnails drawn by Brisolt.ThumbDelegate.
-//   Brisolt.Frame.Steps.cpp    the step buttons and pages of the right column,
-//                              the current step, the document type, the busy
-//                              state, the comparison screen's hand-over.
-//   Brisolt.Frame.Crop.cpp     the crop wizard page and the crop view's events.
-//   Brisolt.Frame.Adjust.cpp   the adjust panels, the background wizard and the
-//                              adjust values kept in the settings.
-//   Brisolt.Frame.Layout.cpp   the layout settings page, print and export.
+//   TSourcesPanel  the left column: picture sources, folder tree, extension
+//                  filters, loading, thumbnail size, sorting, single or
+//                  comparison mode, the thumbnails.
+//   TIDTypePage    the chosen document rule and the rules selector's button.
+//   TCropPage      the finished crop's page and the manual crop wizard.
+//   TAdjustPage    the adjust panels, the background wizard and the adjust view.
+//   TLayoutPage    the sheet's settings, stored layouts, print and export, and
+//                  the sheet view.
+//
+// The frame keeps what spans the steps: the top bar and the three columns,
+// the step bar and the step state machine (Brisolt.Frame.Steps.cpp), the crop
+// view and the crop step's hand-offs (Brisolt.Frame.Crop.cpp), the busy state,
+// the comparison screen, and the settings of the run. Pages reach it through
+// TBrisoltPageHost only, never through each other. The adjust and layout
+// pages are built when their step is first entered.
 //
 // Decisions that need no widget live in pure units beside the frame, each
 // tested by tables: Main.Settings (the settings tables, in app/main),
 // Brisolt.ThumbGrid (slider steps, cell sizes, caption frame),
 // Brisolt.PictureSources (what each source's tree admits). Volume types and
 // the folder tree are platform layers (platform/shell).
-//
-// Members shared between the files are few: the engine modules and views,
-// the two page controls, the current step and document rule, the busy state.
-// Everything else belongs to one file; its members are grouped below under
-// that file's name.
 #include "app/main/Main.Settings.h"
 #include "app/workarea/Brisolt.PageHost.h"
 #include "engine/rules/Brisolt.Module.h"
@@ -44,48 +38,30 @@
 #include "platform/shell/PrivateFolder.h"
 #include "platform/shell/VolumeInfo.h"
 
-#include <QPointer>
 #include <QStringList>
 #include <QWidget>
-#include <array>
-#include <functional>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
-#include <vector>
 
-class QAction;
 class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPainter;
-class QScrollArea;
 class QStackedWidget;
 class QTimer;
-class QTreeView;
 class TAdjustPage;
-class TButton;
-class TComboBox;
 class TComparePicturesListFrame;
+class TCropPage;
 class TIDFrame;
-class TIDManagementForm;
 class TIDTypePage;
 class TLayoutPage;
-class TNumberEdit;
-class TNumberFieldPanel;
-class TNxFlipPanel;
 class TOverlayForm;
 class TSmartButton;
+class TSourcesPanel;
 class TSplitter;
-class TThumbnailView;
-class TTrackBar;
 
 namespace platform {
-class FolderTree;
-class HistogramBox;
 class LayerView;
-class RulerBox;
-} // namespace platform
+}
 
 class TBrisoltFrame : public QWidget, private TBrisoltPageHost {
     Q_OBJECT
@@ -109,20 +85,21 @@ public:
     // Hides the frame and its trees, then saves the settings.
     void Hide();
 
-    // ---- Sources (Brisolt.Frame.Sources.cpp) ----
-    TImgSrcType SrcType() const { return FSrcType; }
+    // ---- Sources (the sources panel) ----
+    TSourcesPanel* SourcesPanel() const { return FSourcesPanel; }
+    TImgSrcType SrcType() const;
     void SetSrcType(TImgSrcType Value);
-    int ThumbSize() const { return FThumbSize; }
+    int ThumbSize() const;
     void SetThumbSize(int Value) { SetThumbSize(Value, false); }
     void SetThumbSize(int Value, bool Force);
-    bool FilterMenuVis() const { return FFilterMenuVis; }
+    bool FilterMenuVis() const;
     void SetFilterMenuVis(bool Value);
     TImgFltSet ImageFilter() const;
     void SetImageFilter(TImgFltSet Value);
-    TSelectionMode SelectionMode() const { return FSelectionMode; }
-    TThumbSortBy SortBy() const { return FSortBy; }
-    bool SortAscending() const { return FSortAscending; }
-    const QStringList& PathList() const { return FPathList; }
+    TSelectionMode SelectionMode() const;
+    TThumbSortBy SortBy() const;
+    bool SortAscending() const;
+    const QStringList& PathList() const;
 
     // ---- Steps (Brisolt.Frame.Steps.cpp) ----
     const TIDInformation& IDInfo() const { return FIDInfo; }
@@ -178,126 +155,17 @@ public:
     // missing, and a new file name in it; start and close empty the folder.
     QString NewTempFileName(const QString& suffix);
 
-    // ---- Form: top bar and columns (Brisolt.Frame.cpp) ----
-    QWidget* TopPanel = nullptr;
-    TSmartButton* MenuBtn = nullptr;
-    QLabel* OrderIdCaption = nullptr;
-    QLabel* OrderIdLabel = nullptr;
-    QLabel* CustomerNameLabel = nullptr;
-    TSmartButton* MinimizeBtn = nullptr;
-    TSmartButton* XBtn = nullptr;
-    TSplitter* ColumnLeftSplitter = nullptr;
-    QWidget* LeftPanel = nullptr;
-    QWidget* CenterPanel = nullptr;
-    QWidget* RightPanel = nullptr;
-    QWidget* HeaderPageControlPanel = nullptr;
-    // Pages: IDTypeTS 0, CropTS 1, EditTS 2, LayoutsTS 3.
-    QStackedWidget* StatePageControl = nullptr;
-    QWidget* IDTypeTS = nullptr;
-    QWidget* CropTS = nullptr;
-    QWidget* EditTS = nullptr;
-    QWidget* LayoutsTS = nullptr;
-    // Pages: CroppingTS 0, ComparePictureTS 1 (the TSelectionMode positions), IDEditTS 2, LayoutTS 3.
-    QStackedWidget* CenterPageControl = nullptr;
-    QWidget* CroppingTS = nullptr;
-    QWidget* ComparePictureTS = nullptr;
-    QWidget* IDEditTS = nullptr;
-    QWidget* LayoutTS = nullptr;
-    TIDFrame* IDFrame = nullptr;
-    TComparePicturesListFrame* ComparePicturesFrame = nullptr;
-
-    QAction* LoadImagesAction = nullptr;
-    QTimer* ReloadTimer = nullptr;
-    QTimer* PathShellThreeTimer = nullptr;
-    QTimer* LoadIDTimer = nullptr;
-    QTimer* RepeatTimer = nullptr;
-
-    // ---- Form: left column (Brisolt.Frame.Sources.cpp) ----
-    TNxFlipPanel* SelectSrcFlipPanel = nullptr;
-    TSmartButton* HDDSrcBtn = nullptr;
-    TSmartButton* DVDSrcBtn = nullptr;
-    TSmartButton* CardSrcBtn = nullptr;
-    TSmartButton* USBSrcBtn = nullptr;
-    TSmartButton* SmartSrcBtn = nullptr;
-    TSmartButton* FilterBtn = nullptr;
-    QWidget* FolderPanel = nullptr;
-    platform::FolderTree* PathShellTree = nullptr;
-    QTreeView* SmartTreeView = nullptr;
-    TSmartButton* SubFoldersBtn = nullptr;
-    TSmartButton* ClearFoldersBtn = nullptr;
-    TButton* LoadImageBtn = nullptr;
-    QWidget* FilterMenuPanel = nullptr;
-    TSmartButton* JpgBtn = nullptr;
-    TSmartButton* TifBtn = nullptr;
-    TSmartButton* PsdBtn = nullptr;
-    TSmartButton* PngBtn = nullptr;
-    TButton* CloseFilterBtn = nullptr;
-    TTrackBar* ThumbSizeTrackBar = nullptr;
-    TSmartButton* SinglePictBtn = nullptr;
-    TSmartButton* ComparePictBtn = nullptr;
-    TComboBox* OrderByCB = nullptr;
-    TSmartButton* OrderByDirBtn = nullptr;
-    TThumbnailView* MView = nullptr;
-
-    // ---- Form: step buttons and ID Type page (Brisolt.Frame.Steps.cpp) ----
-    QWidget* IDTypePanel = nullptr;
-    QWidget* CropPanel = nullptr;
-    QWidget* AdjustPanel = nullptr;
-    QWidget* LayoutPanel = nullptr;
-    TSmartButton* IDTypeBtn = nullptr;
-    TSmartButton* CropBtn = nullptr;
-    TSmartButton* EditBtn = nullptr;
-    TSmartButton* LayoutBtn = nullptr;
-    QLabel* IDTypeImage = nullptr;
-    QLabel* CropImage = nullptr;
-    QLabel* EditImage = nullptr;
-    QLabel* LayoutImage = nullptr;
-
-    // ---- Form: crop page (Brisolt.Frame.Crop.cpp) ----
-    QWidget* FacialAreaLegendPanel = nullptr;
-    TIDFrame* CroppedPreviewIDFrame = nullptr;
-    platform::LayerView* MagnifyIEView = nullptr;
-    // Pages: CroppedTS 0, the wizard's pages 1 to 7 (the TCropState positions), a blank page for csNone.
-    QStackedWidget* CropWizardPC = nullptr;
-    QWidget* CroppedTS = nullptr;
-    QWidget* HeadAndChinColorShape = nullptr;
-    QWidget* EyesColorShape = nullptr;
-    QWidget* FaceSidesShape = nullptr;
-    QWidget* HorizCenterColorShape = nullptr;
-    TButton* AngleUpBtn = nullptr;
-    TButton* AngleDwnBtn = nullptr;
-    QLineEdit* ImgRotationAngleEdit = nullptr;
-    QWidget* FacialAreaPanel = nullptr;
-    QLabel* FacialAreaLabel = nullptr;
-    QLabel* FacialAreaTxtLabel = nullptr;
-    QLabel* HeadSizeLabel = nullptr;
-    QLabel* EyesDistanceLabel = nullptr;
-    // The step captions of pages 1 to 7 (Step0Label .. Step6Label).
-    std::array<QLabel*, 7> StepLabel{};
-    TButton* RotateWCMBtn = nullptr;
-    TButton* GoNextBtn = nullptr;
-    // The "Back" buttons of pages 2 to 7 (tags 1 to 6).
-    std::array<TButton*, 6> BackBtn{};
-    QWidget* Step1MagnifyPanel = nullptr;
-    QWidget* Step2MagnifyPanel = nullptr;
+    // The crop view: the composition the steps hand on to one another.
+    TIDFrame* IDFrame() const { return FIDFrame; }
+    TComparePicturesListFrame* ComparePicturesFrame() const { return FComparePicturesFrame; }
+    TSmartButton* MenuBtn() const { return FMenuBtn; }
+    TSmartButton* MinimizeBtn() const { return FMinimizeBtn; }
+    QTimer* LoadIDTimer() const { return FLoadIDTimer; }
 
     // Handlers of this frame's controls, public so that tests and the main
     // window can drive them.
     void LoadIDTimerTimer();
     void ExitBtnClick();
-    // Sources.
-    void SrcBtnClick(QObject* Sender);
-    void PathShellThreeTimerTimer();
-    void FilterBtnClick();
-    void CloseFilterBtnClick();
-    void FiltersBtnClick(QObject* Sender);
-    void LoadImagesActionExecute();
-    void ThumbSizeTrackBarChange();
-    void MViewResize();
-    void ReloadTimerTimer();
-    void OnOrderByChange();
-    void OrderByDirBtnClick();
-    void ChangeSelMode(QObject* Sender);
     // Steps.
     void TabChange(QObject* Sender);
     void MViewDblClick();
@@ -307,19 +175,9 @@ public:
     void GoNextClick();
     // Tag: the page the button returns to (1 rotation .. 6 left face side).
     void GoBackClick(int Tag);
-    void RotateWCMBtnClick();
-    // Tag: -1 for AngleUpBtn, 1 for AngleDwnBtn.
-    void AngleChange(int Tag);
-    void AngleMouseDown(int Tag);
-    void AngleMouseUp();
-    void RepeatTimerTimer();
-    void ImgRotationAngleEditChange();
-    void ImgRotationAngleEditExit();
     void OnCropStateChange(TIDFrameState CropState);
-    void OnFacialAreaChange(qint32 FacialArea, bool CheckFacialOK);
-    void OnHeadSizeChange(double HeadSize, qint32 HeadSizePerc);
-    void OnEyesDistanceChange(double EyesDistance);
     TIDTypePage* IDTypePage() const { return FIDTypePage; }
+    TCropPage* CropPage() const { return FCropPage; }
     // The adjust step's page; built when first asked for.
     TAdjustPage* AdjustPage();
     // The layout step's page; built when first asked for.
@@ -327,13 +185,10 @@ public:
     // The stored layout chosen last; -1 for none.
     int LayoutID() const { return FSettings.ID_Layout; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     // Brisolt.Frame.cpp
     void BuildTopPanel();
-    void BuildColumns();
+    void BuildColumns(TVolumeSource volumes);
     void BuildCenterPages();
     void BuildTimers();
     void WireModules();
@@ -342,23 +197,6 @@ private:
     void ApplySettings(const TBrisoltFrameSettings& settings);
     // Removes every file directly in the folder of straightened copies.
     void EmptyTempFolder() const;
-
-    // Brisolt.Frame.SourcesForm.cpp
-    void BuildLeftColumn();
-    QWidget* BuildSourceBar();
-    QWidget* BuildFolderArea();
-    QWidget* BuildFilterMenu();
-    QWidget* BuildZoomBar();
-    QWidget* BuildSortBar();
-    // Brisolt.Frame.Sources.cpp
-    void RootFolderTree();
-    void SelectLastFolder();
-    bool IsDrivePresent(const QString& Path) const;
-    QString* LastFolderOf(TImgSrcType source);
-    void SetSortBy(TThumbSortBy Value);
-    void SetSortAscending(bool Value);
-    void SetSelectionMode(TSelectionMode Value);
-    void ApplyThumbCells(bool scrollToSelected);
 
     // Brisolt.Frame.Steps.cpp
     void BuildStepPages();
@@ -382,26 +220,12 @@ private:
     // when none is; false when the user chose none.
     bool EnsureRule();
     void ShowIDTypeInfo();
-    // The file of the thumbnail selected now; empty when none is.
-    QString SelectedPictureFile() const;
     // Starts the automatic crop of FileName as a new composition.
     void ComposeFrom(const QString& FileName);
 
     // Brisolt.Frame.Crop.cpp
-    void BuildCropPage();
-    void BuildCroppedPage();
-    QWidget* BuildCropLegend();
-    QWidget* BuildRotationRow();
-    QWidget* BuildMeasuresRow();
-    void BuildWizardPage(TCropState Page);
-    void ColourCropLegend();
     void ShowStepPanels(bool Visible);
-    void PlaceMagnifier(QWidget* Panel);
     void OfferPointingSteps();
-    void RefreshAngleEdit();
-    void StartRepeat(std::function<void()> Action, double Value);
-    void StopRepeat();
-    void MagnifyIEViewDrawBackBuffer(QPainter& Canvas);
 
     // The pages' view of the frame.
     TBrisoltModule& WorkModule() override { return *FModule; }
@@ -414,15 +238,61 @@ private:
     // layout, printer, export folder), so that a logout or a crash loses none.
     void SaveSettings() override;
     void CoverOtherSteps(bool covered, QWidget* below) override;
-    void RotateCropPicture() override { RotateWCMBtnClick(); }
+    void RotateCropPicture() override;
     void EnterLayoutStep();
+
+    // Top bar and columns (Brisolt.Frame.cpp).
+    QWidget* TopPanel = nullptr;
+    TSmartButton* FMenuBtn = nullptr;
+    QLabel* OrderIdCaption = nullptr;
+    QLabel* OrderIdLabel = nullptr;
+    QLabel* CustomerNameLabel = nullptr;
+    TSmartButton* FMinimizeBtn = nullptr;
+    TSmartButton* XBtn = nullptr;
+    TSplitter* ColumnLeftSplitter = nullptr;
+    QWidget* LeftPanel = nullptr;
+    QWidget* CenterPanel = nullptr;
+    QWidget* RightPanel = nullptr;
+    QWidget* HeaderPageControlPanel = nullptr;
+    // Pages: IDTypeTS 0, CropTS 1, EditTS 2, LayoutsTS 3.
+    QStackedWidget* StatePageControl = nullptr;
+    QWidget* IDTypeTS = nullptr;
+    QWidget* CropTS = nullptr;
+    QWidget* EditTS = nullptr;
+    QWidget* LayoutsTS = nullptr;
+    // Pages: CroppingTS 0, ComparePictureTS 1 (the TSelectionMode positions), IDEditTS 2, LayoutTS 3.
+    QStackedWidget* CenterPageControl = nullptr;
+    QWidget* CroppingTS = nullptr;
+    QWidget* ComparePictureTS = nullptr;
+    QWidget* IDEditTS = nullptr;
+    QWidget* LayoutTS = nullptr;
+    TIDFrame* FIDFrame = nullptr;
+    TComparePicturesListFrame* FComparePicturesFrame = nullptr;
+
+    QTimer* FLoadIDTimer = nullptr;
+
+    // The step bar (Brisolt.Frame.Steps.cpp).
+    QWidget* IDTypePanel = nullptr;
+    QWidget* CropPanel = nullptr;
+    QWidget* AdjustPanel = nullptr;
+    QWidget* LayoutPanel = nullptr;
+    TSmartButton* IDTypeBtn = nullptr;
+    TSmartButton* CropBtn = nullptr;
+    TSmartButton* EditBtn = nullptr;
+    TSmartButton* LayoutBtn = nullptr;
+    QLabel* IDTypeImage = nullptr;
+    QLabel* CropImage = nullptr;
+    QLabel* EditImage = nullptr;
+    QLabel* LayoutImage = nullptr;
 
     // Shared.
     std::unique_ptr<TBrisoltModule> FModule;
     // The settings of this run: those the pages keep are read and written
     // here; the rest are gathered when they are saved.
     TBrisoltFrameSettings FSettings;
+    TSourcesPanel* FSourcesPanel = nullptr;
     TIDTypePage* FIDTypePage = nullptr;
+    TCropPage* FCropPage = nullptr;
     TAdjustPage* FAdjustPage = nullptr;
     TLayoutPage* FLayoutPage = nullptr;
     TPassportModuleState FState = TPassportModuleState::pmsNone;
@@ -437,20 +307,6 @@ private:
     std::unique_ptr<TOverlayForm> FLeftOverlay;
     std::unique_ptr<TOverlayForm> FRightOverlay;
 
-    // Brisolt.Frame.Sources.cpp
-    TVolumeSource FVolumeSource;
-    platform::VolumeInfo FVolumes;
-    QStringList FPathList;
-    TImgSrcType FSrcType = TImgSrcType::istNone;
-    QString FLastHDPath;
-    QString FLastCardPath;
-    QString FLastUSBPath;
-    int FThumbSize = 0;
-    bool FFilterMenuVis = false;
-    TSelectionMode FSelectionMode = TSelectionMode::smSinglePict;
-    TThumbSortBy FSortBy = TThumbSortBy::iesbFilename;
-    bool FSortAscending = true;
-
     // Brisolt.Frame.Steps.cpp
     TRuleChooser FRuleChooser;
     bool FRuleInUse = false;
@@ -459,7 +315,5 @@ private:
 
     // Brisolt.Frame.Crop.cpp
     TCropState FCropState = TCropState::csCropped;
-    std::function<void()> FRepeatProc;
-    double FRepeatValue = 0;
 
 };

@@ -482,38 +482,6 @@
         <translation>Keine</translation>
     </message>
     <message>
-        <source>Background color</source>
-        <translation>Hintergrundfarbe</translation>
-    </message>
-    <message>
-        <source>White</source>
-        <translation>Weiß</translation>
-    </message>
-    <message>
-        <source>Light grey</source>
-        <translation>Hellgrau</translation>
-    </message>
-    <message>
-        <source>Grey</source>
-        <translation>Grau</translation>
-    </message>
-    <message>
-        <source>Light blue</source>
-        <translation>Hellblau</translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation>Blau</translation>
-    </message>
-    <message>
-        <source>Off-white</source>
-        <translation>Cremeweiß</translation>
-    </message>
-    <message>
-        <source>Other...</source>
-        <translation>Andere...</translation>
-    </message>
-    <message>
         <source>Hue</source>
         <translation>Farbton</translation>
     </message>
@@ -606,6 +574,45 @@
         <translation>Nicht angewendet</translation>
     </message>
     <message>
+        <source>Applied</source>
+        <translation>Angewendet</translation>
+    </message>
+</context>
+<context>
+    <name>TBackgroundWizard</name>
+    <message>
+        <source>Background color</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Light grey</source>
+        <translation>Hellgrau</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>Light blue</source>
+        <translation>Hellblau</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Off-white</source>
+        <translation>Cremeweiß</translation>
+    </message>
+    <message>
+        <source>Other...</source>
+        <translation>Andere...</translation>
+    </message>
+    <message>
         <source>Background clean&amp;replace</source>
         <translation>Hintergrund säubern und ersetzen</translation>
     </message>
@@ -666,10 +673,6 @@
         <translation>Weichzeichnen</translation>
     </message>
     <message>
-        <source>Applied</source>
-        <translation>Angewendet</translation>
-    </message>
-    <message>
         <source>The head and shoulder profile trace is not complete. Please retry.</source>
         <translation>Der Umriss von Kopf und Schultern ist nicht geschlossen. Bitte erneut versuchen.</translation>
     </message>
@@ -681,81 +684,55 @@
 <context>
     <name>TBrisoltFrame</name>
     <message>
-        <source>Load images</source>
-        <translation>Bilder laden</translation>
-    </message>
-    <message>
         <source>ORDER ID:</source>
         <translation>AUFTRAG:</translation>
-    </message>
-    <message>
-        <source>Source</source>
-        <translation>Quelle</translation>
-    </message>
-    <message>
-        <source>Select folder and press load</source>
-        <translation>Ordner wählen und laden</translation>
-    </message>
-    <message>
-        <source>HDD</source>
-        <translation>HDD</translation>
-    </message>
-    <message>
-        <source>DVD</source>
-        <translation>DVD</translation>
-    </message>
-    <message>
-        <source>Card</source>
-        <translation>Karte</translation>
-    </message>
-    <message>
-        <source>USB</source>
-        <translation>USB</translation>
-    </message>
-    <message>
-        <source>Phone</source>
-        <translation>Telefon</translation>
-    </message>
-    <message>
-        <source>Include sub folders</source>
-        <translation>Mit Unterordnern</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Leeren</translation>
-    </message>
-    <message>
-        <source>Available extensions filter</source>
-        <translation>Filter nach Dateityp</translation>
-    </message>
-    <message>
-        <source>Close Filter</source>
-        <translation>Filter schließen</translation>
-    </message>
-    <message>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>Sort by</source>
-        <translation>Sortieren</translation>
-    </message>
-    <message>
-        <source>Edit date</source>
-        <translation>Änderungsdatum</translation>
-    </message>
-    <message>
-        <source>Filename</source>
-        <translation>Dateiname</translation>
-    </message>
-    <message>
-        <source>Source change will erase the image list, continue?</source>
-        <translation>Beim Wechsel der Quelle wird die Bildliste geleert. Fortfahren?</translation>
     </message>
     <message>
         <source>Order#0000</source>
         <translation>Auftrag#0000</translation>
     </message>
+    <message>
+        <source>ID Type</source>
+        <translation>Dokument</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Zuschnitt</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Anpassen</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>The document rule in use, "%1", has been deleted. Please choose the rule to work with.</source>
+        <translation>Die verwendete Dokumentregel „%1“ wurde gelöscht. Bitte wählen Sie die Regel, mit der gearbeitet werden soll.</translation>
+    </message>
+</context>
+<context>
+    <name>TComparePicturesListFrame</name>
+    <message>
+        <source>Max columns</source>
+        <translation>Max. Spalten</translation>
+    </message>
+    <message>
+        <source>Max rows</source>
+        <translation>Max. Zeilen</translation>
+    </message>
+    <message>
+        <source>Max photos:</source>
+        <translation>Max. Fotos:</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+</context>
+<context>
+    <name>TCropPage</name>
     <message>
         <source>Rotate</source>
         <translation>Drehen</translation>
@@ -863,45 +840,6 @@
     <message>
         <source>Wizard Crop-Mode</source>
         <translation>Zuschnitt-Assistent</translation>
-    </message>
-    <message>
-        <source>ID Type</source>
-        <translation>Dokument</translation>
-    </message>
-    <message>
-        <source>Crop</source>
-        <translation>Zuschnitt</translation>
-    </message>
-    <message>
-        <source>Adjust</source>
-        <translation>Anpassen</translation>
-    </message>
-    <message>
-        <source>Layout</source>
-        <translation>Layout</translation>
-    </message>
-    <message>
-        <source>The document rule in use, "%1", has been deleted. Please choose the rule to work with.</source>
-        <translation>Die verwendete Dokumentregel „%1“ wurde gelöscht. Bitte wählen Sie die Regel, mit der gearbeitet werden soll.</translation>
-    </message>
-</context>
-<context>
-    <name>TComparePicturesListFrame</name>
-    <message>
-        <source>Max columns</source>
-        <translation>Max. Spalten</translation>
-    </message>
-    <message>
-        <source>Max rows</source>
-        <translation>Max. Zeilen</translation>
-    </message>
-    <message>
-        <source>Max photos:</source>
-        <translation>Max. Fotos:</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Weiter</translation>
     </message>
 </context>
 <context>
@@ -1294,6 +1232,77 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TSourcesPanel</name>
+    <message>
+        <source>Load images</source>
+        <translation>Bilder laden</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Select folder and press load</source>
+        <translation>Ordner wählen und laden</translation>
+    </message>
+    <message>
+        <source>HDD</source>
+        <translation>HDD</translation>
+    </message>
+    <message>
+        <source>DVD</source>
+        <translation>DVD</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Include sub folders</source>
+        <translation>Mit Unterordnern</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Available extensions filter</source>
+        <translation>Filter nach Dateityp</translation>
+    </message>
+    <message>
+        <source>Close Filter</source>
+        <translation>Filter schließen</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Sortieren</translation>
+    </message>
+    <message>
+        <source>Edit date</source>
+        <translation>Änderungsdatum</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>Source change will erase the image list, continue?</source>
+        <translation>Beim Wechsel der Quelle wird die Bildliste geleert. Fortfahren?</translation>
     </message>
 </context>
 <context>

@@ -482,38 +482,6 @@
         <translation>Ninguna</translation>
     </message>
     <message>
-        <source>Background color</source>
-        <translation>Color de fondo</translation>
-    </message>
-    <message>
-        <source>White</source>
-        <translation>Blanco</translation>
-    </message>
-    <message>
-        <source>Light grey</source>
-        <translation>Gris claro</translation>
-    </message>
-    <message>
-        <source>Grey</source>
-        <translation>Gris</translation>
-    </message>
-    <message>
-        <source>Light blue</source>
-        <translation>Azul claro</translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation>Azul</translation>
-    </message>
-    <message>
-        <source>Off-white</source>
-        <translation>Blanco roto</translation>
-    </message>
-    <message>
-        <source>Other...</source>
-        <translation>Otro...</translation>
-    </message>
-    <message>
         <source>Hue</source>
         <translation>Tono</translation>
     </message>
@@ -606,6 +574,45 @@
         <translation>No aplicado</translation>
     </message>
     <message>
+        <source>Applied</source>
+        <translation>Aplicado</translation>
+    </message>
+</context>
+<context>
+    <name>TBackgroundWizard</name>
+    <message>
+        <source>Background color</source>
+        <translation>Color de fondo</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanco</translation>
+    </message>
+    <message>
+        <source>Light grey</source>
+        <translation>Gris claro</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Light blue</source>
+        <translation>Azul claro</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Off-white</source>
+        <translation>Blanco roto</translation>
+    </message>
+    <message>
+        <source>Other...</source>
+        <translation>Otro...</translation>
+    </message>
+    <message>
         <source>Background clean&amp;replace</source>
         <translation>Limpiar y sustituir el fondo</translation>
     </message>
@@ -666,10 +673,6 @@
         <translation>Desenfoque</translation>
     </message>
     <message>
-        <source>Applied</source>
-        <translation>Aplicado</translation>
-    </message>
-    <message>
         <source>The head and shoulder profile trace is not complete. Please retry.</source>
         <translation>El contorno de cabeza y hombros no está completo. Vuelva a intentarlo.</translation>
     </message>
@@ -681,81 +684,55 @@
 <context>
     <name>TBrisoltFrame</name>
     <message>
-        <source>Load images</source>
-        <translation>Cargar imágenes</translation>
-    </message>
-    <message>
         <source>ORDER ID:</source>
         <translation>PEDIDO:</translation>
-    </message>
-    <message>
-        <source>Source</source>
-        <translation>Origen</translation>
-    </message>
-    <message>
-        <source>Select folder and press load</source>
-        <translation>Elija carpeta y cargue</translation>
-    </message>
-    <message>
-        <source>HDD</source>
-        <translation>Disco</translation>
-    </message>
-    <message>
-        <source>DVD</source>
-        <translation>DVD</translation>
-    </message>
-    <message>
-        <source>Card</source>
-        <translation>Tarjeta</translation>
-    </message>
-    <message>
-        <source>USB</source>
-        <translation>USB</translation>
-    </message>
-    <message>
-        <source>Phone</source>
-        <translation>Teléfono</translation>
-    </message>
-    <message>
-        <source>Include sub folders</source>
-        <translation>Incluir subcarpetas</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Vaciar</translation>
-    </message>
-    <message>
-        <source>Available extensions filter</source>
-        <translation>Filtro de extensiones</translation>
-    </message>
-    <message>
-        <source>Close Filter</source>
-        <translation>Cerrar filtro</translation>
-    </message>
-    <message>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>Sort by</source>
-        <translation>Ordenar por</translation>
-    </message>
-    <message>
-        <source>Edit date</source>
-        <translation>Fecha de modificación</translation>
-    </message>
-    <message>
-        <source>Filename</source>
-        <translation>Nombre de archivo</translation>
-    </message>
-    <message>
-        <source>Source change will erase the image list, continue?</source>
-        <translation>Cambiar el origen borrará la lista de imágenes. ¿Continuar?</translation>
     </message>
     <message>
         <source>Order#0000</source>
         <translation>Pedido#0000</translation>
     </message>
+    <message>
+        <source>ID Type</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Recorte</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Ajuste</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Diseño</translation>
+    </message>
+    <message>
+        <source>The document rule in use, "%1", has been deleted. Please choose the rule to work with.</source>
+        <translation>La regla de documento en uso, «%1», se ha eliminado. Elija la regla con la que trabajar.</translation>
+    </message>
+</context>
+<context>
+    <name>TComparePicturesListFrame</name>
+    <message>
+        <source>Max columns</source>
+        <translation>Columnas máx.</translation>
+    </message>
+    <message>
+        <source>Max rows</source>
+        <translation>Filas máx.</translation>
+    </message>
+    <message>
+        <source>Max photos:</source>
+        <translation>Fotos máx.:</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+</context>
+<context>
+    <name>TCropPage</name>
     <message>
         <source>Rotate</source>
         <translation>Girar</translation>
@@ -863,45 +840,6 @@
     <message>
         <source>Wizard Crop-Mode</source>
         <translation>Asistente de recorte</translation>
-    </message>
-    <message>
-        <source>ID Type</source>
-        <translation>Documento</translation>
-    </message>
-    <message>
-        <source>Crop</source>
-        <translation>Recorte</translation>
-    </message>
-    <message>
-        <source>Adjust</source>
-        <translation>Ajuste</translation>
-    </message>
-    <message>
-        <source>Layout</source>
-        <translation>Diseño</translation>
-    </message>
-    <message>
-        <source>The document rule in use, "%1", has been deleted. Please choose the rule to work with.</source>
-        <translation>La regla de documento en uso, «%1», se ha eliminado. Elija la regla con la que trabajar.</translation>
-    </message>
-</context>
-<context>
-    <name>TComparePicturesListFrame</name>
-    <message>
-        <source>Max columns</source>
-        <translation>Columnas máx.</translation>
-    </message>
-    <message>
-        <source>Max rows</source>
-        <translation>Filas máx.</translation>
-    </message>
-    <message>
-        <source>Max photos:</source>
-        <translation>Fotos máx.:</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Siguiente</translation>
     </message>
 </context>
 <context>
@@ -1294,6 +1232,77 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TSourcesPanel</name>
+    <message>
+        <source>Load images</source>
+        <translation>Cargar imágenes</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Select folder and press load</source>
+        <translation>Elija carpeta y cargue</translation>
+    </message>
+    <message>
+        <source>HDD</source>
+        <translation>Disco</translation>
+    </message>
+    <message>
+        <source>DVD</source>
+        <translation>DVD</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Tarjeta</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Include sub folders</source>
+        <translation>Incluir subcarpetas</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vaciar</translation>
+    </message>
+    <message>
+        <source>Available extensions filter</source>
+        <translation>Filtro de extensiones</translation>
+    </message>
+    <message>
+        <source>Close Filter</source>
+        <translation>Cerrar filtro</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Ordenar por</translation>
+    </message>
+    <message>
+        <source>Edit date</source>
+        <translation>Fecha de modificación</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Nombre de archivo</translation>
+    </message>
+    <message>
+        <source>Source change will erase the image list, continue?</source>
+        <translation>Cambiar el origen borrará la lista de imágenes. ¿Continuar?</translation>
     </message>
 </context>
 <context>

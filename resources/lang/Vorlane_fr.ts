@@ -482,38 +482,6 @@
         <translation>Aucun</translation>
     </message>
     <message>
-        <source>Background color</source>
-        <translation>Couleur de fond</translation>
-    </message>
-    <message>
-        <source>White</source>
-        <translation>Blanc</translation>
-    </message>
-    <message>
-        <source>Light grey</source>
-        <translation>Gris clair</translation>
-    </message>
-    <message>
-        <source>Grey</source>
-        <translation>Gris</translation>
-    </message>
-    <message>
-        <source>Light blue</source>
-        <translation>Bleu clair</translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation>Bleu</translation>
-    </message>
-    <message>
-        <source>Off-white</source>
-        <translation>Blanc cassé</translation>
-    </message>
-    <message>
-        <source>Other...</source>
-        <translation>Autre...</translation>
-    </message>
-    <message>
         <source>Hue</source>
         <translation>Teinte</translation>
     </message>
@@ -606,6 +574,45 @@
         <translation>Non appliqué</translation>
     </message>
     <message>
+        <source>Applied</source>
+        <translation>Appliqué</translation>
+    </message>
+</context>
+<context>
+    <name>TBackgroundWizard</name>
+    <message>
+        <source>Background color</source>
+        <translation>Couleur de fond</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>Light grey</source>
+        <translation>Gris clair</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Light blue</source>
+        <translation>Bleu clair</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Off-white</source>
+        <translation>Blanc cassé</translation>
+    </message>
+    <message>
+        <source>Other...</source>
+        <translation>Autre...</translation>
+    </message>
+    <message>
         <source>Background clean&amp;replace</source>
         <translation>Nettoyer et remplacer le fond</translation>
     </message>
@@ -666,10 +673,6 @@
         <translation>Flou</translation>
     </message>
     <message>
-        <source>Applied</source>
-        <translation>Appliqué</translation>
-    </message>
-    <message>
         <source>The head and shoulder profile trace is not complete. Please retry.</source>
         <translation>Le contour de la tête et des épaules n'est pas complet. Veuillez réessayer.</translation>
     </message>
@@ -681,81 +684,55 @@
 <context>
     <name>TBrisoltFrame</name>
     <message>
-        <source>Load images</source>
-        <translation>Charger les images</translation>
-    </message>
-    <message>
         <source>ORDER ID:</source>
         <translation>COMMANDE :</translation>
-    </message>
-    <message>
-        <source>Source</source>
-        <translation>Source</translation>
-    </message>
-    <message>
-        <source>Select folder and press load</source>
-        <translation>Choisir un dossier et charger</translation>
-    </message>
-    <message>
-        <source>HDD</source>
-        <translation>Disque</translation>
-    </message>
-    <message>
-        <source>DVD</source>
-        <translation>DVD</translation>
-    </message>
-    <message>
-        <source>Card</source>
-        <translation>Carte</translation>
-    </message>
-    <message>
-        <source>USB</source>
-        <translation>USB</translation>
-    </message>
-    <message>
-        <source>Phone</source>
-        <translation>Téléphone</translation>
-    </message>
-    <message>
-        <source>Include sub folders</source>
-        <translation>Inclure les sous-dossiers</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Vider</translation>
-    </message>
-    <message>
-        <source>Available extensions filter</source>
-        <translation>Filtre des extensions</translation>
-    </message>
-    <message>
-        <source>Close Filter</source>
-        <translation>Fermer le filtre</translation>
-    </message>
-    <message>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>Sort by</source>
-        <translation>Trier par</translation>
-    </message>
-    <message>
-        <source>Edit date</source>
-        <translation>Date de modification</translation>
-    </message>
-    <message>
-        <source>Filename</source>
-        <translation>Nom du fichier</translation>
-    </message>
-    <message>
-        <source>Source change will erase the image list, continue?</source>
-        <translation>Changer de source effacera la liste des images. Continuer ?</translation>
     </message>
     <message>
         <source>Order#0000</source>
         <translation>Commande#0000</translation>
     </message>
+    <message>
+        <source>ID Type</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Recadrage</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Retouche</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Planche</translation>
+    </message>
+    <message>
+        <source>The document rule in use, "%1", has been deleted. Please choose the rule to work with.</source>
+        <translation>La règle de document utilisée, « %1 », a été supprimée. Veuillez choisir la règle avec laquelle travailler.</translation>
+    </message>
+</context>
+<context>
+    <name>TComparePicturesListFrame</name>
+    <message>
+        <source>Max columns</source>
+        <translation>Colonnes max.</translation>
+    </message>
+    <message>
+        <source>Max rows</source>
+        <translation>Lignes max.</translation>
+    </message>
+    <message>
+        <source>Max photos:</source>
+        <translation>Photos max. :</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+</context>
+<context>
+    <name>TCropPage</name>
     <message>
         <source>Rotate</source>
         <translation>Pivoter</translation>
@@ -863,45 +840,6 @@
     <message>
         <source>Wizard Crop-Mode</source>
         <translation>Assistant de recadrage</translation>
-    </message>
-    <message>
-        <source>ID Type</source>
-        <translation>Document</translation>
-    </message>
-    <message>
-        <source>Crop</source>
-        <translation>Recadrage</translation>
-    </message>
-    <message>
-        <source>Adjust</source>
-        <translation>Retouche</translation>
-    </message>
-    <message>
-        <source>Layout</source>
-        <translation>Planche</translation>
-    </message>
-    <message>
-        <source>The document rule in use, "%1", has been deleted. Please choose the rule to work with.</source>
-        <translation>La règle de document utilisée, « %1 », a été supprimée. Veuillez choisir la règle avec laquelle travailler.</translation>
-    </message>
-</context>
-<context>
-    <name>TComparePicturesListFrame</name>
-    <message>
-        <source>Max columns</source>
-        <translation>Colonnes max.</translation>
-    </message>
-    <message>
-        <source>Max rows</source>
-        <translation>Lignes max.</translation>
-    </message>
-    <message>
-        <source>Max photos:</source>
-        <translation>Photos max. :</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Suivant</translation>
     </message>
 </context>
 <context>
@@ -1294,6 +1232,77 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>TSourcesPanel</name>
+    <message>
+        <source>Load images</source>
+        <translation>Charger les images</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Select folder and press load</source>
+        <translation>Choisir un dossier et charger</translation>
+    </message>
+    <message>
+        <source>HDD</source>
+        <translation>Disque</translation>
+    </message>
+    <message>
+        <source>DVD</source>
+        <translation>DVD</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>Include sub folders</source>
+        <translation>Inclure les sous-dossiers</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vider</translation>
+    </message>
+    <message>
+        <source>Available extensions filter</source>
+        <translation>Filtre des extensions</translation>
+    </message>
+    <message>
+        <source>Close Filter</source>
+        <translation>Fermer le filtre</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Trier par</translation>
+    </message>
+    <message>
+        <source>Edit date</source>
+        <translation>Date de modification</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Nom du fichier</translation>
+    </message>
+    <message>
+        <source>Source change will erase the image list, continue?</source>
+        <translation>Changer de source effacera la liste des images. Continuer ?</translation>
     </message>
 </context>
 <context>

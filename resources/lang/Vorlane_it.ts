@@ -482,38 +482,6 @@
         <translation>Nessuna</translation>
     </message>
     <message>
-        <source>Background color</source>
-        <translation>Colore di sfondo</translation>
-    </message>
-    <message>
-        <source>White</source>
-        <translation>Bianco</translation>
-    </message>
-    <message>
-        <source>Light grey</source>
-        <translation>Grigio chiaro</translation>
-    </message>
-    <message>
-        <source>Grey</source>
-        <translation>Grigio</translation>
-    </message>
-    <message>
-        <source>Light blue</source>
-        <translation>Azzurro</translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation>Blu</translation>
-    </message>
-    <message>
-        <source>Off-white</source>
-        <translation>Bianco sporco</translation>
-    </message>
-    <message>
-        <source>Other...</source>
-        <translation>Altro...</translation>
-    </message>
-    <message>
         <source>Hue</source>
         <translation>Tonalità</translation>
     </message>
@@ -606,6 +574,45 @@
         <translation>Non applicato</translation>
     </message>
     <message>
+        <source>Applied</source>
+        <translation>Applicato</translation>
+    </message>
+</context>
+<context>
+    <name>TBackgroundWizard</name>
+    <message>
+        <source>Background color</source>
+        <translation>Colore di sfondo</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Bianco</translation>
+    </message>
+    <message>
+        <source>Light grey</source>
+        <translation>Grigio chiaro</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Grigio</translation>
+    </message>
+    <message>
+        <source>Light blue</source>
+        <translation>Azzurro</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blu</translation>
+    </message>
+    <message>
+        <source>Off-white</source>
+        <translation>Bianco sporco</translation>
+    </message>
+    <message>
+        <source>Other...</source>
+        <translation>Altro...</translation>
+    </message>
+    <message>
         <source>Background clean&amp;replace</source>
         <translation>Pulisci e sostituisci lo sfondo</translation>
     </message>
@@ -666,10 +673,6 @@
         <translation>Sfocatura</translation>
     </message>
     <message>
-        <source>Applied</source>
-        <translation>Applicato</translation>
-    </message>
-    <message>
         <source>The head and shoulder profile trace is not complete. Please retry.</source>
         <translation>Il profilo di testa e spalle non è completo. Riprova.</translation>
     </message>
@@ -681,81 +684,55 @@
 <context>
     <name>TBrisoltFrame</name>
     <message>
-        <source>Load images</source>
-        <translation>Carica immagini</translation>
-    </message>
-    <message>
         <source>ORDER ID:</source>
         <translation>ORDINE:</translation>
-    </message>
-    <message>
-        <source>Source</source>
-        <translation>Origine</translation>
-    </message>
-    <message>
-        <source>Select folder and press load</source>
-        <translation>Scegli la cartella e carica</translation>
-    </message>
-    <message>
-        <source>HDD</source>
-        <translation>Disco</translation>
-    </message>
-    <message>
-        <source>DVD</source>
-        <translation>DVD</translation>
-    </message>
-    <message>
-        <source>Card</source>
-        <translation>Scheda</translation>
-    </message>
-    <message>
-        <source>USB</source>
-        <translation>USB</translation>
-    </message>
-    <message>
-        <source>Phone</source>
-        <translation>Telefono</translation>
-    </message>
-    <message>
-        <source>Include sub folders</source>
-        <translation>Includi sottocartelle</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Svuota</translation>
-    </message>
-    <message>
-        <source>Available extensions filter</source>
-        <translation>Filtro estensioni</translation>
-    </message>
-    <message>
-        <source>Close Filter</source>
-        <translation>Chiudi filtro</translation>
-    </message>
-    <message>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>Sort by</source>
-        <translation>Ordina per</translation>
-    </message>
-    <message>
-        <source>Edit date</source>
-        <translation>Data di modifica</translation>
-    </message>
-    <message>
-        <source>Filename</source>
-        <translation>Nome file</translation>
-    </message>
-    <message>
-        <source>Source change will erase the image list, continue?</source>
-        <translation>Il cambio di origine cancellerà l'elenco delle immagini. Continuare?</translation>
     </message>
     <message>
         <source>Order#0000</source>
         <translation>Ordine#0000</translation>
     </message>
+    <message>
+        <source>ID Type</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Ritaglio</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Regola</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>The document rule in use, "%1", has been deleted. Please choose the rule to work with.</source>
+        <translation>La regola del documento in uso, "%1", è stata eliminata. Scegliere la regola con cui lavorare.</translation>
+    </message>
+</context>
+<context>
+    <name>TComparePicturesListFrame</name>
+    <message>
+        <source>Max columns</source>
+        <translation>Colonne max</translation>
+    </message>
+    <message>
+        <source>Max rows</source>
+        <translation>Righe max</translation>
+    </message>
+    <message>
+        <source>Max photos:</source>
+        <translation>Foto max:</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Avanti</translation>
+    </message>
+</context>
+<context>
+    <name>TCropPage</name>
     <message>
         <source>Rotate</source>
         <translation>Ruota</translation>
@@ -863,45 +840,6 @@
     <message>
         <source>Wizard Crop-Mode</source>
         <translation>Procedura di ritaglio</translation>
-    </message>
-    <message>
-        <source>ID Type</source>
-        <translation>Documento</translation>
-    </message>
-    <message>
-        <source>Crop</source>
-        <translation>Ritaglio</translation>
-    </message>
-    <message>
-        <source>Adjust</source>
-        <translation>Regola</translation>
-    </message>
-    <message>
-        <source>Layout</source>
-        <translation>Layout</translation>
-    </message>
-    <message>
-        <source>The document rule in use, "%1", has been deleted. Please choose the rule to work with.</source>
-        <translation>La regola del documento in uso, "%1", è stata eliminata. Scegliere la regola con cui lavorare.</translation>
-    </message>
-</context>
-<context>
-    <name>TComparePicturesListFrame</name>
-    <message>
-        <source>Max columns</source>
-        <translation>Colonne max</translation>
-    </message>
-    <message>
-        <source>Max rows</source>
-        <translation>Righe max</translation>
-    </message>
-    <message>
-        <source>Max photos:</source>
-        <translation>Foto max:</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Avanti</translation>
     </message>
 </context>
 <context>
@@ -1294,6 +1232,77 @@
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>TSourcesPanel</name>
+    <message>
+        <source>Load images</source>
+        <translation>Carica immagini</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origine</translation>
+    </message>
+    <message>
+        <source>Select folder and press load</source>
+        <translation>Scegli la cartella e carica</translation>
+    </message>
+    <message>
+        <source>HDD</source>
+        <translation>Disco</translation>
+    </message>
+    <message>
+        <source>DVD</source>
+        <translation>DVD</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Scheda</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefono</translation>
+    </message>
+    <message>
+        <source>Include sub folders</source>
+        <translation>Includi sottocartelle</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Svuota</translation>
+    </message>
+    <message>
+        <source>Available extensions filter</source>
+        <translation>Filtro estensioni</translation>
+    </message>
+    <message>
+        <source>Close Filter</source>
+        <translation>Chiudi filtro</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Ordina per</translation>
+    </message>
+    <message>
+        <source>Edit date</source>
+        <translation>Data di modifica</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Nome file</translation>
+    </message>
+    <message>
+        <source>Source change will erase the image list, continue?</source>
+        <translation>Il cambio di origine cancellerà l'elenco delle immagini. Continuare?</translation>
     </message>
 </context>
 <context>

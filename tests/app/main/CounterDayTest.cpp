@@ -4,7 +4,10 @@
 #include "CounterDesk.h"
 
 #include "app/workarea/Brisolt.AdjustPage.h"
+#include "app/workarea/Brisolt.CropPage.h"
 #include "app/workarea/Brisolt.Frame.h"
+#include "app/workarea/Brisolt.BackgroundWizard.h"
+#include "app/workarea/Brisolt.SourcesPanel.h"
 #include "app/workarea/Brisolt.IDTypePage.h"
 #include "app/workarea/Brisolt.LayoutPage.h"
 #include "app/compare/ComparePicture.Frame.h"
@@ -49,19 +52,6 @@ namespace {
 using namespace counterdesk;
 using S = TPassportModuleState;
 
-// A choice in a list, clicked again when a busy machine let the first click
-// go astray, as a user clicks again.
-bool Choose(QComboBox* combo, const QString& text)
-{
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        if (ChooseInList(combo, text))
-            return true;
-        combo->hidePopup();
-        QTest::qWait(QApplication::doubleClickInterval() + 50);
-    }
-    return false;
-}
-
 class CounterDay : public testing::Test {
 protected:
     void SetUp() override
@@ -80,7 +70,7 @@ protected:
 
     void chooseRule(TIDManagementForm& form, const QString& country, const QString& document)
     {
-        EXPECT_TRUE(Choose(form.CountriesCB, country));
+        EXPECT_TRUE(ChooseInList(form.CountriesCB, country));
         EXPECT_TRUE(ClickGridLine(form.IDAvailableGrid, 1, document));
         Click(form.SelectIDBtn);
     }
@@ -100,7 +90,7 @@ protected:
     {
         ModalWatch selector;
         selector.when<TIDManagementForm>([=, this](TIDManagementForm& form) { chooseRule(form, country, document); });
-        Click(area().IDTypeBtn);
+        Click(testsupport::Named<TSmartButton>(area(), "IDTypeBtn"));
         QTest::qWait(100);
         Click(testsupport::Named<TButton>(area().IDTypePage(), "SelectIDBtn"));
         ASSERT_TRUE(QTest::qWaitFor([&] { return selector.done() && !area().Busy(); }, 20000));
@@ -108,16 +98,16 @@ protected:
 
     void load()
     {
-        if (!area().HDDSrcBtn->Down())
-            Click(area().HDDSrcBtn);
-        ASSERT_TRUE(PickFolder(area().PathShellTree, pictures.path()));
-        Click(area().LoadImageBtn);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return area().MView->imageCount() > 0 && !area().Busy(); }, 10000));
+        if (!testsupport::Named<TSmartButton>(area().SourcesPanel(), "HDDSrcBtn")->Down())
+            Click(testsupport::Named<TSmartButton>(area().SourcesPanel(), "HDDSrcBtn"));
+        ASSERT_TRUE(PickFolder(area().SourcesPanel()->PathShellTree(), pictures.path()));
+        Click(testsupport::Named<TButton>(area().SourcesPanel(), "LoadImageBtn"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return area().SourcesPanel()->MView()->imageCount() > 0 && !area().Busy(); }, 10000));
     }
 
     void compose(const QString& name)
     {
-        ASSERT_TRUE(DoubleClickThumbnail(area().MView, name));
+        ASSERT_TRUE(DoubleClickThumbnail(area().SourcesPanel()->MView(), name));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !area().Busy(); }, 20000));
     }
 
@@ -163,8 +153,8 @@ TEST_F(CounterDay, ThreeOrdersInARowEachExportedAtItsRulesSize)
     compose(QStringLiteral("london_002.jpg"));
     ASSERT_EQ(area().State(), S::pmsCrop);
     Shot(program->window(), "day-1-crop");
-    step(area().EditBtn);
-    step(area().LayoutBtn);
+    step(testsupport::Named<TSmartButton>(area(), "EditBtn"));
+    step(testsupport::Named<TSmartButton>(area(), "LayoutBtn"));
     Shot(program->window(), "day-1-layout");
     EXPECT_EQ(exportBoth(), QStringLiteral("Order#0001"));
     testsupport::JpegFacts photo = testsupport::ProbeJpeg(out.filePath(QStringLiteral("Order#0001-single.jpg")));
@@ -176,9 +166,9 @@ TEST_F(CounterDay, ThreeOrdersInARowEachExportedAtItsRulesSize)
     compose(QStringLiteral("london_003.jpg"));
     ASSERT_EQ(area().State(), S::pmsCrop);
     Shot(program->window(), "day-2-crop");
-    step(area().EditBtn);
-    step(area().CropBtn);
-    step(area().LayoutBtn);
+    step(testsupport::Named<TSmartButton>(area(), "EditBtn"));
+    step(testsupport::Named<TSmartButton>(area(), "CropBtn"));
+    step(testsupport::Named<TSmartButton>(area(), "LayoutBtn"));
     Shot(program->window(), "day-2-layout");
     EXPECT_EQ(exportBoth(), QStringLiteral("Order#0002"));
     photo = testsupport::ProbeJpeg(out.filePath(QStringLiteral("Order#0002-single.jpg")));
@@ -187,10 +177,10 @@ TEST_F(CounterDay, ThreeOrdersInARowEachExportedAtItsRulesSize)
     // Third person: the rule changed back to Germany while in the layout step.
     compose(QStringLiteral("london_004.jpg"));
     ASSERT_EQ(area().State(), S::pmsCrop);
-    step(area().LayoutBtn);
+    step(testsupport::Named<TSmartButton>(area(), "LayoutBtn"));
     changeRule(QStringLiteral("Germany"), QStringLiteral("Passport"));
     Shot(program->window(), "day-3-rule-changed");
-    step(area().LayoutBtn);
+    step(testsupport::Named<TSmartButton>(area(), "LayoutBtn"));
     Shot(program->window(), "day-3-layout");
     EXPECT_EQ(exportBoth(), QStringLiteral("Order#0003"));
     photo = testsupport::ProbeJpeg(out.filePath(QStringLiteral("Order#0003-single.jpg")));
@@ -239,9 +229,9 @@ TEST_F(CounterDay, OddPicturesAreCroppedAtTheRulesSize)
     ASSERT_TRUE(portrait.scaled(portrait.size() * 4).save(pictures.filePath(QStringLiteral("huge.jpg")), "JPEG", 80));
     ASSERT_TRUE(portrait.scaled(portrait.size() / 12).save(pictures.filePath(QStringLiteral("tiny.jpg"))));
     start(QStringLiteral("Germany"), QStringLiteral("Passport"));
-    if (!area().TifBtn->Down() || !area().PngBtn->Down()) {
-        Click(area().FilterBtn);
-        for (TSmartButton* type : {area().TifBtn, area().PngBtn})
+    if (!testsupport::Named<TSmartButton>(area().SourcesPanel(), "TifBtn")->Down() || !testsupport::Named<TSmartButton>(area().SourcesPanel(), "PngBtn")->Down()) {
+        Click(testsupport::Named<TSmartButton>(area().SourcesPanel(), "FilterBtn"));
+        for (TSmartButton* type : {testsupport::Named<TSmartButton>(area().SourcesPanel(), "TifBtn"), testsupport::Named<TSmartButton>(area().SourcesPanel(), "PngBtn")})
             if (!type->Down())
                 Click(type);
     }
@@ -254,7 +244,7 @@ TEST_F(CounterDay, OddPicturesAreCroppedAtTheRulesSize)
         Shot(program->window(), QStringLiteral("odd-%1").arg(QString::fromLatin1(file)));
         ASSERT_EQ(area().State(), S::pmsCrop);
         EXPECT_EQ(area().CropState(), TCropState::csCropped);
-        step(area().LayoutBtn);
+        step(testsupport::Named<TSmartButton>(area(), "LayoutBtn"));
         const QString name = exportBoth();
         EXPECT_EQ(name, QStringLiteral("Order#%1").arg(++order, 4, 10, QLatin1Char('0')));
         const testsupport::JpegFacts photo = testsupport::ProbeJpeg(out.filePath(name + QStringLiteral("-single.jpg")));
@@ -270,12 +260,12 @@ TEST_F(CounterDay, APictureChosenAmongSeveralInTheComparisonReplacesTheCompositi
     load();
     compose(QStringLiteral("london_002.jpg"));
     ASSERT_EQ(area().State(), S::pmsCrop);
-    step(area().LayoutBtn);
+    step(testsupport::Named<TSmartButton>(area(), "LayoutBtn"));
 
-    Click(area().ComparePictBtn);
+    Click(testsupport::Named<TSmartButton>(area().SourcesPanel(), "ComparePictBtn"));
     for (const char* name : {"london_003.jpg", "london_004.jpg", "london_002.jpg"})
         compose(QString::fromLatin1(name));
-    TComparePicturesListFrame& grid = *area().ComparePicturesFrame;
+    TComparePicturesListFrame& grid = *area().ComparePicturesFrame();
     ASSERT_EQ(grid.PictureFrames().Count(), 3);
     EXPECT_EQ(area().State(), S::pmsProduce) << "adding to the comparison leaves the composition alone";
     Shot(program->window(), "compare-three");
@@ -289,7 +279,7 @@ TEST_F(CounterDay, APictureChosenAmongSeveralInTheComparisonReplacesTheCompositi
     EXPECT_EQ(area().CurrentFileName(), pictures.filePath(QStringLiteral("london_004.jpg")));
     ASSERT_EQ(area().State(), S::pmsCrop);
     Shot(program->window(), "compare-composed");
-    step(area().LayoutBtn);
+    step(testsupport::Named<TSmartButton>(area(), "LayoutBtn"));
     const QString name = exportBoth();
     const testsupport::JpegFacts photo = testsupport::ProbeJpeg(out.filePath(name + QStringLiteral("-single.jpg")));
     EXPECT_EQ(photo.pixels.size(), QSize(600, 600));
@@ -304,9 +294,9 @@ TEST_F(CounterDay, ASavedLayoutOutlivesARestartAndADeletedOneIsGone)
     start(QStringLiteral("Germany"), QStringLiteral("Passport"));
     load();
     compose(QStringLiteral("london_002.jpg"));
-    step(area().LayoutBtn);
-    ASSERT_TRUE(Choose(testsupport::Named<TComboBox>(area().LayoutPage(), "LayoutNameCB"), QStringLiteral("Band 152 mm - 8 photos")));
-    ASSERT_TRUE(Choose(testsupport::Named<TComboBox>(area().LayoutPage(), "LayoutNameCB"), SNewLayout()));
+    step(testsupport::Named<TSmartButton>(area(), "LayoutBtn"));
+    ASSERT_TRUE(ChooseInList(testsupport::Named<TComboBox>(area().LayoutPage(), "LayoutNameCB"), QStringLiteral("Band 152 mm - 8 photos")));
+    ASSERT_TRUE(ChooseInList(testsupport::Named<TComboBox>(area().LayoutPage(), "LayoutNameCB"), SNewLayout()));
     for (int i = 0; i < 2; ++i)
         Click(testsupport::Named<TNumberFieldPanel>(area().LayoutPage(), "NumberOfPhotosPanel")->DownBtn());
     Click(testsupport::Named<TButton>(area().LayoutPage(), "SaveLayoutBtn"));
@@ -319,13 +309,13 @@ TEST_F(CounterDay, ASavedLayoutOutlivesARestartAndADeletedOneIsGone)
     auto restartInTheLayoutStep = [this] {
         program.reset();
         program = std::make_unique<Program>();
-        Click(area().LoadImageBtn);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return area().MView->imageCount() == 1 && !area().Busy(); }, 10000));
+        Click(testsupport::Named<TButton>(area().SourcesPanel(), "LoadImageBtn"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return area().SourcesPanel()->MView()->imageCount() == 1 && !area().Busy(); }, 10000));
         compose(QStringLiteral("london_002.jpg"));
-        step(area().LayoutBtn);
+        step(testsupport::Named<TSmartButton>(area(), "LayoutBtn"));
     };
     restartInTheLayoutStep();
-    ASSERT_TRUE(Choose(testsupport::Named<TComboBox>(area().LayoutPage(), "LayoutNameCB"), mine));
+    ASSERT_TRUE(ChooseInList(testsupport::Named<TComboBox>(area().LayoutPage(), "LayoutNameCB"), mine));
     EXPECT_EQ(area().LayoutPage()->LayoutFrame1()->Module->NumOfIds(), 6);
     EXPECT_TRUE(testsupport::Named<TComboBox>(area().LayoutPage(), "BandSizeCB")->currentText().contains(QStringLiteral("152")));
 
@@ -365,7 +355,7 @@ TEST_F(CounterDay, RulesInInchesAndInPixelsGiveTheirPhotoAndHeadSizes)
     start(QStringLiteral("United States"), QStringLiteral("Passport"));
     load();
     compose(QStringLiteral("london_003.jpg"));
-    step(area().LayoutBtn);
+    step(testsupport::Named<TSmartButton>(area(), "LayoutBtn"));
     QString name = exportBoth();
     testsupport::JpegFacts photo = testsupport::ProbeJpeg(out.filePath(name + QStringLiteral("-single.jpg")));
     ASSERT_EQ(photo.pixels.size(), QSize(600, 600));
@@ -378,22 +368,22 @@ TEST_F(CounterDay, RulesInInchesAndInPixelsGiveTheirPhotoAndHeadSizes)
     // The German passport turned into a pixel rule in the rules form.
     ModalWatch selector;
     selector.when<TIDManagementForm>([&](TIDManagementForm& form) {
-        EXPECT_TRUE(Choose(form.CountriesCB, QStringLiteral("Germany")));
+        EXPECT_TRUE(ChooseInList(form.CountriesCB, QStringLiteral("Germany")));
         EXPECT_TRUE(ClickGridLine(form.IDAvailableGrid, 1, QStringLiteral("Passport")));
         Click(form.EditIDBtn);
-        EXPECT_TRUE(Choose(form.UoMCB, form.UoMCB->itemText(2)));
+        EXPECT_TRUE(ChooseInList(form.UoMCB, form.UoMCB->itemText(2)));
         Shot(&form, "pixel-rule");
         Click(form.SaveBtn);
         Click(form.SelectIDBtn);
     });
-    Click(area().IDTypeBtn);
+    Click(testsupport::Named<TSmartButton>(area(), "IDTypeBtn"));
     Click(testsupport::Named<TButton>(area().IDTypePage(), "SelectIDBtn"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return selector.done() && !area().Busy(); }, 20000));
     const TIDInformation pixels = area().IDInfo();
     ASSERT_EQ(pixels.UnitMeasure_ID, TUnitOfMeasure::uomPixel);
     Shot(program->window(), "pixel-rule-chosen");
     compose(QStringLiteral("london_003.jpg"));
-    step(area().LayoutBtn);
+    step(testsupport::Named<TSmartButton>(area(), "LayoutBtn"));
     name = exportBoth();
     photo = testsupport::ProbeJpeg(out.filePath(name + QStringLiteral("-single.jpg")));
     EXPECT_EQ(photo.pixels.size(), QSize(413, 531));
@@ -425,10 +415,10 @@ TEST_F(CounterDay, GoingBackToTheCropKeepsTheAdjustment)
     start(QStringLiteral("Germany"), QStringLiteral("Passport"));
     load();
     compose(QStringLiteral("london_002.jpg"));
-    step(area().LayoutBtn);
+    step(testsupport::Named<TSmartButton>(area(), "LayoutBtn"));
     const double plain = MeanGreyOf(testsupport::ProbeJpeg(out.filePath(exportBoth() + "-single.jpg")).pixels);
 
-    step(area().EditBtn);
+    step(testsupport::Named<TSmartButton>(area(), "EditBtn"));
     if (!testsupport::Named<TSmartButton>(area().AdjustPage(), "BrigContrBtn")->Down())
         Click(testsupport::Named<TSmartButton>(area().AdjustPage(), "BrigContrBtn"));
     testsupport::Named<TTrackBar>(area().AdjustPage(), "BrigTrackBar")->setFocus();
@@ -436,19 +426,19 @@ TEST_F(CounterDay, GoingBackToTheCropKeepsTheAdjustment)
         QTest::keyClick(testsupport::Named<TTrackBar>(area().AdjustPage(), "BrigTrackBar"), Qt::Key_PageUp);
     const int brightness = testsupport::Named<TTrackBar>(area().AdjustPage(), "BrigTrackBar")->value();
     ASSERT_GT(brightness, 0);
-    step(area().CropBtn);
-    Click(area().AngleUpBtn);
+    step(testsupport::Named<TSmartButton>(area(), "CropBtn"));
+    Click(testsupport::Named<TButton>(area().CropPage(), "AngleUpBtn"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !area().Busy(); }, 20000));
     Shot(program->window(), "back-to-crop");
-    step(area().LayoutBtn);
+    step(testsupport::Named<TSmartButton>(area(), "LayoutBtn"));
     Shot(program->window(), "back-then-layout");
     EXPECT_EQ(testsupport::Named<TTrackBar>(area().AdjustPage(), "BrigTrackBar")->value(), brightness);
     const double brighter = MeanGreyOf(testsupport::ProbeJpeg(out.filePath(exportBoth() + "-single.jpg")).pixels);
     EXPECT_GT(brighter, plain + 0.4 * brightness);
 
-    step(area().EditBtn);
+    step(testsupport::Named<TSmartButton>(area(), "EditBtn"));
     Shot(program->window(), "back-to-adjust");
-    step(area().LayoutBtn);
+    step(testsupport::Named<TSmartButton>(area(), "LayoutBtn"));
     const double again = MeanGreyOf(testsupport::ProbeJpeg(out.filePath(exportBoth() + "-single.jpg")).pixels);
     EXPECT_NEAR(again, brighter, 1.0);
 }
@@ -461,7 +451,7 @@ TEST_F(CounterDay, TheLanguageChosenInTheMenuOutlivesTheClosingWindow)
     start(QStringLiteral("United States"), QStringLiteral("Passport"));
     load();
     const int rule = area().IDInfo().ID;
-    Click(area().MenuBtn);
+    Click(area().MenuBtn());
     ASSERT_TRUE(QTest::qWaitFor([&] { return program->form->MainMenuSplitView()->Opened(); }, 5000));
     QTest::mouseMove(program->form->MainMenuLangBtn());
     program->form->MainMenuBtnMouseEnter(program->form->MainMenuLangBtn());
@@ -485,12 +475,12 @@ TEST_F(CounterDay, ARuleChangedDuringTheAdjustmentGivesTheNewSizeWithTheAdjustme
     load();
     compose(QStringLiteral("london_002.jpg"));
     auto exportedGrey = [this] {
-        step(area().LayoutBtn);
+        step(testsupport::Named<TSmartButton>(area(), "LayoutBtn"));
         const QString name = exportBoth();
         return MeanGreyOf(testsupport::ProbeJpeg(out.filePath(name + "-single.jpg")).pixels);
     };
     const double germanPlain = exportedGrey();
-    step(area().EditBtn);
+    step(testsupport::Named<TSmartButton>(area(), "EditBtn"));
     if (!testsupport::Named<TSmartButton>(area().AdjustPage(), "BrigContrBtn")->Down())
         Click(testsupport::Named<TSmartButton>(area().AdjustPage(), "BrigContrBtn"));
     testsupport::Named<TTrackBar>(area().AdjustPage(), "BrigTrackBar")->setFocus();
@@ -498,9 +488,9 @@ TEST_F(CounterDay, ARuleChangedDuringTheAdjustmentGivesTheNewSizeWithTheAdjustme
         QTest::keyClick(testsupport::Named<TTrackBar>(area().AdjustPage(), "BrigTrackBar"), Qt::Key_PageUp);
     const double germanBrighter = exportedGrey();
 
-    step(area().EditBtn);
+    step(testsupport::Named<TSmartButton>(area(), "EditBtn"));
     changeRule(QStringLiteral("United States"), QStringLiteral("Passport"));
-    step(area().EditBtn);
+    step(testsupport::Named<TSmartButton>(area(), "EditBtn"));
     Shot(program->window(), "rule-changed-in-adjust");
     const double usBrighter = exportedGrey();
     Shot(program->window(), "rule-changed-layout");
@@ -510,7 +500,7 @@ TEST_F(CounterDay, ARuleChangedDuringTheAdjustmentGivesTheNewSizeWithTheAdjustme
     ASSERT_TRUE(measured);
     EXPECT_NEAR((measured->second - measured->first) / 300, area().IDInfo().HeadSize, 0.04);
 
-    step(area().EditBtn);
+    step(testsupport::Named<TSmartButton>(area(), "EditBtn"));
     Click(testsupport::Named<TButton>(area().AdjustPage(), "ResetBrigContrBtn"));
     const double usPlain = exportedGrey();
     EXPECT_NEAR(usBrighter - usPlain, germanBrighter - germanPlain, 3) << "the adjustment, once";
@@ -542,16 +532,16 @@ TEST_F(CounterDay, BrokenPicturesAreRefusedAndTheDayGoesOn)
         file.write(b.content);
     }
     start(QStringLiteral("Germany"), QStringLiteral("Passport"));
-    if (!area().PngBtn->Down()) {
-        Click(area().FilterBtn);
-        Click(area().PngBtn);
+    if (!testsupport::Named<TSmartButton>(area().SourcesPanel(), "PngBtn")->Down()) {
+        Click(testsupport::Named<TSmartButton>(area().SourcesPanel(), "FilterBtn"));
+        Click(testsupport::Named<TSmartButton>(area().SourcesPanel(), "PngBtn"));
     }
     load();
     ASSERT_TRUE(QFile::remove(pictures.filePath(QStringLiteral("gone.jpg"))));
     for (const auto& b : broken) {
         SCOPED_TRACE(b.name);
         answers->asked.clear();
-        ASSERT_TRUE(DoubleClickThumbnail(area().MView, QString::fromLatin1(b.name)));
+        ASSERT_TRUE(DoubleClickThumbnail(area().SourcesPanel()->MView(), QString::fromLatin1(b.name)));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !area().Busy(); }, 20000));
         Shot(program->window(), QStringLiteral("broken-%1").arg(QString::fromLatin1(b.name)));
         EXPECT_FALSE(answers->asked.isEmpty()) << "the refusal is told";
@@ -565,7 +555,7 @@ TEST_F(CounterDay, BrokenPicturesAreRefusedAndTheDayGoesOn)
     EXPECT_EQ(area().CurrentFileName(), pictures.filePath(QStringLiteral("london_002.jpg")));
     EXPECT_EQ(area().CropState(), TCropState::csCropped);
     ASSERT_EQ(area().State(), S::pmsCrop);
-    step(area().LayoutBtn);
+    step(testsupport::Named<TSmartButton>(area(), "LayoutBtn"));
     const testsupport::JpegFacts photo = testsupport::ProbeJpeg(out.filePath(exportBoth() + "-single.jpg"));
     EXPECT_EQ(photo.pixels.size(), QSize(413, 531));
 }
@@ -581,16 +571,16 @@ TEST_F(CounterDay, ARuleChangedInTheMiddleOfTheCropWizard)
     load();
     compose(QStringLiteral("faceless.jpg"));
     ASSERT_EQ(area().CropState(), TCropState::csRotation);
-    Click(area().GoNextBtn);
+    Click(testsupport::Named<TButton>(area().CropPage(), "GoNextBtn"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !area().Busy(); }, 20000));
     ASSERT_EQ(area().CropState(), TCropState::csLeftEye);
-    Click(area().IDFrame->ImageEnVect1, area().IDFrame->ImageEnVect1->rect().center() - QPoint(50, 0));
+    Click(area().IDFrame()->ImageEnVect1, area().IDFrame()->ImageEnVect1->rect().center() - QPoint(50, 0));
     ASSERT_EQ(area().CropState(), TCropState::csRightEye);
     changeRule(QStringLiteral("United States"), QStringLiteral("Passport"));
     Shot(program->window(), "wizard-rule-changed");
     EXPECT_EQ(area().IDInfo().Width, 2);
     // With only one eye marked there is no crop yet to shade around.
-    const platform::LayerStack& layers = area().IDFrame->IDModule()->Layers();
+    const platform::LayerStack& layers = area().IDFrame()->IDModule()->Layers();
     ASSERT_GT(layers.count(), TIDModule::kMaskLayer);
     const QImage shade = layers.layer(TIDModule::kMaskLayer).bitmap.toImage();
     bool shaded = false;
@@ -600,7 +590,7 @@ TEST_F(CounterDay, ARuleChangedInTheMiddleOfTheCropWizard)
     EXPECT_FALSE(shaded) << "a crop mask drawn from half-marked points";
     compose(QStringLiteral("london_002.jpg"));
     ASSERT_EQ(area().CropState(), TCropState::csCropped);
-    step(area().LayoutBtn);
+    step(testsupport::Named<TSmartButton>(area(), "LayoutBtn"));
     const testsupport::JpegFacts photo = testsupport::ProbeJpeg(out.filePath(exportBoth() + "-single.jpg"));
     EXPECT_EQ(photo.pixels.size(), QSize(600, 600));
 }
@@ -613,13 +603,13 @@ TEST_F(CounterDay, AnotherBandGivesASheetOfItsWidth)
     start(QStringLiteral("Germany"), QStringLiteral("Passport"));
     load();
     compose(QStringLiteral("london_002.jpg"));
-    step(area().LayoutBtn);
-    ASSERT_TRUE(Choose(testsupport::Named<TComboBox>(area().LayoutPage(), "LayoutNameCB"), QStringLiteral("Band 152 mm - 8 photos")));
+    step(testsupport::Named<TSmartButton>(area(), "LayoutBtn"));
+    ASSERT_TRUE(ChooseInList(testsupport::Named<TComboBox>(area().LayoutPage(), "LayoutNameCB"), QStringLiteral("Band 152 mm - 8 photos")));
     for (const QString& band : {QStringLiteral("127"), QStringLiteral("102"), QStringLiteral("152")}) {
         SCOPED_TRACE(band.toStdString());
         const int row = testsupport::Named<TComboBox>(area().LayoutPage(), "BandSizeCB")->findText(band, Qt::MatchContains);
         ASSERT_GE(row, 0);
-        ASSERT_TRUE(Choose(testsupport::Named<TComboBox>(area().LayoutPage(), "BandSizeCB"), testsupport::Named<TComboBox>(area().LayoutPage(), "BandSizeCB")->itemText(row)));
+        ASSERT_TRUE(ChooseInList(testsupport::Named<TComboBox>(area().LayoutPage(), "BandSizeCB"), testsupport::Named<TComboBox>(area().LayoutPage(), "BandSizeCB")->itemText(row)));
         Shot(program->window(), QStringLiteral("band-%1").arg(band));
         const QString name = exportBoth();
         const testsupport::JpegFacts sheet = testsupport::ProbeJpeg(out.filePath(name + QStringLiteral("-multi.jpg")));
@@ -667,9 +657,9 @@ TEST_F(CounterDay, EachLastingChoiceIsInTheSettingsFileAtOnce)
     EXPECT_EQ(stored("ManagementForm", "ID_Card"), std::to_string(area().IDInfo().ID));
     load();
     compose(QStringLiteral("london_002.jpg"));
-    step(area().LayoutBtn);
+    step(testsupport::Named<TSmartButton>(area(), "LayoutBtn"));
 
-    ASSERT_TRUE(Choose(testsupport::Named<TComboBox>(area().LayoutPage(), "LayoutNameCB"), QStringLiteral("Band 152 mm - 8 photos")));
+    ASSERT_TRUE(ChooseInList(testsupport::Named<TComboBox>(area().LayoutPage(), "LayoutNameCB"), QStringLiteral("Band 152 mm - 8 photos")));
     ASSERT_NE(area().LayoutID(), -1);
     EXPECT_EQ(stored("PassportFrame", "ID_Layout"), std::to_string(area().LayoutID()));
 
@@ -833,7 +823,7 @@ TEST_F(CounterDay, ADayOfOrdersEveryMishapIncludedEndsWithTheRightFiles)
         return FirstCopyDifference(sheet, area().LayoutPage()->LayoutFrame1()->Module->Layers(), photo);
     };
     auto adjustWidget = [this](const char* name) { return testsupport::Named<QWidget>(area().AdjustPage(), name); };
-    auto backgroundStep = [this] { return area().AdjustPage()->BackgndState(); };
+    auto backgroundStep = [this] { return area().AdjustPage()->BackgroundWizard()->BackgndState(); };
 
     // First start: the rules selector is closed without a choice.
     {
@@ -853,7 +843,7 @@ TEST_F(CounterDay, ADayOfOrdersEveryMishapIncludedEndsWithTheRightFiles)
         selector.when<TIDManagementForm>([this](TIDManagementForm& form) {
             chooseRule(form, QStringLiteral("Germany"), QStringLiteral("Passport"));
         });
-        ASSERT_TRUE(DoubleClickThumbnail(area().MView, QStringLiteral("london_002.jpg")));
+        ASSERT_TRUE(DoubleClickThumbnail(area().SourcesPanel()->MView(), QStringLiteral("london_002.jpg")));
         ASSERT_TRUE(QTest::qWaitFor([&] { return selector.done() && !area().Busy(); }, 20000))
             << "no rules selector before composing without a rule";
     }
@@ -869,11 +859,11 @@ TEST_F(CounterDay, ADayOfOrdersEveryMishapIncludedEndsWithTheRightFiles)
     {
         ModalWatch selector;
         selector.when<TIDManagementForm>([](TIDManagementForm& form) {
-            EXPECT_TRUE(Choose(form.CountriesCB, QStringLiteral("United States")));
+            EXPECT_TRUE(ChooseInList(form.CountriesCB, QStringLiteral("United States")));
             EXPECT_TRUE(ClickGridLine(form.IDAvailableGrid, 1, QStringLiteral("Passport")));
             Click(form.CancelBtn);
         });
-        Click(area().IDTypeBtn);
+        Click(testsupport::Named<TSmartButton>(area(), "IDTypeBtn"));
         Click(testsupport::Named<TButton>(area().IDTypePage(), "SelectIDBtn"));
         ASSERT_TRUE(QTest::qWaitFor([&] { return selector.done() && !area().Busy(); }, 20000));
     }
@@ -881,7 +871,7 @@ TEST_F(CounterDay, ADayOfOrdersEveryMishapIncludedEndsWithTheRightFiles)
     EXPECT_EQ(storedRule(), germany.ID);
 
     // The first export of the account goes to the pictures folder, which is made for it.
-    step(area().LayoutBtn);
+    step(testsupport::Named<TSmartButton>(area(), "LayoutBtn"));
     {
         ModalWatch exporter;
         exporter.when<TExportIDForm>([](TExportIDForm& dialog) { Click(dialog.ConfirmBtn); });
@@ -893,15 +883,15 @@ TEST_F(CounterDay, ADayOfOrdersEveryMishapIncludedEndsWithTheRightFiles)
     EXPECT_LT(sheetAgainst(account.picturesFolder(), QStringLiteral("Order#0001"), straight), 8);
 
     // A fine turn typed after the sheet was built reaches the sheet and the photo.
-    step(area().CropBtn);
+    step(testsupport::Named<TSmartButton>(area(), "CropBtn"));
     // Clicking into the field brings the window forward, as the window manager does.
     program->form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(program->form.get()));
-    Click(area().ImgRotationAngleEdit);
-    TypeInto(area().ImgRotationAngleEdit, QStringLiteral("12"));
-    QTest::keyClick(area().ImgRotationAngleEdit, Qt::Key_Return);
+    Click(testsupport::Named<QLineEdit>(area().CropPage(), "ImgRotationAngleEdit"));
+    TypeInto(testsupport::Named<QLineEdit>(area().CropPage(), "ImgRotationAngleEdit"), QStringLiteral("12"));
+    QTest::keyClick(testsupport::Named<QLineEdit>(area().CropPage(), "ImgRotationAngleEdit"), Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !area().Busy(); }, 20000));
-    step(area().LayoutBtn);
+    step(testsupport::Named<TSmartButton>(area(), "LayoutBtn"));
     const QString turnedName = exportBoth();
     const QImage turned = photoOf(out.path(), turnedName);
     ASSERT_EQ(turned.size(), QSize(413, 531));
@@ -910,7 +900,7 @@ TEST_F(CounterDay, ADayOfOrdersEveryMishapIncludedEndsWithTheRightFiles)
 
     // A white background by the wizard, its trace page's "Next" clicked twice at once.
     ASSERT_FALSE(BackgroundIsWhite(turned)) << "the portrait's own background is white already";
-    step(area().EditBtn);
+    step(testsupport::Named<TSmartButton>(area(), "EditBtn"));
     if (!testsupport::Named<TSmartButton>(area().AdjustPage(), "BackgndBtn")->Down())
         Click(adjustWidget("BackgndBtn"));
     Click(adjustWidget("BackgndStartBtn"));
@@ -927,16 +917,16 @@ TEST_F(CounterDay, ADayOfOrdersEveryMishapIncludedEndsWithTheRightFiles)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !area().Busy() && backgroundStep() != TBackgndStep::bsTrace; }, 20000));
     EXPECT_EQ(backgroundStep(), TBackgndStep::bsEdit) << "the second click ran inside the first";
     EXPECT_EQ(testsupport::Named<QStackedWidget>(area().AdjustPage(), "BackgndPageControl")->currentIndex(), 2);
-    EXPECT_FALSE(area().LeftPanel->isEnabled()) << "the covers were lifted during the wizard";
+    EXPECT_FALSE(testsupport::Named<QWidget>(area(), "LeftPanel")->isEnabled()) << "the covers were lifted during the wizard";
     QWidget* threshold = adjustWidget("BackgndReplThresholdTrackBar");
     threshold->setFocus();
     QTest::keyClick(threshold, Qt::Key_End);
     Click(adjustWidget("BackgndNext02Btn"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !area().Busy() && backgroundStep() == TBackgndStep::bsIdle; }, 20000));
-    EXPECT_TRUE(area().LeftPanel->isEnabled());
+    EXPECT_TRUE(testsupport::Named<QWidget>(area(), "LeftPanel")->isEnabled());
     const QImage onScreen = view->shownLayers()->layer(0).bitmap.toImage();
     EXPECT_TRUE(NearlyWhite(MeanColour(onScreen, 10, 10, 5))) << "the screen kept the old background";
-    step(area().LayoutBtn);
+    step(testsupport::Named<TSmartButton>(area(), "LayoutBtn"));
     const QString whiteName = exportBoth();
     const QImage white = photoOf(out.path(), whiteName);
     ASSERT_EQ(white.size(), QSize(413, 531));
@@ -954,14 +944,14 @@ TEST_F(CounterDay, ADayOfOrdersEveryMishapIncludedEndsWithTheRightFiles)
         };
         ModalWatch selector;
         selector.when<TIDManagementForm>([&](TIDManagementForm& form) {
-            EXPECT_TRUE(Choose(form.CountriesCB, QStringLiteral("Germany")));
+            EXPECT_TRUE(ChooseInList(form.CountriesCB, QStringLiteral("Germany")));
             EXPECT_TRUE(ClickGridLine(form.IDAvailableGrid, 1, QStringLiteral("Passport")));
             Click(form.DelIdCardBtn);
             EXPECT_FALSE(answers->asked.isEmpty()) << "the deletion was not confirmed";
             Click(form.CancelBtn);
             again.when<TIDManagementForm>(takeUSPassport);
         });
-        Click(area().IDTypeBtn);
+        Click(testsupport::Named<TSmartButton>(area(), "IDTypeBtn"));
         Click(testsupport::Named<TButton>(area().IDTypePage(), "SelectIDBtn"));
         ASSERT_TRUE(QTest::qWaitFor([&] { return selector.done() && !area().Busy(); }, 20000));
         // The work area may ask again at once or a moment later, or say why it has no rule.
@@ -980,12 +970,12 @@ TEST_F(CounterDay, ADayOfOrdersEveryMishapIncludedEndsWithTheRightFiles)
     answers->asked.clear();
     compose(longName);
     ASSERT_EQ(area().CropState(), TCropState::csRotation);
-    Click(area().RotateWCMBtn);
-    Click(area().GoNextBtn);
+    Click(testsupport::Named<TButton>(area().CropPage(), "RotateWCMBtn"));
+    Click(testsupport::Named<TButton>(area().CropPage(), "GoNextBtn"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !area().Busy(); }, 20000));
     ASSERT_EQ(area().CropState(), TCropState::csCropped) << "the upright copy of a long-named picture was not made";
     ASSERT_EQ(area().State(), S::pmsCrop);
-    step(area().LayoutBtn);
+    step(testsupport::Named<TSmartButton>(area(), "LayoutBtn"));
     const QString lastName = exportBoth();
     const QImage last = photoOf(out.path(), lastName);
     ASSERT_EQ(last.size(), QSize(600, 600));

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPersistentModelIndex>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -32,7 +33,7 @@ using testsupport::ModalWatch;
 using testsupport::TypeInto;
 
 // Opens the combo box's list with a click and clicks the line showing text.
-inline bool ChooseInList(QComboBox* combo, const QString& text)
+inline bool ChooseInListOnce(QComboBox* combo, const QString& text)
 {
     const int row = combo->findText(text);
     if (row < 0)
@@ -47,6 +48,19 @@ inline bool ChooseInList(QComboBox* combo, const QString& text)
     list->scrollTo(index);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
     return QTest::qWaitFor([combo, row] { return combo->currentIndex() == row && !combo->view()->isVisible(); }, 3000);
+}
+
+// A choice in a list, clicked again when a busy machine let the first click
+// go astray, as a user clicks again.
+inline bool ChooseInList(QComboBox* combo, const QString& text)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (ChooseInListOnce(combo, text))
+            return true;
+        combo->hidePopup();
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+    }
+    return false;
 }
 
 // Clicks the grid's first line whose cell in column shows text.

@@ -16,7 +16,9 @@
 #include "CounterDesk.h"
 
 #include "app/workarea/Brisolt.AdjustPage.h"
+#include "app/workarea/Brisolt.CropPage.h"
 #include "app/workarea/Brisolt.Frame.h"
+#include "app/workarea/Brisolt.SourcesPanel.h"
 #include "app/workarea/Brisolt.LayoutPage.h"
 #include "app/export/ExportID.Form.h"
 #include "app/rules/ID.Management.Form.h"
@@ -293,24 +295,24 @@ protected:
     // The left column: the hard disk, the folder picked in its tree, "Load images".
     void loadThePictures()
     {
-        if (!area().HDDSrcBtn->Down())
-            Click(area().HDDSrcBtn);
-        ASSERT_TRUE(PickFolder(area().PathShellTree, pictures.path()));
-        Click(area().LoadImageBtn);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return area().MView->imageCount() > 0 && !area().Busy(); }, 10000));
+        if (!testsupport::Named<TSmartButton>(area().SourcesPanel(), "HDDSrcBtn")->Down())
+            Click(testsupport::Named<TSmartButton>(area().SourcesPanel(), "HDDSrcBtn"));
+        ASSERT_TRUE(PickFolder(area().SourcesPanel()->PathShellTree(), pictures.path()));
+        Click(testsupport::Named<TButton>(area().SourcesPanel(), "LoadImageBtn"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return area().SourcesPanel()->MView()->imageCount() > 0 && !area().Busy(); }, 10000));
         Shot(program->window(), "pictures-loaded");
     }
 
     void doubleClickPicture(const QString& name)
     {
-        ASSERT_TRUE(DoubleClickThumbnail(area().MView, name));
+        ASSERT_TRUE(DoubleClickThumbnail(area().SourcesPanel()->MView(), name));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !area().Busy(); }, 20000));
     }
 
     // The adjust step: the brightness panel opened and its slider moved.
     void adjustBrightness()
     {
-        Click(area().EditBtn);
+        Click(testsupport::Named<TSmartButton>(area(), "EditBtn"));
         ASSERT_EQ(area().State(), S::pmsEdit);
         if (!testsupport::Named<TSmartButton>(area().AdjustPage(), "BrigContrBtn")->Down())
             Click(testsupport::Named<TSmartButton>(area().AdjustPage(), "BrigContrBtn"));
@@ -326,7 +328,7 @@ protected:
     // The layout step with the stored 152 mm band layout chosen in its list.
     void layOutEightCopies()
     {
-        Click(area().LayoutBtn);
+        Click(testsupport::Named<TSmartButton>(area(), "LayoutBtn"));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !area().Busy() && !area().LayoutPage()->OpenLayoutTimer()->isActive(); }, 20000));
         ASSERT_EQ(area().State(), S::pmsProduce);
         ASSERT_TRUE(ChooseInList(testsupport::Named<TComboBox>(area().LayoutPage(), "LayoutNameCB"), kLayout));
@@ -351,7 +353,7 @@ protected:
 
     void exitByTheMainMenu()
     {
-        Click(area().MenuBtn);
+        Click(area().MenuBtn());
         ASSERT_TRUE(QTest::qWaitFor([&] { return program->form->MainMenuSplitView()->Opened(); }, 5000));
         Shot(program->window(), "main-menu");
         Click(program->form->MainMenuExitBtn());
@@ -383,15 +385,15 @@ TEST_F(CounterOrder, PassportFromDetectionToPrintAndExportThenTheSameAfterAResta
     EXPECT_EQ(rule.Width, 35);
     EXPECT_EQ(rule.Height, 45);
     loadThePictures();
-    EXPECT_EQ(area().MView->imageCount(), 2);
+    EXPECT_EQ(area().SourcesPanel()->MView()->imageCount(), 2);
 
     doubleClickPicture(QStringLiteral("london_002.jpg"));
     ASSERT_EQ(area().State(), S::pmsCrop);
     EXPECT_TRUE(answers->asked.isEmpty()) << answers->asked.join("; ").toStdString();
     Shot(program->window(), "cropped");
     const QSize photoSize = IDCardPixelSize(rule);
-    const double eyeRow = EyeRowInPhoto(*area().IDFrame->IDModule(), photoSize.height());
-    const double greyBeforeAdjusting = MeanGrey(CroppedIDPhoto(*area().IDFrame->IDModule()).rgb());
+    const double eyeRow = EyeRowInPhoto(*area().IDFrame()->IDModule(), photoSize.height());
+    const double greyBeforeAdjusting = MeanGrey(CroppedIDPhoto(*area().IDFrame()->IDModule()).rgb());
 
     adjustBrightness();
     layOutEightCopies();
@@ -472,16 +474,16 @@ TEST_F(CounterOrder, PassportFromDetectionToPrintAndExportThenTheSameAfterAResta
     EXPECT_FALSE(noSelector.done()) << "the rules selector opened again";
     EXPECT_EQ(area().IDInfo().ID, rule.ID);
     EXPECT_EQ(area().IDInfo().Name, kDocument);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return area().PathShellTree->selectedFolder() == pictures.path(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return area().SourcesPanel()->PathShellTree()->selectedFolder() == pictures.path(); }, 5000));
     EXPECT_TRUE(testsupport::Named<TSmartButton>(area().AdjustPage(), "BrigContrBtn")->Down());
     EXPECT_EQ(testsupport::Named<TTrackBar>(area().AdjustPage(), "BrigTrackBar")->value(), brightness);
     Shot(program->window(), "restarted");
 
-    Click(area().LoadImageBtn);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return area().MView->imageCount() == 2; }, 10000));
+    Click(testsupport::Named<TButton>(area().SourcesPanel(), "LoadImageBtn"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return area().SourcesPanel()->MView()->imageCount() == 2; }, 10000));
     doubleClickPicture(QStringLiteral("london_003.jpg"));
     ASSERT_EQ(area().State(), S::pmsCrop);
-    Click(area().LayoutBtn);
+    Click(testsupport::Named<TSmartButton>(area(), "LayoutBtn"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !area().Busy() && !area().LayoutPage()->OpenLayoutTimer()->isActive(); }, 20000));
     EXPECT_EQ(testsupport::Named<TComboBox>(area().LayoutPage(), "LayoutNameCB")->currentText(), kLayout);
     EXPECT_EQ(area().LayoutPage()->LayoutFrame1()->Module->NumOfIds(), 8);
@@ -530,14 +532,14 @@ TEST_F(CounterOrder, APictureTheDetectionCannotCropIsFinishedByClicksInTheCropWi
     ASSERT_EQ(answers->asked, QStringList{SFaceNotRecognized()});
     ASSERT_EQ(area().CropState(), TCropState::csRotation);
     Shot(program->window(), "wizard-rotation");
-    Click(area().GoNextBtn);
+    Click(testsupport::Named<TButton>(area().CropPage(), "GoNextBtn"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !area().Busy(); }, 20000));
     ASSERT_EQ(answers->asked.size(), 2) << "the detection is tried again on the upright picture";
     ASSERT_EQ(area().CropState(), TCropState::csLeftEye);
 
     // The picture is shown scaled: the annotated points in the view's pixels.
-    const platform::LayerView* view = area().IDFrame->ImageEnVect1;
-    const double scale = double(area().IDFrame->IDModule()->Layers().layer(TIDModule::kPictureLayer).bitmap.width())
+    const platform::LayerView* view = area().IDFrame()->ImageEnVect1;
+    const double scale = double(area().IDFrame()->IDModule()->Layers().layer(TIDModule::kPictureLayer).bitmap.width())
                          / QImageReader(pictures.filePath(QStringLiteral("hidden-eyes.jpg"))).size().width();
     auto onScreen = [&](QPointF point) { return view->bitmapToScreen(point * scale).toPoint(); };
     const struct {
@@ -551,9 +553,9 @@ TEST_F(CounterOrder, APictureTheDetectionCannotCropIsFinishedByClicksInTheCropWi
         {points.chin, TCropState::csCropped, "wizard-chin"},
     };
     for (const auto& mark : marks) {
-        QTest::mouseMove(area().IDFrame->ImageEnVect1, onScreen(mark.point));
+        QTest::mouseMove(area().IDFrame()->ImageEnVect1, onScreen(mark.point));
         Shot(program->window(), mark.shot);
-        Click(area().IDFrame->ImageEnVect1, onScreen(mark.point));
+        Click(area().IDFrame()->ImageEnVect1, onScreen(mark.point));
         ASSERT_EQ(area().CropState(), mark.pageAfter) << mark.shot;
     }
     EXPECT_EQ(area().State(), S::pmsCrop);

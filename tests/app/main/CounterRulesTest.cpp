@@ -4,6 +4,7 @@
 #include "CounterDesk.h"
 
 #include "app/workarea/Brisolt.Frame.h"
+#include "app/workarea/Brisolt.SourcesPanel.h"
 #include "app/workarea/Brisolt.IDTypePage.h"
 #include "app/rules/ID.Management.Form.h"
 #include "engine/crop/ID.Frame.h"
@@ -90,13 +91,7 @@ void LeaveWithoutChoosing(TIDManagementForm& form, Leave how)
 // Shows the rule of that country and document in the selector, without taking it.
 bool LookAt(TIDManagementForm& form, const QString& country, const QString& document)
 {
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        if (ChooseInList(form.CountriesCB, country))
-            return ClickGridLine(form.IDAvailableGrid, 1, document);
-        form.CountriesCB->hidePopup();
-        QTest::qWait(QApplication::doubleClickInterval() + 50);
-    }
-    return false;
+    return ChooseInList(form.CountriesCB, country) && ClickGridLine(form.IDAvailableGrid, 1, document);
 }
 
 SelectorScript::Action Take(const QString& country, const QString& document)
@@ -163,17 +158,17 @@ protected:
 
     void load()
     {
-        if (!area().HDDSrcBtn->Down())
-            Click(area().HDDSrcBtn);
-        ASSERT_TRUE(PickFolder(area().PathShellTree, pictures.path()));
-        Click(area().LoadImageBtn);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return area().MView->imageCount() > 0 && !area().Busy(); }, 10000));
+        if (!testsupport::Named<TSmartButton>(area().SourcesPanel(), "HDDSrcBtn")->Down())
+            Click(testsupport::Named<TSmartButton>(area().SourcesPanel(), "HDDSrcBtn"));
+        ASSERT_TRUE(PickFolder(area().SourcesPanel()->PathShellTree(), pictures.path()));
+        Click(testsupport::Named<TButton>(area().SourcesPanel(), "LoadImageBtn"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return area().SourcesPanel()->MView()->imageCount() > 0 && !area().Busy(); }, 10000));
     }
 
     void openSelector()
     {
         if (area().State() != S::pmsSelImg)
-            Click(area().IDTypeBtn);
+            Click(testsupport::Named<TSmartButton>(area(), "IDTypeBtn"));
         ASSERT_TRUE(QTest::qWaitFor([&] { return testsupport::Named<TButton>(area().IDTypePage(), "SelectIDBtn")->isVisible(); }, 5000));
         Click(testsupport::Named<TButton>(area().IDTypePage(), "SelectIDBtn"));
     }
@@ -183,8 +178,8 @@ protected:
     {
         EXPECT_FALSE(area().InComposing());
         EXPECT_EQ(area().CropState(), TCropState::csNone);
-        EXPECT_FALSE(area().CropPanel->isVisible());
-        EXPECT_EQ(std::as_const(*area().IDFrame->IDModule()).Layers().count(), 0);
+        EXPECT_FALSE(testsupport::Named<QWidget>(area(), "CropPanel")->isVisible());
+        EXPECT_EQ(std::as_const(*area().IDFrame()->IDModule()).Layers().count(), 0);
     }
 
     TBrisoltFrame& area() const { return *program->form->BrisoltFrame(); }
@@ -212,18 +207,18 @@ TEST_F(CounterRules, WithoutARuleADoubleClickAsksForOneFirst)
     EXPECT_FALSE(testsupport::Named<QWidget>(area().IDTypePage(), "IDTypeStepPanel")->isVisible());
     load();
 
-    ASSERT_TRUE(DoubleClickThumbnail(area().MView, kPortrait));
+    ASSERT_TRUE(DoubleClickThumbnail(area().SourcesPanel()->MView(), kPortrait));
     ASSERT_TRUE(waitForSelectors(script, 2)) << "the selector opens before the crop";
     EXPECT_FALSE(area().RuleInUse());
     EXPECT_EQ(area().State(), S::pmsNone);
     expectNoComposition();
 
-    ASSERT_TRUE(DoubleClickThumbnail(area().MView, kPortrait));
+    ASSERT_TRUE(DoubleClickThumbnail(area().SourcesPanel()->MView(), kPortrait));
     ASSERT_TRUE(waitForSelectors(script, 3));
     ASSERT_TRUE(QTest::qWaitFor([&] { return area().CropState() == TCropState::csCropped; }, 20000));
     EXPECT_EQ(area().State(), S::pmsCrop);
     EXPECT_TRUE(area().InComposing());
-    EXPECT_EQ(area().IDFrame->IDModule()->IDInformation().ID, area().IDInfo().ID);
+    EXPECT_EQ(area().IDFrame()->IDModule()->IDInformation().ID, area().IDInfo().ID);
     EXPECT_EQ(area().IDInfo().Name, QStringLiteral("Passport"));
     EXPECT_TRUE(answers.asked.isEmpty()) << answers.asked.join("; ").toStdString();
 }
@@ -262,7 +257,7 @@ TEST_F(CounterRules, DeletingTheRuleInUseAsksForAnotherOne)
         startWith("Germany", "Passport");
         const TIDInformation deleted = area().IDInfo();
         load();
-        ASSERT_TRUE(DoubleClickThumbnail(area().MView, kPortrait));
+        ASSERT_TRUE(DoubleClickThumbnail(area().SourcesPanel()->MView(), kPortrait));
         ASSERT_TRUE(QTest::qWaitFor([&] { return area().CropState() == TCropState::csCropped && !area().Busy(); },
                                     20000));
         answers.asked.clear();
@@ -280,7 +275,7 @@ TEST_F(CounterRules, DeletingTheRuleInUseAsksForAnotherOne)
             EXPECT_TRUE(area().RuleInUse());
             EXPECT_EQ(testsupport::Named<QLabel>(area().IDTypePage(), "CountryLabel")->text(), QStringLiteral("United States"));
             EXPECT_TRUE(area().InComposing());
-            EXPECT_EQ(area().IDFrame->IDModule()->IDInformation().ID, area().IDInfo().ID);
+            EXPECT_EQ(area().IDFrame()->IDModule()->IDInformation().ID, area().IDInfo().ID);
             EXPECT_NE(area().IDInfo().ID, deleted.ID);
         } else {
             EXPECT_FALSE(area().RuleInUse());

@@ -1,6 +1,8 @@
 // The work area's adjust panel: folding panels, colour bars and their resets,
 // level rulers, picture improve and the background wizard.
 #include "app/workarea/Brisolt.AdjustPage.h"
+#include "app/workarea/Brisolt.BackgroundWizard.h"
+#include "app/workarea/Brisolt.CropPage.h"
 #include "app/workarea/Brisolt.Frame.h"
 
 #include "engine/adjust/Adjust.Frame.h"
@@ -43,8 +45,8 @@ protected:
         frame.resize(1504, 900);
         frame.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
-        frame.StatePageControl->setCurrentIndex(2);
-        frame.CenterPageControl->setCurrentIndex(2);
+        testsupport::Named<QStackedWidget>(frame, "StatePageControl")->setCurrentIndex(2);
+        testsupport::Named<QStackedWidget>(frame, "CenterPageControl")->setCurrentIndex(2);
     }
     void TearDown() override { SetMessageDialogRunner(previousRunner); }
 
@@ -247,30 +249,30 @@ TEST_F(FrameAdjustPanel, BackgroundWizardInvalidTrace)
     testsupport::Named<TSmartButton>(frame.AdjustPage(), "BackgndBtn")->SetDown(true);
     frame.AdjustPage()->PanelOpenCloseChange(testsupport::Named<TSmartButton>(frame.AdjustPage(), "BackgndBtn"));
     testsupport::Named<TButton>(frame.AdjustPage(), "BackgndStartBtn")->click();
-    ASSERT_EQ(frame.AdjustPage()->BackgndState(), TBackgndStep::bsTrace);
+    ASSERT_EQ(frame.AdjustPage()->BackgroundWizard()->BackgndState(), TBackgndStep::bsTrace);
     EXPECT_EQ(testsupport::Named<QStackedWidget>(frame.AdjustPage(), "BackgndPageControl")->currentIndex(), 1);
-    EXPECT_FALSE(frame.LeftPanel->isEnabled());
+    EXPECT_FALSE(testsupport::Named<QWidget>(frame, "LeftPanel")->isEnabled());
     EXPECT_FALSE(testsupport::Named<QWidget>(frame.AdjustPage(), "LevelsPanel")->isEnabled());
     EXPECT_FALSE(frame.AdjustPage()->AdjustFrame1()->TopPanel->isEnabled());
     EXPECT_TRUE(testsupport::Named<QWidget>(frame.AdjustPage(), "BackgndPanel")->isEnabled());
 
     testsupport::Named<TButton>(frame.AdjustPage(), "BackgndNext01Btn")->click();
     EXPECT_EQ(messages, QStringList{QStringLiteral("The head and shoulder profile trace is not complete. Please retry.")});
-    EXPECT_EQ(frame.AdjustPage()->BackgndState(), TBackgndStep::bsTrace);
+    EXPECT_EQ(frame.AdjustPage()->BackgroundWizard()->BackgndState(), TBackgndStep::bsTrace);
     EXPECT_EQ(testsupport::Named<QStackedWidget>(frame.AdjustPage(), "BackgndPageControl")->currentIndex(), 1);
-    EXPECT_FALSE(frame.LeftPanel->isEnabled());
-    const auto covers = frame.LeftPanel->findChildren<TOverlayForm*>();
+    EXPECT_FALSE(testsupport::Named<QWidget>(frame, "LeftPanel")->isEnabled());
+    const auto covers = testsupport::Named<QWidget>(frame, "LeftPanel")->findChildren<TOverlayForm*>();
     ASSERT_EQ(covers.size(), 1);
     EXPECT_TRUE(covers.front()->isVisible());
-    EXPECT_EQ(covers.front()->geometry(), frame.LeftPanel->rect());
+    EXPECT_EQ(covers.front()->geometry(), testsupport::Named<QWidget>(frame, "LeftPanel")->rect());
 
     testsupport::Named<TButton>(frame.AdjustPage(), "BackgndBack01Btn")->click();
-    EXPECT_EQ(frame.AdjustPage()->BackgndState(), TBackgndStep::bsIdle);
+    EXPECT_EQ(frame.AdjustPage()->BackgroundWizard()->BackgndState(), TBackgndStep::bsIdle);
     EXPECT_EQ(testsupport::Named<QStackedWidget>(frame.AdjustPage(), "BackgndPageControl")->currentIndex(), 0);
-    EXPECT_TRUE(frame.LeftPanel->isEnabled());
+    EXPECT_TRUE(testsupport::Named<QWidget>(frame, "LeftPanel")->isEnabled());
     EXPECT_FALSE(covers.front()->isVisible());
-    frame.AdjustPage()->BackgndBackBtnClick(); // nothing happens in the idle state
-    EXPECT_EQ(frame.AdjustPage()->BackgndState(), TBackgndStep::bsIdle);
+    frame.AdjustPage()->BackgroundWizard()->BackgndBackBtnClick(); // nothing happens in the idle state
+    EXPECT_EQ(frame.AdjustPage()->BackgroundWizard()->BackgndState(), TBackgndStep::bsIdle);
 }
 
 // A closed outline leads to the edit page; "Back" returns to tracing, "Next"
@@ -280,23 +282,23 @@ TEST_F(FrameAdjustPanel, BackgroundWizardInvalidTrace)
 TEST_F(FrameAdjustPanel, BackgroundWizardReplacesTheBackground)
 {
     testsupport::Named<TComboBox>(frame.AdjustPage(), "BackgndColorPicker")->setCurrentIndex(2);
-    const TColor chosen = frame.AdjustPage()->BackgndPickerColour();
+    const TColor chosen = frame.AdjustPage()->BackgroundWizard()->BackgndPickerColour();
     startWizardWithClosedTrace();
 
     testsupport::Named<TButton>(frame.AdjustPage(), "BackgndNext01Btn")->click();
     ASSERT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
-    ASSERT_EQ(frame.AdjustPage()->BackgndState(), TBackgndStep::bsEdit);
+    ASSERT_EQ(frame.AdjustPage()->BackgroundWizard()->BackgndState(), TBackgndStep::bsEdit);
     EXPECT_EQ(testsupport::Named<QStackedWidget>(frame.AdjustPage(), "BackgndPageControl")->currentIndex(), 2);
     testsupport::Named<TButton>(frame.AdjustPage(), "BackgndBack02Btn")->click();
-    EXPECT_EQ(frame.AdjustPage()->BackgndState(), TBackgndStep::bsTrace);
+    EXPECT_EQ(frame.AdjustPage()->BackgroundWizard()->BackgndState(), TBackgndStep::bsTrace);
     testsupport::Named<TButton>(frame.AdjustPage(), "BackgndNext01Btn")->click();
-    ASSERT_EQ(frame.AdjustPage()->BackgndState(), TBackgndStep::bsEdit);
-    EXPECT_FALSE(frame.LeftPanel->isEnabled());
+    ASSERT_EQ(frame.AdjustPage()->BackgroundWizard()->BackgndState(), TBackgndStep::bsEdit);
+    EXPECT_FALSE(testsupport::Named<QWidget>(frame, "LeftPanel")->isEnabled());
 
     testsupport::Named<TTrackBar>(frame.AdjustPage(), "BackgndReplThresholdTrackBar")->setValue(100);
     testsupport::Named<TButton>(frame.AdjustPage(), "BackgndNext02Btn")->click();
-    EXPECT_EQ(frame.AdjustPage()->BackgndState(), TBackgndStep::bsIdle);
-    EXPECT_TRUE(frame.LeftPanel->isEnabled());
+    EXPECT_EQ(frame.AdjustPage()->BackgroundWizard()->BackgndState(), TBackgndStep::bsIdle);
+    EXPECT_TRUE(testsupport::Named<QWidget>(frame, "LeftPanel")->isEnabled());
     EXPECT_EQ(testsupport::Named<TTrackBar>(frame.AdjustPage(), "BackgndReplThresholdTrackBar")->value(), 0);
     const platform::Bitmap& result = adjust().Layers().layer(TAdjustModule::kPictureLayer).bitmap;
     EXPECT_EQ(result.pixel(20, 20), TColorToQColor(chosen).rgb());
@@ -310,7 +312,7 @@ TEST_F(FrameAdjustPanel, BackgroundWizardReplacesTheBackground)
 TEST_F(FrameAdjustPanel, QueuedSecondClickOnNextDoesNotReenterTheWizard)
 {
     startWizardWithClosedTrace();
-    ASSERT_EQ(frame.AdjustPage()->BackgndState(), TBackgndStep::bsTrace);
+    ASSERT_EQ(frame.AdjustPage()->BackgroundWizard()->BackgndState(), TBackgndStep::bsTrace);
     TButton* next = testsupport::Named<TButton>(frame.AdjustPage(), "BackgndNext01Btn");
     const QPointF at = next->rect().center();
     const QPointF global = next->mapToGlobal(at);
@@ -323,10 +325,10 @@ TEST_F(FrameAdjustPanel, QueuedSecondClickOnNextDoesNotReenterTheWizard)
     QCoreApplication::processEvents();
 
     ASSERT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(frame.AdjustPage()->BackgndState(), TBackgndStep::bsEdit);
+    EXPECT_EQ(frame.AdjustPage()->BackgroundWizard()->BackgndState(), TBackgndStep::bsEdit);
     EXPECT_EQ(testsupport::Named<QStackedWidget>(frame.AdjustPage(), "BackgndPageControl")->currentIndex(), 2);
-    EXPECT_FALSE(frame.LeftPanel->isEnabled());
-    const auto covers = frame.LeftPanel->findChildren<TOverlayForm*>();
+    EXPECT_FALSE(testsupport::Named<QWidget>(frame, "LeftPanel")->isEnabled());
+    const auto covers = testsupport::Named<QWidget>(frame, "LeftPanel")->findChildren<TOverlayForm*>();
     ASSERT_EQ(covers.size(), 1);
     EXPECT_TRUE(covers.front()->isVisible());
     EXPECT_TRUE(testsupport::Named<TButton>(frame.AdjustPage(), "BackgndNext02Btn")->isEnabled()) << "the edit page takes clicks once the command has run";
@@ -334,8 +336,8 @@ TEST_F(FrameAdjustPanel, QueuedSecondClickOnNextDoesNotReenterTheWizard)
     // The wizard goes on from there as usual.
     testsupport::Named<TTrackBar>(frame.AdjustPage(), "BackgndReplThresholdTrackBar")->setValue(100);
     testsupport::Named<TButton>(frame.AdjustPage(), "BackgndNext02Btn")->click();
-    EXPECT_EQ(frame.AdjustPage()->BackgndState(), TBackgndStep::bsIdle);
-    EXPECT_TRUE(frame.LeftPanel->isEnabled());
+    EXPECT_EQ(frame.AdjustPage()->BackgroundWizard()->BackgndState(), TBackgndStep::bsIdle);
+    EXPECT_TRUE(testsupport::Named<QWidget>(frame, "LeftPanel")->isEnabled());
 }
 
 // The trace page offers no "Rotate": a quarter turn there could only turn the
@@ -343,8 +345,8 @@ TEST_F(FrameAdjustPanel, QueuedSecondClickOnNextDoesNotReenterTheWizard)
 // the crop alone. The turn belongs to the crop wizard's rotation page.
 TEST_F(FrameAdjustPanel, TracePageRotateLeavesTheCropAlone)
 {
-    frame.IDFrame->IDModule()->LoadImageIDFromFile(QStringLiteral(VORLANE_FIXTURES_DIR "/faces/london_002.jpg"));
-    frame.IDFrame->SetState(TIDFrameState::idfsNormal);
+    frame.IDFrame()->IDModule()->LoadImageIDFromFile(QStringLiteral(VORLANE_FIXTURES_DIR "/faces/london_002.jpg"));
+    frame.IDFrame()->SetState(TIDFrameState::idfsNormal);
     loadPicture();
     testsupport::Named<TSmartButton>(frame.AdjustPage(), "BackgndBtn")->SetDown(true);
     frame.AdjustPage()->PanelOpenCloseChange(testsupport::Named<TSmartButton>(frame.AdjustPage(), "BackgndBtn"));
@@ -352,11 +354,11 @@ TEST_F(FrameAdjustPanel, TracePageRotateLeavesTheCropAlone)
     ASSERT_TRUE(testsupport::Named<TButton>(frame.AdjustPage(), "BackgndNext01Btn")->isVisible());
     EXPECT_FALSE(testsupport::Named<TButton>(frame.AdjustPage(), "Button1")->isVisible());
     testsupport::Named<TButton>(frame.AdjustPage(), "Button1")->click();
-    EXPECT_EQ(frame.IDFrame->ImgRotationAngle(), 0);
+    EXPECT_EQ(frame.IDFrame()->ImgRotationAngle(), 0);
 
     frame.SetCropStep(TCropState::csRotation);
-    frame.RotateWCMBtnClick();
-    EXPECT_EQ(frame.IDFrame->ImgRotationAngle(), -90);
+    frame.CropPage()->RotateWCMBtnClick();
+    EXPECT_EQ(frame.IDFrame()->ImgRotationAngle(), -90);
 }
 
 // Besides the six quick colours of the list, "Other..." opens the platform's
@@ -372,10 +374,10 @@ TEST_F(FrameAdjustPanel, OtherBackgroundColourFromTheColourDialog)
     frame.AdjustPage()->PanelOpenCloseChange(testsupport::Named<TSmartButton>(frame.AdjustPage(), "BackgndBtn"));
     startWizardWithClosedTrace();
     testsupport::Named<TButton>(frame.AdjustPage(), "BackgndNext01Btn")->click();
-    ASSERT_EQ(frame.AdjustPage()->BackgndState(), TBackgndStep::bsEdit);
+    ASSERT_EQ(frame.AdjustPage()->BackgroundWizard()->BackgndState(), TBackgndStep::bsEdit);
     ASSERT_TRUE(other->isVisible());
     testsupport::Named<TTrackBar>(frame.AdjustPage(), "BackgndReplThresholdTrackBar")->setValue(100);
-    const TColor before = frame.AdjustPage()->BackgndPickerColour();
+    const TColor before = frame.AdjustPage()->BackgroundWizard()->BackgndPickerColour();
     const auto shownAt = [this](int x, int y) {
         return adjust().Layers().layer(TAdjustModule::kPictureLayer).bitmap.pixel(x, y);
     };
@@ -384,7 +386,7 @@ TEST_F(FrameAdjustPanel, OtherBackgroundColourFromTheColourDialog)
     cancel.when<QColorDialog>([](QColorDialog& dialog) { dialog.reject(); });
     QTest::mouseClick(other, Qt::LeftButton);
     ASSERT_TRUE(cancel.done());
-    EXPECT_EQ(frame.AdjustPage()->BackgndPickerColour(), before);
+    EXPECT_EQ(frame.AdjustPage()->BackgroundWizard()->BackgndPickerColour(), before);
 
     testsupport::ModalWatch choose;
     choose.when<QColorDialog>([](QColorDialog& dialog) {
@@ -393,7 +395,7 @@ TEST_F(FrameAdjustPanel, OtherBackgroundColourFromTheColourDialog)
     });
     QTest::mouseClick(other, Qt::LeftButton);
     ASSERT_TRUE(choose.done());
-    EXPECT_EQ(frame.AdjustPage()->BackgndPickerColour(), TColor(0x563412));
+    EXPECT_EQ(frame.AdjustPage()->BackgroundWizard()->BackgndPickerColour(), TColor(0x563412));
     EXPECT_EQ(testsupport::Named<TComboBox>(frame.AdjustPage(), "BackgndColorPicker")->currentText(), QStringLiteral("#123456"));
     testsupport::Named<TButton>(frame.AdjustPage(), "BackgndNext02Btn")->click();
     EXPECT_EQ(shownAt(20, 20), qRgb(0x12, 0x34, 0x56));
@@ -401,7 +403,7 @@ TEST_F(FrameAdjustPanel, OtherBackgroundColourFromTheColourDialog)
 
     frame.Hide();
     TBrisoltFrame again(nullptr, RootOnly);
-    EXPECT_EQ(again.AdjustPage()->BackgndPickerColour(), TColor(0x563412));
+    EXPECT_EQ(again.AdjustPage()->BackgroundWizard()->BackgndPickerColour(), TColor(0x563412));
 }
 
 // The adjust values and open panels are kept in the settings.
@@ -412,7 +414,7 @@ TEST_F(FrameAdjustPanel, SettingsCarryBarsPanelsAndColour)
     testsupport::Named<TSmartButton>(frame.AdjustPage(), "ImproveBtn")->SetDown(true);
     frame.AdjustPage()->PanelOpenCloseChange(testsupport::Named<TSmartButton>(frame.AdjustPage(), "ImproveBtn"));
     testsupport::Named<TComboBox>(frame.AdjustPage(), "BackgndColorPicker")->setCurrentIndex(2);
-    const TColor colour = frame.AdjustPage()->BackgndPickerColour();
+    const TColor colour = frame.AdjustPage()->BackgroundWizard()->BackgndPickerColour();
     ASSERT_NE(colour, TColor(0xFFFFFF));
     frame.Hide();
 
@@ -422,7 +424,7 @@ TEST_F(FrameAdjustPanel, SettingsCarryBarsPanelsAndColour)
     EXPECT_EQ(testsupport::Named<TTrackBar>(again.AdjustPage(), "HueTrackBar")->value(), -30);
     EXPECT_TRUE(testsupport::Named<TSmartButton>(again.AdjustPage(), "ImproveBtn")->Down());
     EXPECT_FALSE(testsupport::Named<TSmartButton>(again.AdjustPage(), "LevelsBtn")->Down());
-    EXPECT_EQ(again.AdjustPage()->BackgndPickerColour(), colour);
+    EXPECT_EQ(again.AdjustPage()->BackgroundWizard()->BackgndPickerColour(), colour);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // The crop wizard as the user goes through it: a portrait lying on its side
 // is turned upright and found; a picture without a face is cropped by hand.
+#include "app/workarea/Brisolt.CropPage.h"
 #include "app/workarea/Brisolt.Frame.h"
+#include "app/workarea/Brisolt.SourcesPanel.h"
 
 #include "engine/crop/ID.Frame.h"
 #include "engine/crop/ID.ManualMarks.h"
@@ -12,6 +14,7 @@
 #include "kit/SmartButton.h"
 #include "platform/shell/FolderTree.h"
 #include "platform/views/LayerView.h"
+#include "support/Named.h"
 #include "support/DataHome.h"
 #include "support/RootOnly.h"
 #include "support/TestRules.h"
@@ -70,7 +73,7 @@ protected:
         frame.resize(1504, 900);
         frame.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
-        frame.RightPanel->show();
+        testsupport::Named<QWidget>(frame, "RightPanel")->show();
     }
     void TearDown() override { SetMessageDialogRunner(previousRunner); }
 
@@ -78,17 +81,17 @@ protected:
     void compose(const TIDInformation& rule)
     {
         frame.SetIDInfo(rule);
-        ASSERT_TRUE(frame.PathShellTree->setSelectedFolder(pictures.path()));
-        frame.LoadImagesActionExecute();
-        ASSERT_EQ(frame.MView->imageCount(), 1);
-        frame.MView->setSelectedImage(0);
+        ASSERT_TRUE(frame.SourcesPanel()->PathShellTree()->setSelectedFolder(pictures.path()));
+        frame.SourcesPanel()->LoadImagesActionExecute();
+        ASSERT_EQ(frame.SourcesPanel()->MView()->imageCount(), 1);
+        frame.SourcesPanel()->MView()->setSelectedImage(0);
         frame.MViewDblClick();
     }
 
     // A click of the user in the crop view at a picture point.
     void clickAt(QPoint bitmap)
     {
-        platform::LayerView* view = frame.IDFrame->ImageEnVect1;
+        platform::LayerView* view = frame.IDFrame()->ImageEnVect1;
         const QPoint screen(qRound(view->xBmp2Scr(bitmap.x())), qRound(view->yBmp2Scr(bitmap.y())));
         QTest::mouseMove(view, screen);
         QTest::mouseClick(view, Qt::LeftButton, {}, screen);
@@ -115,16 +118,16 @@ TEST_F(CropPath, QuarterTurnedPortraitIsFoundAfterOneTurn)
     compose(PassportRule());
     ASSERT_EQ(asked.size(), 1) << "the turned portrait must not be found";
     EXPECT_EQ(frame.CropState(), CS::csRotation);
-    EXPECT_EQ(frame.StepLabel[0]->text(), QStringLiteral("Step 1 of 5"));
+    EXPECT_EQ(testsupport::Named<QLabel>(frame.CropPage(), QStringLiteral("Step%1Label").arg(0))->text(), QStringLiteral("Step 1 of 5"));
 
-    frame.RotateWCMBtnClick();
-    EXPECT_DOUBLE_EQ(frame.IDFrame->ImgRotationAngle(), -90);
+    frame.CropPage()->RotateWCMBtnClick();
+    EXPECT_DOUBLE_EQ(frame.IDFrame()->ImgRotationAngle(), -90);
     frame.GoNextClick();
     ASSERT_EQ(asked.size(), 1) << asked.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(frame.CropState(), CS::csCropped);
-    EXPECT_EQ(frame.CropWizardPC->currentWidget(), frame.CroppedTS);
+    EXPECT_EQ(testsupport::Named<QStackedWidget>(frame.CropPage(), "CropWizardPC")->currentWidget(), testsupport::Named<QWidget>(frame.CropPage(), "CroppedTS"));
     EXPECT_TRUE(frame.InComposing());
-    EXPECT_EQ(frame.IDFrame->State(), TIDFrameState::idfsNormal);
+    EXPECT_EQ(frame.IDFrame()->State(), TIDFrameState::idfsNormal);
 
     // The copy: JPEG data under the picture's name in the private folder.
     const QFileInfo copy(frame.CurrentFileName());
@@ -139,7 +142,7 @@ TEST_F(CropPath, QuarterTurnedPortraitIsFoundAfterOneTurn)
 
     // The eyes in the loaded copy: the annotation turned back upright (the
     // copy is the original orientation) and scaled to the loaded size.
-    const TIDModule& crop = *frame.IDFrame->IDModule();
+    const TIDModule& crop = *frame.IDFrame()->IDModule();
     const QSize loaded = crop.Layers().layer(TIDModule::kPictureLayer).bitmap.size();
     const double scale = double(loaded.width()) / upright.width();
     const Eyes eyes = AnnotatedEyes(QStringLiteral("london_001.jpg"));
@@ -151,7 +154,7 @@ TEST_F(CropPath, QuarterTurnedPortraitIsFoundAfterOneTurn)
     EXPECT_NEAR(crop.MiddleVertGL.PosX, middleX, tolerance);
     EXPECT_NEAR(std::min(crop.Eye1.x(), crop.Eye2.x()), eyes.left.x() * scale, tolerance);
     EXPECT_NEAR(std::max(crop.Eye1.x(), crop.Eye2.x()), eyes.right.x() * scale, tolerance);
-    EXPECT_FALSE(frame.HeadSizeLabel->text().isEmpty());
+    EXPECT_FALSE(testsupport::Named<QLabel>(frame.CropPage(), "HeadSizeLabel")->text().isEmpty());
 }
 
 // A picture whose name is as long as the file system allows: "Next" on the
@@ -167,7 +170,7 @@ TEST_F(CropPath, LongFileNameStillGetsItsStraightenedCopy)
 
     compose(PassportRule());
     ASSERT_EQ(frame.CropState(), CS::csRotation);
-    QTest::mouseClick(frame.GoNextBtn, Qt::LeftButton);
+    QTest::mouseClick(testsupport::Named<TButton>(frame.CropPage(), "GoNextBtn"), Qt::LeftButton);
     ASSERT_EQ(asked.size(), 2) << asked.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(asked[1], asked[0]) << "the detection was retried on the copy";
     EXPECT_EQ(frame.CropState(), CS::csLeftEye);
@@ -196,7 +199,7 @@ TEST_F(CropPath, CopyThatCannotBeWrittenEndsTheComposition)
     QDir(frame.PathTemp()).removeRecursively();
     ASSERT_TRUE(QFile::link(elsewhere.path(), QDir::cleanPath(frame.PathTemp())));
 
-    QTest::mouseClick(frame.GoNextBtn, Qt::LeftButton);
+    QTest::mouseClick(testsupport::Named<TButton>(frame.CropPage(), "GoNextBtn"), Qt::LeftButton);
     ASSERT_EQ(asked.size(), 2);
     EXPECT_TRUE(asked[1].contains(QStringLiteral("VorlaneTmp"))) << asked[1].toStdString();
     EXPECT_EQ(frame.State(), TPassportModuleState::pmsSelImg);
@@ -231,8 +234,8 @@ TEST_F(CropPath, ManualPathOnAPictureWithoutAFace)
 
         const int steps = check ? 7 : 5;
         EXPECT_EQ(frame.CropState(), CS::csLeftEye);
-        EXPECT_EQ(frame.StepLabel[1]->text(), QStringLiteral("Step 2 of %1").arg(steps));
-        const double scale = frame.IDFrame->IDModule()->Layers().layer(TIDModule::kPictureLayer).bitmap.width() / 600.0;
+        EXPECT_EQ(testsupport::Named<QLabel>(frame.CropPage(), QStringLiteral("Step%1Label").arg(1))->text(), QStringLiteral("Step 2 of %1").arg(steps));
+        const double scale = frame.IDFrame()->IDModule()->Layers().layer(TIDModule::kPictureLayer).bitmap.width() / 600.0;
         const auto at = [scale](int x, int y) { return QPoint(qRound(x * scale), qRound(y * scale)); };
 
         struct Click {
@@ -250,21 +253,21 @@ TEST_F(CropPath, ManualPathOnAPictureWithoutAFace)
         for (const Click& click : clicks) {
             clickAt(click.point);
             EXPECT_EQ(frame.CropState(), click.next);
-            EXPECT_EQ(frame.CropWizardPC->currentIndex(), EnumToOrd(click.next));
+            EXPECT_EQ(testsupport::Named<QStackedWidget>(frame.CropPage(), "CropWizardPC")->currentIndex(), EnumToOrd(click.next));
             if (click.next != CS::csCropped) {
-                EXPECT_EQ(frame.StepLabel[size_t(EnumToOrd(click.next) - 1)]->text(),
+                EXPECT_EQ(testsupport::Named<QLabel>(frame.CropPage(), QStringLiteral("Step%1Label").arg(size_t(EnumToOrd(click.next) - 1)))->text(),
                           QStringLiteral("Step %1 of %2").arg(EnumToOrd(click.next)).arg(steps));
             }
         }
-        const TIDModule& crop = *frame.IDFrame->IDModule();
+        const TIDModule& crop = *frame.IDFrame()->IDModule();
         EXPECT_NEAR(crop.HeadTopGL.PosY, 180 * scale, 2);
         EXPECT_NEAR(crop.HeadBottomGL.PosY, 480 * scale, 2);
         EXPECT_NEAR(crop.EyesGL.PosY, 300 * scale, 2);
         EXPECT_TRUE(frame.InComposing());
-        EXPECT_TRUE(frame.AdjustPanel->isVisibleTo(&frame));
+        EXPECT_TRUE(testsupport::Named<QWidget>(frame, "AdjustPanel")->isVisibleTo(&frame));
         // The measures belong to the crop just made: head 34 mm of the rule.
-        EXPECT_EQ(frame.HeadSizeLabel->text().left(4), QStringLiteral("34mm"));
-        EXPECT_EQ(frame.FacialAreaLabel->text().isEmpty(), false);
+        EXPECT_EQ(testsupport::Named<QLabel>(frame.CropPage(), "HeadSizeLabel")->text().left(4), QStringLiteral("34mm"));
+        EXPECT_EQ(testsupport::Named<QLabel>(frame.CropPage(), "FacialAreaLabel")->text().isEmpty(), false);
         QFile::remove(file);
         frame.SetModuleState(TPassportModuleState::pmsSelImg);
     }
@@ -288,7 +291,7 @@ TEST_F(CropPath, ImpossibleMarksAreRefusedAndThePageWaitsForAnotherClick)
     frame.GoNextClick();
     ASSERT_EQ(frame.CropState(), CS::csLeftEye);
     asked.clear();
-    const double scale = frame.IDFrame->IDModule()->Layers().layer(TIDModule::kPictureLayer).bitmap.width() / 600.0;
+    const double scale = frame.IDFrame()->IDModule()->Layers().layer(TIDModule::kPictureLayer).bitmap.width() / 600.0;
     const auto at = [scale](int x, int y) { return QPoint(qRound(x * scale), qRound(y * scale)); };
 
     const struct {
@@ -312,15 +315,15 @@ TEST_F(CropPath, ImpossibleMarksAreRefusedAndThePageWaitsForAnotherClick)
         asked.clear();
         clickAt(click.point);
         EXPECT_EQ(frame.CropState(), click.page);
-        EXPECT_EQ(frame.CropWizardPC->currentIndex(), EnumToOrd(click.page));
+        EXPECT_EQ(testsupport::Named<QStackedWidget>(frame.CropPage(), "CropWizardPC")->currentIndex(), EnumToOrd(click.page));
         EXPECT_EQ(asked, click.refused ? QStringList{MarkFaultText(*click.refused)} : QStringList());
     }
-    const TIDModule& crop = *frame.IDFrame->IDModule();
+    const TIDModule& crop = *frame.IDFrame()->IDModule();
     EXPECT_NEAR(crop.HeadTopGL.PosY, 180 * scale, 2);
     EXPECT_NEAR(crop.HeadBottomGL.PosY, 480 * scale, 2);
     EXPECT_NEAR(crop.FaceLeftGL.PosX, 210 * scale, 2);
     EXPECT_NEAR(crop.FaceRightGL.PosX, 390 * scale, 2);
-    EXPECT_EQ(frame.HeadSizeLabel->text().left(4), QStringLiteral("34mm"));
+    EXPECT_EQ(testsupport::Named<QLabel>(frame.CropPage(), "HeadSizeLabel")->text().left(4), QStringLiteral("34mm"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The work area's crop page: wizard pages and captions, fine rotation with
 // press-and-hold, the measure labels.
+#include "app/workarea/Brisolt.CropPage.h"
 #include "app/workarea/Brisolt.Frame.h"
 
 #include "app/workarea/Brisolt.CropWizard.h"
@@ -7,6 +8,7 @@
 #include "engine/crop/ID.Module.h"
 #include "kit/Corvadine.Interceptors.h"
 #include "platform/views/LayerView.h"
+#include "support/Named.h"
 #include "support/DataHome.h"
 #include "support/RootOnly.h"
 #include "support/TestRules.h"
@@ -49,7 +51,7 @@ protected:
     // A picture in the crop view, so that the picture layer can turn.
     void loadPicture()
     {
-        frame.IDFrame->IDModule()->LoadImageIDFromFile(QStringLiteral(VORLANE_FIXTURES_DIR "/faces/london_002.jpg"));
+        frame.IDFrame()->IDModule()->LoadImageIDFromFile(QStringLiteral(VORLANE_FIXTURES_DIR "/faces/london_002.jpg"));
     }
 
     ScopedDataHome home;
@@ -65,32 +67,32 @@ TEST_F(FrameCropPage, PagesAndCaptions)
         frame.SetIDInfo(RuleWithFacialCheck(check));
         for (int page = EnumToOrd(CS::csRotation); page <= EnumToOrd(CS::csRighFace); ++page) {
             frame.SetCropStep(OrdToEnum<CS>(page));
-            EXPECT_EQ(frame.CropWizardPC->currentIndex(), page);
-            EXPECT_EQ(frame.StepLabel[size_t(page - 1)]->text(),
+            EXPECT_EQ(testsupport::Named<QStackedWidget>(frame.CropPage(), "CropWizardPC")->currentIndex(), page);
+            EXPECT_EQ(testsupport::Named<QLabel>(frame.CropPage(), QStringLiteral("Step%1Label").arg(size_t(page - 1)))->text(),
                       QStringLiteral("Step %1 of %2").arg(CropWizardStepNumber(OrdToEnum<CS>(page))).arg(check ? 7 : 5));
         }
     }
     frame.SetCropStep(CS::csRotation);
-    EXPECT_FALSE(frame.IDTypePanel->isEnabled());
-    EXPECT_TRUE(frame.CropPanel->isVisibleTo(&frame));
-    EXPECT_EQ(frame.IDFrame->State(), TIDFrameState::idfsRotation);
+    EXPECT_FALSE(testsupport::Named<QWidget>(frame, "IDTypePanel")->isEnabled());
+    EXPECT_TRUE(testsupport::Named<QWidget>(frame, "CropPanel")->isVisibleTo(&frame));
+    EXPECT_EQ(frame.IDFrame()->State(), TIDFrameState::idfsRotation);
 
     frame.SetCropStep(CS::csCropped);
-    EXPECT_EQ(frame.CropWizardPC->currentWidget(), frame.CroppedTS);
-    EXPECT_TRUE(frame.IDTypePanel->isEnabled());
-    for (QWidget* step : {frame.CropPanel, frame.AdjustPanel, frame.LayoutPanel})
+    EXPECT_EQ(testsupport::Named<QStackedWidget>(frame.CropPage(), "CropWizardPC")->currentWidget(), testsupport::Named<QWidget>(frame.CropPage(), "CroppedTS"));
+    EXPECT_TRUE(testsupport::Named<QWidget>(frame, "IDTypePanel")->isEnabled());
+    for (QWidget* step : {testsupport::Named<QWidget>(frame, "CropPanel"), testsupport::Named<QWidget>(frame, "AdjustPanel"), testsupport::Named<QWidget>(frame, "LayoutPanel")})
         EXPECT_TRUE(step->isVisibleTo(&frame));
-    EXPECT_EQ(frame.CropPanel->x(), 88);
-    EXPECT_EQ(frame.AdjustPanel->x(), 174);
-    EXPECT_EQ(frame.LayoutPanel->x(), 259);
-    EXPECT_EQ(frame.CroppedPreviewIDFrame->State(), TIDFrameState::idfsPreview);
+    EXPECT_EQ(testsupport::Named<QWidget>(frame, "CropPanel")->x(), 88);
+    EXPECT_EQ(testsupport::Named<QWidget>(frame, "AdjustPanel")->x(), 174);
+    EXPECT_EQ(testsupport::Named<QWidget>(frame, "LayoutPanel")->x(), 259);
+    EXPECT_EQ(frame.CropPage()->CroppedPreviewIDFrame()->State(), TIDFrameState::idfsPreview);
 
     frame.SetCropStep(CS::csNone);
-    EXPECT_EQ(frame.CropWizardPC->currentIndex(), 8);
-    EXPECT_EQ(frame.CropWizardPC->currentWidget()->findChildren<QWidget*>().size(), 0) << "no page for csNone";
-    for (QWidget* step : {frame.CropPanel, frame.AdjustPanel, frame.LayoutPanel})
+    EXPECT_EQ(testsupport::Named<QStackedWidget>(frame.CropPage(), "CropWizardPC")->currentIndex(), 8);
+    EXPECT_EQ(testsupport::Named<QStackedWidget>(frame.CropPage(), "CropWizardPC")->currentWidget()->findChildren<QWidget*>().size(), 0) << "no page for csNone";
+    for (QWidget* step : {testsupport::Named<QWidget>(frame, "CropPanel"), testsupport::Named<QWidget>(frame, "AdjustPanel"), testsupport::Named<QWidget>(frame, "LayoutPanel")})
         EXPECT_FALSE(step->isVisibleTo(&frame));
-    EXPECT_TRUE(frame.IDTypePanel->isEnabled());
+    EXPECT_TRUE(testsupport::Named<QWidget>(frame, "IDTypePanel")->isEnabled());
 }
 
 // The magnifier on the iris pages shows the picture under the pointer with a
@@ -103,12 +105,12 @@ TEST_F(FrameCropPage, MagnifierCrossHairIsDotted)
     white.fill(Qt::white);
     const QString file = folder.filePath(QStringLiteral("white.png"));
     ASSERT_TRUE(white.save(file));
-    frame.IDFrame->IDModule()->LoadImageIDFromFile(file);
-    frame.StatePageControl->setCurrentIndex(1);
+    frame.IDFrame()->IDModule()->LoadImageIDFromFile(file);
+    testsupport::Named<QStackedWidget>(frame, "StatePageControl")->setCurrentIndex(1);
     frame.SetCropStep(CS::csLeftEye);
-    platform::LayerView* view = frame.IDFrame->ImageEnVect1;
+    platform::LayerView* view = frame.IDFrame()->ImageEnVect1;
     QTest::mouseMove(view, view->rect().center());
-    platform::LayerView* magnifier = frame.MagnifyIEView;
+    platform::LayerView* magnifier = frame.CropPage()->MagnifyIEView();
     ASSERT_TRUE(QTest::qWaitFor([magnifier] { return magnifier->isVisible(); }, 2000));
     ASSERT_FALSE(magnifier->layers().isEmpty()) << "the magnifier shows the picture under the pointer";
 
@@ -141,26 +143,26 @@ TEST_F(FrameCropPage, MagnifierCrossHairIsDotted)
 TEST_F(FrameCropPage, LeftEyePageResetsTheTurnAndPlacesTheMagnifier)
 {
     loadPicture();
-    frame.IDFrame->SetImgRotationAngle(-90);
+    frame.IDFrame()->SetImgRotationAngle(-90);
     frame.SetCropStep(CS::csLeftEye);
-    EXPECT_EQ(frame.IDFrame->ImgRotationAngle(), 0);
-    const platform::Layer& picture = frame.IDFrame->IDModule()->Layers().layer(TIDModule::kPictureLayer);
+    EXPECT_EQ(frame.IDFrame()->ImgRotationAngle(), 0);
+    const platform::Layer& picture = frame.IDFrame()->IDModule()->Layers().layer(TIDModule::kPictureLayer);
     EXPECT_EQ(picture.rotateCenterX, 0.5);
     EXPECT_EQ(picture.rotateCenterY, 0.5);
-    EXPECT_EQ(frame.IDFrame->State(), TIDFrameState::idfsLeftEyeSel);
-    EXPECT_EQ(frame.MagnifyIEView->parentWidget(), frame.Step1MagnifyPanel);
+    EXPECT_EQ(frame.IDFrame()->State(), TIDFrameState::idfsLeftEyeSel);
+    EXPECT_EQ(frame.CropPage()->MagnifyIEView()->parentWidget(), testsupport::Named<QWidget>(frame.CropPage(), "Step1MagnifyPanel"));
 
-    frame.IDFrame->SetState(TIDFrameState::idfsRightEyeSel);
-    EXPECT_EQ(frame.CropWizardPC->currentIndex(), EnumToOrd(CS::csRightEye));
-    EXPECT_EQ(frame.MagnifyIEView->parentWidget(), frame.Step2MagnifyPanel);
+    frame.IDFrame()->SetState(TIDFrameState::idfsRightEyeSel);
+    EXPECT_EQ(testsupport::Named<QStackedWidget>(frame.CropPage(), "CropWizardPC")->currentIndex(), EnumToOrd(CS::csRightEye));
+    EXPECT_EQ(frame.CropPage()->MagnifyIEView()->parentWidget(), testsupport::Named<QWidget>(frame.CropPage(), "Step2MagnifyPanel"));
 
     // Back from the right-iris page returns to the left iris.
     frame.GoBackClick(2);
-    EXPECT_EQ(frame.CropWizardPC->currentIndex(), EnumToOrd(CS::csLeftEye));
-    EXPECT_EQ(frame.IDFrame->State(), TIDFrameState::idfsLeftEyeSel);
+    EXPECT_EQ(testsupport::Named<QStackedWidget>(frame.CropPage(), "CropWizardPC")->currentIndex(), EnumToOrd(CS::csLeftEye));
+    EXPECT_EQ(frame.IDFrame()->State(), TIDFrameState::idfsLeftEyeSel);
     frame.GoBackClick(1);
-    EXPECT_EQ(frame.CropWizardPC->currentIndex(), EnumToOrd(CS::csRotation));
-    EXPECT_EQ(frame.IDFrame->State(), TIDFrameState::idfsRotation);
+    EXPECT_EQ(testsupport::Named<QStackedWidget>(frame.CropPage(), "CropWizardPC")->currentIndex(), EnumToOrd(CS::csRotation));
+    EXPECT_EQ(frame.IDFrame()->State(), TIDFrameState::idfsRotation);
 }
 
 // Holding an angle button: nothing moves at the press; the repetitions add
@@ -170,35 +172,35 @@ TEST_F(FrameCropPage, LeftEyePageResetsTheTurnAndPlacesTheMagnifier)
 TEST_F(FrameCropPage, PressAndHoldRepeatsOnTheSchedule)
 {
     loadPicture();
-    frame.IDFrame->SetImgRotationAngle(0.25);
-    QTest::mousePress(frame.AngleUpBtn, Qt::LeftButton);
-    ASSERT_TRUE(frame.RepeatTimer->isActive());
-    EXPECT_EQ(frame.RepeatTimer->interval(), 500);
-    EXPECT_DOUBLE_EQ(frame.IDFrame->ImgRotationAngle(), 0.25);
+    frame.IDFrame()->SetImgRotationAngle(0.25);
+    QTest::mousePress(testsupport::Named<TButton>(frame.CropPage(), "AngleUpBtn"), Qt::LeftButton);
+    ASSERT_TRUE(frame.CropPage()->RepeatTimer()->isActive());
+    EXPECT_EQ(frame.CropPage()->RepeatTimer()->interval(), 500);
+    EXPECT_DOUBLE_EQ(frame.IDFrame()->ImgRotationAngle(), 0.25);
 
     std::vector<int> intervals;
     for (int i = 0; i < 14; ++i) {
-        frame.RepeatTimerTimer();
-        intervals.push_back(frame.RepeatTimer->interval());
+        frame.CropPage()->RepeatTimerTimer();
+        intervals.push_back(frame.CropPage()->RepeatTimer()->interval());
     }
     EXPECT_EQ(intervals, (std::vector<int>{300, 280, 260, 240, 220, 200, 180, 160, 140, 120, 100, 80, 60, 40}));
-    EXPECT_NEAR(frame.IDFrame->ImgRotationAngle(), 0.25 - 1.4, 1e-6); // fourteen steps of 0.1
-    EXPECT_EQ(frame.ImgRotationAngleEdit->text(), ShownRotationAngle(0.25 - 1.4));
+    EXPECT_NEAR(frame.IDFrame()->ImgRotationAngle(), 0.25 - 1.4, 1e-6); // fourteen steps of 0.1
+    EXPECT_EQ(testsupport::Named<QLineEdit>(frame.CropPage(), "ImgRotationAngleEdit")->text(), ShownRotationAngle(0.25 - 1.4));
 
-    frame.RepeatTimerTimer(); // the first at 40 ms: -1.15 cut to -1, then one degree
-    EXPECT_NEAR(frame.IDFrame->ImgRotationAngle(), -2.0, 1e-6);
-    frame.RepeatTimerTimer();
-    EXPECT_NEAR(frame.IDFrame->ImgRotationAngle(), -3.0, 1e-6);
-    EXPECT_EQ(frame.ImgRotationAngleEdit->text(), ShownRotationAngle(-3));
+    frame.CropPage()->RepeatTimerTimer(); // the first at 40 ms: -1.15 cut to -1, then one degree
+    EXPECT_NEAR(frame.IDFrame()->ImgRotationAngle(), -2.0, 1e-6);
+    frame.CropPage()->RepeatTimerTimer();
+    EXPECT_NEAR(frame.IDFrame()->ImgRotationAngle(), -3.0, 1e-6);
+    EXPECT_EQ(testsupport::Named<QLineEdit>(frame.CropPage(), "ImgRotationAngleEdit")->text(), ShownRotationAngle(-3));
 
-    QTest::mouseRelease(frame.AngleUpBtn, Qt::LeftButton);
-    EXPECT_FALSE(frame.RepeatTimer->isActive());
-    EXPECT_NEAR(frame.IDFrame->ImgRotationAngle(), -3.1, 1e-6);
+    QTest::mouseRelease(testsupport::Named<TButton>(frame.CropPage(), "AngleUpBtn"), Qt::LeftButton);
+    EXPECT_FALSE(frame.CropPage()->RepeatTimer()->isActive());
+    EXPECT_NEAR(frame.IDFrame()->ImgRotationAngle(), -3.1, 1e-6);
 
     // A short click of the other button turns back by 0.1 degree.
-    QTest::mouseClick(frame.AngleDwnBtn, Qt::LeftButton);
-    EXPECT_NEAR(frame.IDFrame->ImgRotationAngle(), -3.0, 1e-6);
-    EXPECT_FALSE(frame.RepeatTimer->isActive());
+    QTest::mouseClick(testsupport::Named<TButton>(frame.CropPage(), "AngleDwnBtn"), Qt::LeftButton);
+    EXPECT_NEAR(frame.IDFrame()->ImgRotationAngle(), -3.0, 1e-6);
+    EXPECT_FALSE(frame.CropPage()->RepeatTimer()->isActive());
 }
 
 // A typed angle applies only when it is a number; leaving the field shows the
@@ -207,30 +209,30 @@ TEST_F(FrameCropPage, TypedAngleAppliesOnlyWhenItParses)
 {
     loadPicture();
     frame.SetCropStep(CS::csCropped);
-    frame.StatePageControl->setCurrentIndex(1);
+    testsupport::Named<QStackedWidget>(frame, "StatePageControl")->setCurrentIndex(1);
     QApplication::setActiveWindow(&frame);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
-    QLineEdit* edit = frame.ImgRotationAngleEdit;
+    QLineEdit* edit = testsupport::Named<QLineEdit>(frame.CropPage(), "ImgRotationAngleEdit");
     edit->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([edit] { return edit->hasFocus(); }, 2000));
 
     edit->selectAll();
     QTest::keyClicks(edit, QStringLiteral("2") + QLocale().decimalPoint() + QStringLiteral("5"));
-    EXPECT_DOUBLE_EQ(frame.IDFrame->ImgRotationAngle(), -2.5);
+    EXPECT_DOUBLE_EQ(frame.IDFrame()->ImgRotationAngle(), -2.5);
     QTest::keyClicks(edit, QStringLiteral("x"));
-    EXPECT_DOUBLE_EQ(frame.IDFrame->ImgRotationAngle(), -2.5) << "text that is no number changes nothing";
+    EXPECT_DOUBLE_EQ(frame.IDFrame()->ImgRotationAngle(), -2.5) << "text that is no number changes nothing";
     edit->selectAll();
     QTest::keyClicks(edit, QStringLiteral("-"));
-    EXPECT_DOUBLE_EQ(frame.IDFrame->ImgRotationAngle(), -2.5);
+    EXPECT_DOUBLE_EQ(frame.IDFrame()->ImgRotationAngle(), -2.5);
 
-    frame.AngleUpBtn->setFocus();
+    testsupport::Named<TButton>(frame.CropPage(), "AngleUpBtn")->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([edit] { return !edit->hasFocus(); }, 2000));
     EXPECT_EQ(edit->text(), ShownRotationAngle(-2.5));
 
     // Text set by the program (the field without the focus) is not applied.
     edit->setText(QStringLiteral("7"));
-    frame.ImgRotationAngleEditChange();
-    EXPECT_DOUBLE_EQ(frame.IDFrame->ImgRotationAngle(), -2.5);
+    frame.CropPage()->ImgRotationAngleEditChange();
+    EXPECT_DOUBLE_EQ(frame.IDFrame()->ImgRotationAngle(), -2.5);
 }
 
 // The measure labels follow the crop view's events in the crop's unit; the
@@ -250,23 +252,23 @@ TEST_F(FrameCropPage, MeasureLabels)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.area);
         frame.SetIDInfo(RuleWithFacialCheck(c.check));
-        frame.IDFrame->OnFacialAreaChange(c.area, c.ok);
-        EXPECT_EQ(frame.FacialAreaLabel->text(), QString::number(c.area) + QLatin1Char('%'));
-        EXPECT_EQ(frame.FacialAreaPanel->palette().color(QPalette::Window), TColorToQColor(c.panel));
-        EXPECT_EQ(frame.FacialAreaLabel->palette().color(QPalette::WindowText), TColorToQColor(c.text));
-        EXPECT_EQ(frame.FacialAreaTxtLabel->palette().color(QPalette::WindowText), TColorToQColor(c.text));
+        frame.IDFrame()->OnFacialAreaChange(c.area, c.ok);
+        EXPECT_EQ(testsupport::Named<QLabel>(frame.CropPage(), "FacialAreaLabel")->text(), QString::number(c.area) + QLatin1Char('%'));
+        EXPECT_EQ(testsupport::Named<QWidget>(frame.CropPage(), "FacialAreaPanel")->palette().color(QPalette::Window), TColorToQColor(c.panel));
+        EXPECT_EQ(testsupport::Named<QLabel>(frame.CropPage(), "FacialAreaLabel")->palette().color(QPalette::WindowText), TColorToQColor(c.text));
+        EXPECT_EQ(testsupport::Named<QLabel>(frame.CropPage(), "FacialAreaTxtLabel")->palette().color(QPalette::WindowText), TColorToQColor(c.text));
     }
 
     TIDInformation inches = PassportRule();
     inches.UnitMeasure_ID = TUnitOfMeasure::uomInch;
-    frame.IDFrame->IDModule()->SetIDInformation(PassportRule());
-    frame.IDFrame->OnHeadSizeChange(34.5, 76);
-    frame.IDFrame->OnEyesDistanceChange(8.5);
-    EXPECT_EQ(frame.HeadSizeLabel->text(), QStringLiteral("34mm (76%)"));
-    EXPECT_EQ(frame.EyesDistanceLabel->text(), QStringLiteral("8mm"));
-    frame.IDFrame->IDModule()->SetIDInformation(inches);
-    frame.IDFrame->OnEyesDistanceChange(1.3125);
-    EXPECT_EQ(frame.EyesDistanceLabel->text(), MeasureLengthText(1.3125, TUnitOfMeasure::uomInch));
+    frame.IDFrame()->IDModule()->SetIDInformation(PassportRule());
+    frame.IDFrame()->OnHeadSizeChange(34.5, 76);
+    frame.IDFrame()->OnEyesDistanceChange(8.5);
+    EXPECT_EQ(testsupport::Named<QLabel>(frame.CropPage(), "HeadSizeLabel")->text(), QStringLiteral("34mm (76%)"));
+    EXPECT_EQ(testsupport::Named<QLabel>(frame.CropPage(), "EyesDistanceLabel")->text(), QStringLiteral("8mm"));
+    frame.IDFrame()->IDModule()->SetIDInformation(inches);
+    frame.IDFrame()->OnEyesDistanceChange(1.3125);
+    EXPECT_EQ(testsupport::Named<QLabel>(frame.CropPage(), "EyesDistanceLabel")->text(), MeasureLengthText(1.3125, TUnitOfMeasure::uomInch));
 }
 
 } // namespace

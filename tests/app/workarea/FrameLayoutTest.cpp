@@ -78,7 +78,7 @@ struct LayoutArea {
         ini.save();
         frame = std::make_unique<TBrisoltFrame>(nullptr, RootOnly);
         frame->Initialize();
-        frame->LoadIDTimer->stop();
+        frame->LoadIDTimer()->stop();
     }
 
     TLayoutModule& layout() const { return *frame->LayoutPage()->LayoutFrame1()->Module; }
@@ -87,10 +87,10 @@ struct LayoutArea {
     void CropPortrait(const TIDInformation& rule)
     {
         frame->SetIDInfo(rule);
-        frame->IDFrame->resize(700, 700);
-        frame->IDFrame->IDModule()->SetIDInformation(rule);
-        frame->IDFrame->InitializeAuto(testsupport::facesFixturePath("london_001.jpg"));
-        frame->IDFrame->SetState(TIDFrameState::idfsNormal);
+        frame->IDFrame()->resize(700, 700);
+        frame->IDFrame()->IDModule()->SetIDInformation(rule);
+        frame->IDFrame()->InitializeAuto(testsupport::facesFixturePath("london_001.jpg"));
+        frame->IDFrame()->SetState(TIDFrameState::idfsNormal);
     }
 
     // Enters the step as its button does and waits for a deferred preparation to end.
@@ -123,13 +123,13 @@ TEST(FrameLayoutStep, EnteringPreparesThePhotoAtTheRulesResolution)
     MessageAnswers answers(mrOk);
     LayoutArea area;
     area.CropPortrait(RuleAt600());
-    ASSERT_TRUE(area.frame->IDFrame->IDModule()->UpdateNecessary());
+    ASSERT_TRUE(area.frame->IDFrame()->IDModule()->UpdateNecessary());
     area.Enter();
 
     TBrisoltFrame& frame = *area.frame;
     EXPECT_EQ(frame.State(), TPassportModuleState::pmsProduce);
-    EXPECT_EQ(frame.StatePageControl->currentIndex(), 3);
-    EXPECT_EQ(frame.CenterPageControl->currentIndex(), 3);
+    EXPECT_EQ(testsupport::Named<QStackedWidget>(frame, "StatePageControl")->currentIndex(), 3);
+    EXPECT_EQ(testsupport::Named<QStackedWidget>(frame, "CenterPageControl")->currentIndex(), 3);
     EXPECT_EQ(frame.LayoutPage()->LayoutPG()->currentIndex(), 0);
     EXPECT_EQ(area.layout().Dpi(), 600);
     EXPECT_EQ(area.layout().IDIEBitmap().size(), IDCardPixelSize(RuleAt600()));
@@ -148,7 +148,7 @@ TEST(FrameLayoutStep, EnteringPreparesThePhotoAtTheRulesResolution)
     EXPECT_EQ(testsupport::Named<TComboBox>(frame.LayoutPage(), "BandSizeCB")->currentIndex(), 0);
     EXPECT_GT(area.layout().Layers().count(), 1);
     EXPECT_TRUE(frame.LayoutPage()->LayoutFrame1()->LayoutIEVect->isVisibleTo(&frame));
-    EXPECT_FALSE(area.frame->IDFrame->IDModule()->UpdateNecessary());
+    EXPECT_FALSE(area.frame->IDFrame()->IDModule()->UpdateNecessary());
     EXPECT_TRUE(answers.asked.isEmpty()) << answers.asked.join("; ").toStdString();
 }
 

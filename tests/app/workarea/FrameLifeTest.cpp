@@ -1,5 +1,6 @@
 // The work area's construction, start and end.
 #include "app/workarea/Brisolt.Frame.h"
+#include "app/workarea/Brisolt.SourcesPanel.h"
 #include "app/workarea/Brisolt.LayoutPage.h"
 
 #include "engine/rules/Brisolt.RulesDatabase.h"
@@ -34,14 +35,14 @@ TEST(BrisoltFrameLife, FirstStartDefaults)
     ScopedDataHome home;
     TBrisoltFrame frame(nullptr, RootOnly);
     EXPECT_EQ(frame.SrcType(), TImgSrcType::istHD);
-    EXPECT_TRUE(frame.HDDSrcBtn->Down());
+    EXPECT_TRUE(testsupport::Named<TSmartButton>(frame.SourcesPanel(), "HDDSrcBtn")->Down());
     EXPECT_EQ(frame.SelectionMode(), TSelectionMode::smSinglePict);
-    EXPECT_EQ(frame.CenterPageControl->currentIndex(), 0);
+    EXPECT_EQ(testsupport::Named<QStackedWidget>(frame, "CenterPageControl")->currentIndex(), 0);
     EXPECT_EQ(frame.ImageFilter(), (TImgFltSet{TImgFlt::imfJpg, TImgFlt::imfTif, TImgFlt::imfPsd, TImgFlt::imfPng}));
     EXPECT_EQ(frame.SortBy(), TThumbSortBy::iesbFilename);
     EXPECT_TRUE(frame.SortAscending());
-    EXPECT_TRUE(frame.ClearFoldersBtn->Down());
-    EXPECT_FALSE(frame.SubFoldersBtn->Down());
+    EXPECT_TRUE(testsupport::Named<TSmartButton>(frame.SourcesPanel(), "ClearFoldersBtn")->Down());
+    EXPECT_FALSE(testsupport::Named<TSmartButton>(frame.SourcesPanel(), "SubFoldersBtn")->Down());
     EXPECT_EQ(frame.State(), TPassportModuleState::pmsNone);
     EXPECT_FALSE(frame.Initialized());
 }
@@ -85,8 +86,8 @@ TEST(BrisoltFrameLife, LoadsTheLastRuleAfterInitialize)
         EXPECT_TRUE(frame.Initialized());
         EXPECT_EQ(frame.ThumbSize(), 6);
         EXPECT_GT(testsupport::Named<TComboBox>(frame.LayoutPage(), "BandSizeCB")->count(), 0);
-        EXPECT_TRUE(frame.LoadIDTimer->isActive());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !frame.LoadIDTimer->isActive(); }, 3000));
+        EXPECT_TRUE(frame.LoadIDTimer()->isActive());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !frame.LoadIDTimer()->isActive(); }, 3000));
         EXPECT_EQ(frame.State(), c.state);
         EXPECT_EQ(frame.IDInfo().ID, c.id);
         // A remembered rule that no longer exists opens the rules selector.
@@ -101,9 +102,9 @@ TEST(BrisoltFrameLife, TreeShowsAfterItsTimer)
     ScopedDataHome home;
     TBrisoltFrame frame(nullptr, RootOnly);
     frame.show();
-    EXPECT_TRUE(frame.PathShellTree->isHidden());
-    EXPECT_EQ(frame.PathShellTree->rootPath(), "/");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return frame.PathShellTree->isVisible(); }, 3000));
+    EXPECT_TRUE(frame.SourcesPanel()->PathShellTree()->isHidden());
+    EXPECT_EQ(frame.SourcesPanel()->PathShellTree()->rootPath(), "/");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frame.SourcesPanel()->PathShellTree()->isVisible(); }, 3000));
 }
 
 namespace {
@@ -172,7 +173,7 @@ TEST(BrisoltFrameLife, HideSavesTheSettings)
     frame.show();
     frame.Hide();
     EXPECT_TRUE(frame.isHidden());
-    EXPECT_TRUE(frame.PathShellTree->isHidden());
+    EXPECT_TRUE(frame.SourcesPanel()->PathShellTree()->isHidden());
     EXPECT_TRUE(QFileInfo::exists(GetAppDataFolder() + "Vorlane.ini"));
 }
 

@@ -1,11 +1,13 @@
 // The work area's settings in "Vorlane.ini".
 #include "app/workarea/Brisolt.Frame.h"
+#include "app/workarea/Brisolt.SourcesPanel.h"
 #include "app/main/Main.Settings.h"
 
 #include "engine/rules/Brisolt.RulesDatabase.h"
 #include "kit/SmartButton.h"
 #include "platform/shell/FolderTree.h"
 #include "platform/data/IniFile.h"
+#include "support/Named.h"
 #include "support/DataHome.h"
 #include "support/RootOnly.h"
 
@@ -133,11 +135,11 @@ TEST(FrameSettings, OddStoredValues)
 
     TBrisoltFrame frame(nullptr, RootOnly);
     EXPECT_EQ(frame.SelectionMode(), TSelectionMode::smSinglePict);
-    EXPECT_EQ(frame.CenterPageControl->currentIndex(), 0);
+    EXPECT_EQ(testsupport::Named<QStackedWidget>(frame, "CenterPageControl")->currentIndex(), 0);
     EXPECT_EQ(frame.SrcType(), TImgSrcType::istHD);
     EXPECT_EQ(frame.SortBy(), TThumbSortBy::iesbFilename);
     EXPECT_FALSE(frame.SortAscending());
-    EXPECT_TRUE(frame.OrderByDirBtn->Down());
+    EXPECT_TRUE(testsupport::Named<TSmartButton>(frame.SourcesPanel(), "OrderByDirBtn")->Down());
     EXPECT_EQ(frame.ImageFilter(), (TImgFltSet{TImgFlt::imfTif}));
     EXPECT_EQ(frame.IDInfo().ID, 12);
     EXPECT_EQ(frame.IDInfo().CountryID, 3);
@@ -207,10 +209,10 @@ TEST(FrameSettings, FrameKeepsWhatItRead)
     {
         TBrisoltFrame frame(nullptr, RootOnly);
         EXPECT_EQ(frame.SelectionMode(), TSelectionMode::smComparePict);
-        EXPECT_EQ(frame.CenterPageControl->currentIndex(), 1);
-        EXPECT_TRUE(frame.RightPanel->isHidden());
+        EXPECT_EQ(testsupport::Named<QStackedWidget>(frame, "CenterPageControl")->currentIndex(), 1);
+        EXPECT_TRUE(testsupport::Named<QWidget>(frame, "RightPanel")->isHidden());
         EXPECT_EQ(frame.SortBy(), TThumbSortBy::iesbEditDate);
-        EXPECT_EQ(frame.PathShellTree->selectedFolder(), pictures.path());
+        EXPECT_EQ(frame.SourcesPanel()->PathShellTree()->selectedFolder(), pictures.path());
     }
     TBrisoltFrameSettings again = DefaultFrameSettings();
     ReadFrameSettings(platform::IniFile(SettingsFilePath()), again);

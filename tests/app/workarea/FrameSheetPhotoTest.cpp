@@ -1,7 +1,9 @@
 // The photo on the sheet follows the crop: whatever the user changes after a
 // sheet was built (the fine turn typed or stepped, the adjustments) reaches
 // the sheet and the export the next time the Layout step is entered.
+#include "app/workarea/Brisolt.CropPage.h"
 #include "app/workarea/Brisolt.Frame.h"
+#include "app/workarea/Brisolt.SourcesPanel.h"
 #include "app/workarea/Brisolt.AdjustPage.h"
 #include "app/workarea/Brisolt.LayoutPage.h"
 #include "engine/crop/ID.Export.h"
@@ -46,12 +48,12 @@ protected:
         ASSERT_TRUE(QFile::copy(testsupport::facesFixturePath("london_001.jpg"),
                                 pictures.filePath(QStringLiteral("portrait.jpg"))));
         frame.Initialize();
-        frame.LoadIDTimer->stop();
+        frame.LoadIDTimer()->stop();
         frame.SetIDInfo(PassportRule());
         frame.resize(1504, 900);
         frame.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
-        frame.RightPanel->show();
+        testsupport::Named<QWidget>(frame, "RightPanel")->show();
     }
 
     bool settled() { return QTest::qWaitFor([this] { return !frame.Busy() && !frame.LayoutPage()->OpenLayoutTimer()->isActive(); }, 20000); }
@@ -59,15 +61,15 @@ protected:
     // The portrait cropped by a double-click, then laid out by the Layout button.
     void cropAndLayOut()
     {
-        ASSERT_TRUE(frame.PathShellTree->setSelectedFolder(pictures.path()));
-        Click(frame.LoadImageBtn);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return frame.MView->imageCount() == 1 && !frame.Busy(); }, 10000));
-        const QPoint thumbnail = frame.MView->visualRect(frame.MView->model()->index(0, 0)).center();
-        QTest::mouseClick(frame.MView->viewport(), Qt::LeftButton, {}, thumbnail);
-        QTest::mouseDClick(frame.MView->viewport(), Qt::LeftButton, {}, thumbnail);
+        ASSERT_TRUE(frame.SourcesPanel()->PathShellTree()->setSelectedFolder(pictures.path()));
+        Click(testsupport::Named<TButton>(frame.SourcesPanel(), "LoadImageBtn"));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return frame.SourcesPanel()->MView()->imageCount() == 1 && !frame.Busy(); }, 10000));
+        const QPoint thumbnail = frame.SourcesPanel()->MView()->visualRect(frame.SourcesPanel()->MView()->model()->index(0, 0)).center();
+        QTest::mouseClick(frame.SourcesPanel()->MView()->viewport(), Qt::LeftButton, {}, thumbnail);
+        QTest::mouseDClick(frame.SourcesPanel()->MView()->viewport(), Qt::LeftButton, {}, thumbnail);
         ASSERT_TRUE(settled());
         ASSERT_EQ(frame.CropState(), TCropState::csCropped);
-        Click(frame.LayoutBtn);
+        Click(testsupport::Named<TSmartButton>(frame, "LayoutBtn"));
         ASSERT_TRUE(settled());
         ASSERT_EQ(frame.State(), S::pmsProduce);
     }
@@ -92,18 +94,18 @@ TEST_F(SheetPhoto, ChangesAfterTheSheetReachIt)
     } changes[] = {
         {"angle typed",
          [this] {
-             Click(frame.CropBtn);
-             TypeInto(frame.ImgRotationAngleEdit, QStringLiteral("12"));
+             Click(testsupport::Named<TSmartButton>(frame, "CropBtn"));
+             TypeInto(testsupport::Named<QLineEdit>(frame.CropPage(), "ImgRotationAngleEdit"), QStringLiteral("12"));
          }},
         {"angle stepped",
          [this] {
-             Click(frame.CropBtn);
+             Click(testsupport::Named<TSmartButton>(frame, "CropBtn"));
              for (int i = 0; i < 3; ++i)
-                 Click(frame.AngleDwnBtn);
+                 Click(testsupport::Named<TButton>(frame.CropPage(), "AngleDwnBtn"));
          }},
         {"brightness",
          [this] {
-             Click(frame.EditBtn);
+             Click(testsupport::Named<TSmartButton>(frame, "EditBtn"));
              if (!testsupport::Named<TSmartButton>(frame.AdjustPage(), "BrigContrBtn")->Down())
                  Click(testsupport::Named<TSmartButton>(frame.AdjustPage(), "BrigContrBtn"));
              testsupport::Named<TTrackBar>(frame.AdjustPage(), "BrigTrackBar")->setFocus();
@@ -116,14 +118,14 @@ TEST_F(SheetPhoto, ChangesAfterTheSheetReachIt)
         ASSERT_FALSE(before.isEmpty());
         c.change();
         ASSERT_TRUE(settled());
-        Click(frame.LayoutBtn);
+        Click(testsupport::Named<TSmartButton>(frame, "LayoutBtn"));
         ASSERT_TRUE(settled());
         ASSERT_EQ(frame.State(), S::pmsProduce);
         EXPECT_FALSE(layout().IDIEBitmap() == before) << "the sheet kept the photo made before the change";
-        EXPECT_TRUE(layout().IDIEBitmap() == CroppedIDPhoto(*frame.IDFrame->IDModule()))
+        EXPECT_TRUE(layout().IDIEBitmap() == CroppedIDPhoto(*frame.IDFrame()->IDModule()))
             << "the sheet's photo is not the one the crop makes now";
     }
-    EXPECT_NEAR(frame.IDFrame->ImgRotationAngle(), -11.7, 1e-9);
+    EXPECT_NEAR(frame.IDFrame()->ImgRotationAngle(), -11.7, 1e-9);
 }
 
 } // namespace

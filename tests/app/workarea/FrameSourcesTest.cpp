@@ -1,6 +1,7 @@
 // The work area's left column: loading a folder, filters, sources, the
 // thumbnail size and its reload, sorting and the selection mode.
 #include "app/workarea/Brisolt.Frame.h"
+#include "app/workarea/Brisolt.SourcesPanel.h"
 
 #include "app/workarea/Brisolt.ThumbGrid.h"
 #include "engine/rules/Brisolt.ThumbnailView.h"
@@ -9,6 +10,7 @@
 #include "kit/SmartButton.h"
 #include "platform/data/IniFile.h"
 #include "platform/shell/FolderTree.h"
+#include "support/Named.h"
 #include "support/DataHome.h"
 #include "support/RootOnly.h"
 
@@ -52,17 +54,17 @@ protected:
     // The captions listed after loading folder with the filter.
     QStringList load(const QString& folder, TImgFltSet filter, bool subFolders)
     {
-        EXPECT_TRUE(m_frame.PathShellTree->setSelectedFolder(folder));
+        EXPECT_TRUE(m_frame.SourcesPanel()->PathShellTree()->setSelectedFolder(folder));
         m_frame.SetImageFilter(filter);
-        m_frame.SubFoldersBtn->SetDown(subFolders);
-        m_frame.LoadImagesActionExecute();
+        testsupport::Named<TSmartButton>(m_frame.SourcesPanel(), "SubFoldersBtn")->SetDown(subFolders);
+        m_frame.SourcesPanel()->LoadImagesActionExecute();
         return listed();
     }
     QStringList listed() const
     {
         QStringList names;
-        for (int row = 0; row < m_frame.MView->imageCount(); ++row)
-            names.append(QDir(m_dir.path()).relativeFilePath(m_frame.MView->thumbnails()->imageFileName(row)));
+        for (int row = 0; row < m_frame.SourcesPanel()->MView()->imageCount(); ++row)
+            names.append(QDir(m_dir.path()).relativeFilePath(m_frame.SourcesPanel()->MView()->thumbnails()->imageFileName(row)));
         return names;
     }
 
@@ -106,13 +108,13 @@ TEST_F(MixedFolder, ListedPerFilter)
 // hard disk's last folder.
 TEST_F(MixedFolder, ClearDecidesWhetherFoldersAddUp)
 {
-    m_frame.ClearFoldersBtn->SetDown(false);
+    testsupport::Named<TSmartButton>(m_frame.SourcesPanel(), "ClearFoldersBtn")->SetDown(false);
     load(m_dir.filePath("sub"), kAllKinds, false);
     EXPECT_EQ(load(m_dir.filePath("other"), kAllKinds, false), (QStringList{"other/l.tif", "sub/i.jpg", "sub/k.psd"}));
     EXPECT_EQ(load(m_dir.filePath("other"), kAllKinds, false), (QStringList{"other/l.tif", "sub/i.jpg", "sub/k.psd"}));
     EXPECT_EQ(m_frame.PathList().size(), 2);
 
-    m_frame.ClearFoldersBtn->SetDown(true);
+    testsupport::Named<TSmartButton>(m_frame.SourcesPanel(), "ClearFoldersBtn")->SetDown(true);
     EXPECT_EQ(load(m_dir.filePath("other"), kAllKinds, false), QStringList{"other/l.tif"});
     EXPECT_EQ(m_frame.PathList(), QStringList{m_dir.filePath("other")});
 }
@@ -121,13 +123,13 @@ TEST_F(MixedFolder, ClearDecidesWhetherFoldersAddUp)
 TEST_F(MixedFolder, LastExtensionButtonStaysDown)
 {
     m_frame.SetImageFilter({TImgFlt::imfPng});
-    m_frame.PngBtn->SetDown(false); // what the click did
-    m_frame.FiltersBtnClick(m_frame.PngBtn);
-    EXPECT_TRUE(m_frame.PngBtn->Down());
-    m_frame.JpgBtn->SetDown(true);
-    m_frame.FiltersBtnClick(m_frame.JpgBtn);
-    m_frame.PngBtn->SetDown(false);
-    m_frame.FiltersBtnClick(m_frame.PngBtn);
+    testsupport::Named<TSmartButton>(m_frame.SourcesPanel(), "PngBtn")->SetDown(false); // what the click did
+    m_frame.SourcesPanel()->FiltersBtnClick(testsupport::Named<TSmartButton>(m_frame.SourcesPanel(), "PngBtn"));
+    EXPECT_TRUE(testsupport::Named<TSmartButton>(m_frame.SourcesPanel(), "PngBtn")->Down());
+    testsupport::Named<TSmartButton>(m_frame.SourcesPanel(), "JpgBtn")->SetDown(true);
+    m_frame.SourcesPanel()->FiltersBtnClick(testsupport::Named<TSmartButton>(m_frame.SourcesPanel(), "JpgBtn"));
+    testsupport::Named<TSmartButton>(m_frame.SourcesPanel(), "PngBtn")->SetDown(false);
+    m_frame.SourcesPanel()->FiltersBtnClick(testsupport::Named<TSmartButton>(m_frame.SourcesPanel(), "PngBtn"));
     EXPECT_EQ(m_frame.ImageFilter(), TImgFltSet{TImgFlt::imfJpg});
 }
 
@@ -136,34 +138,34 @@ TEST_F(MixedFolder, LastExtensionButtonStaysDown)
 TEST_F(MixedFolder, SourceChangeAsksFirst)
 {
     load(m_dir.path(), kAllKinds, false);
-    ASSERT_GT(m_frame.MView->imageCount(), 0);
+    ASSERT_GT(m_frame.SourcesPanel()->MView()->imageCount(), 0);
     QStringList asked;
     int answer = mrNo;
     const TMessageDialogRunner previous = SetMessageDialogRunner([&](TMessageDialog& dialog) {
         asked.append(dialog.Msg());
         return answer;
     });
-    m_frame.DVDSrcBtn->SetDown(true);
-    m_frame.SrcBtnClick(m_frame.DVDSrcBtn);
+    testsupport::Named<TSmartButton>(m_frame.SourcesPanel(), "DVDSrcBtn")->SetDown(true);
+    m_frame.SourcesPanel()->SrcBtnClick(testsupport::Named<TSmartButton>(m_frame.SourcesPanel(), "DVDSrcBtn"));
     EXPECT_EQ(asked, QStringList{"Source change will erase the image list, continue?"});
     EXPECT_EQ(m_frame.SrcType(), TImgSrcType::istHD);
-    EXPECT_TRUE(m_frame.HDDSrcBtn->Down());
-    EXPECT_FALSE(m_frame.DVDSrcBtn->Down());
-    EXPECT_EQ(m_frame.MView->imageCount(), 6);
+    EXPECT_TRUE(testsupport::Named<TSmartButton>(m_frame.SourcesPanel(), "HDDSrcBtn")->Down());
+    EXPECT_FALSE(testsupport::Named<TSmartButton>(m_frame.SourcesPanel(), "DVDSrcBtn")->Down());
+    EXPECT_EQ(m_frame.SourcesPanel()->MView()->imageCount(), 6);
 
     answer = mrYes;
-    m_frame.DVDSrcBtn->SetDown(true);
-    m_frame.SrcBtnClick(m_frame.DVDSrcBtn);
+    testsupport::Named<TSmartButton>(m_frame.SourcesPanel(), "DVDSrcBtn")->SetDown(true);
+    m_frame.SourcesPanel()->SrcBtnClick(testsupport::Named<TSmartButton>(m_frame.SourcesPanel(), "DVDSrcBtn"));
     EXPECT_EQ(m_frame.SrcType(), TImgSrcType::istDVD);
-    EXPECT_TRUE(m_frame.DVDSrcBtn->Down());
-    EXPECT_FALSE(m_frame.HDDSrcBtn->Down());
-    EXPECT_EQ(m_frame.MView->imageCount(), 0);
+    EXPECT_TRUE(testsupport::Named<TSmartButton>(m_frame.SourcesPanel(), "DVDSrcBtn")->Down());
+    EXPECT_FALSE(testsupport::Named<TSmartButton>(m_frame.SourcesPanel(), "HDDSrcBtn")->Down());
+    EXPECT_EQ(m_frame.SourcesPanel()->MView()->imageCount(), 0);
     // No optical disc is mounted: its tree shows nothing.
-    EXPECT_TRUE(m_frame.PathShellTree->shownFolders().isEmpty());
+    EXPECT_TRUE(m_frame.SourcesPanel()->PathShellTree()->shownFolders().isEmpty());
 
     // Without pictures nothing is asked.
-    m_frame.HDDSrcBtn->SetDown(true);
-    m_frame.SrcBtnClick(m_frame.HDDSrcBtn);
+    testsupport::Named<TSmartButton>(m_frame.SourcesPanel(), "HDDSrcBtn")->SetDown(true);
+    m_frame.SourcesPanel()->SrcBtnClick(testsupport::Named<TSmartButton>(m_frame.SourcesPanel(), "HDDSrcBtn"));
     EXPECT_EQ(asked.size(), 2);
     EXPECT_EQ(m_frame.SrcType(), TImgSrcType::istHD);
     SetMessageDialogRunner(previous);
@@ -181,14 +183,14 @@ TEST_F(MixedFolder, SortingResortsTheList)
         ASSERT_TRUE(file.setFileTime(base.addSecs(hours * 3600), QFileDevice::FileModificationTime));
     }
     load(m_dir.path(), {TImgFlt::imfJpg, TImgFlt::imfPng}, false);
-    m_frame.OrderByCB->setCurrentIndex(0);
-    m_frame.OnOrderByChange();
+    testsupport::Named<TComboBox>(m_frame.SourcesPanel(), "OrderByCB")->setCurrentIndex(0);
+    m_frame.SourcesPanel()->OnOrderByChange();
     EXPECT_EQ(listed(), (QStringList{"b.JPEG", "f.png", "a.jpg"}));
-    m_frame.OrderByDirBtn->SetDown(true);
-    m_frame.OrderByDirBtnClick();
+    testsupport::Named<TSmartButton>(m_frame.SourcesPanel(), "OrderByDirBtn")->SetDown(true);
+    m_frame.SourcesPanel()->OrderByDirBtnClick();
     EXPECT_EQ(listed(), (QStringList{"a.jpg", "f.png", "b.JPEG"}));
-    m_frame.OrderByCB->setCurrentIndex(1);
-    m_frame.OnOrderByChange();
+    testsupport::Named<TComboBox>(m_frame.SourcesPanel(), "OrderByCB")->setCurrentIndex(1);
+    m_frame.SourcesPanel()->OnOrderByChange();
     EXPECT_EQ(listed(), (QStringList{"f.png", "b.JPEG", "a.jpg"}));
 }
 
@@ -198,18 +200,18 @@ TEST(BrisoltFrameSources, SelectionModeSwitchesTheCentre)
 {
     ScopedDataHome home;
     TBrisoltFrame frame(nullptr, RootOnly);
-    frame.ComparePictBtn->SetDown(true);
-    frame.ChangeSelMode(frame.ComparePictBtn);
+    testsupport::Named<TSmartButton>(frame.SourcesPanel(), "ComparePictBtn")->SetDown(true);
+    frame.SourcesPanel()->ChangeSelMode(testsupport::Named<TSmartButton>(frame.SourcesPanel(), "ComparePictBtn"));
     EXPECT_EQ(frame.SelectionMode(), TSelectionMode::smComparePict);
-    EXPECT_TRUE(frame.RightPanel->isHidden());
-    EXPECT_EQ(frame.CenterPageControl->currentWidget(), frame.ComparePictureTS);
-    EXPECT_FALSE(frame.SinglePictBtn->Down());
+    EXPECT_TRUE(testsupport::Named<QWidget>(frame, "RightPanel")->isHidden());
+    EXPECT_EQ(testsupport::Named<QStackedWidget>(frame, "CenterPageControl")->currentWidget(), testsupport::Named<QWidget>(frame, "ComparePictureTS"));
+    EXPECT_FALSE(testsupport::Named<TSmartButton>(frame.SourcesPanel(), "SinglePictBtn")->Down());
 
-    frame.SinglePictBtn->SetDown(true);
-    frame.ChangeSelMode(frame.SinglePictBtn);
-    EXPECT_FALSE(frame.RightPanel->isHidden());
-    EXPECT_EQ(frame.CenterPageControl->currentWidget(), frame.CroppingTS);
-    EXPECT_FALSE(frame.ComparePictBtn->Down());
+    testsupport::Named<TSmartButton>(frame.SourcesPanel(), "SinglePictBtn")->SetDown(true);
+    frame.SourcesPanel()->ChangeSelMode(testsupport::Named<TSmartButton>(frame.SourcesPanel(), "SinglePictBtn"));
+    EXPECT_FALSE(testsupport::Named<QWidget>(frame, "RightPanel")->isHidden());
+    EXPECT_EQ(testsupport::Named<QStackedWidget>(frame, "CenterPageControl")->currentWidget(), testsupport::Named<QWidget>(frame, "CroppingTS"));
+    EXPECT_FALSE(testsupport::Named<TSmartButton>(frame.SourcesPanel(), "ComparePictBtn")->Down());
 }
 
 namespace {
@@ -228,7 +230,7 @@ protected:
         m_frame.resize(1200, 800);
         m_frame.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_frame));
-        m_frame.MView->thumbnails()->setLoader([this](const QString& path, const QSize& bounds) {
+        m_frame.SourcesPanel()->MView()->thumbnails()->setLoader([this](const QString& path, const QSize& bounds) {
             {
                 QMutexLocker lock(&m_mutex);
                 ++m_loads[QFileInfo(path).fileName()];
@@ -236,10 +238,10 @@ protected:
             return LoadThumbnailImage(path, bounds);
         });
         m_frame.SetThumbSize(kMaxThumbStep);
-        ASSERT_TRUE(m_frame.PathShellTree->setSelectedFolder(m_dir.path()));
-        m_frame.LoadImagesActionExecute();
+        ASSERT_TRUE(m_frame.SourcesPanel()->PathShellTree()->setSelectedFolder(m_dir.path()));
+        m_frame.SourcesPanel()->LoadImagesActionExecute();
         QTest::qWait(50);
-        ASSERT_TRUE(m_frame.MView->thumbnails()->waitForThumbnails(5000));
+        ASSERT_TRUE(m_frame.SourcesPanel()->MView()->thumbnails()->waitForThumbnails(5000));
         QCoreApplication::processEvents();
     }
     int loads(const QString& name)
@@ -262,23 +264,23 @@ protected:
 TEST_F(ShownPictures, SliderBurstReloadsOnce)
 {
     ASSERT_EQ(loads("p00.png"), 1);
-    const int smallWidth = m_frame.MView->thumbWidth();
-    QSignalSpy reloads(m_frame.ReloadTimer, &QTimer::timeout);
+    const int smallWidth = m_frame.SourcesPanel()->MView()->thumbWidth();
+    QSignalSpy reloads(m_frame.SourcesPanel()->ReloadTimer(), &QTimer::timeout);
     for (int slider : {9, 10, 11}) {
-        m_frame.ThumbSizeTrackBar->setValue(slider);
+        testsupport::Named<TTrackBar>(m_frame.SourcesPanel(), "ThumbSizeTrackBar")->setValue(slider);
         EXPECT_EQ(m_frame.ThumbSize(), ThumbStepOfSlider(slider));
         QTest::qWait(100);
     }
-    EXPECT_GT(m_frame.MView->thumbWidth(), smallWidth);
+    EXPECT_GT(m_frame.SourcesPanel()->MView()->thumbWidth(), smallWidth);
     EXPECT_EQ(reloads.size(), 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return reloads.size() > 0; }, 3000));
     QTest::qWait(1300);
     EXPECT_EQ(reloads.size(), 1);
-    ASSERT_TRUE(m_frame.MView->thumbnails()->waitForThumbnails(5000));
+    ASSERT_TRUE(m_frame.SourcesPanel()->MView()->thumbnails()->waitForThumbnails(5000));
     QCoreApplication::processEvents();
     EXPECT_EQ(loads("p00.png"), 2);
-    EXPECT_EQ(m_frame.MView->thumbnails()->storedThumbnailSize(0).width(),
-              std::min(400, m_frame.MView->thumbWidth() - 6));
+    EXPECT_EQ(m_frame.SourcesPanel()->MView()->thumbnails()->storedThumbnailSize(0).width(),
+              std::min(400, m_frame.SourcesPanel()->MView()->thumbWidth() - 6));
 }
 
 // The selected picture is framed in the selection colour, the band under it
@@ -286,14 +288,14 @@ TEST_F(ShownPictures, SliderBurstReloadsOnce)
 TEST_F(ShownPictures, SelectedThumbnailIsFramed)
 {
     m_frame.SetThumbSize(6);
-    m_frame.MView->setSelectedImage(0);
+    m_frame.SourcesPanel()->MView()->setSelectedImage(0);
     QCoreApplication::processEvents();
-    const QImage shot = m_frame.MView->viewport()->grab().toImage();
-    const QRect cell = m_frame.MView->visualRect(m_frame.MView->model()->index(0, 0));
+    const QImage shot = m_frame.SourcesPanel()->MView()->viewport()->grab().toImage();
+    const QRect cell = m_frame.SourcesPanel()->MView()->visualRect(m_frame.SourcesPanel()->MView()->model()->index(0, 0));
     // The landscape pictures fill their area's width: the band starts left of it.
     const QRect area = ThumbPictureRect(cell);
     EXPECT_EQ(shot.pixelColor(area.left() - 1, area.bottom() + 2), TColorToQColor(0xAA9A58));
-    const QRect next = ThumbPictureRect(m_frame.MView->visualRect(m_frame.MView->model()->index(1, 0)));
+    const QRect next = ThumbPictureRect(m_frame.SourcesPanel()->MView()->visualRect(m_frame.SourcesPanel()->MView()->model()->index(1, 0)));
     EXPECT_NE(shot.pixelColor(next.left() - 1, next.bottom() + 2), TColorToQColor(0xAA9A58));
 }
 
@@ -347,10 +349,10 @@ TEST_F(MountedDrives, EachSourceTreeShowsItsDrives)
     for (const Case& c : cases) {
         SCOPED_TRACE(EnumToOrd(c.source));
         frame.SetSrcType(c.source);
-        EXPECT_EQ(frame.PathShellTree->setSelectedFolder(m_machine.filePath("card/DCIM")), c.card);
-        EXPECT_EQ(frame.PathShellTree->setSelectedFolder(m_machine.filePath("stick/photos")), c.stick);
-        EXPECT_EQ(frame.PathShellTree->setSelectedFolder(m_machine.filePath("disc/pictures")), c.disc);
-        EXPECT_EQ(frame.PathShellTree->setSelectedFolder(m_machine.filePath("home/pictures")), c.home);
+        EXPECT_EQ(frame.SourcesPanel()->PathShellTree()->setSelectedFolder(m_machine.filePath("card/DCIM")), c.card);
+        EXPECT_EQ(frame.SourcesPanel()->PathShellTree()->setSelectedFolder(m_machine.filePath("stick/photos")), c.stick);
+        EXPECT_EQ(frame.SourcesPanel()->PathShellTree()->setSelectedFolder(m_machine.filePath("disc/pictures")), c.disc);
+        EXPECT_EQ(frame.SourcesPanel()->PathShellTree()->setSelectedFolder(m_machine.filePath("home/pictures")), c.home);
     }
 }
 
@@ -368,18 +370,18 @@ TEST_F(MountedDrives, LastCardFolderOnlyWhileTheCardIsIn)
         ini.save();
     }
     TBrisoltFrame frame(nullptr, volumes());
-    frame.CardSrcBtn->SetDown(true);
-    frame.SrcBtnClick(frame.CardSrcBtn);
+    testsupport::Named<TSmartButton>(frame.SourcesPanel(), "CardSrcBtn")->SetDown(true);
+    frame.SourcesPanel()->SrcBtnClick(testsupport::Named<TSmartButton>(frame.SourcesPanel(), "CardSrcBtn"));
     EXPECT_EQ(frame.SrcType(), TImgSrcType::istCard);
-    EXPECT_EQ(frame.PathShellTree->selectedFolder(), lastCard);
+    EXPECT_EQ(frame.SourcesPanel()->PathShellTree()->selectedFolder(), lastCard);
 
     m_mounts.removeAt(1);
-    frame.HDDSrcBtn->SetDown(true);
-    frame.SrcBtnClick(frame.HDDSrcBtn);
-    frame.CardSrcBtn->SetDown(true);
-    frame.SrcBtnClick(frame.CardSrcBtn);
+    testsupport::Named<TSmartButton>(frame.SourcesPanel(), "HDDSrcBtn")->SetDown(true);
+    frame.SourcesPanel()->SrcBtnClick(testsupport::Named<TSmartButton>(frame.SourcesPanel(), "HDDSrcBtn"));
+    testsupport::Named<TSmartButton>(frame.SourcesPanel(), "CardSrcBtn")->SetDown(true);
+    frame.SourcesPanel()->SrcBtnClick(testsupport::Named<TSmartButton>(frame.SourcesPanel(), "CardSrcBtn"));
     EXPECT_EQ(frame.SrcType(), TImgSrcType::istCard);
-    EXPECT_TRUE(frame.PathShellTree->selectedFolder().isEmpty());
+    EXPECT_TRUE(frame.SourcesPanel()->PathShellTree()->selectedFolder().isEmpty());
 }
 
 // At every step the view shows the step's number of columns, whether the
@@ -390,12 +392,12 @@ TEST_F(ShownPictures, EveryStepShowsItsColumns)
         SCOPED_TRACE(step);
         m_frame.SetThumbSize(step);
         QTest::qWait(150);
-        const int top = m_frame.MView->visualRect(m_frame.MView->model()->index(0, 0)).top();
+        const int top = m_frame.SourcesPanel()->MView()->visualRect(m_frame.SourcesPanel()->MView()->model()->index(0, 0)).top();
         int columns = 0;
-        while (columns < m_frame.MView->imageCount() &&
-               m_frame.MView->visualRect(m_frame.MView->model()->index(columns, 0)).top() == top)
+        while (columns < m_frame.SourcesPanel()->MView()->imageCount() &&
+               m_frame.SourcesPanel()->MView()->visualRect(m_frame.SourcesPanel()->MView()->model()->index(columns, 0)).top() == top)
             ++columns;
-        EXPECT_EQ(columns, std::min(ThumbGridOfStep(step).Columns, m_frame.MView->imageCount()));
+        EXPECT_EQ(columns, std::min(ThumbGridOfStep(step).Columns, m_frame.SourcesPanel()->MView()->imageCount()));
     }
 }
 
@@ -404,13 +406,13 @@ TEST_F(ShownPictures, EveryStepShowsItsColumns)
 // below the first row, inside the bar.
 TEST_F(ShownPictures, TheLoadBarShowsItsCheckBoxesWhole)
 {
-    QWidget* bar = m_frame.LoadImageBtn->parentWidget();
-    for (TSmartButton* check : {m_frame.SubFoldersBtn, m_frame.ClearFoldersBtn}) {
+    QWidget* bar = testsupport::Named<TButton>(m_frame.SourcesPanel(), "LoadImageBtn")->parentWidget();
+    for (TSmartButton* check : {testsupport::Named<TSmartButton>(m_frame.SourcesPanel(), "SubFoldersBtn"), testsupport::Named<TSmartButton>(m_frame.SourcesPanel(), "ClearFoldersBtn")}) {
         SCOPED_TRACE(check->objectName().toStdString());
         EXPECT_GE(check->height(), 30);
         EXPECT_NEAR(check->LabelInner()->geometry().center().y(), check->height() / 2, 4);
     }
-    const QRect load = m_frame.LoadImageBtn->geometry();
-    EXPECT_GE(load.top(), m_frame.SubFoldersBtn->geometry().bottom());
+    const QRect load = testsupport::Named<TButton>(m_frame.SourcesPanel(), "LoadImageBtn")->geometry();
+    EXPECT_GE(load.top(), testsupport::Named<TSmartButton>(m_frame.SourcesPanel(), "SubFoldersBtn")->geometry().bottom());
     EXPECT_LE(load.bottom(), bar->height() - 1);
 }

@@ -4,6 +4,7 @@
 // chosen picture over as a new composition, and the busy state nests.
 #include "app/workarea/Brisolt.AdjustPage.h"
 #include "app/workarea/Brisolt.Frame.h"
+#include "app/workarea/Brisolt.SourcesPanel.h"
 #include "app/workarea/Brisolt.IDTypePage.h"
 
 #include "app/compare/ComparePicturesList.Frame.h"
@@ -58,7 +59,7 @@ protected:
         frame = std::make_unique<TBrisoltFrame>(nullptr, RootOnly);
         frame->SetRuleChooser([](QWidget*, const platform::Database&) { return std::optional<TIDInformation>(); });
         frame->Initialize();
-        frame->LoadIDTimer->stop(); // no remembered rule: the test chooses its own
+        frame->LoadIDTimer()->stop(); // no remembered rule: the test chooses its own
         frame->resize(1400, 900);
         frame->show();
         frame->SetIDInfo(PassportRule());
@@ -86,14 +87,14 @@ protected:
 
     void doubleClick(const QString& file)
     {
-        frame->MView->thumbnails()->appendImages({file});
-        frame->MView->setSelectedImage(frame->MView->imageCount() - 1);
+        frame->SourcesPanel()->MView()->thumbnails()->appendImages({file});
+        frame->SourcesPanel()->MView()->setSelectedImage(frame->SourcesPanel()->MView()->imageCount() - 1);
         frame->MViewDblClick();
     }
 
     void chooseInGrid(const QString& file)
     {
-        TComparePicturesListFrame* grid = frame->ComparePicturesFrame;
+        TComparePicturesListFrame* grid = frame->ComparePicturesFrame();
         grid->AddPicture(file);
         TComparePictureFrame* cell = grid->PictureFrames().GetItemByName(file);
         cell->SelectBtn->SetDown(true);
@@ -103,10 +104,10 @@ protected:
     void expectStep(S state, TSmartButton* marked, int rightPage, int centrePage)
     {
         EXPECT_EQ(frame->State(), state);
-        for (TSmartButton* button : {frame->IDTypeBtn, frame->CropBtn, frame->EditBtn, frame->LayoutBtn})
+        for (TSmartButton* button : {testsupport::Named<TSmartButton>(*frame, "IDTypeBtn"), testsupport::Named<TSmartButton>(*frame, "CropBtn"), testsupport::Named<TSmartButton>(*frame, "EditBtn"), testsupport::Named<TSmartButton>(*frame, "LayoutBtn")})
             EXPECT_EQ(button->Down(), button == marked) << button->objectName().toStdString();
-        EXPECT_EQ(frame->StatePageControl->currentIndex(), rightPage);
-        EXPECT_EQ(frame->CenterPageControl->currentIndex(), centrePage);
+        EXPECT_EQ(testsupport::Named<QStackedWidget>(*frame, "StatePageControl")->currentIndex(), rightPage);
+        EXPECT_EQ(testsupport::Named<QStackedWidget>(*frame, "CenterPageControl")->currentIndex(), centrePage);
         EXPECT_FALSE(frame->Busy());
         EXPECT_TRUE(frame->isEnabled());
     }
@@ -122,40 +123,40 @@ TEST_F(FrameSteps, DoubleClickCropsThenTheStepButtonsLeadToAdjustAndLayout)
 {
     MessageAnswers dialogs(mrOk);
     doubleClick(picture(QStringLiteral("london_001.jpg")));
-    expectStep(S::pmsCrop, frame->CropBtn, 1, 0);
+    expectStep(S::pmsCrop, testsupport::Named<TSmartButton>(*frame, "CropBtn"), 1, 0);
     EXPECT_TRUE(frame->InComposing());
     EXPECT_TRUE(dialogs.asked.isEmpty()) << dialogs.asked.join('\n').toStdString();
-    EXPECT_FALSE(frame->IDFrame->IDModule()->IntermediateImage().isEmpty());
+    EXPECT_FALSE(frame->IDFrame()->IDModule()->IntermediateImage().isEmpty());
 
-    frame->TabChange(frame->EditBtn);
-    expectStep(S::pmsEdit, frame->EditBtn, 2, 2);
+    frame->TabChange(testsupport::Named<TSmartButton>(*frame, "EditBtn"));
+    expectStep(S::pmsEdit, testsupport::Named<TSmartButton>(*frame, "EditBtn"), 2, 2);
     EXPECT_TRUE(testsupport::imagesNear(AdjustedPicture(*frame->AdjustPage()->AdjustFrame1()->Module).toImage(),
-                                        frame->IDFrame->IDModule()->IntermediateImage().toImage()));
+                                        frame->IDFrame()->IDModule()->IntermediateImage().toImage()));
 
-    frame->TabChange(frame->LayoutBtn);
+    frame->TabChange(testsupport::Named<TSmartButton>(*frame, "LayoutBtn"));
     // A new photo is laid out a moment later; the step stays busy until then.
     ASSERT_TRUE(QTest::qWaitFor([&] { return !frame->Busy(); }, 10000));
-    expectStep(S::pmsProduce, frame->LayoutBtn, 3, 3);
+    expectStep(S::pmsProduce, testsupport::Named<TSmartButton>(*frame, "LayoutBtn"), 3, 3);
 
     // The crop step is only shown again once the picture is cropped.
-    frame->TabChange(frame->IDTypeBtn);
-    expectStep(S::pmsSelectID, frame->IDTypeBtn, 0, 0);
+    frame->TabChange(testsupport::Named<TSmartButton>(*frame, "IDTypeBtn"));
+    expectStep(S::pmsSelectID, testsupport::Named<TSmartButton>(*frame, "IDTypeBtn"), 0, 0);
     EXPECT_TRUE(testsupport::Named<QWidget>(frame->IDTypePage(), "IDTypeStepPanel")->isVisibleTo(frame.get()));
     // Pressing the current step's button changes nothing but the marking.
-    frame->TabChange(frame->IDTypeBtn);
-    expectStep(S::pmsSelectID, frame->IDTypeBtn, 0, 0);
+    frame->TabChange(testsupport::Named<TSmartButton>(*frame, "IDTypeBtn"));
+    expectStep(S::pmsSelectID, testsupport::Named<TSmartButton>(*frame, "IDTypeBtn"), 0, 0);
 }
 
 TEST_F(FrameSteps, APictureGoneFromTheDiskReturnsToThePictureChoice)
 {
     MessageAnswers dialogs(mrOk);
     const QString file = picture(QStringLiteral("london_002.jpg"));
-    frame->MView->thumbnails()->appendImages({file});
+    frame->SourcesPanel()->MView()->thumbnails()->appendImages({file});
     QFile::remove(file);
-    frame->MView->setSelectedImage(0);
+    frame->SourcesPanel()->MView()->setSelectedImage(0);
     frame->MViewDblClick();
     EXPECT_EQ(dialogs.asked, QStringList{SLoadImageFileNotFound()});
-    expectStep(S::pmsSelImg, frame->IDTypeBtn, 0, 0);
+    expectStep(S::pmsSelImg, testsupport::Named<TSmartButton>(*frame, "IDTypeBtn"), 0, 0);
     EXPECT_FALSE(frame->InComposing());
 
     // The next double-click asks nothing about a composition.
@@ -169,10 +170,10 @@ TEST_F(FrameSteps, WithoutTheCascadeFilesEveryCropSaysTheDetectorIsMissing)
 {
     MessageAnswers dialogs(mrOk);
     QTemporaryDir emptyCascades;
-    frame->IDFrame->IDModule()->SetCascadeFolder(emptyCascades.path());
+    frame->IDFrame()->IDModule()->SetCascadeFolder(emptyCascades.path());
     doubleClick(picture(QStringLiteral("london_004.jpg")));
     EXPECT_EQ(dialogs.asked, QStringList{SVisionLibraryNotFound()});
-    expectStep(S::pmsSelImg, frame->IDTypeBtn, 0, 0);
+    expectStep(S::pmsSelImg, testsupport::Named<TSmartButton>(*frame, "IDTypeBtn"), 0, 0);
 }
 
 TEST_F(FrameSteps, AFacelessPictureOffersTheManualCrop)
@@ -193,7 +194,7 @@ TEST_F(FrameSteps, AFacelessPictureOffersTheManualCrop)
         EXPECT_EQ(frame->CropState(), c.cropStep);
         EXPECT_EQ(frame->InComposing(), c.composing);
         EXPECT_TRUE(frame->isEnabled());
-        EXPECT_EQ(frame->CropBtn->Down(), c.answer == mrYes);
+        EXPECT_EQ(testsupport::Named<TSmartButton>(*frame, "CropBtn")->Down(), c.answer == mrYes);
     }
 }
 
@@ -217,13 +218,13 @@ TEST_F(FrameSteps, EachPictureChosenOnTheComparisonScreenIsANewComposition)
     MessageAnswers dialogs(mrYes);
     const QString a = picture(QStringLiteral("london_007.jpg"));
     const QString b = picture(QStringLiteral("portrait_016.jpg"));
-    frame->ChangeSelMode(frame->ComparePictBtn);
+    frame->SourcesPanel()->ChangeSelMode(testsupport::Named<TSmartButton>(frame->SourcesPanel(), "ComparePictBtn"));
 
     chooseInGrid(a);
     frame->ComparePicturesNextClick();
     ASSERT_EQ(frame->State(), S::pmsCrop);
     EXPECT_EQ(frame->CurrentFileName(), a);
-    frame->TabChange(frame->EditBtn);
+    frame->TabChange(testsupport::Named<TSmartButton>(*frame, "EditBtn"));
     const QImage adjustedA = AdjustedPicture(*frame->AdjustPage()->AdjustFrame1()->Module).toImage();
 
     chooseInGrid(b);
@@ -231,9 +232,9 @@ TEST_F(FrameSteps, EachPictureChosenOnTheComparisonScreenIsANewComposition)
     EXPECT_EQ(dialogs.asked, QStringList{SCancelComposition()});
     ASSERT_EQ(frame->State(), S::pmsCrop);
     EXPECT_EQ(frame->CurrentFileName(), b);
-    frame->TabChange(frame->EditBtn);
+    frame->TabChange(testsupport::Named<TSmartButton>(*frame, "EditBtn"));
     const QImage adjustedB = AdjustedPicture(*frame->AdjustPage()->AdjustFrame1()->Module).toImage();
-    EXPECT_TRUE(testsupport::imagesNear(adjustedB, frame->IDFrame->IDModule()->IntermediateImage().toImage()));
+    EXPECT_TRUE(testsupport::imagesNear(adjustedB, frame->IDFrame()->IDModule()->IntermediateImage().toImage()));
     EXPECT_FALSE(testsupport::imagesNear(adjustedB, adjustedA, 40));
 }
 
@@ -242,12 +243,12 @@ TEST_F(FrameSteps, ADoubleClickInComparisonModeLeavesTheCompositionAlone)
     MessageAnswers dialogs(mrYes);
     const QString a = picture(QStringLiteral("london_008.jpg"));
     doubleClick(a);
-    frame->TabChange(frame->EditBtn);
+    frame->TabChange(testsupport::Named<TSmartButton>(*frame, "EditBtn"));
     const QImage adjusted = AdjustedPicture(*frame->AdjustPage()->AdjustFrame1()->Module).toImage();
-    frame->ChangeSelMode(frame->ComparePictBtn);
+    frame->SourcesPanel()->ChangeSelMode(testsupport::Named<TSmartButton>(frame->SourcesPanel(), "ComparePictBtn"));
     doubleClick(picture(QStringLiteral("london_009.jpg")));
     EXPECT_TRUE(dialogs.asked.isEmpty());
-    EXPECT_EQ(frame->ComparePicturesFrame->PictureFrames().Count(), 1);
+    EXPECT_EQ(frame->ComparePicturesFrame()->PictureFrames().Count(), 1);
     EXPECT_EQ(frame->CurrentFileName(), a);
     EXPECT_TRUE(testsupport::imagesNear(AdjustedPicture(*frame->AdjustPage()->AdjustFrame1()->Module).toImage(), adjusted));
 }
@@ -296,9 +297,9 @@ TEST_F(FrameSteps, TheIDTypePageShowsTheRuleInItsUnit)
         rule.Width = c.width;
         rule.FaceDetectionMethod = c.method;
         frame->SetIDInfo(rule);
-        frame->TabChange(frame->IDTypeBtn);
-        frame->TabChange(frame->CropBtn); // no picture: back to the picture choice, then to the page again
-        frame->TabChange(frame->IDTypeBtn);
+        frame->TabChange(testsupport::Named<TSmartButton>(*frame, "IDTypeBtn"));
+        frame->TabChange(testsupport::Named<TSmartButton>(*frame, "CropBtn")); // no picture: back to the picture choice, then to the page again
+        frame->TabChange(testsupport::Named<TSmartButton>(*frame, "IDTypeBtn"));
         EXPECT_EQ(testsupport::Named<QLabel>(frame->IDTypePage(), "WidthLabel")->text(), c.width_text);
         EXPECT_EQ(testsupport::Named<QLabel>(frame->IDTypePage(), "FacialAreaHeadSizeLabel")->text(), c.caption);
         EXPECT_EQ(testsupport::Named<TSmartButton>(frame->IDTypePage(), "UoMinchBtn")->Down(), c.unit == TUnitOfMeasure::uomInch);

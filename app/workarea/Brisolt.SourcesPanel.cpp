@@ -1,9 +1,10 @@
-// The widgets of the work area's left column: source bar, folder area with
-// the extension filter menu and the load bar, zoom and sort bars, thumbnails.
-#include "app/workarea/Brisolt.Frame.h"
+#include "app/workarea/Brisolt.SourcesPanel.h"
 
+#include "app/workarea/Brisolt.PageHost.h"
+#include "app/workarea/Brisolt.PictureSources.h"
 #include "app/workarea/Brisolt.ThumbDelegate.h"
 #include "app/workarea/Brisolt.ThumbGrid.h"
+#include "engine/rules/Brisolt.Module.h"
 #include "engine/rules/Brisolt.ThumbnailView.h"
 #include "kit/Corvadine.Dialogs.h"
 #include "kit/Corvadine.Interceptors.FlipPanel.h"
@@ -14,6 +15,12 @@
 #include "platform/shell/FolderTree.h"
 
 #include <QAction>
+#include <QEvent>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTimer>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -133,14 +140,44 @@ TSmartButton* CheckButton(QWidget* parent, const QString& caption)
 
 } // namespace
 
-void TBrisoltFrame::BuildLeftColumn()
+TSourcesPanel::TSourcesPanel(TBrisoltPageHost& host, QWidget* column, TVolumeSource volumes)
+    : QWidget(column),
+      FHost(host),
+      FVolumeSource(volumes ? std::move(volumes) : TVolumeSource(&platform::VolumeInfo::fromSystem)),
+      FVolumes(FVolumeSource())
 {
-    Colour(LeftPanel, kThumbBack);
-    auto* column = new QVBoxLayout(LeftPanel);
+    setObjectName(QStringLiteral("SourcesPanel"));
+    auto* columnFill = new QVBoxLayout(column);
+    columnFill->setContentsMargins(0, 0, 0, 0);
+    columnFill->addWidget(this);
+    FReloadTimer = new QTimer(this);
+    FReloadTimer->setInterval(1000);
+    FPathShellThreeTimer = new QTimer(this);
+    FPathShellThreeTimer->setInterval(300);
+    connect(FReloadTimer, &QTimer::timeout, this, Guarded([this] { ReloadTimerTimer(); }));
+    connect(FPathShellThreeTimer, &QTimer::timeout, this, Guarded([this] { PathShellThreeTimerTimer(); }));
+    FLoadImagesAction = new QAction(tr("Load images"), this);
+    connect(FLoadImagesAction, &QAction::triggered, this, Guarded([this] { LoadImagesActionExecute(); }));
+    BuildLeftColumn();
+    FHost.WorkModule().SetMView(FMView);
+}
+
+TSourcesPanel::~TSourcesPanel()
+{
+    FReloadTimer->stop();
+    FPathShellThreeTimer->stop();
+    // The tree's filter reads this panel's members, which go before the tree does.
+    FPathShellTree->setRootPath(QString());
+}
+
+void TSourcesPanel::BuildLeftColumn()
+{
+    Colour(this, kThumbBack);
+    auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    SelectSrcFlipPanel = new TNxFlipPanel(LeftPanel);
+    SelectSrcFlipPanel = new TNxFlipPanel(this);
     SelectSrcFlipPanel->setObjectName(QStringLiteral("SelectSrcFlipPanel"));
     SelectSrcFlipPanel->SetCaption(tr("Source"));
     SelectSrcFlipPanel->SetCollapsedCaption(tr("Source"));
@@ -182,28 +219,31 @@ void TBrisoltFrame::BuildLeftColumn()
     source->addWidget(BuildFolderArea(), 1);
     column->addWidget(SelectSrcFlipPanel);
 
-    auto* sourceSplitter = Bar(LeftPanel, 0xA2A2A2, 1);
+    auto* sourceSplitter = Bar(this, 0xA2A2A2, 1);
     sourceSplitter->setObjectName(QStringLiteral("SorgenteSplitter"));
     column->addWidget(sourceSplitter);
     column->addWidget(BuildZoomBar());
     column->addWidget(BuildSortBar());
 
-    MView = new TThumbnailView(LeftPanel);
-    MView->setObjectName(QStringLiteral("MView"));
-    MView->setFrameShape(QFrame::NoFrame);
-    MView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    MView->setBorders(4, 4);
-    MView->setStyleSheet(QStringLiteral("QListView { background: #D7D7D7; }"
+    FMView = new TThumbnailView(this);
+    FMView->setObjectName(QStringLiteral("FMView"));
+    FMView->setFrameShape(QFrame::NoFrame);
+    FMView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FMView->setBorders(4, 4);
+    FMView->setStyleSheet(QStringLiteral("QListView { background: #D7D7D7; }"
                                         "QScrollBar:vertical { width: 14px; background: #D7D7D7; margin: 0; }"
                                         "QScrollBar::handle:vertical { background: #A8A8A8; min-height: 24px; }"
                                         "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"));
-    MView->setItemDelegate(new TFrameThumbnailDelegate(MView));
-    MView->installEventFilter(this);
-    connect(MView, &QAbstractItemView::doubleClicked, this, Guarded([this] { MViewDblClick(); }));
-    column->addWidget(MView, 1);
+    FMView->setItemDelegate(new TFrameThumbnailDelegate(FMView));
+    FMView->installEventFilter(this);
+    connect(FMView, &QAbstractItemView::doubleClicked, this, [this] {
+        if (OnPictureDoubleClick)
+            OnPictureDoubleClick();
+    });
+    column->addWidget(FMView, 1);
 }
 
-QWidget* TBrisoltFrame::BuildSourceBar()
+QWidget* TSourcesPanel::BuildSourceBar()
 {
     QWidget* bar = Bar(SelectSrcFlipPanel, kSourceBar, 61);
     auto* row = new QHBoxLayout(bar);
@@ -239,7 +279,7 @@ QWidget* TBrisoltFrame::BuildSourceBar()
     return bar;
 }
 
-QWidget* TBrisoltFrame::BuildFolderArea()
+QWidget* TSourcesPanel::BuildFolderArea()
 {
     auto* area = new QWidget(SelectSrcFlipPanel);
     auto* rows = new QVBoxLayout(area);
@@ -247,21 +287,22 @@ QWidget* TBrisoltFrame::BuildFolderArea()
     rows->setSpacing(0);
 
     FolderPanel = new QWidget(area);
+    FolderPanel->setObjectName(QStringLiteral("FolderPanel"));
     Colour(FolderPanel, 0xFFFFFF);
     auto* place = new QGridLayout(FolderPanel);
     place->setContentsMargins(0, 0, 0, 0);
-    PathShellTree = new platform::FolderTree(FolderPanel);
-    PathShellTree->setObjectName(QStringLiteral("PathShellTree"));
-    PathShellTree->setFrameShape(QFrame::NoFrame);
-    PathShellTree->setFont(KitFontPx(TKitFace::kfRegular, 12));
-    PathShellTree->hide();
+    FPathShellTree = new platform::FolderTree(FolderPanel);
+    FPathShellTree->setObjectName(QStringLiteral("FPathShellTree"));
+    FPathShellTree->setFrameShape(QFrame::NoFrame);
+    FPathShellTree->setFont(KitFontPx(TKitFace::kfRegular, 12));
+    FPathShellTree->hide();
     SmartTreeView = new QTreeView(FolderPanel);
     SmartTreeView->setObjectName(QStringLiteral("SmartTreeView"));
     SmartTreeView->setFrameShape(QFrame::NoFrame);
     SmartTreeView->setHeaderHidden(true);
     SmartTreeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     SmartTreeView->hide();
-    place->addWidget(PathShellTree, 0, 0);
+    place->addWidget(FPathShellTree, 0, 0);
     place->addWidget(SmartTreeView, 0, 0);
     place->addWidget(BuildFilterMenu(), 0, 0);
     rows->addWidget(FolderPanel, 1);
@@ -280,9 +321,9 @@ QWidget* TBrisoltFrame::BuildFolderArea()
     LoadImageBtn = new TButton(load);
     LoadImageBtn->setObjectName(QStringLiteral("LoadImageBtn"));
     LoadImageBtn->setFixedSize(114, 33);
-    LoadImageBtn->setText(LoadImagesAction->text());
+    LoadImageBtn->setText(FLoadImagesAction->text());
     SetButtonColors(LoadImageBtn, 0x70A636, 0x5A7D1B, 0x659229, 0x343A16, 0xFFFFFF, 0xC3D2B4);
-    connect(LoadImageBtn, &QPushButton::clicked, LoadImagesAction, &QAction::trigger);
+    connect(LoadImageBtn, &QPushButton::clicked, FLoadImagesAction, &QAction::trigger);
     loadGrid->addWidget(SubFoldersBtn, 0, 0, 1, 2, Qt::AlignLeft);
     loadGrid->addWidget(ClearFoldersBtn, 1, 0, Qt::AlignLeft);
     loadGrid->addWidget(LoadImageBtn, 1, 1, Qt::AlignRight | Qt::AlignVCenter);
@@ -290,7 +331,7 @@ QWidget* TBrisoltFrame::BuildFolderArea()
     return area;
 }
 
-QWidget* TBrisoltFrame::BuildFilterMenu()
+QWidget* TSourcesPanel::BuildFilterMenu()
 {
     FilterMenuPanel = new QWidget(FolderPanel);
     FilterMenuPanel->setObjectName(QStringLiteral("FilterMenuPanel"));
@@ -341,9 +382,9 @@ QWidget* TBrisoltFrame::BuildFilterMenu()
     return FilterMenuPanel;
 }
 
-QWidget* TBrisoltFrame::BuildZoomBar()
+QWidget* TSourcesPanel::BuildZoomBar()
 {
-    QWidget* bar = Bar(LeftPanel, kToolBar, 34);
+    QWidget* bar = Bar(this, kToolBar, 34);
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(10, 0, 0, 0);
     row->setSpacing(4);
@@ -379,9 +420,9 @@ QWidget* TBrisoltFrame::BuildZoomBar()
     return bar;
 }
 
-QWidget* TBrisoltFrame::BuildSortBar()
+QWidget* TSourcesPanel::BuildSortBar()
 {
-    QWidget* bar = Bar(LeftPanel, kToolBar, 36);
+    QWidget* bar = Bar(this, kToolBar, 36);
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(10, 0, 0, 0);
     row->setSpacing(6);
@@ -421,3 +462,330 @@ QWidget* TBrisoltFrame::BuildSortBar()
     return bar;
 }
 
+// ---- Sources and folder tree ----
+
+void TSourcesPanel::SetSrcType(TImgSrcType Value)
+{
+    FSrcType = Value;
+    for (TSmartButton* button : {HDDSrcBtn, DVDSrcBtn, CardSrcBtn, USBSrcBtn, SmartSrcBtn})
+        button->SetDown(button->Tag() == EnumToOrd(Value));
+    RootFolderTree();
+    FPathShellTree->setVisible(FInitialized && Value != TImgSrcType::istSmart);
+    SmartTreeView->setVisible(Value == TImgSrcType::istSmart);
+}
+
+// Roots the tree for the source, with the volumes mounted now: a drive
+// inserted since the last change shows.
+void TSourcesPanel::RootFolderTree()
+{
+    FVolumes = FVolumeSource();
+    const TImgSrcType source = FSrcType;
+    FPathShellTree->setFolderFilter(
+        [this, source](const QString& path) { return SourceShowsFolder(source, FVolumes, path); });
+    FPathShellTree->setRootPath(SourceTreeRoot(source) == TSourceTreeRoot::strNone ? QString() : QStringLiteral("/"));
+}
+
+void TSourcesPanel::SelectLastFolder()
+{
+    const QString* last = LastFolderOf(FSrcType);
+    if (!last || !QFileInfo(*last).isDir())
+        return;
+    if (FSrcType != TImgSrcType::istHD && !IsDrivePresent(*last))
+        return;
+    FPathShellTree->setSelectedFolder(*last);
+}
+
+bool TSourcesPanel::IsDrivePresent(const QString& Path) const
+{
+    const QString root = FVolumes.mountRootOf(Path);
+    return !root.isEmpty() && FVolumes.mountRoots(SourceVolumeTypes(FSrcType)).contains(root);
+}
+
+QString* TSourcesPanel::LastFolderOf(TImgSrcType source)
+{
+    switch (source) {
+    case TImgSrcType::istHD:
+        return &FLastHDPath;
+    case TImgSrcType::istCard:
+        return &FLastCardPath;
+    case TImgSrcType::istUSB:
+        return &FLastUSBPath;
+    default:
+        return nullptr;
+    }
+}
+
+void TSourcesPanel::SrcBtnClick(QObject* Sender)
+{
+    auto* button = qobject_cast<TSmartButton*>(Sender);
+    if (!button)
+        return;
+    if (FMView->imageCount() > 0 &&
+        ShowMessageDialog(tr("Source change will erase the image list, continue?"), TMsgDlgType::mtConfirmation,
+                          {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, true) != mrYes) {
+        button->SetDown(!button->Down());
+    } else {
+        SetSrcType(OrdToEnum<TImgSrcType>(button->Tag()));
+        FMView->clear();
+    }
+    SelectLastFolder();
+}
+
+void TSourcesPanel::PathShellThreeTimerTimer()
+{
+    FPathShellThreeTimer->stop();
+    FPathShellTree->setVisible(isVisible() && FSrcType != TImgSrcType::istSmart);
+    // The last folder was chosen while the tree was hidden: bring it in sight.
+    if (FPathShellTree->isVisible() && FPathShellTree->currentIndex().isValid())
+        FPathShellTree->scrollTo(FPathShellTree->currentIndex(), QAbstractItemView::PositionAtCenter);
+}
+
+// ---- Extension filters ----
+
+void TSourcesPanel::SetFilterMenuVis(bool Value)
+{
+    if (Value == FFilterMenuVis)
+        return;
+    FFilterMenuVis = Value;
+    FilterBtn->SetDown(Value);
+    FilterMenuPanel->setVisible(Value);
+    if (Value)
+        FilterMenuPanel->raise();
+}
+
+void TSourcesPanel::FilterBtnClick()
+{
+    SetFilterMenuVis(FilterBtn->Down());
+}
+
+void TSourcesPanel::CloseFilterBtnClick()
+{
+    SetFilterMenuVis(false);
+}
+
+void TSourcesPanel::FiltersBtnClick(QObject* Sender)
+{
+    auto* button = qobject_cast<TSmartButton*>(Sender);
+    if (!button)
+        return;
+    SetImageFilter(FilterAfterClick(ImageFilter(), OrdToEnum<TImgFlt>(button->Tag()), button->Down()));
+}
+
+TImgFltSet TSourcesPanel::ImageFilter() const
+{
+    TImgFltSet filter;
+    for (TSmartButton* button : {JpgBtn, TifBtn, PsdBtn, PngBtn}) {
+        if (button->Down())
+            filter.include(OrdToEnum<TImgFlt>(button->Tag()));
+    }
+    return filter;
+}
+
+void TSourcesPanel::SetImageFilter(TImgFltSet Value)
+{
+    for (TSmartButton* button : {JpgBtn, TifBtn, PsdBtn, PngBtn})
+        button->SetDown(Value.contains(OrdToEnum<TImgFlt>(button->Tag())));
+}
+
+// ---- Loading ----
+
+void TSourcesPanel::LoadImagesActionExecute()
+{
+    FHost.SetBusy(true);
+    const auto done = qScopeGuard([this] {
+        FHost.SetBusy(false);
+        FMView->setFocus();
+    });
+    FMView->clear();
+    if (ClearFoldersBtn->Down())
+        FPathList.clear();
+    const QString folder = FPathShellTree->selectedFolder();
+    if (!folder.isEmpty() && !FPathList.contains(folder))
+        FPathList.append(folder);
+    FHost.WorkModule().LoadImages(FPathList, ImageFilter(), SubFoldersBtn->Down(), FSrcType, FSortBy, FSortAscending,
+                        [this] { SetThumbSize(FThumbSize, true); });
+    if (QString* last = LastFolderOf(FSrcType); last && !folder.isEmpty())
+        *last = folder;
+    FMView->setSelectedImage(0);
+}
+
+// ---- Thumbnail size ----
+
+void TSourcesPanel::SetThumbSize(int Value, bool Force)
+{
+    if (!IsThumbStep(Value) || (!Force && Value == FThumbSize))
+        return;
+    FThumbSize = Value;
+    {
+        const QSignalBlocker quiet(ThumbSizeTrackBar);
+        ThumbSizeTrackBar->setValue(SliderOfThumbStep(Value));
+    }
+    ThumbSizeTrackBar->update();
+    ApplyThumbCells(true);
+    // Cells change size at once; the pictures are remade once the changes
+    // stop: a running timer is not restarted, so a burst gives one reload.
+    if (FMView->imageCount() > 0 && !FMView->updatesLocked() && !FReloadTimer->isActive())
+        FReloadTimer->start();
+}
+
+void TSourcesPanel::ApplyThumbCells(bool scrollToSelected)
+{
+    TThumbViewMetrics metrics;
+    metrics.Width = FMView->width();
+    metrics.ClientHeight = FMView->viewport()->height();
+    metrics.HorizBorder = FMView->horizBorder();
+    metrics.VertBorder = FMView->vertBorder();
+    metrics.ImageCount = FMView->imageCount();
+    const QSize cell = ThumbCellSize(FThumbSize, metrics);
+    // A wrapping list keeps room for its scroll bar whenever the bar may show;
+    // the bar is therefore switched off while every picture fits, so that the
+    // cells can use the whole width.
+    const TThumbGrid grid = ThumbGridOfStep(FThumbSize);
+    FMView->setVerticalScrollBarPolicy(metrics.ImageCount > grid.Columns * grid.Rows ? Qt::ScrollBarAsNeeded
+                                                                                    : Qt::ScrollBarAlwaysOff);
+    if (auto* delegate = dynamic_cast<TFrameThumbnailDelegate*>(FMView->itemDelegate()))
+        delegate->setColumns(grid.Columns);
+    FMView->setThumbSize(cell.width(), cell.height());
+    const int selected = FMView->selectedImage();
+    if (scrollToSelected && selected >= 0) {
+        FMView->verticalScrollBar()->setValue(
+            ThumbScrollTop(FThumbSize, cell.height(), metrics.VertBorder, metrics.UpperGap, selected));
+        FMView->scrollTo(FMView->model()->index(selected, 0), QAbstractItemView::PositionAtCenter);
+    }
+}
+
+void TSourcesPanel::ThumbSizeTrackBarChange()
+{
+    SetThumbSize(ThumbStepOfSlider(ThumbSizeTrackBar->value()));
+}
+
+void TSourcesPanel::MViewResize()
+{
+    SetThumbSize(FThumbSize, true);
+}
+
+void TSourcesPanel::ReloadTimerTimer()
+{
+    FReloadTimer->stop();
+    const QRect picture(QPoint(3, 3), QPoint(FMView->thumbWidth() - 3 - 1, FMView->thumbHeight() - 18 - 1));
+    FHost.WorkModule().ReloadThumbs(picture);
+}
+
+// ---- Sorting ----
+
+void TSourcesPanel::SetSortBy(TThumbSortBy Value)
+{
+    if (Value == FSortBy)
+        return;
+    FSortBy = Value;
+    {
+        const QSignalBlocker quiet(OrderByCB);
+        OrderByCB->setCurrentIndex(Value == TThumbSortBy::iesbFilename ? 1 : 0);
+    }
+    FHost.WorkModule().SortImages(FSortBy, FSortAscending);
+}
+
+void TSourcesPanel::SetSortAscending(bool Value)
+{
+    if (Value == FSortAscending)
+        return;
+    FSortAscending = Value;
+    OrderByDirBtn->SetDown(!Value);
+    FHost.WorkModule().SortImages(FSortBy, FSortAscending);
+}
+
+void TSourcesPanel::OnOrderByChange()
+{
+    SetSortBy(OrderByCB->currentIndex() == 0 ? TThumbSortBy::iesbEditDate : TThumbSortBy::iesbFilename);
+}
+
+void TSourcesPanel::OrderByDirBtnClick()
+{
+    SetSortAscending(!OrderByDirBtn->Down());
+}
+
+// ---- Selection mode ----
+
+void TSourcesPanel::SetSelectionMode(TSelectionMode Value)
+{
+    FSelectionMode = Value;
+    const bool single = Value == TSelectionMode::smSinglePict;
+    SinglePictBtn->SetDown(single);
+    ComparePictBtn->SetDown(!single);
+    if (OnSelectionModeChange)
+        OnSelectionModeChange(Value);
+}
+
+void TSourcesPanel::ChangeSelMode(QObject* Sender)
+{
+    if (auto* button = qobject_cast<TSmartButton*>(Sender))
+        SetSelectionMode(OrdToEnum<TSelectionMode>(button->Tag()));
+}
+
+// ---- Start, end and settings ----
+
+void TSourcesPanel::BeforeShow()
+{
+    // The tree is rooted and its last folder chosen now; it shows 300 ms later.
+    RootFolderTree();
+    SelectLastFolder();
+    if (FSrcType != TImgSrcType::istSmart && !FPathShellThreeTimer->isActive())
+        FPathShellThreeTimer->start();
+}
+
+void TSourcesPanel::Initialize()
+{
+    SetThumbSize(ThumbStepOfSlider(ThumbSizeTrackBar->value()));
+    FInitialized = true;
+}
+
+void TSourcesPanel::HideTrees()
+{
+    FPathShellTree->hide();
+    SmartTreeView->hide();
+}
+
+QString TSourcesPanel::SelectedPictureFile() const
+{
+    const int row = FMView->selectedImage();
+    return row < 0 ? QString() : FMView->thumbnails()->imageFileName(row);
+}
+
+bool TSourcesPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == FMView && event->type() == QEvent::Resize)
+        Guarded([this] { MViewResize(); })();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TSourcesPanel::ApplySettings(const TBrisoltFrameSettings& settings)
+{
+    SetSelectionMode(settings.SelectionMode == EnumToOrd(TSelectionMode::smComparePict) ? TSelectionMode::smComparePict
+                                                                                         : TSelectionMode::smSinglePict);
+    FLastHDPath = settings.LastHDPath;
+    FLastCardPath = settings.LastCardPath;
+    FLastUSBPath = settings.LastUSBPath;
+    SetSrcType(StoredSourceType(settings.LastSrcType));
+    ClearFoldersBtn->SetDown(settings.ClearFolders);
+    SubFoldersBtn->SetDown(settings.SubFolders);
+    SetImageFilter(UsableImageFilter(settings.ImgFilters));
+    SetSortBy(ThumbSortByFromName(settings.SortBy).value_or(TThumbSortBy::iesbFilename));
+    SetSortAscending(settings.SortAscending);
+}
+
+void TSourcesPanel::StoreSettings(TBrisoltFrameSettings& settings) const
+{
+    settings.SelectionMode = EnumToOrd(FSelectionMode);
+    // Before Initialize the size is still the slider's.
+    settings.ThumbSize = IsThumbStep(FThumbSize) ? FThumbSize : ThumbStepOfSlider(ThumbSizeTrackBar->value());
+    settings.LastHDPath = FLastHDPath;
+    settings.LastCardPath = FLastCardPath;
+    settings.LastUSBPath = FLastUSBPath;
+    settings.LastSrcType = EnumToOrd(FSrcType);
+    settings.LastSrcPath = FPathShellTree->selectedFolder();
+    settings.ClearFolders = ClearFoldersBtn->Down();
+    settings.SubFolders = SubFoldersBtn->Down();
+    settings.ImgFilters = ImageFilter();
+    settings.SortBy = ThumbSortByName(FSortBy);
+    settings.SortAscending = FSortAscending;
+}
