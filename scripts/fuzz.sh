@@ -6,6 +6,7 @@
 # saved under build-fuzz/findings/<target>/.
 #   scripts/fuzz.sh            # a short run of each target
 #   scripts/fuzz.sh 600        # ten minutes each
+#   FUZZ_TARGETS="Picture Thumbnail" scripts/fuzz.sh 900   # only those targets
 set -euo pipefail
 seconds=${1:-60}
 jobs=${FUZZ_JOBS:-3}
@@ -35,6 +36,7 @@ pids=()
 for target in "Picture picture" "Thumbnail picture" "Ini ini" "ControlFile control" "CatalogMerge catalog" \
   "RulesDatabase rules" "FrameSettings settings"; do
   set -- $target
+  [[ -z "${FUZZ_TARGETS:-}" || " $FUZZ_TARGETS " == *" $1 "* ]] || continue
   run "$1" "$2" &
   pids+=($!)
   if [ ${#pids[@]} -ge "$jobs" ]; then

@@ -133,6 +133,22 @@ private:
     bool m_late = false;
 };
 
+// Qt's readers keep the colour table a file declares even when its pixels
+// name colours beyond it, and Qt's drawing then reads past the table. Those
+// colours become opaque black, as Qt's format conversions take them.
+QImage withWholeColourTable(QImage image)
+{
+    const bool indexed = image.format() == QImage::Format_Indexed8;
+    const bool mono = image.format() == QImage::Format_Mono || image.format() == QImage::Format_MonoLSB;
+    const int needed = indexed ? 256 : mono ? 2 : 0;
+    if (image.colorCount() >= needed)
+        return image;
+    QList<QRgb> colours = image.colorTable();
+    colours.resize(needed, qRgb(0, 0, 0));
+    image.setColorTable(colours);
+    return image;
+}
+
 // One picture file read and checked, ready to decode.
 class Picture {
 public:
@@ -329,17 +345,42 @@ private:
 
     QImage decodeWithQt(const QDeadlineTimer& deadline) const
     {
+        bool onCanvas = true;
+        QImage image = readWithQt(deadline, QImage::Format_Invalid, onCanvas);
+        // Should Qt have chosen another pixel format than it announced, it
+        // wrote into memory of its own: read again onto zeros in that format.
+        if (!onCanvas) {
+            const QImage::Format format = image.format();
+            image = QImage();
+            image = readWithQt(deadline, format, onCanvas);
+        }
+        return checkedSize(withWholeColourTable(std::move(image)), 1);
+    }
+
+    // Qt's BMP reader leaves whatever the memory held in the rows a file
+    // ending early does not reach and in the pixels a run-length file skips:
+    // it is given a picture of zeros to read into, which it keeps.
+    QImage readWithQt(const QDeadlineTimer& deadline, QImage::Format canvasFormat, bool& onCanvas) const
+    {
         QByteArray data = m_data.size() < m_fileBytes ? ReadPictureFile(m_path) : m_data;
         DeadlineBuffer buffer(&data, deadline);
         buffer.open(QIODevice::ReadOnly);
         QImageReader reader(&buffer, qtFormatName(m_format));
         reader.setAutoTransform(true);
-        QImage image = reader.read();
+        QImage image;
+        if (m_format == Format::Bmp) {
+            image = QImage(m_stored, canvasFormat == QImage::Format_Invalid ? reader.imageFormat() : canvasFormat);
+            image.fill(0);
+        }
+        const uchar* canvas = image.constBits();
+        if (!reader.read(&image))
+            image = QImage();
+        onCanvas = m_format != Format::Bmp || image.constBits() == canvas;
         if (buffer.late())
             throw IOError(DecodeTooLongReason());
         if (image.isNull())
             throw IOError(reader.errorString() + QLatin1Char('.'));
-        return checkedSize(std::move(image), 1);
+        return image;
     }
 
     // A decoded picture must have the size its header declared (reduced by factor).

@@ -23,6 +23,13 @@ QByteArray littleEndian16(int value)
     return QByteArray(1, char(value & 0xFF)) + char((value >> 8) & 0xFF);
 }
 
+QByteArray littleEndian32(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    qToLittleEndian(value, bytes.data());
+    return bytes;
+}
+
 } // namespace
 
 QByteArray PngWithHugeTextChunk()
@@ -70,6 +77,25 @@ QByteArray TinyGif(const QSize& screen, QSize frame)
     gif += QByteArray("\x00\x02\x02\x4C\x01\x00", 6);    // code size 2: clear, 0, end
     gif += ';';
     return gif;
+}
+
+QByteArray BmpWithIndexesBeyondColourTable(const QSize& size, bool topDown)
+{
+    const int rowBytes = (size.width() + 3) / 4 * 4;
+    const int pixelBytes = rowBytes * size.height();
+    const QByteArray colours("\xFF\xFF\xFF\x00\xFF\xFF\xFF\x00", 8); // white, white
+    const int offset = 14 + 40 + int(colours.size());
+    QByteArray bmp("BM");
+    bmp += littleEndian32(quint32(offset + pixelBytes)) + littleEndian32(0) + littleEndian32(quint32(offset));
+    bmp += littleEndian32(40) + littleEndian32(quint32(size.width()));
+    bmp += littleEndian32(quint32(topDown ? -size.height() : size.height()));
+    bmp += littleEndian16(1) + littleEndian16(8);                        // planes, bits a pixel
+    bmp += littleEndian32(0) + littleEndian32(quint32(pixelBytes));      // uncompressed
+    bmp += littleEndian32(2835) + littleEndian32(2835);                  // resolution
+    bmp += littleEndian32(2) + littleEndian32(0);                        // colours used, important
+    bmp += colours;
+    bmp += QByteArray(pixelBytes, char(200));
+    return bmp;
 }
 
 void WriteBytes(const QString& path, const QByteArray& bytes)

@@ -15,6 +15,9 @@ QByteArray TinyProgressiveJpeg(const QSize& declared);
 // A 35-byte GIF whose screen declares the given size, with one frame of the
 // given size (the screen's by default).
 QByteArray TinyGif(const QSize& screen, QSize frame = {});
+// An 8-bit BMP (bottom-up, or top-down with a negative height) whose colour
+// table holds two colours while every pixel names colour 200.
+QByteArray BmpWithIndexesBeyondColourTable(const QSize& size, bool topDown = false);
 // Writes bytes to path; fails the calling test when it cannot.
 void WriteBytes(const QString& path, const QByteArray& bytes);
 

@@ -18,6 +18,9 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <cstring>
+#include <memory>
+#include <vector>
 
 using testsupport::RunsWithin;
 
@@ -59,6 +62,71 @@ TEST_F(CraftedPictures, TopDownBmpLoadsUpright)
     ASSERT_EQ(thumbnail.size(), QSize(20, 10));
     EXPECT_TRUE(isRed(thumbnail.pixel(10, 1)));
     EXPECT_TRUE(isBlue(thumbnail.pixel(10, 8)));
+}
+
+// Pixels naming colours beyond a picture's colour table come out opaque black
+// (as Qt converts them), whole and shrunk, never read from beyond the table.
+TEST_F(CraftedPictures, ColoursBeyondTheColourTableLoadBlack)
+{
+    for (const bool topDown : {false, true}) {
+        SCOPED_TRACE(topDown ? "top-down" : "bottom-up");
+        const QString path = write("indexes.bmp", testsupport::BmpWithIndexesBeyondColourTable(QSize(120, 96), topDown));
+        const QImage pictures[] = {platform::LoadPicture(path), platform::LoadPictureScaled(path, QSize(94, 79)),
+                                   platform::LoadPictureScaled(path, QSize(24, 20))};
+        for (const QImage& picture : pictures) {
+            ASSERT_FALSE(picture.isNull());
+            for (const QPoint at : {QPoint(0, 0), QPoint(picture.width() / 2, picture.height() / 2),
+                                    QPoint(picture.width() - 1, picture.height() - 1)})
+                EXPECT_EQ(picture.pixel(at), qRgb(0, 0, 0)) << picture.width() << " x " << picture.height();
+        }
+    }
+}
+
+// Leaves blocks of that size freed with non-zero bytes in them, for the next
+// allocations of that size to find.
+void dirtyHeap(size_t bytes)
+{
+    std::vector<std::unique_ptr<char[]>> blocks;
+    for (int i = 0; i < 16; ++i) {
+        blocks.emplace_back(new char[bytes]);
+        std::memset(blocks.back().get(), 0x77, bytes);
+    }
+}
+
+// The rows of a BMP that ends early are no colour left over in memory but
+// zeros: black in a picture of 24 bits a pixel, colour 0 of the table in one
+// of 8 bits; the rows the file holds load as stored.
+TEST_F(CraftedPictures, BmpEndingEarlyLeavesNoMemoryInThePicture)
+{
+    const QSize size(64, 48);
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QPoint stored;  // a pixel the file holds
+        QRgb storedColour;
+        QPoint missing; // a pixel it does not
+        QRgb missingColour;
+        size_t pixelBytes;
+    };
+    const Case cases[] = {
+        {"top-down-24.bmp", crafted::TopDownBmp(size).left(54 + 192 * 10), QPoint(5, 5), qRgb(255, 0, 0), QPoint(5, 40),
+         qRgb(0, 0, 0), size_t(size.width()) * size.height() * 4},
+        {"rle-8.bmp", crafted::RleBmp(size).left(14 + 40 + 1024 + 4 * 10), QPoint(5, 45), qRgb(0, 255, 0), QPoint(5, 5),
+         qRgb(0, 255, 0), size_t(size.width()) * size.height()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = write(QString::fromLatin1(c.name), c.bytes);
+        dirtyHeap(c.pixelBytes);
+        const QImage picture = platform::LoadPicture(path);
+        ASSERT_EQ(picture.size(), size);
+        EXPECT_EQ(picture.pixel(c.stored), c.storedColour);
+        int otherColour = 0;
+        for (int y = c.missing.y(); y < c.missing.y() + 3; ++y)
+            for (int x = 0; x < size.width(); ++x)
+                otherColour += picture.pixel(x, y) != c.missingColour;
+        EXPECT_EQ(otherColour, 0) << "pixels of another colour near " << c.missing.x() << ", " << c.missing.y();
+    }
 }
 
 // A small PNG whose picture data goes on with megabytes of compressed zeros
