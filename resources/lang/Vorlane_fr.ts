@@ -779,7 +779,7 @@
     </message>
     <message>
         <source>The head and shoulder profile trace is not complete. Please retry.</source>
-        <translation>Le contour de la tête et des épaules n'est pas complet. Veuillez réessayer.</translation>
+        <translation>Le contour de la tête et des épaules n&apos;est pas complet. Veuillez réessayer.</translation>
     </message>
     <message>
         <source>Supported Images </source>
@@ -848,7 +848,7 @@
     </message>
     <message>
         <source>Select the left iris center</source>
-        <translation>Choisir le centre de l'iris gauche</translation>
+        <translation>Choisir le centre de l&apos;iris gauche</translation>
     </message>
     <message>
         <source>Move the mouse around the left liris center. When it&apos;s centered click on left button of the mouse.</source>
@@ -856,7 +856,7 @@
     </message>
     <message>
         <source>Select the right iris center</source>
-        <translation>Choisir le centre de l'iris droit</translation>
+        <translation>Choisir le centre de l&apos;iris droit</translation>
     </message>
     <message>
         <source>Move the mouse around the right iris center. When it&apos;s centered click on left button of the mouse.</source>
@@ -916,7 +916,7 @@
     </message>
     <message>
         <source>image rotation degrees</source>
-        <translation>rotation de l'image (degrés)</translation>
+        <translation>rotation de l&apos;image (degrés)</translation>
     </message>
     <message>
         <source>Facial area</source>

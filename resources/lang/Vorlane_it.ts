@@ -848,7 +848,7 @@
     </message>
     <message>
         <source>Select the left iris center</source>
-        <translation>Seleziona il centro dell'iride sinistra</translation>
+        <translation>Seleziona il centro dell&apos;iride sinistra</translation>
     </message>
     <message>
         <source>Move the mouse around the left liris center. When it&apos;s centered click on left button of the mouse.</source>
@@ -856,7 +856,7 @@
     </message>
     <message>
         <source>Select the right iris center</source>
-        <translation>Seleziona il centro dell'iride destra</translation>
+        <translation>Seleziona il centro dell&apos;iride destra</translation>
     </message>
     <message>
         <source>Move the mouse around the right iris center. When it&apos;s centered click on left button of the mouse.</source>
@@ -916,7 +916,7 @@
     </message>
     <message>
         <source>image rotation degrees</source>
-        <translation>gradi di rotazione dell'immagine</translation>
+        <translation>gradi di rotazione dell&apos;immagine</translation>
     </message>
     <message>
         <source>Facial area</source>
@@ -1486,7 +1486,7 @@
     </message>
     <message>
         <source>Source change will erase the image list, continue?</source>
-        <translation>Il cambio di origine cancellerà l'elenco delle immagini. Continuare?</translation>
+        <translation>Il cambio di origine cancellerà l&apos;elenco delle immagini. Continuare?</translation>
     </message>
 </context>
 <context>
