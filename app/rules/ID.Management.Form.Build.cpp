@@ -234,8 +234,7 @@ void TIDManagementForm::BuildWindow()
     CenterPanel = BuildCenterPanel();
     // While a rule is only looked at, its fields read as text on the window's
     // grey; the white boxes come back when it is edited.
-    CenterPanel->setStyleSheet(QStringLiteral("QLineEdit:disabled { background: %1; border: none; }")
-                                   .arg(TColorToQColor(kCentreColour).name()));
+    CenterPanel->setStyleSheet(QStringLiteral("QLineEdit:disabled { background: transparent; border: none; }"));
     CenterPanel->setParent(body);
     CenterPanel->setGeometry(kLeftWidth, 0, kFormWidth - kLeftWidth, kMiddleHeight);
     scroller->setWidget(body);
