@@ -28,6 +28,17 @@ Q_LOGGING_CATEGORY(lcFrame, "vorlane.app.frame")
 
 namespace {
 
+// The centre page of a step when one picture is worked on: the adjust view,
+// the sheet, or else the crop view.
+int CentrePageOfStep(TPassportModuleState step)
+{
+    switch (step) {
+    case TPassportModuleState::pmsEdit: return 2;
+    case TPassportModuleState::pmsProduce: return 3;
+    default: return 0;
+    }
+}
+
 QTimer* Timer(QObject* owner, int interval)
 {
     auto* timer = new QTimer(owner);
@@ -220,8 +231,10 @@ void TBrisoltFrame::BuildCenterPages()
 void TBrisoltFrame::WireModules()
 {
     FSourcesPanel->OnSelectionModeChange = [this](TSelectionMode mode) {
-        RightPanel->setVisible(mode != TSelectionMode::smComparePict);
-        CenterPageControl->setCurrentIndex(EnumToOrd(mode));
+        const bool comparing = mode == TSelectionMode::smComparePict;
+        RightPanel->setVisible(!comparing);
+        // Back from the comparison, the marked step's page shows again.
+        CenterPageControl->setCurrentIndex(comparing ? 1 : CentrePageOfStep(FState));
     };
     FSourcesPanel->OnPictureDoubleClick = Guarded([this] { MViewDblClick(); });
 
