@@ -283,6 +283,7 @@ TWebUpdateWizard::TWebUpdateWizard(TWebUpdate& update, TWebUpdateWizardLanguage 
     setWindowTitle(QStringLiteral("Vorlane"));
     setFont(labelFont());
     setStyleSheet(wizardStyleSheet());
+    setButtonText(QWizard::BackButton, m_texts.BackButton);
     setButtonText(QWizard::NextButton, m_texts.NextButton);
     setButtonText(QWizard::CancelButton, m_texts.CancelButton);
     setButtonText(QWizard::FinishButton, m_texts.ExitButton);

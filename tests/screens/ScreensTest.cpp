@@ -8,7 +8,11 @@
 #include "app/main/CounterDesk.h"
 #include "ScreenAudit.h"
 #include "ScreenFit.h"
+#include "UpdateWizardWalk.h"
 
+#include "app/compare/ComparePicture.Frame.h"
+#include "app/compare/ComparePicturesList.Frame.h"
+#include "kit/ImageButton.h"
 #include "app/export/ExportID.Form.h"
 #include "app/main/Main.Language.h"
 #include "app/update/Update.Module.h"
@@ -31,6 +35,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <QMap>
 #include <QRegularExpression>
@@ -105,7 +110,9 @@ bool StaysAsItIs(const QString& text)
     };
     // Numbers, alone or with a unit that every language writes alike.
     static const QRegularExpression noWords(QStringLiteral("^[^A-Za-z]*$|^[-0-9.,]+ ?(mm|px|%)?( \\([0-9]+%\\))?$|^\\*\\.[a-z]+$|^#[0-9A-F]{6}$|^v[0-9.]+ \\(\\d+bit\\)$"));
-    return kept.contains(text.trimmed()) || noWords.match(text.trimmed()).hasMatch();
+    // Paths of the user's files, as the comparison screen names its pictures.
+    static const QRegularExpression path(QStringLiteral("^/\\S+$"));
+    return kept.contains(text.trimmed()) || noWords.match(text.trimmed()).hasMatch() || path.match(text.trimmed()).hasMatch();
 }
 
 // The English texts of each screen, place by place, from the English sweep.
@@ -267,6 +274,10 @@ void LookAtStartWindows(Sweep& sweep, int languageId)
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&wizard));
         sweep.look(QStringLiteral("update-wizard"), &wizard);
     }
+    QString why;
+    if (!screenwalk::WalkUpdateWizard(unsigned(languageId),
+                                      [&sweep](const QString& screen, QWidget* window) { sweep.look(screen, window); }, &why))
+        ADD_FAILURE() << "the update wizard's later pages were not looked at: " << why.toStdString();
     const TMessageDialogRunner previous = SetMessageDialogRunner([&sweep](TMessageDialog& dialog) {
         dialog.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
@@ -326,11 +337,37 @@ void LookAtRulesSelector(Sweep& sweep, TIDManagementForm& form)
     sweep.look(QStringLiteral("rules-selector-chosen"), &form);
     Click(form.EditIDBtn);
     sweep.look(QStringLiteral("rules-editor"), &form);
-    Click(form.Cancel2Btn);
+    // The rule is made to check the facial area, so that the crop wizard
+    // shows its pages for the sides of the face too.
+    Click(form.TabBtns[2]);
+    sweep.look(QStringLiteral("rules-editor-advanced"), &form);
+    if (!form.CheckFacialAreaCB->Down())
+        Click(form.CheckFacialAreaCB);
+    Click(form.SaveBtn);
+    EXPECT_TRUE(form.IDInfo().CheckFacialArea) << "the rule was not saved with its facial area check";
     Click(form.AddIDCardBtn);
     sweep.look(QStringLiteral("rules-editor-new"), &form);
     Click(form.Cancel2Btn);
     Click(form.SelectIDBtn);
+}
+
+// The comparison screen with both pictures, one of them chosen; then back to
+// one picture, where the step left shows again.
+void LookAtComparison(Sweep& sweep, QWidget* window, TThumbnailView* thumbnails)
+{
+    ClickNamed(window, "ComparePictBtn");
+    for (const char* name : {"london_002.jpg", "no-face.jpg"}) {
+        ASSERT_TRUE(DoubleClickThumbnail(thumbnails, QLatin1String(name)));
+        ASSERT_TRUE(WaitIdle(window));
+    }
+    sweep.look(QStringLiteral("compare"), window);
+    auto* grid = window->findChild<TComparePicturesListFrame*>();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_GT(grid->PictureFrames().Count(), 0);
+    Click(grid->PictureFrames().Last()->SelectBtn);
+    sweep.look(QStringLiteral("compare-chosen"), window);
+    ClickNamed(window, "SinglePictBtn");
+    ASSERT_TRUE(WaitIdle(window));
 }
 
 // Waits until widget is shown and has kept its geometry for a while: a
@@ -433,6 +470,7 @@ void LookAtMainWindow(Sweep& sweep, const QString& pictures)
     ClickNamed(window, "EditBtn");
     ASSERT_TRUE(WaitIdle(window));
     sweep.look(QStringLiteral("adjust"), window);
+    LookAtComparison(sweep, window, thumbnails);
     for (const char* panel : {"LevelsBtn", "HslBtn", "ColorBalanceBtn", "BrigContrBtn", "ImproveBtn", "BackgndBtn"}) {
         auto* button = Named<TSmartButton>(window, panel);
         if (!button)
@@ -463,6 +501,12 @@ void LookAtMainWindow(Sweep& sweep, const QString& pictures)
         ClickNamed(window, unit);
         sweep.look(QStringLiteral("layout-%1").arg(QLatin1String(unit)), window);
     }
+    // The page that names a layout to save.
+    ClickNamed(window, "SaveLayoutBtn");
+    if (auto* name = Named<QLineEdit>(window, "NameEdit"))
+        QTest::keyClicks(name, QStringLiteral("Counter 2"));
+    sweep.look(QStringLiteral("layout-save"), window);
+    ClickNamed(window, "CancelLayoutBtn");
 
     ModalWatch printing;
     printing.when<TPrintDialog>([&sweep](TPrintDialog& dialog) {
