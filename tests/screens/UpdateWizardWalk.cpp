@@ -42,6 +42,21 @@ void Press(QWizard& wizard, QWizard::WizardButton which)
     testsupport::Click(button);
 }
 
+// Waits until the wizard has kept its geometry for a while: a page that
+// grew has been laid out and fitted to the screen.
+void Settle(QWidget& wizard)
+{
+    QRect last;
+    int still = 0;
+    (void)QTest::qWaitFor(
+        [&] {
+            still = wizard.geometry() == last ? still + 1 : 0;
+            last = wizard.geometry();
+            return still >= 5;
+        },
+        5000);
+}
+
 } // namespace
 
 bool WalkUpdateWizard(unsigned languageId, const LookAt& look, QString* why)
@@ -79,6 +94,7 @@ bool WalkUpdateWizard(unsigned languageId, const LookAt& look, QString* why)
         // "Start": the version check runs and its result shows.
         Press(wizard, QWizard::NextButton);
         EXPECT_TRUE(QTest::qWaitFor([&] { return wizard.currentId() == TWebUpdateWizard::pgResult; }, 30000));
+        Settle(wizard);
         const QString name = QString::fromLatin1(walk.name);
         if (!walk.download) {
             look(name, &wizard);
@@ -90,6 +106,7 @@ bool WalkUpdateWizard(unsigned languageId, const LookAt& look, QString* why)
         EXPECT_TRUE(QTest::qWaitFor(
             [&] { return wizard.currentId() == TWebUpdateWizard::pgDownload && wizard.currentPage()->isComplete(); },
             30000));
+        Settle(wizard);
         look(name, &wizard);
     }
     return true;
