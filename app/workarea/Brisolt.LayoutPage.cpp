@@ -65,10 +65,9 @@ void StyleCombo(TComboBox* combo, int editHeight)
                          KitPicture(QStringLiteral("combo-collapse"), QSize(16, 16))});
 }
 
-// A unit button's face: the caption on grey, white on green when pressed.
-QPixmap UnitFace(const QString& text, TColor fill, TColor textColour)
+// A unit button's face: a rounded tile, grey at rest and green when pressed.
+QPixmap UnitFace(const QSize& size, TColor fill)
 {
-    const QSize size(52, 28);
     QPixmap pixmap(size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
@@ -76,24 +75,28 @@ QPixmap UnitFace(const QString& text, TColor fill, TColor textColour)
     painter.setBrush(TColorToQColor(fill));
     painter.setPen(Qt::NoPen);
     painter.drawRoundedRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), 3, 3);
-    painter.setPen(TColorToQColor(textColour));
-    painter.setFont(KitFontPx(TKitFace::kfSemilight, 15));
-    painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, text);
     return pixmap;
 }
 
+// A unit button: its caption as the button's text, the tile as wide as the
+// caption needs in the user's language.
 TSmartButton* UnitButton(const QString& text, int tag, QWidget* parent, const char* name)
 {
+    const QFont font = KitFontPx(TKitFace::kfSemilight, 15);
+    const QSize size(std::max(52, QFontMetrics(font).horizontalAdvance(text) + 16), 28);
     auto* button = new TSmartButton(parent);
     button->setObjectName(QLatin1String(name));
     button->SetStyle(TButtonStyle::bsCheck);
-    button->SetPictureIdle(UnitFace(text, 0xB0B0B0, kLabelColour));
-    button->SetPictureUp(UnitFace(text, 0xC0C0C0, kLabelColour));
-    button->SetPictureDown(UnitFace(text, kGreen, 0xFFFFFF));
-    button->SetPictureUpUsedDown(UnitFace(text, 0x70A636, 0xFFFFFF));
+    button->SetPictureIdle(UnitFace(size, 0xB0B0B0));
+    button->SetPictureUp(UnitFace(size, 0xC0C0C0));
+    button->SetPictureDown(UnitFace(size, kGreen));
+    button->SetPictureUpUsedDown(UnitFace(size, 0x70A636));
+    button->SetCaption(text);
+    button->LabelInner()->SetAlignment(Qt::AlignCenter);
+    button->SetLabelEnabledFont({font, TColorToQColor(kLabelColour)});
+    button->SetLabelUpFont({font, TColorToQColor(kLabelColour)});
+    button->SetLabelDownFont({font, Qt::white});
     button->SetTag(tag);
-    // The caption is drawn into the picture; the tooltip names it too.
-    button->setToolTip(text);
     return button;
 }
 

@@ -1,6 +1,7 @@
 #include "ScreenAudit.h"
 
 #include "ScreenFit.h"
+#include "kit/Corvadine.Interceptors.FlipPanel.h"
 #include "kit/Corvadine.Interceptors.h"
 #include "kit/PictureButton.h"
 
@@ -20,11 +21,15 @@
 #include <QTextDocumentFragment>
 #include <QToolButton>
 #include <QWidget>
+#include <optional>
 
 namespace screenaudit {
 namespace {
 
 using screenfit::TextFits;
+
+// The job-status icon a flip panel's header may show before its caption.
+constexpr int kFlipStatusIconSize = 16;
 
 QString placeOf(const QWidget* widget)
 {
@@ -102,9 +107,16 @@ QString plainText(const QLabel* label)
 }
 
 struct TextRoom {
+    TextRoom(const QString& shown, const QSize& space, bool wraps, std::optional<QFont> paintedIn = std::nullopt)
+        : text(shown), room(space), wrap(wraps), font(std::move(paintedIn))
+    {
+    }
+
     QString text;
     QSize room;
     bool wrap = false;
+    // The font a widget paints this text in, when not its own.
+    std::optional<QFont> font;
 };
 
 QList<TextRoom> textsOf(QWidget* widget)
@@ -174,6 +186,18 @@ QList<TextRoom> textsOf(QWidget* widget)
                 room.rwidth() -= combo->iconSize().width() + 4;
             texts.append({combo->itemText(i), room, false});
         }
+    } else if (auto* flip = qobject_cast<TNxFlipPanel*>(widget)) {
+        // The header's caption runs from the indent (after the status icon,
+        // when one shows) to the flip button's picture.
+        int left = flip->Indent();
+        if (flip->GlobalStatus() != TGlobalStatus::gsIgnore)
+            left += flip->Indent() + kFlipStatusIconSize;
+        const int right = flip->width() - flip->ExpandGlyph().deviceIndependentSize().toSize().width() - 4;
+        const int height = flip->SubCaption().isEmpty() ? flip->HeaderHeight() : flip->HeaderHeight() / 2 + 2;
+        const QString caption = !flip->CollapsedCaption().isEmpty() && !flip->Expanded() ? flip->CollapsedCaption() : flip->Caption();
+        texts.append({caption, QSize(right - left, height), false, flip->HeaderFont().Font});
+        if (!flip->SubCaption().isEmpty())
+            texts.append({flip->SubCaption(), QSize(right - left, flip->HeaderHeight() / 2), false, flip->SubCaptionFont().Font});
     } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
         texts.append({screenfit::ShownText(group->title()), QSize(group->width() - 16, group->height()), false});
     }
@@ -198,9 +222,8 @@ QStringList CutTexts(QWidget* window)
 {
     QStringList faults;
     for (QWidget* widget : shownWidgets(window)) {
-        const QFontMetrics metrics(widget->font());
         for (const TextRoom& text : textsOf(widget)) {
-            if (TextFits(metrics, text.text, text.room, text.wrap))
+            if (TextFits(QFontMetrics(text.font.value_or(widget->font())), text.text, text.room, text.wrap))
                 continue;
             faults << QStringLiteral("%1: \"%2\" in %3 x %4%5")
                           .arg(placeOf(widget), text.text)
