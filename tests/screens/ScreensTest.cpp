@@ -40,6 +40,7 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSet>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -170,6 +171,13 @@ public:
             QString name = QStringLiteral("%1-%2-%3.png").arg(QLatin1String(m_language.name), ScaleName(), screen);
             name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9.-]+")), QStringLiteral("_"));
             window->grab().save(QDir(folder).filePath(name));
+            // Where the window scrolls, the whole of what it scrolls over too.
+            for (const QScrollArea* scroller : window->findChildren<QScrollArea*>()) {
+                QWidget* content = scroller->widget();
+                if (scroller->isVisible() && content && scroller->window() == window
+                    && (content->width() > scroller->viewport()->width() || content->height() > scroller->viewport()->height()))
+                    content->grab().save(QDir(folder).filePath(name.chopped(4) + QStringLiteral("-whole.png")));
+            }
         }
     }
 
