@@ -1,7 +1,7 @@
 #include "UpdateWizardWalk.h"
 
-#include "../app/update/HttpsTestServer.h"
-#include "../app/update/UpdateTestSupport.h"
+#include "HttpsTestServer.h"
+#include "UpdateTestSupport.h"
 #include "app/update/Update.Client.h"
 #include "app/update/Update.Wizard.h"
 #include "support/UserHands.h"
