@@ -4,6 +4,7 @@
 #include "app/workarea/Brisolt.CropPage.h"
 #include "app/workarea/Brisolt.LayoutPage.h"
 #include "app/workarea/Brisolt.SourcesPanel.h"
+#include "app/workarea/Brisolt.ThumbnailList.h"
 #include "app/compare/ComparePicturesList.Frame.h"
 #include "engine/crop/ID.Frame.h"
 #include "engine/crop/ID.Module.h"
@@ -219,11 +220,11 @@ void TBrisoltFrame::BuildCenterPages()
 
 void TBrisoltFrame::WireModules()
 {
-    FSourcesPanel->OnSelectionModeChange = [this](TSelectionMode mode) {
+    FSourcesPanel->Thumbnails()->OnSelectionModeChange = [this](TSelectionMode mode) {
         RightPanel->setVisible(mode != TSelectionMode::smComparePict);
         CenterPageControl->setCurrentIndex(EnumToOrd(mode));
     };
-    FSourcesPanel->OnPictureDoubleClick = Guarded([this] { MViewDblClick(); });
+    FSourcesPanel->Thumbnails()->OnPictureDoubleClick = Guarded([this] { MViewDblClick(); });
 
     // The crop page shows the view's measures; the work area follows its states.
     FIDFrame->OnCropStateChange = [this](TIDFrameState state) { OnCropStateChange(state); };

@@ -1007,6 +1007,17 @@
     </message>
 </context>
 <context>
+    <name>TExtensionFilterMenu</name>
+    <message>
+        <source>Available extensions filter</source>
+        <translation>Filtro de extensiones</translation>
+    </message>
+    <message>
+        <source>Close Filter</source>
+        <translation>Cerrar filtro</translation>
+    </message>
+</context>
+<context>
     <name>TIDManagementForm</name>
     <message>
         <source>No IDs available for this country</source>
@@ -1293,14 +1304,6 @@
         <translation>Color de fondo</translation>
     </message>
     <message>
-        <source>Save layout</source>
-        <translation>Guardar diseño</translation>
-    </message>
-    <message>
-        <source>Delete layout</source>
-        <translation>Eliminar diseño</translation>
-    </message>
-    <message>
         <source>Print</source>
         <translation>Imprimir</translation>
     </message>
@@ -1321,28 +1324,8 @@
         <translation>px</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Confirmar</translation>
-    </message>
-    <message>
         <source>The document rule &quot;%1&quot; gives no photo size. Please check its width, height and resolution.</source>
         <translation>La norma &quot;%1&quot; no da ningún tamaño de foto. Compruebe su ancho, alto y resolución.</translation>
-    </message>
-    <message>
-        <source>Are you sure to delte layout: &quot;%1&quot;?</source>
-        <translation>¿Seguro que desea eliminar el diseño &quot;%1&quot;?</translation>
-    </message>
-    <message>
-        <source>The photo and the sheet cannot both be written to %1.</source>
-        <translation>La foto y la hoja no pueden escribirse ambas en %1.</translation>
     </message>
 </context>
 <context>
@@ -1407,6 +1390,13 @@
     </message>
 </context>
 <context>
+    <name>TSheetOutput</name>
+    <message>
+        <source>The photo and the sheet cannot both be written to %1.</source>
+        <translation>La foto y la hoja no pueden escribirse ambas en %1.</translation>
+    </message>
+</context>
+<context>
     <name>TSourcesPanel</name>
     <message>
         <source>Load images</source>
@@ -1453,9 +1443,39 @@
         <translation>Vaciar</translation>
     </message>
     <message>
-        <source>Close Filter</source>
-        <translation>Cerrar filtro</translation>
+        <source>Source change will erase the image list, continue?</source>
+        <translation>Cambiar el origen borrará la lista de imágenes. ¿Continuar?</translation>
     </message>
+</context>
+<context>
+    <name>TStoredLayouts</name>
+    <message>
+        <source>Save layout</source>
+        <translation>Guardar diseño</translation>
+    </message>
+    <message>
+        <source>Delete layout</source>
+        <translation>Eliminar diseño</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Are you sure to delte layout: &quot;%1&quot;?</source>
+        <translation>¿Seguro que desea eliminar el diseño &quot;%1&quot;?</translation>
+    </message>
+</context>
+<context>
+    <name>TThumbnailList</name>
     <message>
         <source>Zoom</source>
         <translation>Zoom</translation>
@@ -1483,10 +1503,6 @@
     <message>
         <source>Ascending or descending</source>
         <translation>Ascendente o descendente</translation>
-    </message>
-    <message>
-        <source>Source change will erase the image list, continue?</source>
-        <translation>Cambiar el origen borrará la lista de imágenes. ¿Continuar?</translation>
     </message>
 </context>
 <context>

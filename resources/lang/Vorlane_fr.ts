@@ -1007,6 +1007,17 @@
     </message>
 </context>
 <context>
+    <name>TExtensionFilterMenu</name>
+    <message>
+        <source>Available extensions filter</source>
+        <translation>Filtre des extensions</translation>
+    </message>
+    <message>
+        <source>Close Filter</source>
+        <translation>Fermer le filtre</translation>
+    </message>
+</context>
+<context>
     <name>TIDManagementForm</name>
     <message>
         <source>No IDs available for this country</source>
@@ -1293,14 +1304,6 @@
         <translation>Couleur de fond</translation>
     </message>
     <message>
-        <source>Save layout</source>
-        <translation>Enregistrer la mise en page</translation>
-    </message>
-    <message>
-        <source>Delete layout</source>
-        <translation>Supprimer la mise en page</translation>
-    </message>
-    <message>
         <source>Print</source>
         <translation>Imprimer</translation>
     </message>
@@ -1321,28 +1324,8 @@
         <translation>px</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Nom</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Confirmer</translation>
-    </message>
-    <message>
         <source>The document rule &quot;%1&quot; gives no photo size. Please check its width, height and resolution.</source>
         <translation>La règle « %1 » ne donne aucune taille de photo. Vérifiez sa largeur, sa hauteur et sa résolution.</translation>
-    </message>
-    <message>
-        <source>Are you sure to delte layout: &quot;%1&quot;?</source>
-        <translation>Voulez-vous vraiment supprimer la mise en page « %1 » ?</translation>
-    </message>
-    <message>
-        <source>The photo and the sheet cannot both be written to %1.</source>
-        <translation>La photo et la feuille ne peuvent pas être écrites toutes deux dans %1.</translation>
     </message>
 </context>
 <context>
@@ -1407,6 +1390,13 @@
     </message>
 </context>
 <context>
+    <name>TSheetOutput</name>
+    <message>
+        <source>The photo and the sheet cannot both be written to %1.</source>
+        <translation>La photo et la feuille ne peuvent pas être écrites toutes deux dans %1.</translation>
+    </message>
+</context>
+<context>
     <name>TSourcesPanel</name>
     <message>
         <source>Load images</source>
@@ -1453,9 +1443,39 @@
         <translation>Vider</translation>
     </message>
     <message>
-        <source>Close Filter</source>
-        <translation>Fermer le filtre</translation>
+        <source>Source change will erase the image list, continue?</source>
+        <translation>Changer de source effacera la liste des images. Continuer ?</translation>
     </message>
+</context>
+<context>
+    <name>TStoredLayouts</name>
+    <message>
+        <source>Save layout</source>
+        <translation>Enregistrer la mise en page</translation>
+    </message>
+    <message>
+        <source>Delete layout</source>
+        <translation>Supprimer la mise en page</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message>
+        <source>Are you sure to delte layout: &quot;%1&quot;?</source>
+        <translation>Voulez-vous vraiment supprimer la mise en page « %1 » ?</translation>
+    </message>
+</context>
+<context>
+    <name>TThumbnailList</name>
     <message>
         <source>Zoom</source>
         <translation>Zoom</translation>
@@ -1483,10 +1503,6 @@
     <message>
         <source>Ascending or descending</source>
         <translation>Croissant ou décroissant</translation>
-    </message>
-    <message>
-        <source>Source change will erase the image list, continue?</source>
-        <translation>Changer de source effacera la liste des images. Continuer ?</translation>
     </message>
 </context>
 <context>

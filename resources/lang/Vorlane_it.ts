@@ -1007,6 +1007,17 @@
     </message>
 </context>
 <context>
+    <name>TExtensionFilterMenu</name>
+    <message>
+        <source>Available extensions filter</source>
+        <translation>Filtro estensioni</translation>
+    </message>
+    <message>
+        <source>Close Filter</source>
+        <translation>Chiudi filtro</translation>
+    </message>
+</context>
+<context>
     <name>TIDManagementForm</name>
     <message>
         <source>No IDs available for this country</source>
@@ -1293,14 +1304,6 @@
         <translation>Colore di sfondo</translation>
     </message>
     <message>
-        <source>Save layout</source>
-        <translation>Salva impaginazione</translation>
-    </message>
-    <message>
-        <source>Delete layout</source>
-        <translation>Elimina impaginazione</translation>
-    </message>
-    <message>
         <source>Print</source>
         <translation>Stampa</translation>
     </message>
@@ -1321,28 +1324,8 @@
         <translation>px</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Conferma</translation>
-    </message>
-    <message>
         <source>The document rule &quot;%1&quot; gives no photo size. Please check its width, height and resolution.</source>
         <translation>La regola &quot;%1&quot; non dà alcuna dimensione della foto. Controlla larghezza, altezza e risoluzione.</translation>
-    </message>
-    <message>
-        <source>Are you sure to delte layout: &quot;%1&quot;?</source>
-        <translation>Eliminare davvero l&apos;impaginazione &quot;%1&quot;?</translation>
-    </message>
-    <message>
-        <source>The photo and the sheet cannot both be written to %1.</source>
-        <translation>La foto e il foglio non possono essere scritti entrambi in %1.</translation>
     </message>
 </context>
 <context>
@@ -1407,6 +1390,13 @@
     </message>
 </context>
 <context>
+    <name>TSheetOutput</name>
+    <message>
+        <source>The photo and the sheet cannot both be written to %1.</source>
+        <translation>La foto e il foglio non possono essere scritti entrambi in %1.</translation>
+    </message>
+</context>
+<context>
     <name>TSourcesPanel</name>
     <message>
         <source>Load images</source>
@@ -1453,9 +1443,39 @@
         <translation>Svuota</translation>
     </message>
     <message>
-        <source>Close Filter</source>
-        <translation>Chiudi filtro</translation>
+        <source>Source change will erase the image list, continue?</source>
+        <translation>Il cambio di origine cancellerà l&apos;elenco delle immagini. Continuare?</translation>
     </message>
+</context>
+<context>
+    <name>TStoredLayouts</name>
+    <message>
+        <source>Save layout</source>
+        <translation>Salva impaginazione</translation>
+    </message>
+    <message>
+        <source>Delete layout</source>
+        <translation>Elimina impaginazione</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>Are you sure to delte layout: &quot;%1&quot;?</source>
+        <translation>Eliminare davvero l&apos;impaginazione &quot;%1&quot;?</translation>
+    </message>
+</context>
+<context>
+    <name>TThumbnailList</name>
     <message>
         <source>Zoom</source>
         <translation>Zoom</translation>
@@ -1483,10 +1503,6 @@
     <message>
         <source>Ascending or descending</source>
         <translation>Crescente o decrescente</translation>
-    </message>
-    <message>
-        <source>Source change will erase the image list, continue?</source>
-        <translation>Il cambio di origine cancellerà l&apos;elenco delle immagini. Continuare?</translation>
     </message>
 </context>
 <context>
