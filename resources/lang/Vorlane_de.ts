@@ -789,28 +789,8 @@
 <context>
     <name>TBrisoltFrame</name>
     <message>
-        <source>ORDER ID:</source>
-        <translation>AUFTRAG:</translation>
-    </message>
-    <message>
         <source>Order#0000</source>
         <translation>Auftrag#0000</translation>
-    </message>
-    <message>
-        <source>ID Type</source>
-        <translation>Dokument</translation>
-    </message>
-    <message>
-        <source>Crop</source>
-        <translation>Zuschnitt</translation>
-    </message>
-    <message>
-        <source>Adjust</source>
-        <translation>Anpassen</translation>
-    </message>
-    <message>
-        <source>Layout</source>
-        <translation>Layout</translation>
     </message>
     <message>
         <source>The document rule in use, &quot;%1&quot;, has been deleted. Please choose the rule to work with.</source>
@@ -1448,6 +1428,25 @@
     </message>
 </context>
 <context>
+    <name>TStepBar</name>
+    <message>
+        <source>ID Type</source>
+        <translation>Dokument</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Zuschnitt</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Anpassen</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+</context>
+<context>
     <name>TStoredLayouts</name>
     <message>
         <source>Save layout</source>
@@ -1503,6 +1502,13 @@
     <message>
         <source>Ascending or descending</source>
         <translation>Aufsteigend oder absteigend</translation>
+    </message>
+</context>
+<context>
+    <name>TTopBar</name>
+    <message>
+        <source>ORDER ID:</source>
+        <translation>AUFTRAG:</translation>
     </message>
 </context>
 <context>

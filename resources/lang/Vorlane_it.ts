@@ -789,28 +789,8 @@
 <context>
     <name>TBrisoltFrame</name>
     <message>
-        <source>ORDER ID:</source>
-        <translation>ORDINE:</translation>
-    </message>
-    <message>
         <source>Order#0000</source>
         <translation>Ordine#0000</translation>
-    </message>
-    <message>
-        <source>ID Type</source>
-        <translation>Documento</translation>
-    </message>
-    <message>
-        <source>Crop</source>
-        <translation>Ritaglio</translation>
-    </message>
-    <message>
-        <source>Adjust</source>
-        <translation>Regola</translation>
-    </message>
-    <message>
-        <source>Layout</source>
-        <translation>Layout</translation>
     </message>
     <message>
         <source>The document rule in use, &quot;%1&quot;, has been deleted. Please choose the rule to work with.</source>
@@ -1448,6 +1428,25 @@
     </message>
 </context>
 <context>
+    <name>TStepBar</name>
+    <message>
+        <source>ID Type</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Ritaglio</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Regola</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+</context>
+<context>
     <name>TStoredLayouts</name>
     <message>
         <source>Save layout</source>
@@ -1503,6 +1502,13 @@
     <message>
         <source>Ascending or descending</source>
         <translation>Crescente o decrescente</translation>
+    </message>
+</context>
+<context>
+    <name>TTopBar</name>
+    <message>
+        <source>ORDER ID:</source>
+        <translation>ORDINE:</translation>
     </message>
 </context>
 <context>
