@@ -1,5 +1,6 @@
 #include "app/workarea/Brisolt.LayoutPage.h"
 
+#include "app/main/Main.Settings.h"
 #include "app/rules/ID.Management.NumberEdit.h"
 #include "app/workarea/Brisolt.LayoutParts.h"
 #include "app/workarea/Brisolt.PageHost.h"
@@ -112,7 +113,7 @@ TLayoutPage::TLayoutPage(TBrisoltPageHost& host, QWidget* column, QWidget* centr
     scroller->viewport()->setAutoFillBackground(false);
     auto* centreFill = new QVBoxLayout(centre);
     centreFill->setContentsMargins(0, 0, 0, 0);
-    FLayoutFrame1 = new TLayoutFrame(centre);
+    FLayoutFrame1 = new TLayoutFrame(centre, &LoadSettingsTable);
     FLayoutFrame1->setObjectName(QStringLiteral("FLayoutFrame1"));
     centreFill->addWidget(FLayoutFrame1);
 
