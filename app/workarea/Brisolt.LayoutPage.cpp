@@ -111,7 +111,8 @@ TLayoutPage::TLayoutPage(TBrisoltPageHost& host, QWidget* column, QWidget* centr
     auto* scroller = new QScrollArea(this);
     scroller->setObjectName(QStringLiteral("LayoutScrollBox"));
     scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // What cannot narrow in a narrow column scrolls sideways rather than being cut.
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroller->setWidgetResizable(true);
     scroller->viewport()->setAutoFillBackground(false);
     auto* centreFill = new QVBoxLayout(centre);
@@ -213,13 +214,19 @@ void TLayoutPage::BuildSettingsPage()
     PaperLengthEdit->setReadOnly(true);
     PaperLengthEdit->setFixedSize(TNumberFieldPanel::kSize);
     PaperLengthEdit->SetValue(0);
-    grid->addWidget(LayoutCaption(tr("Length (estimated)"), LayoutStep1TS), row, 0);
+    // Every caption may take two lines in a narrow column.
+    const auto caption = [&](const QString& text) {
+        QLabel* label = LayoutCaption(text, LayoutStep1TS);
+        label->setWordWrap(true);
+        return label;
+    };
+    grid->addWidget(caption(tr("Length (estimated)")), row, 0);
     grid->addWidget(PaperLengthEdit, row++, 1, Qt::AlignRight);
 
-    const auto comboRow = [&](const QString& caption, TComboBox* combo) {
+    const auto comboRow = [&](const QString& text, TComboBox* combo) {
         StyleLayoutCombo(combo, 21 + 8);
         combo->setFixedWidth(150);
-        grid->addWidget(LayoutCaption(caption, LayoutStep1TS), row, 0);
+        grid->addWidget(caption(text), row, 0);
         grid->addWidget(combo, row++, 1, Qt::AlignRight);
     };
     BandSizeCB = new TComboBox(LayoutStep1TS);
@@ -247,7 +254,7 @@ void TLayoutPage::BuildSettingsPage()
     colourBox->setFixedWidth(150);
     colourBox->setLayout(colourRow);
     colourRow->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(LayoutCaption(tr("Background color"), LayoutStep1TS), row, 0);
+    grid->addWidget(caption(tr("Background color")), row, 0);
     grid->addWidget(colourBox, row++, 1, Qt::AlignRight);
     page->addLayout(grid);
 

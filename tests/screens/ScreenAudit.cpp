@@ -56,24 +56,54 @@ QString placeOf(const QWidget* widget)
     return names.join(QLatin1Char('/'));
 }
 
+// The scroll area whose viewport parent is, or null.
+const QAbstractScrollArea* scrollAreaOf(const QWidget* parent)
+{
+    const auto* area = qobject_cast<const QAbstractScrollArea*>(parent->parentWidget());
+    return area && parent == area->viewport() ? area : nullptr;
+}
+
+// The part of a viewport that clips its content: only the directions the
+// scroll area cannot scroll in (scrolling brings the rest in the others).
+QRect fixedClip(const QAbstractScrollArea* area, const QRect& viewport)
+{
+    constexpr int kFar = 1 << 24;
+    QRect clip = viewport;
+    if (area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) {
+        clip.setLeft(-kFar);
+        clip.setRight(kFar);
+    }
+    if (area->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) {
+        clip.setTop(-kFar);
+        clip.setBottom(kFar);
+    }
+    return clip;
+}
+
 // The part of widget that its parents let show, in window coordinates; a
-// scroll area's viewport ends the clipping, since scrolling brings the rest.
+// scroll area's viewport clips only where it cannot scroll. inScrollArea
+// tells that a scroll area holds the widget and scrolling shows all of it.
 QRect shownPart(const QWidget* widget, bool* inScrollArea = nullptr)
 {
     QRect part = widget->rect();
+    bool scrolled = false;
+    bool cutWhereNothingScrolls = false;
     const QWidget* w = widget;
     while (!w->isWindow() && w->parentWidget()) {
         const QWidget* parent = w->parentWidget();
         part = part.translated(w->pos());
-        if (qobject_cast<const QAbstractScrollArea*>(parent->parentWidget())
-            && parent == static_cast<const QAbstractScrollArea*>(parent->parentWidget())->viewport()) {
-            if (inScrollArea)
-                *inScrollArea = true;
+        if (const QAbstractScrollArea* area = scrollAreaOf(parent)) {
+            const QRect clipped = part & fixedClip(area, parent->rect());
+            cutWhereNothingScrolls = cutWhereNothingScrolls || clipped != part;
+            scrolled = true;
+            part = clipped;
         } else {
             part &= parent->rect();
         }
         w = parent;
     }
+    if (inScrollArea)
+        *inScrollArea = scrolled && !cutWhereNothingScrolls;
     return part;
 }
 
@@ -86,8 +116,7 @@ QRect inWindow(const QWidget* widget)
     while (!w->isWindow() && w->parentWidget()) {
         const QWidget* parent = w->parentWidget();
         part = part.translated(w->pos());
-        if (qobject_cast<const QAbstractScrollArea*>(parent->parentWidget())
-            && parent == static_cast<const QAbstractScrollArea*>(parent->parentWidget())->viewport())
+        if (scrollAreaOf(parent))
             part &= parent->rect();
         w = parent;
     }
