@@ -2,16 +2,14 @@
 
 #include "platform/imaging/Bitmap.h"
 #include "platform/Exception.h"
+#include "platform/vision/VisionModule.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
-#include <future>
 #include <map>
 #include <mutex>
-#include <opencv2/imgproc.hpp>
-#include <opencv2/objdetect.hpp>
 
 namespace platform {
 
@@ -87,15 +85,17 @@ int finerSteps(double scaleFactor)
 // a classifier keeps search buffers of its own, so two searches running at the
 // same time need two instances. Parsing a cascade file takes tens of
 // milliseconds, which a detection would otherwise pay for every classifier.
+// The pool is never destroyed: its cascades belong to the vision module, whose
+// libraries may have ended before the program's own statics are destroyed.
 class CascadePool {
 public:
     static CascadePool& instance()
     {
-        static CascadePool pool;
-        return pool;
+        static CascadePool* const pool = new CascadePool;
+        return *pool;
     }
 
-    std::unique_ptr<cv::CascadeClassifier> acquire(const QString& path)
+    std::unique_ptr<LoadedCascade> acquire(const QString& path)
     {
         {
             std::lock_guard lock(m_mutex);
@@ -109,48 +109,26 @@ public:
         return load(path);
     }
 
-    void release(const QString& path, std::unique_ptr<cv::CascadeClassifier> cascade)
+    void release(const QString& path, std::unique_ptr<LoadedCascade> cascade)
     {
         std::lock_guard lock(m_mutex);
         m_idle[path].push_back(std::move(cascade));
     }
 
 private:
-    static std::unique_ptr<cv::CascadeClassifier> load(const QString& path)
+    static std::unique_ptr<LoadedCascade> load(const QString& path)
     {
         if (!QFileInfo(path).isFile())
             throw IOError(QStringLiteral("The cascade file \"%1\" does not exist.").arg(QDir::toNativeSeparators(path)));
-        auto cascade = std::make_unique<cv::CascadeClassifier>();
-        bool loaded = false;
-        try {
-            loaded = cascade->load(QFile::encodeName(path).toStdString());
-        } catch (const cv::Exception&) {
-            loaded = false;
-        }
-        if (!loaded || cascade->empty())
+        auto cascade = TheVisionModule().loadCascade(QFile::encodeName(path).toStdString());
+        if (!cascade)
             throw IOError(QStringLiteral("The cascade file \"%1\" could not be loaded.").arg(QDir::toNativeSeparators(path)));
         return cascade;
     }
 
     std::mutex m_mutex;
-    std::map<QString, std::vector<std::unique_ptr<cv::CascadeClassifier>>> m_idle;
+    std::map<QString, std::vector<std::unique_ptr<LoadedCascade>>> m_idle;
 };
-
-cv::Mat grayOf(const Bitmap& picture, int searchSide)
-{
-    const QImage& rgb = picture.rgb();
-    const cv::Mat view(rgb.height(), rgb.width(), CV_8UC3, const_cast<uchar*>(rgb.constBits()), size_t(rgb.bytesPerLine()));
-    cv::Mat gray;
-    cv::cvtColor(view, gray, cv::COLOR_RGB2GRAY);
-    const double shrink = double(std::max(gray.cols, gray.rows)) / std::max(1, searchSide);
-    if (shrink > 1) {
-        const cv::Size small(std::max(1, int(std::lround(gray.cols / shrink))), std::max(1, int(std::lround(gray.rows / shrink))));
-        cv::Mat shrunk;
-        cv::resize(gray, shrunk, small, 0, 0, cv::INTER_AREA);
-        gray = shrunk;
-    }
-    return gray;
-}
 
 double overlapOfSmaller(const QRect& a, const QRect& b)
 {
@@ -229,7 +207,7 @@ struct ObjectsFinder::Classifier {
     QString finderName;
     QString path;
     const BuiltIn* builtIn = nullptr;
-    std::unique_ptr<cv::CascadeClassifier> cascade;
+    std::unique_ptr<LoadedCascade> cascade;
 
     ~Classifier()
     {
@@ -303,10 +281,6 @@ void ObjectsFinder::findIn(const Bitmap& picture, int searchSide, int maxObjectS
     m_found.assign(m_classifiers.size(), {});
     if (picture.isEmpty())
         return;
-    const cv::Mat gray = grayOf(picture, searchSide);
-    const cv::Size maxSize = maxObjectSide > 0 ? cv::Size(maxObjectSide, maxObjectSide) : cv::Size();
-    const double backX = double(picture.width()) / gray.cols;
-    const double backY = double(picture.height()) / gray.rows;
     // Raw hits of the fine search, grouped as OpenCV groups them, with the
     // neighbours counted per step of the given scale factor: the face search's
     // 1.4 is searched in four steps of 1.088, and its 4 neighbours need more
@@ -314,34 +288,27 @@ void ObjectsFinder::findIn(const Bitmap& picture, int searchSide, int maxObjectS
     const int steps = finerSteps(m_scaleFactor);
     const double step = std::pow(m_scaleFactor, 1.0 / steps);
     const int minHits = std::max(0, m_minNeighbors) * steps;
-    auto search = [&](size_t index) {
-        std::vector<cv::Rect> rects;
-        m_classifiers[index]->cascade->detectMultiScale(gray, rects, step, 0, 0, cv::Size(), maxSize);
-        std::vector<int> hits;
-        cv::groupRectangles(rects, hits, minHits, 0.2);
+    std::vector<LoadedCascade*> cascades;
+    for (const auto& classifier : m_classifiers)
+        cascades.push_back(classifier->cascade.get());
+    const CascadeSearchResult result =
+        TheVisionModule().search(picture.rgb(), searchSide, cascades, step, minHits, maxObjectSide);
+    if (!result.error.empty())
+        throw Exception(QStringLiteral("The object search failed: %1").arg(QString::fromStdString(result.error)));
+    const double backX = double(picture.width()) / result.searched.width();
+    const double backY = double(picture.height()) / result.searched.height();
+    for (size_t index = 0; index < m_classifiers.size(); ++index) {
         const BuiltIn& builtIn = *m_classifiers[index]->builtIn;
-        std::vector<Detection> found;
-        for (size_t i = 0; i < rects.size(); ++i) {
-            const cv::Rect& r = rects[i];
-            const double top = r.y + builtIn.shiftDown * r.height;
-            const double bottom = top + (1 + builtIn.extendDown) * r.height;
-            const int x = int(std::lround(r.x * backX));
+        for (const CascadeHit& hit : result.found[index]) {
+            const QRect& r = hit.rect;
+            const double top = r.y() + builtIn.shiftDown * r.height();
+            const double bottom = top + (1 + builtIn.extendDown) * r.height();
+            const int x = int(std::lround(r.x() * backX));
             const int y = int(std::lround(top * backY));
-            const int right = int(std::lround((r.x + r.width) * backX));
+            const int right = int(std::lround((r.x() + r.width()) * backX));
             const int bottomRow = int(std::lround(bottom * backY));
-            found.push_back({QRect(x, y, right - x, bottomRow - y), i < hits.size() ? std::max(hits[i], 1) : 1});
+            m_found[index].push_back({QRect(x, y, right - x, bottomRow - y), std::max(hit.hits, 1)});
         }
-        return found;
-    };
-    try {
-        std::vector<std::future<std::vector<Detection>>> runs;
-        for (size_t i = 0; i < m_classifiers.size(); ++i)
-            runs.push_back(std::async(std::launch::async, search, i));
-        for (size_t i = 0; i < runs.size(); ++i)
-            m_found[i] = runs[i].get();
-    } catch (const cv::Exception& error) {
-        m_found.assign(m_classifiers.size(), {});
-        throw Exception(QStringLiteral("The object search failed: %1").arg(QString::fromStdString(error.msg)));
     }
 }
 
