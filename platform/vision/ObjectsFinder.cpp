@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <future>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <opencv2/imgproc.hpp>
@@ -281,12 +282,14 @@ void ObjectsFinder::addClassifier(const QString& finderName, const QString& buil
     classifier->cascade = CascadePool::instance().acquire(path);
     m_classifiers.push_back(std::move(classifier));
     m_found.clear();
+    m_last.reset();
 }
 
 void ObjectsFinder::removeAllClassifiers()
 {
     m_classifiers.clear();
     m_found.clear();
+    m_last.reset();
 }
 
 void ObjectsFinder::findIn(const Bitmap& picture)
@@ -296,17 +299,64 @@ void ObjectsFinder::findIn(const Bitmap& picture)
     findIn(picture, int(std::lround(kNominalSide / m_divisor)), 0);
 }
 
-void ObjectsFinder::findIn(const Bitmap& picture, int searchSide, int maxObjectSide)
+// The picture of the last search and its raw hits per classifier, kept while
+// smaller objects are left to search.
+struct ObjectsFinder::LastSearch {
+    cv::Mat gray;
+    double backX = 1, backY = 1;
+    int largest = 0;
+    // Objects narrower than this are left to findSmallerObjects (0: none are).
+    int smallest = 0;
+    std::vector<std::vector<cv::Rect>> raw;
+};
+
+void ObjectsFinder::findIn(const Bitmap& picture, int searchSide, int maxObjectSide, int minObjectSide)
 {
     if (!(m_scaleFactor > 1.0))
         throw RangeError(QStringLiteral("The search scale factor must be above 1 (it is %1).").arg(m_scaleFactor));
     m_found.assign(m_classifiers.size(), {});
+    m_last.reset();
     if (picture.isEmpty())
         return;
-    const cv::Mat gray = grayOf(picture, searchSide);
-    const cv::Size maxSize = maxObjectSide > 0 ? cv::Size(maxObjectSide, maxObjectSide) : cv::Size();
-    const double backX = double(picture.width()) / gray.cols;
-    const double backY = double(picture.height()) / gray.rows;
+    auto last = std::make_unique<LastSearch>();
+    last->gray = grayOf(picture, searchSide);
+    last->backX = double(picture.width()) / last->gray.cols;
+    last->backY = double(picture.height()) / last->gray.rows;
+    last->largest = std::max(0, maxObjectSide);
+    last->raw.assign(m_classifiers.size(), {});
+    m_last = std::move(last);
+    // A window is at least a pixel wide: a minimum of 1 leaves nothing out.
+    const int smallest = minObjectSide > 1 ? minObjectSide : 0;
+    searchSizes(smallest, m_last->largest);
+    m_last->smallest = smallest;
+    if (smallest == 0)
+        m_last.reset();
+}
+
+void ObjectsFinder::findSmallerObjects()
+{
+    if (!smallerObjectsLeft())
+        return;
+    const int below = m_last->smallest;
+    m_last->smallest = 0;
+    searchSizes(0, below - 1);
+    m_last.reset();
+}
+
+bool ObjectsFinder::smallerObjectsLeft() const
+{
+    return m_last && m_last->smallest > 0;
+}
+
+void ObjectsFinder::searchSizes(int minSide, int maxSide)
+{
+    LastSearch& last = *m_last;
+    // Sizes are bounded by the windows' widths, so that two searches split at
+    // one width visit every searched size once, whatever the windows' shape;
+    // the given largest size bounds both sides.
+    const int tallest = last.largest > 0 ? last.largest : std::numeric_limits<int>::max();
+    const cv::Size minSize(minSide, 0);
+    const cv::Size maxSize = maxSide > 0 ? cv::Size(maxSide, tallest) : cv::Size();
     // Raw hits of the fine search, grouped as OpenCV groups them, with the
     // neighbours counted per step of the given scale factor: the face search's
     // 1.4 is searched in four steps of 1.088, and its 4 neighbours need more
@@ -316,7 +366,10 @@ void ObjectsFinder::findIn(const Bitmap& picture, int searchSide, int maxObjectS
     const int minHits = std::max(0, m_minNeighbors) * steps;
     auto search = [&](size_t index) {
         std::vector<cv::Rect> rects;
-        m_classifiers[index]->cascade->detectMultiScale(gray, rects, step, 0, 0, cv::Size(), maxSize);
+        m_classifiers[index]->cascade->detectMultiScale(last.gray, rects, step, 0, 0, minSize, maxSize);
+        std::vector<cv::Rect>& raw = last.raw[index];
+        raw.insert(raw.end(), rects.begin(), rects.end());
+        rects = raw;
         std::vector<int> hits;
         cv::groupRectangles(rects, hits, minHits, 0.2);
         const BuiltIn& builtIn = *m_classifiers[index]->builtIn;
@@ -325,10 +378,10 @@ void ObjectsFinder::findIn(const Bitmap& picture, int searchSide, int maxObjectS
             const cv::Rect& r = rects[i];
             const double top = r.y + builtIn.shiftDown * r.height;
             const double bottom = top + (1 + builtIn.extendDown) * r.height;
-            const int x = int(std::lround(r.x * backX));
-            const int y = int(std::lround(top * backY));
-            const int right = int(std::lround((r.x + r.width) * backX));
-            const int bottomRow = int(std::lround(bottom * backY));
+            const int x = int(std::lround(r.x * last.backX));
+            const int y = int(std::lround(top * last.backY));
+            const int right = int(std::lround((r.x + r.width) * last.backX));
+            const int bottomRow = int(std::lround(bottom * last.backY));
             found.push_back({QRect(x, y, right - x, bottomRow - y), i < hits.size() ? std::max(hits[i], 1) : 1});
         }
         return found;
@@ -341,6 +394,7 @@ void ObjectsFinder::findIn(const Bitmap& picture, int searchSide, int maxObjectS
             m_found[i] = runs[i].get();
     } catch (const cv::Exception& error) {
         m_found.assign(m_classifiers.size(), {});
+        m_last.reset();
         throw Exception(QStringLiteral("The object search failed: %1").arg(QString::fromStdString(error.msg)));
     }
 }
