@@ -27,14 +27,15 @@ constexpr double kEyeDistanceForChin = 60;
 // size, objects up to 120 pixels are left for it (40 at the search before).
 constexpr int kSizeStep = 3;
 constexpr int kSmallestLeftOver = 120;
-// Each face search first looks only for faces at least this wide (the
-// smallest that gather hits enough at that size); the many small windows below
-// cost most of a search. Smaller sizes are searched too when that finds no
-// face, or one under twice this width: OpenCV groups hits whose sizes differ by
-// up to a fifth, so such a face's hits may reach into the sizes left out, and
-// only then does the search of every size give the same face. A face smaller
-// than this beside a face of a portrait's size is not looked for.
-constexpr int kFaceSearchedFirst = kSmallestLeftOver / kSizeStep;
+// Each face search first looks only for faces at least this wide: a sitter's
+// face in a portrait spans a third of the first search's 360 pixels or more,
+// and the many small windows below cost most of a search. Smaller sizes are
+// searched too when that finds no face, or one under twice this width: OpenCV
+// groups hits whose sizes differ by up to a fifth, so such a face's hits may
+// reach into the sizes left out, and only then does the search of every size
+// give the same face. A face smaller than this beside one of a portrait's size
+// is not looked for.
+constexpr int kFaceSearchedFirst = 60;
 constexpr int kFaceClearOfSmaller = 2 * kFaceSearchedFirst;
 // Turns tried when no upright face is found: frontal classifiers hold to
 // about 10 degrees, so 15 either way covers heads tilted up to 25 degrees.
