@@ -22,6 +22,7 @@ constexpr int kLargestWandSide = 1500;
 constexpr double kFaceWidthForEyes = 180;
 constexpr double kEyeDistanceForFace = 40;
 constexpr double kEyeDistanceForChin = 60;
+constexpr double kRowsPerEyeDistanceForNose = 50;
 // A search finds objects down to the classifiers' window of about 20 pixels,
 // but only those of twice that gather hits enough to count; at three times the
 // size, objects up to 120 pixels are left for it (40 at the search before).
@@ -58,6 +59,18 @@ constexpr double kCrownPerEyesToChin = 0.97;
 constexpr double kProportionsSpread = 0.13;
 constexpr double kHairOnScalp = 0.13;
 constexpr double kHairOnScalpSpread = 0.11;
+// A head bowed forward lowers the eyes under the crown and the nose's base
+// between eyes and chin; one held back raises both. The nose's base lies 0.38
+// of the way from the eyes to the chin on a level head, and each hundredth
+// further down puts the crown 0.015 eye distances higher above the eyes than
+// the proportions do (measured 0.015 to 0.022 across men, women and two
+// studios' portraits: the smallest is taken). A shadow read further than 0.08
+// from the level share is no nose's. With the tilt allowed for, the
+// proportions' crown is off by 0.11 of the eye distance instead of 0.13.
+constexpr double kLevelNoseShare = 0.38;
+constexpr double kCrownPerNoseShare = 1.5;
+constexpr double kNoseShareReach = 0.08;
+constexpr double kTiltedProportionsSpread = 0.11;
 // Hair standing higher above the proportions' crown than this many of their
 // joint spreads is no layer on the scalp, and a scalp's outline no higher than
 // this many of the proportions' spreads; a hair line more than
@@ -409,24 +422,74 @@ int ChinRow(const platform::Bitmap& picture, double Angle, const QPointF& Centre
     return int(std::lround(region.y() + (*edge + 1) / scale));
 }
 
-double ProportionsCrown(double EyesY, double ChinY, double EyeDistance)
+std::optional<double> NoseBaseRow(const std::vector<double>& profile)
 {
-    return EyesY - (kCrownPerEyesToChin * (ChinY - EyesY) + kCrownAboveEyes * EyeDistance) / 2;
+    if (profile.empty())
+        return std::nullopt;
+    std::vector<double> sorted = profile;
+    std::nth_element(sorted.begin(), sorted.begin() + long(sorted.size() / 2), sorted.end());
+    const double median = sorted[sorted.size() / 2];
+    double weights = 0, rows = 0;
+    for (size_t y = 0; y < profile.size(); ++y) {
+        const double weight = std::max(0.0, median - profile[y]);
+        weights += weight;
+        rows += weight * double(y);
+    }
+    if (!(weights > 0))
+        return std::nullopt;
+    return rows / weights;
 }
 
-bool ScalpTakenForBackground(int HairTop, double EyesY, double ChinY, double EyeDistance)
+std::optional<double> NoseRow(const platform::Bitmap& picture, double Angle, const QPointF& Centre,
+                              const QPointF& LeftEye, const QPointF& RightEye)
 {
-    return EyeDistance > 0 && HairTop - ProportionsCrown(EyesY, ChinY, EyeDistance) > kScalpBelowCrown * EyeDistance;
+    const double iod = std::hypot(RightEye.x() - LeftEye.x(), RightEye.y() - LeftEye.y());
+    if (!(iod > 0))
+        return std::nullopt;
+    const QPointF mid = (LeftEye + RightEye) / 2;
+    // The nose's base of adult faces, 0.5 to 0.86 eye distances below the
+    // eyes, above the mouth; as wide as the nostrils, sampled every 0.02.
+    const QRectF region(mid.x() - 0.15 * iod, mid.y() + 0.5 * iod, 0.3 * iod, 0.36 * iod);
+    const double scale = kRowsPerEyeDistanceForNose / iod;
+    const platform::Bitmap patch = platform::TurnedRegion(picture, Angle, Centre, region, scale, kNeutralFill);
+    std::vector<double> profile(size_t(patch.height()), 0.0);
+    for (int y = 0; y < patch.height(); ++y) {
+        double sum = 0;
+        for (int x = 0; x < patch.width(); ++x)
+            sum += grey(patch.pixel(x, y));
+        profile[size_t(y)] = sum / patch.width();
+    }
+    const std::optional<double> row = NoseBaseRow(profile);
+    if (!row)
+        return std::nullopt;
+    return region.y() + (*row + 0.5) / scale;
+}
+
+double ProportionsCrown(double EyesY, double ChinY, double EyeDistance, std::optional<double> NoseY)
+{
+    const double level = EyesY - (kCrownPerEyesToChin * (ChinY - EyesY) + kCrownAboveEyes * EyeDistance) / 2;
+    if (!NoseY || !(ChinY > EyesY))
+        return level;
+    const double share = std::clamp((*NoseY - EyesY) / (ChinY - EyesY) - kLevelNoseShare, -kNoseShareReach,
+                                    kNoseShareReach);
+    return level - kCrownPerNoseShare * share * EyeDistance;
+}
+
+bool ScalpTakenForBackground(int HairTop, double EyesY, double ChinY, double EyeDistance, std::optional<double> NoseY)
+{
+    return EyeDistance > 0 &&
+           HairTop - ProportionsCrown(EyesY, ChinY, EyeDistance, NoseY) > kScalpBelowCrown * EyeDistance;
 }
 
 int CrownRow(const THairLines& Hair, double EyesY, double ChinY, double EyeDistance,
-             const std::optional<THairLines>& ScalpOutline)
+             const std::optional<THairLines>& ScalpOutline, std::optional<double> NoseY)
 {
-    const double proportions = ProportionsCrown(EyesY, ChinY, EyeDistance);
+    const double proportions = ProportionsCrown(EyesY, ChinY, EyeDistance, NoseY);
     if (!(EyeDistance > 0))
         return int(std::lround(proportions));
-    const double spreadP = kProportionsSpread * EyeDistance, spreadH = kHairOnScalpSpread * EyeDistance;
-    if (ScalpTakenForBackground(Hair.Top, EyesY, ChinY, EyeDistance)) {
+    const double spreadP = (NoseY ? kTiltedProportionsSpread : kProportionsSpread) * EyeDistance;
+    const double spreadH = kHairOnScalpSpread * EyeDistance;
+    if (ScalpTakenForBackground(Hair.Top, EyesY, ChinY, EyeDistance, NoseY)) {
         const bool outlined = ScalpOutline && ScalpOutline->Top < Hair.Top &&
                               proportions - ScalpOutline->Top <= kAgreeingSpreads * spreadP;
         return outlined ? ScalpOutline->Top : int(std::lround(proportions));

@@ -139,14 +139,32 @@ void SetUpFaceSearch(platform::ObjectsFinder& finder, const TSearchSettings& set
 [[nodiscard]] int ChinRow(const platform::Bitmap& picture, double Angle, const QPointF& Centre, const QPointF& LeftEye,
                           const QPointF& RightEye, int FaceBottom);
 
+// The row of the nose's base in a brightness profile taken down the middle of
+// the face below the eyes (one mean per row, top to bottom): the rows darker
+// than the profile's median (the shadows under the nose and its wings),
+// averaged weighed by how much darker they are; nothing where no row is
+// darker than the median.
+[[nodiscard]] std::optional<double> NoseBaseRow(const std::vector<double>& profile);
+
+// The nose's base on the picture levelled by Angle about Centre, searched 0.5
+// to 0.86 eye distances below the middle of the eyes (levelled too); nothing
+// where no row of that band is darker than the rest.
+[[nodiscard]] std::optional<double> NoseRow(const platform::Bitmap& picture, double Angle, const QPointF& Centre,
+                                            const QPointF& LeftEye, const QPointF& RightEye);
+
 // The crown by the head's proportions (levelled picture): from the eyes' row,
-// the chin's row and the eyes' distance.
-[[nodiscard]] double ProportionsCrown(double EyesY, double ChinY, double EyeDistance);
+// the chin's row and the eyes' distance. Where the nose's base is known, the
+// head's tilt forward or back is read from where it lies between eyes and
+// chin (0.38 of the way on a level head, read no further than 0.08 from it):
+// each hundredth further down raises the crown by 0.015 eye distances.
+[[nodiscard]] double ProportionsCrown(double EyesY, double ChinY, double EyeDistance,
+                                      std::optional<double> NoseY = std::nullopt);
 
 // Whether the hair's top lies so far below the proportions' crown (0.5 of the
 // eye distance, four of its spreads: no skull is that low) that the wand took
 // a bald scalp for background.
-[[nodiscard]] bool ScalpTakenForBackground(int HairTop, double EyesY, double ChinY, double EyeDistance);
+[[nodiscard]] bool ScalpTakenForBackground(int HairTop, double EyesY, double ChinY, double EyeDistance,
+                                           std::optional<double> NoseY = std::nullopt);
 
 // The crown, the top of the skull under the hair (levelled picture), from
 // two estimates: the hair's, the dense hair line less the hair lying on the
@@ -157,6 +175,8 @@ void SetUpFaceSearch(platform::ObjectsFinder& finder, const TSearchSettings& set
 // a bald scalp for background, the top of ScalpOutline (the hair lines of a
 // tighter wand) is the crown when it lies above the hair's top and no more
 // than three spreads above the proportions' crown; otherwise the proportions'
-// crown is.
+// crown is. With the nose's base known, the proportions' crown allows for the
+// head's tilt and is off by less (0.11 of the eye distance instead of 0.13).
 [[nodiscard]] int CrownRow(const THairLines& Hair, double EyesY, double ChinY, double EyeDistance,
-                           const std::optional<THairLines>& ScalpOutline = std::nullopt);
+                           const std::optional<THairLines>& ScalpOutline = std::nullopt,
+                           std::optional<double> NoseY = std::nullopt);

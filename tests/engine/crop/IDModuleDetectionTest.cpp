@@ -208,9 +208,104 @@ TEST(DetectionMath, CrownRow)
         SCOPED_TRACE(c.what);
         EXPECT_EQ(CrownRow(c.hair, 500, 690, c.eyeDistance, c.scalp), c.crown);
     }
+    // With the nose's base found the proportions' crown is as sure as the
+    // hair's, and the two weigh alike.
+    const double levelNose = 500 + 0.38 * 190, bowedNose = 500 + 0.43 * 190;
+    EXPECT_EQ(CrownRow({320, 322}, 500, 690, 100, std::nullopt, levelNose), 326);
+    EXPECT_EQ(CrownRow({320, 322}, 500, 690, 100, std::nullopt, bowedNose), 323);
+    EXPECT_EQ(CrownRow({120, 130}, 500, 690, 100, std::nullopt, bowedNose), 310);
     EXPECT_TRUE(ScalpTakenForBackground(380, 500, 690, 100));
     EXPECT_FALSE(ScalpTakenForBackground(360, 500, 690, 100));
     EXPECT_FALSE(ScalpTakenForBackground(380, 500, 690, 0));
+}
+
+// Brightness profiles down the middle of the face below the eyes: the nose's
+// base is where the shadows lie, the darker weighing more.
+TEST(DetectionMath, NoseBaseRow)
+{
+    auto profile = [](std::vector<std::pair<int, double>> shadows) {
+        std::vector<double> rows(18, 170);
+        for (const auto& [row, level] : shadows)
+            rows[size_t(row)] = level;
+        return rows;
+    };
+    struct Case {
+        const char* what;
+        std::vector<double> rows;
+        std::optional<double> nose;
+    };
+    const Case cases[] = {
+        {"one shadow under the nose", profile({{9, 90}}), 9},
+        {"nostrils and the fainter shadow below them", profile({{6, 130}, {10, 150}}), (6 * 40 + 10 * 20) / 60.0},
+        {"a shadow at the band's first row", profile({{0, 100}}), 0},
+        {"an even band", profile({}), std::nullopt},
+        {"no rows", {}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<double> row = NoseBaseRow(c.rows);
+        ASSERT_EQ(row.has_value(), c.nose.has_value());
+        if (c.nose) {
+            EXPECT_NEAR(*row, *c.nose, 1e-9);
+        }
+    }
+}
+
+// The nose's base on a drawn face: eyes 100 pixels apart at row 100, the
+// shadow under the nose drawn across rows 168 to 171.
+TEST(DetectionMath, NoseRowOnAPicture)
+{
+    QImage picture(400, 400, QImage::Format_RGB32);
+    picture.fill(QColor(200, 170, 150));
+    const platform::Bitmap plain = platform::Bitmap::fromImage(picture);
+    QPainter(&picture).fillRect(QRect(170, 168, 60, 4), QColor(90, 60, 50));
+    const platform::Bitmap shaded = platform::Bitmap::fromImage(picture);
+    const QPointF centre(200, 200), left(150, 100), right(250, 100);
+    const std::optional<double> nose = NoseRow(shaded, 0, centre, left, right);
+    ASSERT_TRUE(nose.has_value());
+    EXPECT_NEAR(*nose, 170, 1);
+    // Turned by 10 degrees about a point far to the left, so that the face
+    // moves well up or down unless it is levelled about that point.
+    QImage turned(400, 400, QImage::Format_RGB32);
+    turned.fill(QColor(200, 170, 150));
+    QPainter painter(&turned);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setTransform(QTransform().translate(0, 170).rotate(10).translate(0, -170));
+    painter.drawImage(0, 0, picture);
+    painter.end();
+    const std::optional<double> levelled =
+        NoseRow(platform::Bitmap::fromImage(turned), 10, QPointF(0, 170), left, right);
+    ASSERT_TRUE(levelled.has_value());
+    EXPECT_NEAR(*levelled, 170, 2);
+    EXPECT_FALSE(NoseRow(plain, 0, centre, left, right).has_value());
+    EXPECT_FALSE(NoseRow(shaded, 0, centre, left, left).has_value());
+}
+
+// The proportions' crown of a head with eyes at row 500, the chin at 690 and
+// eyes 100 apart (row 317.85 held level), tilted as the nose's base tells.
+TEST(DetectionMath, ProportionsCrownFollowsTheTilt)
+{
+    struct Case {
+        const char* what;
+        std::optional<double> nose;
+        double crown;
+    };
+    const Case cases[] = {
+        {"no nose found", std::nullopt, 317.85},
+        {"a level head", 500 + 0.38 * 190, 317.85},
+        {"bowed forward: the crown higher above the eyes", 500 + 0.43 * 190, 310.35},
+        {"held back: the crown closer to the eyes", 500 + 0.33 * 190, 325.35},
+        {"a shadow too far down for the nose's: read no further than the reach", 500 + 0.6 * 190, 305.85},
+        {"a shadow too far up for the nose's", 500 + 0.1 * 190, 329.85},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_NEAR(ProportionsCrown(500, 690, 100, c.nose), c.crown, 1e-6);
+    }
+    // The scalp test reads the tilt too: a head bowed forward has its skull
+    // higher, so a hair line as low is further below it.
+    EXPECT_FALSE(ScalpTakenForBackground(364, 500, 690, 100, 500 + 0.38 * 190));
+    EXPECT_TRUE(ScalpTakenForBackground(364, 500, 690, 100, 500 + 0.43 * 190));
 }
 
 // The eye pair: two detections side by side, whatever else was found.
