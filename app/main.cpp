@@ -6,6 +6,7 @@
 #include "app/main/Main.Form.h"
 #include "app/main/Main.Language.h"
 #include "app/main/Main.Module.h"
+#include "app/main/Main.Settings.h"
 #include "app/main/Splash.Form.h"
 #include "app/update/Update.Module.h"
 #include "app/workarea/Brisolt.Frame.h"
@@ -100,7 +101,7 @@ void switchLanguage(platform::Localizer& localizer, int savedLanguage)
 void RemoveInterruptedSaves()
 {
     const QStringList removed = platform::RemoveStaleReplacements(
-        GetAppDataFolder(), {QStringLiteral("Vorlane.ini"), QLatin1String(kUpdateStoreFileName),
+        GetAppDataFolder(), {QLatin1String(kSettingsFileName), QLatin1String(kUpdateStoreFileName),
                              QLatin1String(kDBFlagFileName), QLatin1String(kRulesDatabaseFileName)});
     for (const QString& file : removed)
         qCInfo(lcStart) << "Removed what an interrupted save left:" << file;

@@ -5,6 +5,7 @@
 // through the same table, so the two cannot drift apart.
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <variant>
 #include <vector>
 
@@ -22,6 +23,11 @@ struct Setting {
 };
 
 using SettingsTable = std::vector<Setting>;
+
+// Fills a table's fields from the program's settings. The application hands
+// one to each module that keeps settings, so that the settings unit alone
+// knows the file; a module given none uses the defaults.
+using SettingsSource = std::function<void(const SettingsTable&)>;
 
 // Fills every field from the file; a missing or unreadable value gives the
 // row's default. Booleans read any non-zero whole number as true.

@@ -19,6 +19,7 @@
 #include "engine/layout/Layout.Frame.h"
 #include "engine/layout/Layout.Module.h"
 #include "engine/rules/Brisolt.RulesDatabase.h"
+#include "kit/Corvadine.Interceptors.h"
 #include "kit/SmartButton.h"
 #include "platform/data/IniFile.h"
 #include "tools/ToolSupport.h"
@@ -72,10 +73,10 @@ int main(int argc, char** argv)
     ok = tools::SaveAndReport(frame.findChild<QWidget*>("RightPanel"), output + "/layout-step-inch.png") && ok;
     frame.LayoutPage()->UoMChangeBtn(frame.LayoutPage()->findChild<TSmartButton*>("MmBtn"));
 
-    frame.LayoutPage()->SaveLayoutBtnClick();
+    frame.LayoutPage()->findChild<TButton*>("SaveLayoutBtn")->click();
     tools::Settle(100);
     ok = tools::SaveAndReport(frame.findChild<QWidget*>("RightPanel"), output + "/layout-name.png") && ok;
-    frame.LayoutPage()->CancelLayoutBtnClick();
+    frame.LayoutPage()->findChild<TButton*>("CancelLayoutBtn")->click();
 
     TLayoutModule& layout = *frame.LayoutPage()->LayoutFrame1()->Module;
     TExportIDForm dialog(&frame);

@@ -24,7 +24,7 @@
 //   leaving the rules database as it was and the catalog in place: show the
 //   message and go on with start-up.
 //
-// Settings ("Vorlane.ini" in the data folder, section "Update"): "Server", the
+// Settings (the settings file in the data folder, section "Update"): "Server", the
 // update server's https address (default kDefaultUpdateServer), and
 // "PublicKey", the publisher's Ed25519 key in base64 (default: the key
 // compiled in), which tests replace with a key of their own.

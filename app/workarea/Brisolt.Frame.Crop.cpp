@@ -5,11 +5,9 @@
 
 #include "app/workarea/Brisolt.CropPage.h"
 #include "app/workarea/Brisolt.CropWizard.h"
+#include "app/workarea/Brisolt.StepBar.h"
 #include "engine/crop/ID.Frame.h"
 #include "engine/crop/ID.Module.h"
-#include "kit/Brisolt.Lang.h"
-#include "kit/Corvadine.Dialogs.h"
-#include "kit/SmartButton.h"
 #include "platform/imaging/LayerStack.h"
 
 #include <QStackedWidget>
@@ -30,15 +28,15 @@ void TBrisoltFrame::SetCropStep(TCropState Value)
     TIDModule* crop = FIDFrame->IDModule();
     switch (Value) {
     case CS::csCropped:
-        ShowStepPanels(true);
-        IDTypePanel->setEnabled(true);
+        FStepBar->ShowStepPanels(true);
+        FStepBar->SetIDTypeEnabled(true);
         break;
     case CS::csRotation:
         CenterPageControl->setCurrentIndex(0);
         StatePageControl->setCurrentIndex(1);
-        IDTypePanel->setEnabled(false);
+        FStepBar->SetIDTypeEnabled(false);
         crop->SetGuidelineDrawable(true);
-        CropPanel->show();
+        FStepBar->ShowCropPanel();
         FIDFrame->SetState(FS::idfsRotation);
         FIDFrame->update();
         break;
@@ -60,23 +58,11 @@ void TBrisoltFrame::SetCropStep(TCropState Value)
     case CS::csRighFace:
         break;
     case CS::csNone:
-        ShowStepPanels(false);
-        IDTypePanel->setEnabled(true);
+        FStepBar->ShowStepPanels(false);
+        FStepBar->SetIDTypeEnabled(true);
         break;
     }
     FCropState = Value;
-}
-
-// The Crop, Adjust and Layout step buttons follow the ID Type button in this order.
-void TBrisoltFrame::ShowStepPanels(bool Visible)
-{
-    static constexpr int kLeft[] = {88, 174, 259};
-    QWidget* const panels[] = {CropPanel, AdjustPanel, LayoutPanel};
-    for (int i = 0; i < 3; ++i) {
-        if (Visible)
-            panels[i]->move(kLeft[i], panels[i]->y());
-        panels[i]->setVisible(Visible);
-    }
 }
 
 void TBrisoltFrame::OnCropStateChange(TIDFrameState CropState)
@@ -111,41 +97,10 @@ void TBrisoltFrame::GoNextClick()
         FIDFrame->InitializeAuto(FCurrentFileName);
         FIDFrame->SetState(FS::idfsNormal);
         ShowStatePages(1, 0);
-        MarkStep(TPassportModuleState::pmsCrop);
+        FStepBar->MarkStep(TPassportModuleState::pmsCrop);
         FInComposing = true;
-    } catch (const EFileNotFound&) {
-        ShowMessageDialog(SLoadImageFileNotFound(), TMsgDlgType::mtError, {TMsgDlgBtn::mbOK}, true);
-        SetModuleState(TPassportModuleState::pmsSelImg);
-    } catch (const EIEVisionDLLNotFound&) {
-        ShowMessageDialog(SVisionLibraryNotFound(), TMsgDlgType::mtError, {TMsgDlgBtn::mbOK}, true);
-        SetModuleState(TPassportModuleState::pmsSelImg);
-    } catch (const EFaceNotDetected&) {
-        OfferPointingSteps();
-    } catch (const ETooMuchFaces&) {
-        OfferPointingSteps();
-    } catch (const EEyesDiffersFromTwo&) {
-        OfferPointingSteps();
     } catch (...) {
-        // The copy could not be made or read: no composition is left on a
-        // blank page; the error boundary says why.
-        SetModuleState(TPassportModuleState::pmsSelImg);
-        throw;
-    }
-}
-
-// The detection failed again on the straightened copy: the user may point the
-// eyes, head and chin out (the rotation page is not shown again).
-void TBrisoltFrame::OfferPointingSteps()
-{
-    FIDFrame->IDModule()->ClearMask();
-    const int answer =
-        ShowMessageDialog(SFaceNotRecognized(), TMsgDlgType::mtWarning, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, true);
-    if (answer == mrYes) {
-        TabChange(CropBtn);
-        SetCropStep(CS::csLeftEye);
-        FInComposing = true;
-    } else {
-        SetModuleState(TPassportModuleState::pmsSelImg);
+        CropFailed(std::current_exception(), CS::csLeftEye);
     }
 }
 

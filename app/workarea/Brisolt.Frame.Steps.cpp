@@ -7,6 +7,7 @@
 #include "app/workarea/Brisolt.CropPage.h"
 #include "app/workarea/Brisolt.IDTypePage.h"
 #include "app/workarea/Brisolt.SourcesPanel.h"
+#include "app/workarea/Brisolt.StepBar.h"
 
 #include "kit/ErrorBoundary.h"
 #include "app/compare/ComparePicturesList.Frame.h"
@@ -18,33 +19,13 @@
 #include "kit/PageParts.h"
 #include "kit/SmartButton.h"
 
-#include <QApplication>
-#include <QGridLayout>
 #include <QGuiApplication>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPainter>
-#include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace {
 
 using S = TPassportModuleState;
-
-// The small mark under the step being worked on.
-QPixmap StepIndicator()
-{
-    QPixmap picture(24, 12);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(TColorToQColor(0xAA9A58));
-    painter.drawPolygon(QPolygonF({QPointF(4, 12), QPointF(12, 3), QPointF(20, 12)}));
-    return picture;
-}
-
 
 } // namespace
 
@@ -55,60 +36,17 @@ void TBrisoltFrame::BuildStepPages()
     auto* column = new QVBoxLayout(RightPanel);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    HeaderPageControlPanel = new QWidget(RightPanel);
-    HeaderPageControlPanel->setObjectName(QStringLiteral("HeaderPageControlPanel"));
-    HeaderPageControlPanel->setFixedHeight(48);
-    SetKitBackground(HeaderPageControlPanel, 0x616161);
+    FStepBar = new TStepBar(RightPanel);
+    FStepBar->OnStepClick = [this](QObject* sender) { TabChange(sender); };
     StatePageControl = new QStackedWidget(RightPanel);
     StatePageControl->setObjectName(QStringLiteral("StatePageControl"));
-    IDTypeTS = Page(StatePageControl, "IDTypeTS");
-    CropTS = Page(StatePageControl, "CropTS");
-    EditTS = Page(StatePageControl, "EditTS");
-    LayoutsTS = Page(StatePageControl, "LayoutsTS");
-    column->addWidget(HeaderPageControlPanel);
+    QWidget* IDTypeTS = Page(StatePageControl, "IDTypeTS");
+    for (const char* page : {"CropTS", "EditTS", "LayoutsTS"})
+        Page(StatePageControl, page);
+    column->addWidget(FStepBar);
     column->addWidget(StatePageControl, 1);
-    BuildStepButtons();
     FIDTypePage = new TIDTypePage(IDTypeTS);
     FIDTypePage->OnSelectIDClick = Guarded([this] { SelectIDType(); });
-}
-
-void TBrisoltFrame::BuildStepButtons()
-{
-    struct Step {
-        QWidget** panel;
-        TSmartButton** button;
-        QLabel** image;
-        QString caption;
-        int left;
-        int width;
-        const char* panelName;
-        const char* buttonName;
-    };
-    const Step steps[] = {
-        {&IDTypePanel, &IDTypeBtn, &IDTypeImage, tr("ID Type"), 0, 88, "IDTypePanel", "IDTypeBtn"},
-        {&CropPanel, &CropBtn, &CropImage, tr("Crop"), 88, 86, "CropPanel", "CropBtn"},
-        {&AdjustPanel, &EditBtn, &EditImage, tr("Adjust"), 174, 85, "AdjustPanel", "EditBtn"},
-        {&LayoutPanel, &LayoutBtn, &LayoutImage, tr("Layout"), 259, 76, "LayoutPanel", "LayoutBtn"},
-    };
-    int tag = 1;
-    for (const Step& step : steps) {
-        auto* panel = new QWidget(HeaderPageControlPanel);
-        panel->setObjectName(QLatin1String(step.panelName));
-        panel->setGeometry(step.left, 0, step.width, 48);
-        *step.panel = panel;
-        *step.button = StepButton(panel, step.caption, tag++, step.buttonName, {step.width, 36});
-        (*step.button)->move(0, 0);
-        (*step.button)->OnClick = [this](QObject* sender) { RunGuarded([this, sender] { TabChange(sender); }); };
-        auto* image = new QLabel(panel);
-        image->setPixmap(StepIndicator());
-        image->setGeometry((step.width - 24) / 2, 36, 24, 12);
-        image->hide();
-        *step.image = image;
-    }
-    // Crop, Adjust and Layout show once the crop wizard reaches its result.
-    CropPanel->hide();
-    AdjustPanel->hide();
-    LayoutPanel->hide();
 }
 
 // ---- The rule ----
@@ -204,21 +142,6 @@ void TBrisoltFrame::ApplyRuleToComposition()
 
 // ---- The state machine ----
 
-void TBrisoltFrame::MarkStep(TPassportModuleState Step)
-{
-    const std::pair<TSmartButton*, QLabel*> marks[] = {
-        {IDTypeBtn, IDTypeImage}, {CropBtn, CropImage}, {EditBtn, EditImage}, {LayoutBtn, LayoutImage}};
-    const int marked = Step == S::pmsSelImg || Step == S::pmsSelectID ? 0
-                       : Step == S::pmsCrop                           ? 1
-                       : Step == S::pmsEdit                           ? 2
-                       : Step == S::pmsProduce                        ? 3
-                                                                      : -1;
-    for (int i = 0; i < 4; ++i) {
-        marks[i].first->SetDown(i == marked);
-        marks[i].second->setVisible(i == marked);
-    }
-}
-
 void TBrisoltFrame::ShowStatePages(int RightPage, int CenterPage)
 {
     StatePageControl->setCurrentIndex(RightPage);
@@ -229,7 +152,7 @@ void TBrisoltFrame::SetModuleState(TPassportModuleState Value)
 {
     if (Value == FState)
         return;
-    MarkStep(S::pmsNone);
+    FStepBar->MarkStep(S::pmsNone);
     if (FState == S::pmsEdit) {
         BusyScope busy(*this);
         ReturnFromAdjust();
@@ -243,7 +166,7 @@ void TBrisoltFrame::SetModuleState(TPassportModuleState Value)
         StatePageControl->setCurrentIndex(0);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         CenterPageControl->setCurrentIndex(static_cast<int>(FSourcesPanel->SelectionMode()));
-        MarkStep(Value);
+        FStepBar->MarkStep(Value);
         ShowIDTypeInfo();
         FIDFrame->IDModule()->ResetImageEnVect();
         break;
@@ -252,24 +175,24 @@ void TBrisoltFrame::SetModuleState(TPassportModuleState Value)
         BusyScope busy(*this);
         ShowStatePages(0, 0);
         ShowIDTypeInfo();
-        MarkStep(Value);
+        FStepBar->MarkStep(Value);
         break;
     }
     case S::pmsCrop:
         FIDFrame->IDModule()->SetGuidelineDrawable(true);
         if (FCropState == TCropState::csCropped) {
             ShowStatePages(1, 0);
-            MarkStep(Value);
+            FStepBar->MarkStep(Value);
         } else {
             AutomaticCrop();
         }
         break;
     case S::pmsEdit:
         EnterAdjustStep();
-        MarkStep(Value);
+        FStepBar->MarkStep(Value);
         break;
     case S::pmsProduce:
-        MarkStep(Value);
+        FStepBar->MarkStep(Value);
         EnterLayoutStep();
         break;
     case S::pmsNone:
@@ -286,16 +209,15 @@ void TBrisoltFrame::AutomaticCrop()
         FIDFrame->InitializeAuto(FCurrentFileName);
         FIDFrame->SetState(TIDFrameState::idfsNormal);
         ShowStatePages(1, 0);
-        MarkStep(S::pmsCrop);
+        FStepBar->MarkStep(S::pmsCrop);
         FInComposing = true;
     } catch (...) {
-        CropFailed(std::current_exception());
+        CropFailed(std::current_exception(), TCropState::csRotation);
     }
 }
 
-// Each detection failure becomes its message and its next step; anything else
-// goes on to the error boundary.
-void TBrisoltFrame::CropFailed(const std::exception_ptr& Failure)
+// Anything but a detection failure goes on to the error boundary.
+void TBrisoltFrame::CropFailed(const std::exception_ptr& Failure, TCropState manualFrom)
 {
     try {
         std::rethrow_exception(Failure);
@@ -306,28 +228,31 @@ void TBrisoltFrame::CropFailed(const std::exception_ptr& Failure)
         ShowMessageDialog(SVisionLibraryNotFound(), TMsgDlgType::mtError, {TMsgDlgBtn::mbOK}, true);
         SetModuleState(S::pmsSelImg);
     } catch (const EFaceNotDetected&) {
-        OfferManualCrop();
+        OfferManualCrop(manualFrom);
     } catch (const ETooMuchFaces&) {
-        OfferManualCrop();
+        OfferManualCrop(manualFrom);
     } catch (const EEyesDiffersFromTwo&) {
-        OfferManualCrop();
+        OfferManualCrop(manualFrom);
     } catch (...) {
-        // A picture that cannot be read starts no composition: the next
-        // double-click must start afresh instead of finding the crop step taken.
+        // A picture or copy that cannot be read or made starts no composition:
+        // the next double-click must start afresh instead of finding the crop
+        // step taken or a blank page.
         SetModuleState(S::pmsSelImg);
         throw;
     }
 }
 
-// The face was not found as the rule needs it: the user may crop by hand.
-void TBrisoltFrame::OfferManualCrop()
+// The face was not found as the rule needs it: the user may crop by hand,
+// from the rotation page, or from the eyes when the straightened copy failed
+// again (its rotation is done).
+void TBrisoltFrame::OfferManualCrop(TCropState firstPage)
 {
     FIDFrame->IDModule()->ClearMask();
     const int answer = ShowMessageDialog(SFaceNotRecognized(), TMsgDlgType::mtWarning,
                                          {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, true);
     if (answer == mrYes) {
-        TabChange(CropBtn);
-        SetCropStep(TCropState::csRotation);
+        TabChange(FStepBar->CropBtn());
+        SetCropStep(firstPage);
         FInComposing = true;
     } else {
         SetModuleState(S::pmsSelImg);
@@ -359,7 +284,7 @@ void TBrisoltFrame::TabChange(QObject* Sender)
     const int tag = button->Tag();
     if (tag < 1 || tag > 4)
         return;
-    MarkStep(kStepOfTag[tag]);
+    FStepBar->MarkStep(kStepOfTag[tag]);
     SetModuleState(kStepOfTag[tag]);
 }
 

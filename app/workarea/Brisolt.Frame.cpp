@@ -4,6 +4,9 @@
 #include "app/workarea/Brisolt.CropPage.h"
 #include "app/workarea/Brisolt.LayoutPage.h"
 #include "app/workarea/Brisolt.SourcesPanel.h"
+#include "app/workarea/Brisolt.StepBar.h"
+#include "app/workarea/Brisolt.ThumbnailList.h"
+#include "app/workarea/Brisolt.TopBar.h"
 #include "app/compare/ComparePicturesList.Frame.h"
 #include "engine/crop/ID.Frame.h"
 #include "engine/crop/ID.Module.h"
@@ -13,40 +16,14 @@
 #include "kit/PageParts.h"
 #include "kit/SmartButton.h"
 
-#include <QAction>
 #include <QCoreApplication>
-#include <QEvent>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLoggingCategory>
 #include <QStackedWidget>
 #include <QTimer>
-#include <QTreeView>
 #include <QVBoxLayout>
 
 Q_LOGGING_CATEGORY(lcFrame, "vorlane.app.frame")
-
-namespace {
-
-QTimer* Timer(QObject* owner, int interval)
-{
-    auto* timer = new QTimer(owner);
-    timer->setInterval(interval);
-    return timer;
-}
-
-TSmartButton* TopButton(QWidget* parent, const QString& caption, int width, const char* name)
-{
-    auto* button = new TSmartButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->SetCaption(caption);
-    button->setFixedSize(width, 40);
-    button->LabelInner()->setAlignment(Qt::AlignCenter);
-    button->SetLabelEnabledFont({KitFontPx(TKitFace::kfLight, 18), Qt::white});
-    return button;
-}
-
-} // namespace
 
 TBrisoltFrame::TBrisoltFrame(QWidget* AOwner, TVolumeSource volumes)
     : QWidget(AOwner),
@@ -54,8 +31,11 @@ TBrisoltFrame::TBrisoltFrame(QWidget* AOwner, TVolumeSource volumes)
 {
     setObjectName(QStringLiteral("BrisoltFrame"));
     resize(1504, 900);
-    BuildTimers();
-    BuildTopPanel();
+    FLoadIDTimer = new QTimer(this);
+    FLoadIDTimer->setInterval(500);
+    connect(FLoadIDTimer, &QTimer::timeout, this, Guarded([this] { LoadIDTimerTimer(); }));
+    FTopBar = new TTopBar(this);
+    FTopBar->OnExitClick = [this] { ExitBtnClick(); };
     BuildColumns(std::move(volumes));
 
     FInitialized = false;
@@ -97,56 +77,12 @@ TBrisoltFrame::~TBrisoltFrame()
     }
 }
 
-void TBrisoltFrame::BuildTimers()
-{
-    FLoadIDTimer = Timer(this, 500);
-    connect(FLoadIDTimer, &QTimer::timeout, this, Guarded([this] { LoadIDTimerTimer(); }));
-}
-
-void TBrisoltFrame::BuildTopPanel()
-{
-    TopPanel = new QWidget(this);
-    TopPanel->setObjectName(QStringLiteral("TopPanel"));
-    TopPanel->setFixedHeight(40);
-    SetKitBackground(TopPanel, 0x515151);
-    auto* row = new QHBoxLayout(TopPanel);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-
-    FMenuBtn = TopButton(TopPanel, QStringLiteral("\u2630"), 52, "MenuBtn");
-    FMenuBtn->SetStyle(TButtonStyle::bsCheck);
-    OrderIdCaption = new QLabel(tr("ORDER ID:"), TopPanel);
-    OrderIdCaption->hide();
-    OrderIdLabel = new QLabel(TopPanel);
-    CustomerNameLabel = new QLabel(TopPanel);
-    OrderIdCaption->setObjectName(QStringLiteral("OrderIdCaption"));
-    OrderIdLabel->setObjectName(QStringLiteral("OrderIdLabel"));
-    CustomerNameLabel->setObjectName(QStringLiteral("CustomerNameLabel"));
-    for (QLabel* label : {OrderIdCaption, OrderIdLabel, CustomerNameLabel}) {
-        label->setStyleSheet(QStringLiteral("color: white"));
-        label->setFont(KitFontPx(TKitFace::kfRegular, 14));
-    }
-    FMinimizeBtn = TopButton(TopPanel, QStringLiteral("\u2013"), 41, "MinimizeBtn");
-    XBtn = TopButton(TopPanel, QStringLiteral("\u2715"), 41, "XBtn");
-    XBtn->OnClick = [this](QObject*) { Guarded([this] { ExitBtnClick(); })(); };
-
-    row->addWidget(FMenuBtn);
-    row->addSpacing(12);
-    row->addWidget(OrderIdCaption);
-    row->addWidget(OrderIdLabel);
-    row->addSpacing(24);
-    row->addWidget(CustomerNameLabel);
-    row->addStretch(1);
-    row->addWidget(FMinimizeBtn);
-    row->addWidget(XBtn);
-}
-
 void TBrisoltFrame::BuildColumns(TVolumeSource volumes)
 {
     auto* frameLayout = new QVBoxLayout(this);
     frameLayout->setContentsMargins(0, 0, 0, 0);
     frameLayout->setSpacing(0);
-    frameLayout->addWidget(TopPanel);
+    frameLayout->addWidget(FTopBar);
 
     ColumnLeftSplitter = new TSplitter(Qt::Horizontal, this);
     ColumnLeftSplitter->setObjectName(QStringLiteral("ColumnLeftSplitter"));
@@ -192,10 +128,10 @@ void TBrisoltFrame::BuildCenterPages()
     SetKitBackground(CenterPageControl, 0x616161);
     centre->addWidget(CenterPageControl);
 
-    CroppingTS = Page(CenterPageControl, "CroppingTS");
-    ComparePictureTS = Page(CenterPageControl, "ComparePictureTS");
-    IDEditTS = Page(CenterPageControl, "IDEditTS");
-    LayoutTS = Page(CenterPageControl, "LayoutTS");
+    QWidget* CroppingTS = Page(CenterPageControl, "CroppingTS");
+    QWidget* ComparePictureTS = Page(CenterPageControl, "ComparePictureTS");
+    Page(CenterPageControl, "IDEditTS");
+    Page(CenterPageControl, "LayoutTS");
 
     // The crop view on a light panel with a 10-pixel margin.
     auto* cropMargin = new QVBoxLayout(CroppingTS);
@@ -212,24 +148,34 @@ void TBrisoltFrame::BuildCenterPages()
     FComparePicturesFrame->OnNextClick = Guarded([this] { ComparePicturesNextClick(); });
     compareFill->addWidget(FComparePicturesFrame);
 
-    FCropPage = new TCropPage(*this, CropTS, *FIDFrame);
+    FCropPage = new TCropPage(*this, StatePageControl->widget(1), *FIDFrame);
     FCropPage->OnNextClick = Guarded([this] { GoNextClick(); });
     FCropPage->OnBackClick = [this](int tag) { Guarded([this, tag] { GoBackClick(tag); })(); };
 }
 
 void TBrisoltFrame::WireModules()
 {
-    FSourcesPanel->OnSelectionModeChange = [this](TSelectionMode mode) {
+    FSourcesPanel->Thumbnails()->OnSelectionModeChange = [this](TSelectionMode mode) {
         RightPanel->setVisible(mode != TSelectionMode::smComparePict);
         CenterPageControl->setCurrentIndex(EnumToOrd(mode));
     };
-    FSourcesPanel->OnPictureDoubleClick = Guarded([this] { MViewDblClick(); });
+    FSourcesPanel->Thumbnails()->OnPictureDoubleClick = Guarded([this] { MViewDblClick(); });
 
     // The crop page shows the view's measures; the work area follows its states.
     FIDFrame->OnCropStateChange = [this](TIDFrameState state) { OnCropStateChange(state); };
     FIDFrame->OnMarkRefused = [](TMarkFault fault) {
         ShowMessageDialog(MarkFaultText(fault), TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK}, true);
     };
+}
+
+TSmartButton* TBrisoltFrame::MenuBtn() const
+{
+    return FTopBar->MenuBtn();
+}
+
+TSmartButton* TBrisoltFrame::MinimizeBtn() const
+{
+    return FTopBar->MinimizeBtn();
 }
 
 void TBrisoltFrame::BeforeShow()
@@ -328,7 +274,7 @@ TBrisoltFrameSettings TBrisoltFrame::CurrentSettings() const
 TAdjustPage* TBrisoltFrame::AdjustPage()
 {
     if (!FAdjustPage)
-        FAdjustPage = new TAdjustPage(*this, EditTS, IDEditTS);
+        FAdjustPage = new TAdjustPage(*this, StatePageControl->widget(2), CenterPageControl->widget(2));
     return FAdjustPage;
 }
 
@@ -357,14 +303,14 @@ void TBrisoltFrame::CoverOtherSteps(bool covered, QWidget* below)
     ShowCover(FLeftOverlay.get(), LeftPanel, LeftPanel->rect(), covered);
     const int rightHeight = below->mapTo(RightPanel, QPoint(0, below->height())).y();
     ShowCover(FRightOverlay.get(), RightPanel, QRect(0, 0, RightPanel->width(), rightHeight), covered);
-    for (QWidget* part : {LeftPanel, HeaderPageControlPanel})
+    for (QWidget* part : {LeftPanel, static_cast<QWidget*>(FStepBar)})
         part->setEnabled(!covered);
 }
 
 TLayoutPage* TBrisoltFrame::LayoutPage()
 {
     if (!FLayoutPage)
-        FLayoutPage = new TLayoutPage(*this, LayoutsTS, LayoutTS);
+        FLayoutPage = new TLayoutPage(*this, StatePageControl->widget(3), CenterPageControl->widget(3));
     return FLayoutPage;
 }
 

@@ -1,39 +1,20 @@
 #pragma once
-// The work area: one frame that fills the main window and holds everything the
-// user works with: picture sources, folder tree and thumbnails on the left;
-// the crop, comparison, adjust and sheet views in the centre; the step pages
-// (document type, crop wizard, adjust panels, layout settings) on the right.
+// The work area: one frame that fills the main window and coordinates one
+// page class per concern, each owning its widgets (named after them) and their
+// handlers: TSourcesPanel (the left column: sources, folder tree, filters,
+// loading and the thumbnail list), TIDTypePage (the document rule), TCropPage
+// (the finished crop and the manual crop wizard), TAdjustPage (the adjust
+// panels, the background wizard and the adjust view) and TLayoutPage (the
+// sheet's settings, stored layouts, print and export, and the sheet view).
 //
-// One facade with its pages
-// -------------------------
-// TBrisoltFrame coordinates one page class per concern; each page owns its
-// widgets (private, named after them) and their handlers:
-//
-//   TSourcesPanel  the left column: picture sources, folder tree, extension
-//                  filters, loading, thumbnail size, sorting, single or
-//                  comparison mode, the thumbnails.
-//   TIDTypePage    the chosen document rule and the rules selector's button.
-//   TCropPage      the finished crop's page and the manual crop wizard.
-//   TAdjustPage    the adjust panels, the background wizard and the adjust view.
-//   TLayoutPage    the sheet's settings, stored layouts, print and export, and
-//                  the sheet view.
-//
-// The frame keeps what spans the steps: the top bar and the three columns,
-// the step bar and the step state machine (Brisolt.Frame.Steps.cpp), the crop
-// view and the crop step's hand-offs (Brisolt.Frame.Crop.cpp), the busy state,
-// the comparison screen, and the settings of the run. Pages reach it through
-// TBrisoltPageHost only, never through each other. The adjust and layout
-// pages are built when their step is first entered.
-//
-// Decisions that need no widget live in pure units beside the frame, each
-// tested by tables: Main.Settings (the settings tables, in app/main),
-// Brisolt.ThumbGrid (slider steps, cell sizes, caption frame),
-// Brisolt.PictureSources (what each source's tree admits). Volume types and
-// the folder tree are platform layers (platform/shell).
-#include "app/main/Main.Settings.h"
+// The frame keeps what spans the steps: the three columns under the top bar,
+// the step state machine (Brisolt.Frame.Steps.cpp) shown on the step bar, the
+// crop view and the crop step's hand-offs (Brisolt.Frame.Crop.cpp), the busy
+// state, the comparison screen, and the settings of the run. Pages reach it
+// through TBrisoltPageHost only, never through each other; the adjust and
+// layout pages are built when their step is first entered.
 #include "app/workarea/Brisolt.PageHost.h"
 #include "engine/rules/Brisolt.Module.h"
-#include "kit/Brisolt.Common.h"
 #include "kit/KitShared.h"
 #include "platform/shell/PrivateFolder.h"
 #include "platform/shell/VolumeInfo.h"
@@ -45,7 +26,6 @@
 #include <memory>
 #include <optional>
 
-class QLabel;
 class QStackedWidget;
 class QTimer;
 class TAdjustPage;
@@ -58,6 +38,8 @@ class TOverlayForm;
 class TSmartButton;
 class TSourcesPanel;
 class TSplitter;
+class TStepBar;
+class TTopBar;
 
 namespace platform {
 class LayerView;
@@ -74,8 +56,8 @@ public:
     // saves the settings.
     ~TBrisoltFrame() override;
 
-    // Roots the folder tree at the source's place, selects its last folder and
-    // starts the timer that shows the tree. Called by the constructor.
+    // Roots the folder tree at the source's place and selects its last folder
+    // (the tree shows after a timer). Called by the constructor.
     void BeforeShow();
     // The second half of the start, run once by the main window after the
     // update check: thumbnail size, crop legend, adjust panels, paper bands;
@@ -90,8 +72,7 @@ public:
     TImgSrcType SrcType() const;
     void SetSrcType(TImgSrcType Value);
     int ThumbSize() const;
-    void SetThumbSize(int Value) { SetThumbSize(Value, false); }
-    void SetThumbSize(int Value, bool Force);
+    void SetThumbSize(int Value, bool Force = false);
     bool FilterMenuVis() const;
     void SetFilterMenuVis(bool Value);
     TImgFltSet ImageFilter() const;
@@ -123,15 +104,9 @@ public:
     // The busy state nests: the frame is disabled from the first guard to the
     // end of the last, and an exception can never leave it disabled.
     bool Busy() const { return FBusyCount > 0; }
-    class BusyScope {
+    class BusyScope : TPageBusy {
     public:
-        explicit BusyScope(TBrisoltFrame& frame) : FFrame(frame) { FFrame.SetBusy(true); }
-        ~BusyScope() { FFrame.SetBusy(false); }
-        BusyScope(const BusyScope&) = delete;
-        BusyScope& operator=(const BusyScope&) = delete;
-
-    private:
-        TBrisoltFrame& FFrame;
+        explicit BusyScope(TBrisoltFrame& frame) : TPageBusy(frame) {}
     };
     // How the rules selector is shown; replaced by tests. Returns the chosen
     // rule, or nothing when the user closed the selector otherwise.
@@ -147,19 +122,18 @@ public:
     // The main window's handler; the work area itself never raises it.
     TNotifyEvent OnClose;
 
-    // The modules and views the frame wires together.
     TBrisoltModule* Module() const { return FModule.get(); }
     // The folder of straightened copies.
     QString PathTemp() const { return FPathTemp; }
-    // Makes the folder of straightened copies (private to the user) when it is
-    // missing, and a new file name in it; start and close empty the folder.
+    // A new file name in the folder of straightened copies (private to the
+    // user, made when missing); start and close empty the folder.
     QString NewTempFileName(const QString& suffix);
 
     // The crop view: the composition the steps hand on to one another.
     TIDFrame* IDFrame() const { return FIDFrame; }
     TComparePicturesListFrame* ComparePicturesFrame() const { return FComparePicturesFrame; }
-    TSmartButton* MenuBtn() const { return FMenuBtn; }
-    TSmartButton* MinimizeBtn() const { return FMinimizeBtn; }
+    TSmartButton* MenuBtn() const;
+    TSmartButton* MinimizeBtn() const;
     QTimer* LoadIDTimer() const { return FLoadIDTimer; }
 
     // Handlers of this frame's controls, public so that tests and the main
@@ -178,19 +152,16 @@ public:
     void OnCropStateChange(TIDFrameState CropState);
     TIDTypePage* IDTypePage() const { return FIDTypePage; }
     TCropPage* CropPage() const { return FCropPage; }
-    // The adjust step's page; built when first asked for.
+    // The adjust and layout steps' pages, built when first asked for.
     TAdjustPage* AdjustPage();
-    // The layout step's page; built when first asked for.
     TLayoutPage* LayoutPage();
     // The stored layout chosen last; -1 for none.
     int LayoutID() const { return FSettings.ID_Layout; }
 
 private:
     // Brisolt.Frame.cpp
-    void BuildTopPanel();
     void BuildColumns(TVolumeSource volumes);
     void BuildCenterPages();
-    void BuildTimers();
     void WireModules();
     void LoadSettings();
     TBrisoltFrameSettings CurrentSettings() const;
@@ -198,15 +169,15 @@ private:
     // Removes every file directly in the folder of straightened copies.
     void EmptyTempFolder() const;
 
-    // Brisolt.Frame.Steps.cpp
+    // Brisolt.Frame.Steps.cpp and Brisolt.Frame.Crop.cpp
     void BuildStepPages();
-    void BuildStepButtons();
     void SetBusy(bool Value) override;
-    void MarkStep(TPassportModuleState Step);
     void ShowStatePages(int RightPage, int CenterPage);
     void AutomaticCrop();
-    void CropFailed(const std::exception_ptr& Failure);
-    void OfferManualCrop();
+    // Each detection failure becomes its message and its next step: the crop
+    // by hand from page manualFrom for a face not found as the rule needs it.
+    void CropFailed(const std::exception_ptr& Failure, TCropState manualFrom);
+    void OfferManualCrop(TCropState firstPage);
     void ReturnFromAdjust();
     void EnterAdjustStep();
     void ApplyRuleToComposition();
@@ -223,10 +194,6 @@ private:
     // Starts the automatic crop of FileName as a new composition.
     void ComposeFrom(const QString& FileName);
 
-    // Brisolt.Frame.Crop.cpp
-    void ShowStepPanels(bool Visible);
-    void OfferPointingSteps();
-
     // The pages' view of the frame.
     TBrisoltModule& WorkModule() override { return *FModule; }
     const TIDInformation& CurrentRule() const override { return FIDInfo; }
@@ -234,58 +201,28 @@ private:
     bool PhotoOutOfDate() const override;
     void ShowPhotoIn(platform::LayerView* view) override;
     TBrisoltFrameSettings& Settings() override { return FSettings; }
-    // Called at close and whenever the user makes a lasting choice (rule, stored
-    // layout, printer, export folder), so that a logout or a crash loses none.
+    // At close and at each lasting choice (rule, stored layout, printer, export
+    // folder), so that a logout or a crash loses none.
     void SaveSettings() override;
     void CoverOtherSteps(bool covered, QWidget* below) override;
     void RotateCropPicture() override;
     void EnterLayoutStep();
 
     // Top bar and columns (Brisolt.Frame.cpp).
-    QWidget* TopPanel = nullptr;
-    TSmartButton* FMenuBtn = nullptr;
-    QLabel* OrderIdCaption = nullptr;
-    QLabel* OrderIdLabel = nullptr;
-    QLabel* CustomerNameLabel = nullptr;
-    TSmartButton* FMinimizeBtn = nullptr;
-    TSmartButton* XBtn = nullptr;
+    TTopBar* FTopBar = nullptr;
     TSplitter* ColumnLeftSplitter = nullptr;
     QWidget* LeftPanel = nullptr;
     QWidget* CenterPanel = nullptr;
     QWidget* RightPanel = nullptr;
-    QWidget* HeaderPageControlPanel = nullptr;
+    TStepBar* FStepBar = nullptr;
     // Pages: IDTypeTS 0, CropTS 1, EditTS 2, LayoutsTS 3.
     QStackedWidget* StatePageControl = nullptr;
-    QWidget* IDTypeTS = nullptr;
-    QWidget* CropTS = nullptr;
-    QWidget* EditTS = nullptr;
-    QWidget* LayoutsTS = nullptr;
     // Pages: CroppingTS 0, ComparePictureTS 1 (the TSelectionMode positions), IDEditTS 2, LayoutTS 3.
     QStackedWidget* CenterPageControl = nullptr;
-    QWidget* CroppingTS = nullptr;
-    QWidget* ComparePictureTS = nullptr;
-    QWidget* IDEditTS = nullptr;
-    QWidget* LayoutTS = nullptr;
     TIDFrame* FIDFrame = nullptr;
     TComparePicturesListFrame* FComparePicturesFrame = nullptr;
 
     QTimer* FLoadIDTimer = nullptr;
-
-    // The step bar (Brisolt.Frame.Steps.cpp).
-    QWidget* IDTypePanel = nullptr;
-    QWidget* CropPanel = nullptr;
-    QWidget* AdjustPanel = nullptr;
-    QWidget* LayoutPanel = nullptr;
-    TSmartButton* IDTypeBtn = nullptr;
-    TSmartButton* CropBtn = nullptr;
-    TSmartButton* EditBtn = nullptr;
-    TSmartButton* LayoutBtn = nullptr;
-    QLabel* IDTypeImage = nullptr;
-    QLabel* CropImage = nullptr;
-    QLabel* EditImage = nullptr;
-    QLabel* LayoutImage = nullptr;
-
-    // Shared.
     std::unique_ptr<TBrisoltModule> FModule;
     // The settings of this run: those the pages keep are read and written
     // here; the rest are gathered when they are saved.
@@ -299,21 +236,14 @@ private:
     TIDInformation FIDInfo;
     bool FInitialized = false;
     int FBusyCount = 0;
-
-    // Brisolt.Frame.cpp
     int FLeftWidth = 275;
     QString FPathTemp;
     platform::PrivateFolder FTempFolder;
     std::unique_ptr<TOverlayForm> FLeftOverlay;
     std::unique_ptr<TOverlayForm> FRightOverlay;
-
-    // Brisolt.Frame.Steps.cpp
     TRuleChooser FRuleChooser;
     bool FRuleInUse = false;
     bool FInComposing = false;
     QString FCurrentFileName;
-
-    // Brisolt.Frame.Crop.cpp
     TCropState FCropState = TCropState::csCropped;
-
 };

@@ -1,19 +1,19 @@
 #include "app/workarea/Brisolt.LayoutPage.h"
 
-#include "app/workarea/Brisolt.PageHost.h"
-#include "app/export/ExportID.Form.h"
-#include "app/export/ExportID.Names.h"
+#include "app/main/Main.Settings.h"
 #include "app/rules/ID.Management.NumberEdit.h"
+#include "app/workarea/Brisolt.LayoutParts.h"
+#include "app/workarea/Brisolt.PageHost.h"
+#include "app/workarea/Brisolt.SheetOutput.h"
+#include "app/workarea/Brisolt.StoredLayouts.h"
 #include "engine/layout/Layout.Frame.h"
 #include "engine/layout/Layout.Module.h"
-#include "engine/layout/Layout.PrintDialog.h"
 #include "engine/rules/Brisolt.Module.h"
 #include "kit/Corvadine.Dialogs.h"
 #include "kit/Corvadine.Interceptors.h"
 #include "kit/ErrorBoundary.h"
 #include "kit/KitShared.h"
 #include "kit/SmartButton.h"
-#include "platform/data/FileReplacement.h"
 #include "platform/views/LayerView.h"
 
 #include <QColorDialog>
@@ -21,7 +21,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLoggingCategory>
-#include <QLineEdit>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QScrollArea>
@@ -31,39 +30,11 @@
 
 namespace {
 
-constexpr TColor kLabelColour = 0x515151;
-constexpr TColor kHeaderColour = 0x3A3A3A;
 constexpr TColor kGreen = 0x609329;
 constexpr TColor kPreviewBackground = 0xB6B6B6;
-constexpr int kPageMargin = 16;
 
 // The sheet backgrounds offered in the list; any other colour is added to it.
 const TColor kBackgroundColours[] = {0xFFFFFF, 0xF0F0F0, 0xD3D3D3, 0xFFF8F0, 0xE6F0FA, 0xDCF5F5};
-
-QLabel* CaptionLabel(const QString& text, QWidget* parent, int pixelSize = 15)
-{
-    return NewKitCaption(text, parent, KitFontPx(TKitFace::kfSemilight, pixelSize), kLabelColour);
-}
-
-TButton* CommandButton(const QString& caption, QWidget* parent, bool primary, const char* name)
-{
-    auto* button = new TButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setFixedHeight(40);
-    if (primary)
-        SetButtonColors(button, 0x70A636, 0x5A7D1B, 0x659229, 0xFFFFFF, 0xFFFFFF, 0xC3D2B4);
-    else
-        SetButtonColors(button, 0x7A7A7A, 0x686868, 0x5A5A5A, 0xFFFFFF, 0xFFFFFF, 0xE0E0E0);
-    return button;
-}
-
-void StyleCombo(TComboBox* combo, int editHeight)
-{
-    combo->setFixedHeight(editHeight);
-    combo->SetImageList({KitPicture(QStringLiteral("combo-expand"), QSize(16, 16)),
-                         KitPicture(QStringLiteral("combo-expand-over"), QSize(16, 16)),
-                         KitPicture(QStringLiteral("combo-collapse"), QSize(16, 16))});
-}
 
 // A unit button's face: the caption on grey, white on green when pressed.
 QPixmap UnitFace(const QString& text, TColor fill, TColor textColour)
@@ -87,8 +58,8 @@ TSmartButton* UnitButton(const QString& text, int tag, QWidget* parent, const ch
     auto* button = new TSmartButton(parent);
     button->setObjectName(QLatin1String(name));
     button->SetStyle(TButtonStyle::bsCheck);
-    button->SetPictureIdle(UnitFace(text, 0xB0B0B0, kLabelColour));
-    button->SetPictureUp(UnitFace(text, 0xC0C0C0, kLabelColour));
+    button->SetPictureIdle(UnitFace(text, 0xB0B0B0, kLayoutLabelColour));
+    button->SetPictureUp(UnitFace(text, 0xC0C0C0, kLayoutLabelColour));
     button->SetPictureDown(UnitFace(text, kGreen, 0xFFFFFF));
     button->SetPictureUpUsedDown(UnitFace(text, 0x70A636, 0xFFFFFF));
     button->SetTag(tag);
@@ -140,19 +111,18 @@ TLayoutPage::TLayoutPage(TBrisoltPageHost& host, QWidget* column, QWidget* centr
     scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroller->setWidgetResizable(true);
     scroller->viewport()->setAutoFillBackground(false);
+    auto* centreFill = new QVBoxLayout(centre);
+    centreFill->setContentsMargins(0, 0, 0, 0);
+    FLayoutFrame1 = new TLayoutFrame(centre, &LoadSettingsTable);
+    FLayoutFrame1->setObjectName(QStringLiteral("FLayoutFrame1"));
+    centreFill->addWidget(FLayoutFrame1);
+
     FLayoutPG = new QStackedWidget(scroller);
     FLayoutPG->setObjectName(QStringLiteral("LayoutPG"));
     FLayoutPG->setAutoFillBackground(false);
-    FLayoutPG->addWidget(BuildSettingsPage());
-    FLayoutPG->addWidget(BuildNamePage());
+    BuildSettingsPage();
     scroller->setWidget(FLayoutPG);
     pageFill->addWidget(scroller);
-
-    auto* centreFill = new QVBoxLayout(centre);
-    centreFill->setContentsMargins(0, 0, 0, 0);
-    FLayoutFrame1 = new TLayoutFrame(centre);
-    FLayoutFrame1->setObjectName(QStringLiteral("FLayoutFrame1"));
-    centreFill->addWidget(FLayoutFrame1);
 
     FOpenLayoutTimer = new QTimer(this);
     FOpenLayoutTimer->setInterval(500);
@@ -187,19 +157,19 @@ int& TLayoutPage::LayoutID()
     return FHost.Settings().ID_Layout;
 }
 
-QWidget* TLayoutPage::BuildSettingsPage()
+void TLayoutPage::BuildSettingsPage()
 {
     auto* LayoutStep1TS = new QWidget(FLayoutPG);
     LayoutStep1TS->setObjectName(QStringLiteral("LayoutStep1TS"));
+    // The settings page first; the stored layouts add the name page after it.
+    FLayoutPG->addWidget(LayoutStep1TS);
     auto* page = new QVBoxLayout(LayoutStep1TS);
-    page->setContentsMargins(kPageMargin, 10, kPageMargin, 10);
+    page->setContentsMargins(kLayoutPageMargin, 10, kLayoutPageMargin, 10);
     page->setSpacing(8);
 
-    LayoutNameCB = new TComboBox(LayoutStep1TS);
-    LayoutNameCB->setObjectName(QStringLiteral("LayoutNameCB"));
-    StyleCombo(LayoutNameCB, 40);
-    LayoutNameCB->SetMaxCharVisible(36);
-    page->addWidget(LayoutNameCB);
+    FStored = new TStoredLayouts(FHost, *FLayoutFrame1, FLayoutPG, LayoutStep1TS);
+    FStored->OnLayoutLoaded = [this] { ShowLayoutSettings(); };
+    page->addWidget(FStored->LayoutNameCB());
     page->addWidget(BuildUnitButtons(LayoutStep1TS));
 
     auto* grid = new QGridLayout;
@@ -215,12 +185,12 @@ QWidget* TLayoutPage::BuildSettingsPage()
         edit->setObjectName(QLatin1String(name));
         edit->SetDecimals(2);
         edit->SetValue(value);
-        QLabel* label = CaptionLabel(caption, LayoutStep1TS);
+        QLabel* label = LayoutCaption(caption, LayoutStep1TS);
         label->setWordWrap(true); // the longer captions take two lines in narrow columns
         grid->addWidget(label, row, 0);
         grid->addWidget(panel, row++, 1, Qt::AlignRight);
     };
-    auto* borders = CaptionLabel(tr("Page borders"), LayoutStep1TS);
+    auto* borders = LayoutCaption(tr("Page borders"), LayoutStep1TS);
     borders->setFont(KitFontPx(TKitFace::kfSemibold, 15));
     grid->addWidget(borders, row++, 0, 1, 2);
     field(tr("T/B"), TBBorderPanel, TBBorderEdit, 6, "TBBorderEdit");
@@ -240,13 +210,13 @@ QWidget* TLayoutPage::BuildSettingsPage()
     PaperLengthEdit->setReadOnly(true);
     PaperLengthEdit->setFixedSize(TNumberFieldPanel::kSize);
     PaperLengthEdit->SetValue(0);
-    grid->addWidget(CaptionLabel(tr("Length (estimated)"), LayoutStep1TS), row, 0);
+    grid->addWidget(LayoutCaption(tr("Length (estimated)"), LayoutStep1TS), row, 0);
     grid->addWidget(PaperLengthEdit, row++, 1, Qt::AlignRight);
 
     const auto comboRow = [&](const QString& caption, TComboBox* combo) {
-        StyleCombo(combo, 21 + 8);
+        StyleLayoutCombo(combo, 21 + 8);
         combo->setFixedWidth(150);
-        grid->addWidget(CaptionLabel(caption, LayoutStep1TS), row, 0);
+        grid->addWidget(LayoutCaption(caption, LayoutStep1TS), row, 0);
         grid->addWidget(combo, row++, 1, Qt::AlignRight);
     };
     BandSizeCB = new TComboBox(LayoutStep1TS);
@@ -261,7 +231,7 @@ QWidget* TLayoutPage::BuildSettingsPage()
     BackgroundcolorCP->setObjectName(QStringLiteral("BackgroundcolorCP"));
     for (TColor colour : kBackgroundColours)
         BackgroundcolorCP->addItem(Swatch(colour), TColorToQColor(colour).name().toUpper(), QVariant::fromValue(colour));
-    StyleCombo(BackgroundcolorCP, 21 + 8);
+    StyleLayoutCombo(BackgroundcolorCP, 21 + 8);
     BackgroundcolorBtn = new TButton(QStringLiteral("..."), LayoutStep1TS);
     BackgroundcolorBtn->setObjectName(QStringLiteral("BackgroundcolorBtn"));
     BackgroundcolorBtn->setFixedSize(30, 29);
@@ -274,7 +244,7 @@ QWidget* TLayoutPage::BuildSettingsPage()
     colourBox->setFixedWidth(150);
     colourBox->setLayout(colourRow);
     colourRow->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(CaptionLabel(tr("Background color"), LayoutStep1TS), row, 0);
+    grid->addWidget(LayoutCaption(tr("Background color"), LayoutStep1TS), row, 0);
     grid->addWidget(colourBox, row++, 1, Qt::AlignRight);
     page->addLayout(grid);
 
@@ -286,16 +256,13 @@ QWidget* TLayoutPage::BuildSettingsPage()
 
     auto* commands = new QGridLayout;
     commands->setSpacing(8);
-    SaveLayoutBtn = CommandButton(tr("Save layout"), LayoutStep1TS, false, "SaveLayoutBtn");
-    DeleteLayoutBtn = CommandButton(tr("Delete layout"), LayoutStep1TS, false, "DeleteLayoutBtn");
-    PrintBtn = CommandButton(tr("Print"), LayoutStep1TS, true, "PrintBtn");
-    ExportLayoutBtn = CommandButton(tr("Export JPG"), LayoutStep1TS, true, "ExportLayoutBtn");
-    commands->addWidget(SaveLayoutBtn, 0, 0);
-    commands->addWidget(DeleteLayoutBtn, 0, 1);
+    PrintBtn = LayoutCommandButton(tr("Print"), LayoutStep1TS, true, "PrintBtn");
+    ExportLayoutBtn = LayoutCommandButton(tr("Export JPG"), LayoutStep1TS, true, "ExportLayoutBtn");
+    commands->addWidget(FStored->SaveLayoutBtn(), 0, 0);
+    commands->addWidget(FStored->DeleteLayoutBtn(), 0, 1);
     commands->addWidget(PrintBtn, 1, 0);
     commands->addWidget(ExportLayoutBtn, 1, 1);
     page->addLayout(commands);
-    return LayoutStep1TS;
 }
 
 QWidget* TLayoutPage::BuildUnitButtons(QWidget* parent)
@@ -318,34 +285,6 @@ QWidget* TLayoutPage::BuildUnitButtons(QWidget* parent)
     return bar;
 }
 
-QWidget* TLayoutPage::BuildNamePage()
-{
-    auto* LayoutStep2TS = new QWidget(FLayoutPG);
-    LayoutStep2TS->setObjectName(QStringLiteral("LayoutStep2TS"));
-    auto* page = new QVBoxLayout(LayoutStep2TS);
-    page->setContentsMargins(kPageMargin, 16, kPageMargin, 16);
-    page->setSpacing(10);
-    auto* header = CaptionLabel(tr("Save layout"), LayoutStep2TS, 20);
-    SetKitTextColor(header, kHeaderColour);
-    page->addWidget(header);
-    page->addWidget(CaptionLabel(tr("Name"), LayoutStep2TS));
-    NameEdit = new QLineEdit(LayoutStep2TS);
-    NameEdit->setObjectName(QStringLiteral("NameEdit"));
-    NameEdit->setFont(KitFontPx(TKitFace::kfSemilight, 16));
-    NameEdit->setFixedHeight(32);
-    NameEdit->setMaxLength(255); // the longest name the database stores
-    page->addWidget(NameEdit);
-    auto* buttons = new QHBoxLayout;
-    CancelLayoutBtn = CommandButton(tr("Cancel"), LayoutStep2TS, false, "CancelLayoutBtn");
-    ConfirmLayoutBtn = CommandButton(tr("Confirm"), LayoutStep2TS, true, "ConfirmLayoutBtn");
-    ConfirmLayoutBtn->hide();
-    buttons->addWidget(CancelLayoutBtn);
-    buttons->addWidget(ConfirmLayoutBtn);
-    page->addLayout(buttons);
-    page->addStretch(1);
-    return LayoutStep2TS;
-}
-
 void TLayoutPage::Wire()
 {
     const auto step = [this](TNumberFieldPanel* panel, void (TLayoutPage::*handler)(int)) {
@@ -362,14 +301,8 @@ void TLayoutPage::Wire()
     connect(PrintMarkUpCB, &QComboBox::activated, this, Guarded([this] { PrintMarkUpCBChange(); }));
     connect(BackgroundcolorCP, &QComboBox::activated, this, Guarded([this] { BackgroundcolorCPChange(); }));
     connect(BackgroundcolorBtn, &QPushButton::clicked, this, Guarded([this] { BackgroundcolorBtnClick(); }));
-    connect(LayoutNameCB, &QComboBox::activated, this, Guarded([this] { LayoutNameCBChange(); }));
-    connect(SaveLayoutBtn, &QPushButton::clicked, this, Guarded([this] { SaveLayoutBtnClick(); }));
-    connect(DeleteLayoutBtn, &QPushButton::clicked, this, Guarded([this] { DeleteLayoutBtnClick(); }));
     connect(PrintBtn, &QPushButton::clicked, this, Guarded([this] { PrintBtnClick(); }));
     connect(ExportLayoutBtn, &QPushButton::clicked, this, Guarded([this] { ExportLayoutBtnClick(); }));
-    connect(NameEdit, &QLineEdit::textChanged, this, Guarded([this] { NameEditKeyDown(); }));
-    connect(CancelLayoutBtn, &QPushButton::clicked, this, Guarded([this] { CancelLayoutBtnClick(); }));
-    connect(ConfirmLayoutBtn, &QPushButton::clicked, this, Guarded([this] { ConfirmLayoutBtnClick(); }));
 }
 
 void TLayoutPage::ConnectRules()
@@ -398,20 +331,20 @@ void TLayoutPage::Enter()
     FLayoutFrame1->LayoutIEVect->hide();
     FLayoutPG->setCurrentIndex(0);
     UoMChangeBtn(MmBtn);
-    FillLayoutNames();
+    FStored->FillLayoutNames();
 
     // A remembered layout that no longer exists is forgotten, as if none was stored.
-    const int stored = LayoutID() == -1 ? -1 : StoredLayoutPosition();
+    const int stored = LayoutID() == -1 ? -1 : FStored->StoredLayoutPosition();
     if (stored < 0) {
         LayoutID() = -1;
-        LayoutNameCB->setCurrentIndex(0);
+        FStored->LayoutNameCB()->setCurrentIndex(0);
         BandSizeCB->setCurrentIndex(0);
         const int rows = int(SteppedLayoutValue(TLayoutField::lfMaxRows, layout->UoM(), MaxRowNumber->Value(), 0));
         const int photos =
             int(SteppedLayoutValue(TLayoutField::lfNumberOfPhotos, layout->UoM(), NumberOfPhotos->Value(), 0));
         layout->Initialize(rows, photos, BandSizeCB->currentIndex());
     } else {
-        LayoutNameCB->setCurrentIndex(stored);
+        FStored->LayoutNameCB()->setCurrentIndex(stored);
     }
     BandSizeCB->update();
     FLayoutIDPrevieEnView->hide();
@@ -425,7 +358,7 @@ void TLayoutPage::Enter()
     }
     FLayoutIDPrevieEnView->show();
     if (LayoutID() != -1)
-        layout->ChangeLayout(LayoutNameCB->currentIndex());
+        layout->ChangeLayout(FStored->LayoutNameCB()->currentIndex());
     layout->UpdateAll();
     FLayoutFrame1->LayoutIEVect->show();
     FLayoutFrame1->LayoutIEVect->fit();
@@ -450,8 +383,8 @@ void TLayoutPage::OpenLayoutTimerTimer()
     layout->SetDpi(rule.DpiResolution);
     layout->SetIDIEBitmap(photoLayers.layer(0).bitmap);
     FLayoutIDPrevieEnView->show();
-    if (LayoutID() != -1 && !NewLayoutSelected())
-        layout->ChangeLayout(LayoutNameCB->currentIndex());
+    if (LayoutID() != -1 && !FStored->NewLayoutSelected())
+        layout->ChangeLayout(FStored->LayoutNameCB()->currentIndex());
     if (!layout->UpdateAll())
         ShowMessageDialog(SPrintingAreaTooSmall(), TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK}, true);
     FLayoutFrame1->LayoutIEVect->show();
@@ -614,158 +547,16 @@ void TLayoutPage::OnUpdateLayutPaperLenght(double NewValue)
     PaperLengthEdit->SetValue(NewValue);
 }
 
-// ---- stored layouts ----
-
-void TLayoutPage::FillLayoutNames()
-{
-    QStringList names;
-    FLayoutFrame1->Module->GetLayouts(names);
-    const QSignalBlocker quiet(LayoutNameCB);
-    LayoutNameCB->clear();
-    LayoutNameCB->addItems(names);
-}
-
-int TLayoutPage::StoredLayoutPosition()
-{
-    const QStringList& lines = FLayoutFrame1->Module->FLayoutList;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (lines.at(i).section(QLatin1Char('='), 0, 0) == QString::number(LayoutID()))
-            return int(i);
-    }
-    return -1;
-}
-
-bool TLayoutPage::NewLayoutSelected() const
-{
-    const int index = LayoutNameCB->currentIndex();
-    return index < 0 || index >= LayoutNameCB->count() - 1;
-}
-
-void TLayoutPage::LayoutNameCBChange()
-{
-    if (NewLayoutSelected())
-        return;
-    LayoutID() = FLayoutFrame1->Module->ChangeLayout(LayoutNameCB->currentIndex());
-    ShowLayoutSettings();
-    FHost.SaveSettings();
-}
-
-void TLayoutPage::SaveLayoutBtnClick()
-{
-    NameEdit->setEnabled(true);
-    if (NewLayoutSelected()) {
-        NameEdit->clear();
-        ConfirmLayoutBtn->hide();
-    } else {
-        NameEdit->setText(LayoutNameCB->currentText());
-        ConfirmLayoutBtn->show();
-    }
-    FLayoutPG->setCurrentIndex(1);
-    NameEdit->setFocus();
-}
-
-void TLayoutPage::NameEditKeyDown()
-{
-    ConfirmLayoutBtn->setVisible(!NameEdit->text().isEmpty());
-}
-
-void TLayoutPage::ConfirmLayoutBtnClick()
-{
-    TLayoutModule* layout = FLayoutFrame1->Module;
-    layout->SetLayoutName(NameEdit->text());
-    int select = LayoutNameCB->currentIndex();
-    if (NewLayoutSelected()) {
-        layout->AddLayout();
-        select = -1; // the entry before "[New Layout]" once the list is refilled
-    } else {
-        layout->EditID(select);
-    }
-    FillLayoutNames();
-    const QSignalBlocker quiet(LayoutNameCB);
-    LayoutNameCB->setCurrentIndex(select >= 0 ? select : LayoutNameCB->count() - 2);
-    FLayoutPG->setCurrentIndex(0);
-}
-
-void TLayoutPage::CancelLayoutBtnClick()
-{
-    FLayoutPG->setCurrentIndex(0);
-}
-
-void TLayoutPage::DeleteLayoutBtnClick()
-{
-    if (NewLayoutSelected())
-        return;
-    const QString question = tr("Are you sure to delte layout: \"%1\"?").arg(LayoutNameCB->currentText());
-    if (ShowMessageDialog(question, TMsgDlgType::mtError, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, true) != mrYes)
-        return;
-    FLayoutFrame1->Module->DeleteID(LayoutNameCB->currentIndex());
-    FillLayoutNames();
-    {
-        const QSignalBlocker quiet(LayoutNameCB);
-        LayoutNameCB->setCurrentIndex(0);
-    }
-    LayoutID() = -1;
-    LayoutNameCBChange();
-}
-
 // ---- print and export ----
 
 void TLayoutPage::PrintBtnClick()
 {
-    TPrintDialog dialog(this);
-    TOverlayForm overlay;
-    overlay.ShowOverScreen(screen());
-    dialog.SetModule(FLayoutFrame1->Module);
-    TBrisoltFrameSettings& settings = FHost.Settings();
-    dialog.SetSelectedPrinter(settings.SelectedPrinter);
-    dialog.SetSelectedPaper(settings.SelectedPaper);
-    if (dialog.exec() != mrOk)
-        return;
-    FLayoutFrame1->Print();
-    settings.SelectedPrinter = dialog.SelectedPrinter();
-    settings.SelectedPaper = dialog.SelectedPaper();
-    FHost.SaveSettings();
+    if (TSheetOutput::Print(this, *FLayoutFrame1, FHost.Settings()))
+        FHost.SaveSettings();
 }
 
 void TLayoutPage::ExportLayoutBtnClick()
 {
-    TLayoutModule* layout = FLayoutFrame1->Module;
-    TExportIDForm dialog(this);
-    TOverlayForm overlay;
-    overlay.ShowOverScreen(screen());
-    TBrisoltFrameSettings& settings = FHost.Settings();
-    dialog.SetRootPath(settings.ExportPathRoot);
-    dialog.SetFileName(NextExportFileName(settings.ExportFileName));
-    dialog.SetSingleChecked(settings.ExportSingleEnabled);
-    dialog.SetMultiChecked(settings.ExportMultiEnabled);
-    dialog.SetSingleIEBitmap(layout->IDIEBitmap());
-    dialog.SetMultiIEBitmap(layout->GetMultiIDBitmap());
-    if (dialog.exec() != mrOk)
-        return;
-    // The dialog checked these already; nothing is written unless they still hold.
-    const bool single = dialog.SingleChecked();
-    const bool multi = dialog.MultiChecked();
-    if (single && multi && dialog.SingleIDPath() == dialog.MultiIDPath())
-        throw EInformation(tr("The photo and the sheet cannot both be written to %1.").arg(dialog.SingleIDPath()));
-    // Both files are written into the folder the dialog opened, then put in
-    // place together: a failure leaves neither under its name, and the order
-    // number stays for the next try.
-    std::vector<std::unique_ptr<platform::FileReplacement>> files;
-    if (single) {
-        files.push_back(std::make_unique<platform::FileReplacement>(dialog.ChosenFolder(), dialog.SingleIDName()));
-        layout->ExportID(*files.back());
-    }
-    if (multi) {
-        files.push_back(std::make_unique<platform::FileReplacement>(dialog.ChosenFolder(), dialog.MultiIDName()));
-        layout->ExportMultiID(*files.back());
-    }
-    std::vector<platform::FileReplacement*> together;
-    for (const auto& file : files)
-        together.push_back(file.get());
-    platform::CommitTogether(together);
-    settings.ExportPathRoot = dialog.RootPath();
-    settings.ExportFileName = dialog.FileName();
-    settings.ExportSingleEnabled = single;
-    settings.ExportMultiEnabled = multi;
-    FHost.SaveSettings();
+    if (TSheetOutput::Export(this, *FLayoutFrame1, FHost.Settings()))
+        FHost.SaveSettings();
 }

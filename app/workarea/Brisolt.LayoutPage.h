@@ -1,15 +1,14 @@
 #pragma once
 // The work area's layout step: the settings page of the sheet (borders,
-// spaces, counts, band, mark-up, background, unit), the stored layouts, the
-// preparation of the sheet on entering the step, printing and export. The
-// page fills the step's column; the sheet view fills the centre page it is
-// given.
+// spaces, counts, band, mark-up, background, unit) and the preparation of the
+// sheet on entering the step; the stored layouts (TStoredLayouts) and
+// printing and export (TSheetOutput) are units of their own. The page fills
+// the step's column; the sheet view fills the centre page it is given.
 #include "app/workarea/Brisolt.LayoutSteps.h"
 #include "kit/Brisolt.Common.h"
 
 #include <QWidget>
 
-class QLineEdit;
 class QStackedWidget;
 class QTimer;
 class TBrisoltPageHost;
@@ -19,6 +18,7 @@ class TLayoutFrame;
 class TNumberEdit;
 class TNumberFieldPanel;
 class TSmartButton;
+class TStoredLayouts;
 
 namespace platform {
 class LayerView;
@@ -37,6 +37,8 @@ public:
     // The pages' switch of the column: settings 0, layout name 1.
     QStackedWidget* LayoutPG() const { return FLayoutPG; }
     QTimer* OpenLayoutTimer() const { return FOpenLayoutTimer; }
+    // The stored layouts' list, buttons and name page.
+    TStoredLayouts* StoredLayouts() const { return FStored; }
 
     // Entering the step: pages, unit, stored layouts, then the sheet, at once
     // or through OpenLayoutTimer when the photo must be made again.
@@ -58,19 +60,12 @@ public:
     void PrintMarkUpCBChange();
     void BackgroundcolorCPChange();
     void BackgroundcolorBtnClick();
-    void LayoutNameCBChange();
-    void SaveLayoutBtnClick();
-    void NameEditKeyDown();
-    void ConfirmLayoutBtnClick();
-    void CancelLayoutBtnClick();
-    void DeleteLayoutBtnClick();
     void OpenLayoutTimerTimer();
     void PrintBtnClick();
     void ExportLayoutBtnClick();
 
 private:
-    QWidget* BuildSettingsPage();
-    QWidget* BuildNamePage();
+    void BuildSettingsPage();
     QWidget* BuildUnitButtons(QWidget* parent);
     void Wire();
     void FillBands();
@@ -79,11 +74,6 @@ private:
     void ShowLengthDecimals(TUnitOfMeasure unit);
     // The click of an up or down button of a number field.
     void StepLayoutField(TLayoutField field, TNumberEdit* edit, int tag);
-    void FillLayoutNames();
-    // The position of the stored layout's line in the module's layout list; -1 when none.
-    int StoredLayoutPosition();
-    // True while "[New Layout]", or nothing, is selected.
-    bool NewLayoutSelected() const;
     void SelectBackgroundColor(TColor colour);
     int& LayoutID();
 
@@ -91,8 +81,7 @@ private:
     TLayoutFrame* FLayoutFrame1 = nullptr;
     QTimer* FOpenLayoutTimer = nullptr;
     QStackedWidget* FLayoutPG = nullptr;
-    // The stored layouts, "[New Layout]" last.
-    TComboBox* LayoutNameCB = nullptr;
+    TStoredLayouts* FStored = nullptr;
     TSmartButton* MmBtn = nullptr;
     TSmartButton* InchBtn = nullptr;
     TSmartButton* PxBtn = nullptr;
@@ -116,11 +105,6 @@ private:
     TComboBox* BackgroundcolorCP = nullptr;
     TButton* BackgroundcolorBtn = nullptr;
     platform::LayerView* FLayoutIDPrevieEnView = nullptr;
-    TButton* SaveLayoutBtn = nullptr;
-    TButton* DeleteLayoutBtn = nullptr;
     TButton* PrintBtn = nullptr;
     TButton* ExportLayoutBtn = nullptr;
-    QLineEdit* NameEdit = nullptr;
-    TButton* CancelLayoutBtn = nullptr;
-    TButton* ConfirmLayoutBtn = nullptr;
 };

@@ -1,8 +1,8 @@
 #pragma once
 // The work area's left column: picture sources, folder tree, extension
-// filters, loading, thumbnail size, sorting, single or comparison mode, and
-// the thumbnails. Its widgets are built in the first half of the source file,
-// its handlers follow.
+// filters and loading; below them the thumbnail list (TThumbnailList) with
+// its size, sorting and single or comparison mode. The widgets are built in
+// the first half of the source file, the handlers follow.
 #include "app/main/Main.Settings.h"
 #include "engine/rules/Brisolt.Module.h"
 #include "kit/Brisolt.Common.h"
@@ -17,11 +17,11 @@ class QTimer;
 class QTreeView;
 class TBrisoltPageHost;
 class TButton;
-class TComboBox;
+class TExtensionFilterMenu;
 class TNxFlipPanel;
 class TSmartButton;
+class TThumbnailList;
 class TThumbnailView;
-class TTrackBar;
 
 namespace platform {
 class FolderTree;
@@ -46,64 +46,43 @@ public:
     void ApplySettings(const TBrisoltFrameSettings& settings);
     void StoreSettings(TBrisoltFrameSettings& settings) const;
 
-    TThumbnailView* MView() const { return FMView; }
+    // The thumbnails, their size, sorting and selection mode.
+    TThumbnailList* Thumbnails() const { return FThumbs; }
+    TThumbnailView* MView() const;
     platform::FolderTree* PathShellTree() const { return FPathShellTree; }
     QAction* LoadImagesAction() const { return FLoadImagesAction; }
-    QTimer* ReloadTimer() const { return FReloadTimer; }
     QTimer* PathShellThreeTimer() const { return FPathShellThreeTimer; }
     // The file of the thumbnail selected now; empty when none is.
     QString SelectedPictureFile() const;
 
     TImgSrcType SrcType() const { return FSrcType; }
     void SetSrcType(TImgSrcType Value);
-    int ThumbSize() const { return FThumbSize; }
+    int ThumbSize() const;
     void SetThumbSize(int Value, bool Force = false);
     bool FilterMenuVis() const { return FFilterMenuVis; }
     void SetFilterMenuVis(bool Value);
     TImgFltSet ImageFilter() const;
     void SetImageFilter(TImgFltSet Value);
-    TSelectionMode SelectionMode() const { return FSelectionMode; }
-    TThumbSortBy SortBy() const { return FSortBy; }
-    bool SortAscending() const { return FSortAscending; }
+    TSelectionMode SelectionMode() const;
+    TThumbSortBy SortBy() const;
+    bool SortAscending() const;
     const QStringList& PathList() const { return FPathList; }
-
-    // Single or comparison mode changed; the work area shows the matching centre page.
-    std::function<void(TSelectionMode)> OnSelectionModeChange;
-    // A thumbnail was double-clicked.
-    std::function<void()> OnPictureDoubleClick;
 
     // Handlers of the panel's controls.
     void SrcBtnClick(QObject* Sender);
     void PathShellThreeTimerTimer();
     void FilterBtnClick();
     void CloseFilterBtnClick();
-    void FiltersBtnClick(QObject* Sender);
     void LoadImagesActionExecute();
-    void ThumbSizeTrackBarChange();
-    void MViewResize();
-    void ReloadTimerTimer();
-    void OnOrderByChange();
-    void OrderByDirBtnClick();
-    void ChangeSelMode(QObject* Sender);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildLeftColumn();
     QWidget* BuildSourceBar();
     QWidget* BuildFolderArea();
-    QWidget* BuildFilterMenu();
-    QWidget* BuildZoomBar();
-    QWidget* BuildSortBar();
     void RootFolderTree();
     void SelectLastFolder();
     bool IsDrivePresent(const QString& Path) const;
     QString* LastFolderOf(TImgSrcType source);
-    void SetSortBy(TThumbSortBy Value);
-    void SetSortAscending(bool Value);
-    void SetSelectionMode(TSelectionMode Value);
-    void ApplyThumbCells(bool scrollToSelected);
 
     TBrisoltPageHost& FHost;
     TVolumeSource FVolumeSource;
@@ -113,15 +92,10 @@ private:
     QString FLastHDPath;
     QString FLastCardPath;
     QString FLastUSBPath;
-    int FThumbSize = 0;
     bool FFilterMenuVis = false;
     bool FInitialized = false;
-    TSelectionMode FSelectionMode = TSelectionMode::smSinglePict;
-    TThumbSortBy FSortBy = TThumbSortBy::iesbFilename;
-    bool FSortAscending = true;
 
     QAction* FLoadImagesAction = nullptr;
-    QTimer* FReloadTimer = nullptr;
     QTimer* FPathShellThreeTimer = nullptr;
     TNxFlipPanel* SelectSrcFlipPanel = nullptr;
     TSmartButton* HDDSrcBtn = nullptr;
@@ -136,16 +110,6 @@ private:
     TSmartButton* SubFoldersBtn = nullptr;
     TSmartButton* ClearFoldersBtn = nullptr;
     TButton* LoadImageBtn = nullptr;
-    QWidget* FilterMenuPanel = nullptr;
-    TSmartButton* JpgBtn = nullptr;
-    TSmartButton* TifBtn = nullptr;
-    TSmartButton* PsdBtn = nullptr;
-    TSmartButton* PngBtn = nullptr;
-    TButton* CloseFilterBtn = nullptr;
-    TTrackBar* ThumbSizeTrackBar = nullptr;
-    TSmartButton* SinglePictBtn = nullptr;
-    TSmartButton* ComparePictBtn = nullptr;
-    TComboBox* OrderByCB = nullptr;
-    TSmartButton* OrderByDirBtn = nullptr;
-    TThumbnailView* FMView = nullptr;
+    TExtensionFilterMenu* FFilterMenu = nullptr;
+    TThumbnailList* FThumbs = nullptr;
 };

@@ -69,7 +69,7 @@ void setPictures(TSmartButton* button, const QString& name, const QSize& size)
 
 } // namespace
 
-TLayoutFrame::TLayoutFrame(QWidget* AOwner) : QWidget(AOwner)
+TLayoutFrame::TLayoutFrame(QWidget* AOwner, const SettingsSource& settings) : QWidget(AOwner)
 {
     resize(657, 755);
     setAutoFillBackground(true);
@@ -83,7 +83,7 @@ TLayoutFrame::TLayoutFrame(QWidget* AOwner) : QWidget(AOwner)
     layout->addWidget(buildTopPanel());
     layout->addWidget(buildSheetArea(), 1);
 
-    Module = new TLayoutModule(platform::Database(), this);
+    Module = new TLayoutModule(platform::Database(), this, settings);
     Module->SetIEnVect(LayoutIEVect);
 
     connect(LayoutIEVect, &platform::LayerView::viewChanged, this,

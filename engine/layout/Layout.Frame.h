@@ -4,6 +4,8 @@
 // that lets the user move the copies by hand (and turn the label strip), and
 // a button that fits the sheet into the view. The frame creates and owns the
 // layout module; the work area reaches it through Module.
+#include "kit/SettingsTable.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -19,7 +21,8 @@ class SheetRuler;
 class TLayoutFrame : public QWidget {
     Q_OBJECT
 public:
-    explicit TLayoutFrame(QWidget* AOwner = nullptr);
+    // settings: where the layout module reads its settings; none gives the defaults.
+    explicit TLayoutFrame(QWidget* AOwner = nullptr, const SettingsSource& settings = {});
     ~TLayoutFrame() override;
 
     // Prints the sheet as it stands in the view, manual moves included.

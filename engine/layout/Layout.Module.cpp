@@ -4,7 +4,6 @@
 #include "kit/Brisolt.Lang.h"
 #include "kit/SettingsTable.h"
 #include "platform/data/Database.h"
-#include "platform/data/IniFile.h"
 #include "platform/imaging/JpegWriter.h"
 #include "platform/views/LayerView.h"
 #include "platform/print/PrintBackend.h"
@@ -106,11 +105,12 @@ QString SPrintingAreaTooSmall()
     return LayoutModuleText::tr("The printing area is too small. Please change layout settings.");
 }
 
-TLayoutModule::TLayoutModule(const platform::Database& database, QObject* owner) : QObject(owner), FDatabase(database)
+TLayoutModule::TLayoutModule(const platform::Database& database, QObject* owner, const SettingsSource& settings)
+    : QObject(owner), FDatabase(database)
 {
     FIDIEBitmap.allocate(10, 10);
     FMultiIDIEBitmap.allocate(10, 10);
-    LoadLayoutSettings();
+    LoadLayoutSettings(settings);
 }
 
 TLayoutModule::~TLayoutModule()
@@ -128,15 +128,16 @@ void TLayoutModule::SetIEnVect(platform::LayerView* view)
     platform::ShowLayersIn(FIEnVect, view, FLayers);
 }
 
-void TLayoutModule::LoadLayoutSettings()
+void TLayoutModule::LoadLayoutSettings(const SettingsSource& settings)
 {
+    if (!settings)
+        return;
     const QString section = QString::fromLatin1(kSettingsSection);
-    const SettingsTable settings = {
+    settings({
         {section, QStringLiteral("LabelBoxEnabled"), &FLabelBoxEnabled, false},
         {section, QStringLiteral("LabelBoxPict"), &FLabelBoxPict, false},
         {section, QStringLiteral("LabelBoxLogo"), &FLabelBoxLogo, QString()},
-    };
-    ReadSettings(platform::IniFile(GetAppDataFolder() + QStringLiteral("Vorlane.ini")), settings);
+    });
 }
 
 // ---- property setters ----

@@ -11,6 +11,7 @@
 #include "engine/layout/Layout.Papers.h"
 #include "engine/layout/Layout.StoredLayouts.h"
 #include "kit/Brisolt.Common.h"
+#include "kit/SettingsTable.h"
 #include "platform/data/Database.h"
 #include "platform/imaging/Bitmap.h"
 #include "platform/imaging/LayerStack.h"
@@ -36,8 +37,10 @@ public:
     // The user-defined paper of the printer, shown as "Auto size".
     static constexpr int kAutoSizePaperId = ::kAutoSizePaperId;
 
-    // database: the rules database connection (tables PaperBand and IDLayout).
-    explicit TLayoutModule(const platform::Database& database = {}, QObject* owner = nullptr);
+    // database: the rules database connection (tables PaperBand and IDLayout);
+    // settings: where the label strip's settings are read, at construction.
+    explicit TLayoutModule(const platform::Database& database = {}, QObject* owner = nullptr,
+                           const SettingsSource& settings = {});
     ~TLayoutModule() override;
 
     // ---- the sheet ----
@@ -158,7 +161,7 @@ public:
     TUnitOfMeasure FUoM = TUnitOfMeasure::uomMM;
 
 private:
-    void LoadLayoutSettings();
+    void LoadLayoutSettings(const SettingsSource& settings);
     int Pixels(double length) const;
     void ClearSheet();
     void PlaceCopies(const platform::Bitmap& photo, const std::vector<QPoint>& positions);

@@ -789,28 +789,8 @@
 <context>
     <name>TBrisoltFrame</name>
     <message>
-        <source>ORDER ID:</source>
-        <translation>AUFTRAG:</translation>
-    </message>
-    <message>
         <source>Order#0000</source>
         <translation>Auftrag#0000</translation>
-    </message>
-    <message>
-        <source>ID Type</source>
-        <translation>Dokument</translation>
-    </message>
-    <message>
-        <source>Crop</source>
-        <translation>Zuschnitt</translation>
-    </message>
-    <message>
-        <source>Adjust</source>
-        <translation>Anpassen</translation>
-    </message>
-    <message>
-        <source>Layout</source>
-        <translation>Layout</translation>
     </message>
     <message>
         <source>The document rule in use, &quot;%1&quot;, has been deleted. Please choose the rule to work with.</source>
@@ -1004,6 +984,17 @@
     <message>
         <source>%1 is not a file. Please choose another name.</source>
         <translation>%1 ist keine Datei. Bitte wählen Sie einen anderen Namen.</translation>
+    </message>
+</context>
+<context>
+    <name>TExtensionFilterMenu</name>
+    <message>
+        <source>Available extensions filter</source>
+        <translation>Filter nach Dateityp</translation>
+    </message>
+    <message>
+        <source>Close Filter</source>
+        <translation>Filter schließen</translation>
     </message>
 </context>
 <context>
@@ -1293,14 +1284,6 @@
         <translation>Hintergrundfarbe</translation>
     </message>
     <message>
-        <source>Save layout</source>
-        <translation>Anordnung speichern</translation>
-    </message>
-    <message>
-        <source>Delete layout</source>
-        <translation>Anordnung löschen</translation>
-    </message>
-    <message>
         <source>Print</source>
         <translation>Drucken</translation>
     </message>
@@ -1321,28 +1304,8 @@
         <translation>px</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Bestätigen</translation>
-    </message>
-    <message>
         <source>The document rule &quot;%1&quot; gives no photo size. Please check its width, height and resolution.</source>
         <translation>Die Vorgabe „%1“ ergibt keine Fotogröße. Bitte prüfen Sie Breite, Höhe und Auflösung.</translation>
-    </message>
-    <message>
-        <source>Are you sure to delte layout: &quot;%1&quot;?</source>
-        <translation>Anordnung „%1“ wirklich löschen?</translation>
-    </message>
-    <message>
-        <source>The photo and the sheet cannot both be written to %1.</source>
-        <translation>Foto und Blatt können nicht beide nach %1 geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -1407,6 +1370,13 @@
     </message>
 </context>
 <context>
+    <name>TSheetOutput</name>
+    <message>
+        <source>The photo and the sheet cannot both be written to %1.</source>
+        <translation>Foto und Blatt können nicht beide nach %1 geschrieben werden.</translation>
+    </message>
+</context>
+<context>
     <name>TSourcesPanel</name>
     <message>
         <source>Load images</source>
@@ -1453,9 +1423,58 @@
         <translation>Leeren</translation>
     </message>
     <message>
-        <source>Close Filter</source>
-        <translation>Filter schließen</translation>
+        <source>Source change will erase the image list, continue?</source>
+        <translation>Beim Wechsel der Quelle wird die Bildliste geleert. Fortfahren?</translation>
     </message>
+</context>
+<context>
+    <name>TStepBar</name>
+    <message>
+        <source>ID Type</source>
+        <translation>Dokument</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Zuschnitt</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Anpassen</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+</context>
+<context>
+    <name>TStoredLayouts</name>
+    <message>
+        <source>Save layout</source>
+        <translation>Anordnung speichern</translation>
+    </message>
+    <message>
+        <source>Delete layout</source>
+        <translation>Anordnung löschen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Are you sure to delte layout: &quot;%1&quot;?</source>
+        <translation>Anordnung „%1“ wirklich löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>TThumbnailList</name>
     <message>
         <source>Zoom</source>
         <translation>Zoom</translation>
@@ -1484,9 +1503,12 @@
         <source>Ascending or descending</source>
         <translation>Aufsteigend oder absteigend</translation>
     </message>
+</context>
+<context>
+    <name>TTopBar</name>
     <message>
-        <source>Source change will erase the image list, continue?</source>
-        <translation>Beim Wechsel der Quelle wird die Bildliste geleert. Fortfahren?</translation>
+        <source>ORDER ID:</source>
+        <translation>AUFTRAG:</translation>
     </message>
 </context>
 <context>

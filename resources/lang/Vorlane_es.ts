@@ -789,28 +789,8 @@
 <context>
     <name>TBrisoltFrame</name>
     <message>
-        <source>ORDER ID:</source>
-        <translation>PEDIDO:</translation>
-    </message>
-    <message>
         <source>Order#0000</source>
         <translation>Pedido#0000</translation>
-    </message>
-    <message>
-        <source>ID Type</source>
-        <translation>Documento</translation>
-    </message>
-    <message>
-        <source>Crop</source>
-        <translation>Recorte</translation>
-    </message>
-    <message>
-        <source>Adjust</source>
-        <translation>Ajuste</translation>
-    </message>
-    <message>
-        <source>Layout</source>
-        <translation>Diseño</translation>
     </message>
     <message>
         <source>The document rule in use, &quot;%1&quot;, has been deleted. Please choose the rule to work with.</source>
@@ -1004,6 +984,17 @@
     <message>
         <source>%1 is not a file. Please choose another name.</source>
         <translation>%1 no es un archivo. Elija otro nombre.</translation>
+    </message>
+</context>
+<context>
+    <name>TExtensionFilterMenu</name>
+    <message>
+        <source>Available extensions filter</source>
+        <translation>Filtro de extensiones</translation>
+    </message>
+    <message>
+        <source>Close Filter</source>
+        <translation>Cerrar filtro</translation>
     </message>
 </context>
 <context>
@@ -1293,14 +1284,6 @@
         <translation>Color de fondo</translation>
     </message>
     <message>
-        <source>Save layout</source>
-        <translation>Guardar diseño</translation>
-    </message>
-    <message>
-        <source>Delete layout</source>
-        <translation>Eliminar diseño</translation>
-    </message>
-    <message>
         <source>Print</source>
         <translation>Imprimir</translation>
     </message>
@@ -1321,28 +1304,8 @@
         <translation>px</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Confirmar</translation>
-    </message>
-    <message>
         <source>The document rule &quot;%1&quot; gives no photo size. Please check its width, height and resolution.</source>
         <translation>La norma &quot;%1&quot; no da ningún tamaño de foto. Compruebe su ancho, alto y resolución.</translation>
-    </message>
-    <message>
-        <source>Are you sure to delte layout: &quot;%1&quot;?</source>
-        <translation>¿Seguro que desea eliminar el diseño &quot;%1&quot;?</translation>
-    </message>
-    <message>
-        <source>The photo and the sheet cannot both be written to %1.</source>
-        <translation>La foto y la hoja no pueden escribirse ambas en %1.</translation>
     </message>
 </context>
 <context>
@@ -1407,6 +1370,13 @@
     </message>
 </context>
 <context>
+    <name>TSheetOutput</name>
+    <message>
+        <source>The photo and the sheet cannot both be written to %1.</source>
+        <translation>La foto y la hoja no pueden escribirse ambas en %1.</translation>
+    </message>
+</context>
+<context>
     <name>TSourcesPanel</name>
     <message>
         <source>Load images</source>
@@ -1453,9 +1423,58 @@
         <translation>Vaciar</translation>
     </message>
     <message>
-        <source>Close Filter</source>
-        <translation>Cerrar filtro</translation>
+        <source>Source change will erase the image list, continue?</source>
+        <translation>Cambiar el origen borrará la lista de imágenes. ¿Continuar?</translation>
     </message>
+</context>
+<context>
+    <name>TStepBar</name>
+    <message>
+        <source>ID Type</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Recorte</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Ajuste</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Diseño</translation>
+    </message>
+</context>
+<context>
+    <name>TStoredLayouts</name>
+    <message>
+        <source>Save layout</source>
+        <translation>Guardar diseño</translation>
+    </message>
+    <message>
+        <source>Delete layout</source>
+        <translation>Eliminar diseño</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Are you sure to delte layout: &quot;%1&quot;?</source>
+        <translation>¿Seguro que desea eliminar el diseño &quot;%1&quot;?</translation>
+    </message>
+</context>
+<context>
+    <name>TThumbnailList</name>
     <message>
         <source>Zoom</source>
         <translation>Zoom</translation>
@@ -1484,9 +1503,12 @@
         <source>Ascending or descending</source>
         <translation>Ascendente o descendente</translation>
     </message>
+</context>
+<context>
+    <name>TTopBar</name>
     <message>
-        <source>Source change will erase the image list, continue?</source>
-        <translation>Cambiar el origen borrará la lista de imágenes. ¿Continuar?</translation>
+        <source>ORDER ID:</source>
+        <translation>PEDIDO:</translation>
     </message>
 </context>
 <context>

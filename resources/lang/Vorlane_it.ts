@@ -789,28 +789,8 @@
 <context>
     <name>TBrisoltFrame</name>
     <message>
-        <source>ORDER ID:</source>
-        <translation>ORDINE:</translation>
-    </message>
-    <message>
         <source>Order#0000</source>
         <translation>Ordine#0000</translation>
-    </message>
-    <message>
-        <source>ID Type</source>
-        <translation>Documento</translation>
-    </message>
-    <message>
-        <source>Crop</source>
-        <translation>Ritaglio</translation>
-    </message>
-    <message>
-        <source>Adjust</source>
-        <translation>Regola</translation>
-    </message>
-    <message>
-        <source>Layout</source>
-        <translation>Layout</translation>
     </message>
     <message>
         <source>The document rule in use, &quot;%1&quot;, has been deleted. Please choose the rule to work with.</source>
@@ -1004,6 +984,17 @@
     <message>
         <source>%1 is not a file. Please choose another name.</source>
         <translation>%1 non è un file. Scegliere un altro nome.</translation>
+    </message>
+</context>
+<context>
+    <name>TExtensionFilterMenu</name>
+    <message>
+        <source>Available extensions filter</source>
+        <translation>Filtro estensioni</translation>
+    </message>
+    <message>
+        <source>Close Filter</source>
+        <translation>Chiudi filtro</translation>
     </message>
 </context>
 <context>
@@ -1293,14 +1284,6 @@
         <translation>Colore di sfondo</translation>
     </message>
     <message>
-        <source>Save layout</source>
-        <translation>Salva impaginazione</translation>
-    </message>
-    <message>
-        <source>Delete layout</source>
-        <translation>Elimina impaginazione</translation>
-    </message>
-    <message>
         <source>Print</source>
         <translation>Stampa</translation>
     </message>
@@ -1321,28 +1304,8 @@
         <translation>px</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Conferma</translation>
-    </message>
-    <message>
         <source>The document rule &quot;%1&quot; gives no photo size. Please check its width, height and resolution.</source>
         <translation>La regola &quot;%1&quot; non dà alcuna dimensione della foto. Controlla larghezza, altezza e risoluzione.</translation>
-    </message>
-    <message>
-        <source>Are you sure to delte layout: &quot;%1&quot;?</source>
-        <translation>Eliminare davvero l&apos;impaginazione &quot;%1&quot;?</translation>
-    </message>
-    <message>
-        <source>The photo and the sheet cannot both be written to %1.</source>
-        <translation>La foto e il foglio non possono essere scritti entrambi in %1.</translation>
     </message>
 </context>
 <context>
@@ -1407,6 +1370,13 @@
     </message>
 </context>
 <context>
+    <name>TSheetOutput</name>
+    <message>
+        <source>The photo and the sheet cannot both be written to %1.</source>
+        <translation>La foto e il foglio non possono essere scritti entrambi in %1.</translation>
+    </message>
+</context>
+<context>
     <name>TSourcesPanel</name>
     <message>
         <source>Load images</source>
@@ -1453,9 +1423,58 @@
         <translation>Svuota</translation>
     </message>
     <message>
-        <source>Close Filter</source>
-        <translation>Chiudi filtro</translation>
+        <source>Source change will erase the image list, continue?</source>
+        <translation>Il cambio di origine cancellerà l&apos;elenco delle immagini. Continuare?</translation>
     </message>
+</context>
+<context>
+    <name>TStepBar</name>
+    <message>
+        <source>ID Type</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Ritaglio</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Regola</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+</context>
+<context>
+    <name>TStoredLayouts</name>
+    <message>
+        <source>Save layout</source>
+        <translation>Salva impaginazione</translation>
+    </message>
+    <message>
+        <source>Delete layout</source>
+        <translation>Elimina impaginazione</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>Are you sure to delte layout: &quot;%1&quot;?</source>
+        <translation>Eliminare davvero l&apos;impaginazione &quot;%1&quot;?</translation>
+    </message>
+</context>
+<context>
+    <name>TThumbnailList</name>
     <message>
         <source>Zoom</source>
         <translation>Zoom</translation>
@@ -1484,9 +1503,12 @@
         <source>Ascending or descending</source>
         <translation>Crescente o decrescente</translation>
     </message>
+</context>
+<context>
+    <name>TTopBar</name>
     <message>
-        <source>Source change will erase the image list, continue?</source>
-        <translation>Il cambio di origine cancellerà l&apos;elenco delle immagini. Continuare?</translation>
+        <source>ORDER ID:</source>
+        <translation>ORDINE:</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,7 @@
 #include "platform/data/IniFile.h"
 #include "platform/views/LayerView.h"
 #include "support/Named.h"
+#include "support/UserHands.h"
 #include "support/DataHome.h"
 #include "support/FileSizeLimit.h"
 #include "engine/layout/PdfProbe.h"
@@ -224,12 +225,14 @@ TEST(FrameLayoutStep, StoredLayouts)
     area.Enter();
     TBrisoltFrame& frame = *area.frame;
 
-    testsupport::Named<TComboBox>(frame.LayoutPage(), "LayoutNameCB")->setCurrentIndex(3);
-    frame.LayoutPage()->LayoutNameCBChange();
+    auto* names = testsupport::Named<TComboBox>(frame.LayoutPage(), "LayoutNameCB");
+    QTest::keyClick(names, Qt::Key_End); // "[New Layout]"
+    ASSERT_EQ(names->currentIndex(), 3);
     EXPECT_EQ(frame.LayoutID(), -1);
 
-    frame.LayoutPage()->SaveLayoutBtnClick();
+    testsupport::Click(testsupport::Named<TButton>(frame.LayoutPage(), "SaveLayoutBtn"));
     EXPECT_EQ(frame.LayoutPage()->LayoutPG()->currentIndex(), 1);
+    EXPECT_EQ(frame.LayoutPage()->LayoutPG()->currentWidget(), testsupport::Named<QWidget>(frame.LayoutPage(), "LayoutStep2TS"));
     EXPECT_TRUE(testsupport::Named<QLineEdit>(frame.LayoutPage(), "NameEdit")->text().isEmpty());
     EXPECT_TRUE(testsupport::Named<TButton>(frame.LayoutPage(), "ConfirmLayoutBtn")->isHidden());
     QTest::keyClicks(testsupport::Named<QLineEdit>(frame.LayoutPage(), "NameEdit"), "Mine");
@@ -244,30 +247,31 @@ TEST(FrameLayoutStep, StoredLayouts)
     EXPECT_EQ(testsupport::Named<TComboBox>(frame.LayoutPage(), "LayoutNameCB")->currentText(), "Mine");
     EXPECT_EQ(frame.LayoutID(), -1);
 
-    testsupport::Named<TComboBox>(frame.LayoutPage(), "LayoutNameCB")->setCurrentIndex(2);
-    frame.LayoutPage()->LayoutNameCBChange();
+    QTest::keyClick(names, Qt::Key_Up);
+    ASSERT_EQ(names->currentIndex(), 2);
     EXPECT_EQ(frame.LayoutID(), 3);
     EXPECT_EQ(area.layout().NumOfIds(), 8);
     EXPECT_EQ(testsupport::Named<TNumberEdit>(frame.LayoutPage(), "NumberOfPhotos")->text(), "8");
     EXPECT_EQ(testsupport::Named<TComboBox>(frame.LayoutPage(), "BandSizeCB")->currentIndex(), 2);
 
-    frame.LayoutPage()->SaveLayoutBtnClick();
+    testsupport::Click(testsupport::Named<TButton>(frame.LayoutPage(), "SaveLayoutBtn"));
     EXPECT_EQ(testsupport::Named<QLineEdit>(frame.LayoutPage(), "NameEdit")->text(), "Band 152 mm - 8 photos");
     EXPECT_FALSE(testsupport::Named<TButton>(frame.LayoutPage(), "ConfirmLayoutBtn")->isHidden());
-    testsupport::Named<QLineEdit>(frame.LayoutPage(), "NameEdit")->setText("Big band");
-    frame.LayoutPage()->ConfirmLayoutBtnClick();
+    testsupport::TypeInto(testsupport::Named<QLineEdit>(frame.LayoutPage(), "NameEdit"), "Big band");
+    testsupport::Click(testsupport::Named<TButton>(frame.LayoutPage(), "ConfirmLayoutBtn"));
     EXPECT_EQ(testsupport::Named<TComboBox>(frame.LayoutPage(), "LayoutNameCB")->itemText(2), "Big band");
     EXPECT_EQ(testsupport::Named<TComboBox>(frame.LayoutPage(), "LayoutNameCB")->currentIndex(), 2);
 
-    frame.LayoutPage()->DeleteLayoutBtnClick();
+    testsupport::Click(testsupport::Named<TButton>(frame.LayoutPage(), "DeleteLayoutBtn"));
     ASSERT_EQ(answers.asked.size(), 1);
     EXPECT_EQ(answers.asked.front(), "Are you sure to delte layout: \"Big band\"?");
     EXPECT_EQ(testsupport::Named<TComboBox>(frame.LayoutPage(), "LayoutNameCB")->count(), 4);
     EXPECT_EQ(testsupport::Named<TComboBox>(frame.LayoutPage(), "LayoutNameCB")->currentIndex(), 0);
     EXPECT_EQ(frame.LayoutID(), 1); // the first stored layout is loaded
 
-    testsupport::Named<TComboBox>(frame.LayoutPage(), "LayoutNameCB")->setCurrentIndex(3);
-    frame.LayoutPage()->DeleteLayoutBtnClick();
+    QTest::keyClick(names, Qt::Key_End);
+    ASSERT_EQ(names->currentIndex(), 3);
+    testsupport::Click(testsupport::Named<TButton>(frame.LayoutPage(), "DeleteLayoutBtn"));
     EXPECT_EQ(answers.asked.size(), 1) << "nothing asked for [New Layout]";
     EXPECT_EQ(testsupport::Named<TComboBox>(frame.LayoutPage(), "LayoutNameCB")->count(), 4);
 }
@@ -286,8 +290,8 @@ TEST(FrameLayoutStep, RememberedLayoutThatIsGone)
     EXPECT_EQ(testsupport::Named<TComboBox>(frame.LayoutPage(), "LayoutNameCB")->currentIndex(), 0);
 
     testsupport::Named<TComboBox>(frame.LayoutPage(), "LayoutNameCB")->setCurrentIndex(-1);
-    frame.LayoutPage()->DeleteLayoutBtnClick();
-    frame.LayoutPage()->SaveLayoutBtnClick();
+    testsupport::Click(testsupport::Named<TButton>(frame.LayoutPage(), "DeleteLayoutBtn"));
+    testsupport::Click(testsupport::Named<TButton>(frame.LayoutPage(), "SaveLayoutBtn"));
     EXPECT_TRUE(testsupport::Named<QLineEdit>(frame.LayoutPage(), "NameEdit")->text().isEmpty());
     EXPECT_TRUE(answers.asked.isEmpty());
     EXPECT_EQ(testsupport::Named<TComboBox>(frame.LayoutPage(), "LayoutNameCB")->count(), 4);

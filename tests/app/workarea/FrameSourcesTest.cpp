@@ -4,6 +4,7 @@
 #include "app/workarea/Brisolt.SourcesPanel.h"
 
 #include "app/workarea/Brisolt.ThumbGrid.h"
+#include "app/workarea/Brisolt.ThumbnailList.h"
 #include "engine/rules/Brisolt.ThumbnailView.h"
 #include "kit/Corvadine.Dialogs.h"
 #include "kit/Corvadine.Interceptors.h"
@@ -13,6 +14,7 @@
 #include "support/Named.h"
 #include "support/DataHome.h"
 #include "support/RootOnly.h"
+#include "support/UserHands.h"
 
 #include <QDir>
 #include <QFile>
@@ -123,14 +125,17 @@ TEST_F(MixedFolder, ClearDecidesWhetherFoldersAddUp)
 TEST_F(MixedFolder, LastExtensionButtonStaysDown)
 {
     m_frame.SetImageFilter({TImgFlt::imfPng});
-    testsupport::Named<TSmartButton>(m_frame.SourcesPanel(), "PngBtn")->SetDown(false); // what the click did
-    m_frame.SourcesPanel()->FiltersBtnClick(testsupport::Named<TSmartButton>(m_frame.SourcesPanel(), "PngBtn"));
-    EXPECT_TRUE(testsupport::Named<TSmartButton>(m_frame.SourcesPanel(), "PngBtn")->Down());
-    testsupport::Named<TSmartButton>(m_frame.SourcesPanel(), "JpgBtn")->SetDown(true);
-    m_frame.SourcesPanel()->FiltersBtnClick(testsupport::Named<TSmartButton>(m_frame.SourcesPanel(), "JpgBtn"));
-    testsupport::Named<TSmartButton>(m_frame.SourcesPanel(), "PngBtn")->SetDown(false);
-    m_frame.SourcesPanel()->FiltersBtnClick(testsupport::Named<TSmartButton>(m_frame.SourcesPanel(), "PngBtn"));
+    const auto button = [this](const char* name) { return testsupport::Named<TSmartButton>(m_frame.SourcesPanel(), name); };
+    testsupport::Click(button("FilterBtn"));
+    ASSERT_TRUE(m_frame.FilterMenuVis());
+    testsupport::Click(button("PngBtn"));
+    EXPECT_TRUE(button("PngBtn")->Down());
+    testsupport::Click(button("JpgBtn"));
+    testsupport::Click(button("PngBtn"));
     EXPECT_EQ(m_frame.ImageFilter(), TImgFltSet{TImgFlt::imfJpg});
+    testsupport::Click(testsupport::Named<TButton>(m_frame.SourcesPanel(), "CloseFilterBtn"));
+    EXPECT_FALSE(m_frame.FilterMenuVis());
+    EXPECT_FALSE(button("FilterBtn")->Down());
 }
 
 // A source change with pictures listed asks first: "No" keeps the old source
@@ -183,14 +188,14 @@ TEST_F(MixedFolder, SortingResortsTheList)
         ASSERT_TRUE(file.setFileTime(base.addSecs(hours * 3600), QFileDevice::FileModificationTime));
     }
     load(m_dir.path(), {TImgFlt::imfJpg, TImgFlt::imfPng}, false);
-    testsupport::Named<TComboBox>(m_frame.SourcesPanel(), "OrderByCB")->setCurrentIndex(0);
-    m_frame.SourcesPanel()->OnOrderByChange();
+    auto* orderBy = testsupport::Named<TComboBox>(m_frame.SourcesPanel(), "OrderByCB");
+    ASSERT_EQ(orderBy->currentIndex(), 1);
+    QTest::keyClick(orderBy, Qt::Key_Up); // "Edit date"
+    EXPECT_EQ(m_frame.SortBy(), TThumbSortBy::iesbEditDate);
     EXPECT_EQ(listed(), (QStringList{"b.JPEG", "f.png", "a.jpg"}));
-    testsupport::Named<TSmartButton>(m_frame.SourcesPanel(), "OrderByDirBtn")->SetDown(true);
-    m_frame.SourcesPanel()->OrderByDirBtnClick();
+    testsupport::Click(testsupport::Named<TSmartButton>(m_frame.SourcesPanel(), "OrderByDirBtn"));
     EXPECT_EQ(listed(), (QStringList{"a.jpg", "f.png", "b.JPEG"}));
-    testsupport::Named<TComboBox>(m_frame.SourcesPanel(), "OrderByCB")->setCurrentIndex(1);
-    m_frame.SourcesPanel()->OnOrderByChange();
+    QTest::keyClick(orderBy, Qt::Key_Down); // "Filename"
     EXPECT_EQ(listed(), (QStringList{"f.png", "b.JPEG", "a.jpg"}));
 }
 
@@ -200,15 +205,13 @@ TEST(BrisoltFrameSources, SelectionModeSwitchesTheCentre)
 {
     ScopedDataHome home;
     TBrisoltFrame frame(nullptr, RootOnly);
-    testsupport::Named<TSmartButton>(frame.SourcesPanel(), "ComparePictBtn")->SetDown(true);
-    frame.SourcesPanel()->ChangeSelMode(testsupport::Named<TSmartButton>(frame.SourcesPanel(), "ComparePictBtn"));
+    testsupport::Click(testsupport::Named<TSmartButton>(frame.SourcesPanel(), "ComparePictBtn"));
     EXPECT_EQ(frame.SelectionMode(), TSelectionMode::smComparePict);
     EXPECT_TRUE(testsupport::Named<QWidget>(frame, "RightPanel")->isHidden());
     EXPECT_EQ(testsupport::Named<QStackedWidget>(frame, "CenterPageControl")->currentWidget(), testsupport::Named<QWidget>(frame, "ComparePictureTS"));
     EXPECT_FALSE(testsupport::Named<TSmartButton>(frame.SourcesPanel(), "SinglePictBtn")->Down());
 
-    testsupport::Named<TSmartButton>(frame.SourcesPanel(), "SinglePictBtn")->SetDown(true);
-    frame.SourcesPanel()->ChangeSelMode(testsupport::Named<TSmartButton>(frame.SourcesPanel(), "SinglePictBtn"));
+    testsupport::Click(testsupport::Named<TSmartButton>(frame.SourcesPanel(), "SinglePictBtn"));
     EXPECT_FALSE(testsupport::Named<QWidget>(frame, "RightPanel")->isHidden());
     EXPECT_EQ(testsupport::Named<QStackedWidget>(frame, "CenterPageControl")->currentWidget(), testsupport::Named<QWidget>(frame, "CroppingTS"));
     EXPECT_FALSE(testsupport::Named<TSmartButton>(frame.SourcesPanel(), "ComparePictBtn")->Down());
@@ -265,7 +268,7 @@ TEST_F(ShownPictures, SliderBurstReloadsOnce)
 {
     ASSERT_EQ(loads("p00.png"), 1);
     const int smallWidth = m_frame.SourcesPanel()->MView()->thumbWidth();
-    QSignalSpy reloads(m_frame.SourcesPanel()->ReloadTimer(), &QTimer::timeout);
+    QSignalSpy reloads(m_frame.SourcesPanel()->Thumbnails()->ReloadTimer(), &QTimer::timeout);
     for (int slider : {9, 10, 11}) {
         testsupport::Named<TTrackBar>(m_frame.SourcesPanel(), "ThumbSizeTrackBar")->setValue(slider);
         EXPECT_EQ(m_frame.ThumbSize(), ThumbStepOfSlider(slider));

@@ -21,6 +21,7 @@
 #include "kit/ImageButton.h"
 #include "kit/SmartButton.h"
 #include "support/Named.h"
+#include "support/UserHands.h"
 #include "support/DataHome.h"
 #include "support/MessageAnswers.h"
 #include "support/RootOnly.h"
@@ -218,7 +219,7 @@ TEST_F(FrameSteps, EachPictureChosenOnTheComparisonScreenIsANewComposition)
     MessageAnswers dialogs(mrYes);
     const QString a = picture(QStringLiteral("london_007.jpg"));
     const QString b = picture(QStringLiteral("portrait_016.jpg"));
-    frame->SourcesPanel()->ChangeSelMode(testsupport::Named<TSmartButton>(frame->SourcesPanel(), "ComparePictBtn"));
+    testsupport::Click(testsupport::Named<TSmartButton>(frame->SourcesPanel(), "ComparePictBtn"));
 
     chooseInGrid(a);
     frame->ComparePicturesNextClick();
@@ -245,7 +246,7 @@ TEST_F(FrameSteps, ADoubleClickInComparisonModeLeavesTheCompositionAlone)
     doubleClick(a);
     frame->TabChange(testsupport::Named<TSmartButton>(*frame, "EditBtn"));
     const QImage adjusted = AdjustedPicture(*frame->AdjustPage()->AdjustFrame1()->Module).toImage();
-    frame->SourcesPanel()->ChangeSelMode(testsupport::Named<TSmartButton>(frame->SourcesPanel(), "ComparePictBtn"));
+    testsupport::Click(testsupport::Named<TSmartButton>(frame->SourcesPanel(), "ComparePictBtn"));
     doubleClick(picture(QStringLiteral("london_009.jpg")));
     EXPECT_TRUE(dialogs.asked.isEmpty());
     EXPECT_EQ(frame->ComparePicturesFrame()->PictureFrames().Count(), 1);

@@ -356,22 +356,26 @@ TEST_F(LayoutLabelStrip, MissingLogoIsSkippedAndNoCopiesMeansNoStrip)
     EXPECT_EQ(module.Layers().layer(0).bitmap.width(), 142);
 }
 
-// The strip settings come from section "LayoutModule" of the settings file.
+// The strip settings come from section "LayoutModule" of the settings the
+// module is given at construction; without any it keeps the defaults.
 TEST(LayoutSettings, LabelStripSettingsAreReadAtConstruction)
 {
-    const QString iniPath = ForceAppDataFolder() + "Vorlane.ini";
-    {
-        platform::IniFile ini(iniPath);
-        ini.writeBool("LayoutModule", "LabelBoxEnabled", true);
-        ini.writeBool("LayoutModule", "LabelBoxPict", true);
-        ini.writeString("LayoutModule", "LabelBoxLogo", "/logos/shop.png");
-        ini.save();
-    }
-    TLayoutModule module;
-    QFile::remove(iniPath);
+    QTemporaryDir dir;
+    platform::IniFile ini(dir.filePath("settings.ini"));
+    ini.writeBool("LayoutModule", "LabelBoxEnabled", true);
+    ini.writeBool("LayoutModule", "LabelBoxPict", true);
+    ini.writeString("LayoutModule", "LabelBoxLogo", "/logos/shop.png");
+    QStringList sections;
+    const SettingsSource source = [&](const SettingsTable& table) {
+        for (const Setting& row : table)
+            sections.append(row.section);
+        ReadSettings(ini, table);
+    };
+    TLayoutModule module({}, nullptr, source);
     EXPECT_TRUE(module.LabelBoxEnabled());
     EXPECT_TRUE(module.LabelBoxPict());
     EXPECT_EQ(module.LabelBoxLogo(), "/logos/shop.png");
+    EXPECT_EQ(sections, QStringList(3, QStringLiteral("LayoutModule")));
 
     TLayoutModule defaults;
     EXPECT_FALSE(defaults.LabelBoxEnabled());
