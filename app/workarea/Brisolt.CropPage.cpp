@@ -158,14 +158,6 @@ TCropPage::TCropPage(TBrisoltPageHost& host, QWidget* column, TIDFrame& view)
     FMagnifyIEView->setBackgroundColor(TColorToQColor(kSilver));
     FMagnifyIEView->hide();
 
-    BuildCroppedPage();
-    for (int page = EnumToOrd(CS::csRotation); page <= EnumToOrd(CS::csRighFace); ++page)
-        BuildWizardPage(OrdToEnum<CS>(page));
-    // The none state shows no page.
-    auto* blank = new QWidget(CropWizardPC);
-    blank->setObjectName(QStringLiteral("NoCropPageTS"));
-    CropWizardPC->addWidget(blank);
-
     FRepeatTimer = new QTimer(this);
     FRepeatTimer->setInterval(500);
     FRepeatTimer->setSingleShot(false);
@@ -186,8 +178,54 @@ TCropPage::~TCropPage()
     FRepeatTimer->stop();
 }
 
+// The pages are built when the crop step first shows or one of them is asked
+// for: at start the work area shows another step. What reached the page before
+// (the rule, the crop view's measures) is shown on them then.
+void TCropPage::EnsurePages()
+{
+    if (CroppedTS)
+        return;
+    BuildCroppedPage();
+    for (int page = EnumToOrd(CS::csRotation); page <= EnumToOrd(CS::csRighFace); ++page)
+        BuildWizardPage(OrdToEnum<CS>(page));
+    // The none state shows no page.
+    auto* blank = new QWidget(CropWizardPC);
+    blank->setObjectName(QStringLiteral("NoCropPageTS"));
+    CropWizardPC->addWidget(blank);
+    if (FShownState)
+        CropWizardPC->setCurrentIndex(EnumToOrd(*FShownState));
+    ColourCropLegend();
+    if (FLegendRuleGiven)
+        ShowLegendFor(FHost.CurrentRule());
+    if (FPreviewRuleGiven)
+        ApplyRuleToPreview(FHost.CurrentRule());
+    if (FFacialArea)
+        OnFacialAreaChange(FFacialArea->first, FFacialArea->second);
+    if (FHeadSize)
+        OnHeadSizeChange(FHeadSize->first, FHeadSize->second);
+    if (FEyesDistance)
+        OnEyesDistanceChange(*FEyesDistance);
+}
+
+void TCropPage::showEvent(QShowEvent* event)
+{
+    EnsurePages();
+    QWidget::showEvent(event);
+}
+
+TIDFrame* TCropPage::CroppedPreviewIDFrame()
+{
+    EnsurePages();
+    return FCroppedPreviewIDFrame;
+}
+
 void TCropPage::ShowPage(TCropState Value)
 {
+    FShownState = Value;
+    // The blank page shows nothing: no reason to build the others for it.
+    if (Value == CS::csNone && !CroppedTS)
+        return;
+    EnsurePages();
     CropWizardPC->setCurrentIndex(EnumToOrd(Value));
     const TIDInformation& rule = FHost.CurrentRule();
     switch (Value) {
@@ -210,6 +248,9 @@ void TCropPage::ShowPage(TCropState Value)
 
 void TCropPage::PlaceMagnifierFor(TIDFrameState ViewState)
 {
+    // The iris pages that hold the magnifier exist once one of them was shown.
+    if (!CroppedTS)
+        return;
     if (ViewState == FS::idfsLeftEyeSel)
         PlaceMagnifier(Step1MagnifyPanel);
     else if (ViewState == FS::idfsRightEyeSel)
@@ -218,11 +259,16 @@ void TCropPage::PlaceMagnifierFor(TIDFrameState ViewState)
 
 void TCropPage::ShowLegendFor(const TIDInformation& rule)
 {
-    FacialAreaLegendPanel->setVisible(rule.CheckFacialArea);
+    FLegendRuleGiven = true;
+    if (FacialAreaLegendPanel)
+        FacialAreaLegendPanel->setVisible(rule.CheckFacialArea);
 }
 
 void TCropPage::ApplyRuleToPreview(const TIDInformation& rule)
 {
+    FPreviewRuleGiven = true;
+    if (!FCroppedPreviewIDFrame)
+        return;
     FCroppedPreviewIDFrame->IDModule()->SetIDInformation(rule);
     FCroppedPreviewIDFrame->IDModule()->UpdateMask();
 }
@@ -231,7 +277,6 @@ void TCropPage::BuildCroppedPage()
 {
     CroppedTS = new QWidget(CropWizardPC);
     CroppedTS->setObjectName(QStringLiteral("CroppedTS"));
-    CropWizardPC->addWidget(CroppedTS);
     SetKitBackground(CroppedTS, kWizardPageColor);
     auto* column = new QVBoxLayout(CroppedTS);
     column->setContentsMargins(16, 12, 16, 12);
@@ -248,6 +293,8 @@ void TCropPage::BuildCroppedPage()
     column->addWidget(BuildRotationRow());
     column->addWidget(BuildMeasuresRow());
     column->addStretch(1);
+    // Added when whole: a page added to the shown stack shows with its contents.
+    CropWizardPC->addWidget(CroppedTS);
 }
 
 QWidget* TCropPage::BuildCropLegend()
@@ -350,7 +397,6 @@ void TCropPage::BuildWizardPage(TCropState page)
     const TWizardPageText& text = kWizardTexts[index - 1];
     auto* sheet = new QWidget(CropWizardPC);
     sheet->setObjectName(index == 1 ? QStringLiteral("ManuallyStep0TS") : QStringLiteral("ManullyStep%1TS").arg(index - 1));
-    CropWizardPC->addWidget(sheet);
     SetKitBackground(sheet, kWizardPageColor);
     auto* column = new QVBoxLayout(sheet);
     column->setContentsMargins(0, 0, 0, 0);
@@ -421,10 +467,13 @@ void TCropPage::BuildWizardPage(TCropState page)
         barRow->addStretch(1);
     }
     column->addWidget(bar);
+    CropWizardPC->addWidget(sheet);
 }
 
 void TCropPage::ColourCropLegend()
 {
+    if (!HeadAndChinColorShape)
+        return;
     SetKitBackground(HeadAndChinColorShape, kHeadAndChinColor);
     SetKitBackground(EyesColorShape, kEyesColor);
     SetKitBackground(FaceSidesShape, kFaceSidesColor);
@@ -458,6 +507,8 @@ void TCropPage::RotateWCMBtnClick()
 
 void TCropPage::RefreshAngleEdit()
 {
+    if (!ImgRotationAngleEdit)
+        return;
     ImgRotationAngleEdit->setText(ShownRotationAngle(FView.ImgRotationAngle()));
 }
 
@@ -536,6 +587,9 @@ void TCropPage::MagnifyIEViewDrawBackBuffer(QPainter& Canvas)
 
 void TCropPage::OnFacialAreaChange(qint32 FacialArea, bool CheckFacialOK)
 {
+    FFacialArea = {FacialArea, CheckFacialOK};
+    if (!FacialAreaLabel)
+        return;
     FacialAreaLabel->setText(FacialAreaText(FacialArea));
     const TFacialAreaColours colours = FacialAreaColours(FHost.CurrentRule().CheckFacialArea, CheckFacialOK);
     SetKitTextColor(FacialAreaLabel, colours.Text);
@@ -545,10 +599,16 @@ void TCropPage::OnFacialAreaChange(qint32 FacialArea, bool CheckFacialOK)
 
 void TCropPage::OnHeadSizeChange(double HeadSize, qint32 HeadSizePerc)
 {
+    FHeadSize = {HeadSize, HeadSizePerc};
+    if (!HeadSizeLabel)
+        return;
     HeadSizeLabel->setText(::HeadSizeText(HeadSize, HeadSizePerc, FView.IDModule()->UoM()));
 }
 
 void TCropPage::OnEyesDistanceChange(double EyesDistance)
 {
+    FEyesDistance = EyesDistance;
+    if (!EyesDistanceLabel)
+        return;
     EyesDistanceLabel->setText(MeasureLengthText(EyesDistance, FView.IDModule()->UoM()));
 }

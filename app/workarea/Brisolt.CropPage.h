@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
+#include <utility>
 
 class QLabel;
 class QLineEdit;
@@ -41,7 +43,7 @@ public:
     void ApplyRuleToPreview(const TIDInformation& rule);
 
     QTimer* RepeatTimer() const { return FRepeatTimer; }
-    TIDFrame* CroppedPreviewIDFrame() const { return FCroppedPreviewIDFrame; }
+    TIDFrame* CroppedPreviewIDFrame();
     platform::LayerView* MagnifyIEView() const { return FMagnifyIEView; }
 
     // The wizard's "Next" on the rotation page, and its "Back" buttons (tag:
@@ -62,7 +64,11 @@ public:
     void OnHeadSizeChange(double HeadSize, qint32 HeadSizePerc);
     void OnEyesDistanceChange(double EyesDistance);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void EnsurePages();
     void BuildCroppedPage();
     QWidget* BuildCropLegend();
     QWidget* BuildRotationRow();
@@ -79,6 +85,13 @@ private:
     QTimer* FRepeatTimer = nullptr;
     std::function<void()> FRepeatProc;
     double FRepeatValue = 0;
+    // What reached the page before its pages were built.
+    std::optional<TCropState> FShownState;
+    bool FLegendRuleGiven = false;
+    bool FPreviewRuleGiven = false;
+    std::optional<std::pair<qint32, bool>> FFacialArea;
+    std::optional<std::pair<double, qint32>> FHeadSize;
+    std::optional<double> FEyesDistance;
 
     QWidget* FacialAreaLegendPanel = nullptr;
     TIDFrame* FCroppedPreviewIDFrame = nullptr;

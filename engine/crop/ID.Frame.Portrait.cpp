@@ -3,7 +3,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
-QImage DrawSamplePortrait()
+namespace {
+
+QImage drawPortrait()
 {
     QImage portrait(256, 280, QImage::Format_RGB888);
     portrait.fill(QColor(0xDD, 0xE4, 0xEA));
@@ -46,5 +48,15 @@ QImage DrawSamplePortrait()
     painter.setPen(QPen(QColor(0xA8, 0x4A, 0x4A), 3, Qt::SolidLine, Qt::RoundCap));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(mouth);
+    return portrait;
+}
+
+} // namespace
+
+// Drawn once: every preview of the crop view and every page of the crop
+// wizard shows the same picture, and they are built at start.
+QImage DrawSamplePortrait()
+{
+    static const QImage portrait = drawPortrait();
     return portrait;
 }

@@ -71,8 +71,10 @@ FolderTree::FolderTree(QWidget* parent)
     m_filter->setSourceModel(m_fileSystem);
     m_filter->setDynamicSortFilter(false);
     setModel(m_filter);
+    // Through the header: the view's own hideColumn lays out all rows again
+    // for every column, before the view has any to show.
     for (int column = 1; column < m_fileSystem->columnCount(); ++column)
-        hideColumn(column);
+        header()->hideSection(column);
     setHeaderHidden(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);

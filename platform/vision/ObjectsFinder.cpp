@@ -2,17 +2,14 @@
 
 #include "platform/imaging/Bitmap.h"
 #include "platform/Exception.h"
+#include "platform/vision/VisionModule.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
-#include <future>
-#include <limits>
 #include <map>
 #include <mutex>
-#include <opencv2/imgproc.hpp>
-#include <opencv2/objdetect.hpp>
 
 namespace platform {
 
@@ -88,15 +85,17 @@ int finerSteps(double scaleFactor)
 // a classifier keeps search buffers of its own, so two searches running at the
 // same time need two instances. Parsing a cascade file takes tens of
 // milliseconds, which a detection would otherwise pay for every classifier.
+// The pool is never destroyed: its cascades belong to the vision module, whose
+// libraries may have ended before the program's own statics are destroyed.
 class CascadePool {
 public:
     static CascadePool& instance()
     {
-        static CascadePool pool;
-        return pool;
+        static CascadePool* const pool = new CascadePool;
+        return *pool;
     }
 
-    std::unique_ptr<cv::CascadeClassifier> acquire(const QString& path)
+    std::unique_ptr<LoadedCascade> acquire(const QString& path)
     {
         {
             std::lock_guard lock(m_mutex);
@@ -110,48 +109,26 @@ public:
         return load(path);
     }
 
-    void release(const QString& path, std::unique_ptr<cv::CascadeClassifier> cascade)
+    void release(const QString& path, std::unique_ptr<LoadedCascade> cascade)
     {
         std::lock_guard lock(m_mutex);
         m_idle[path].push_back(std::move(cascade));
     }
 
 private:
-    static std::unique_ptr<cv::CascadeClassifier> load(const QString& path)
+    static std::unique_ptr<LoadedCascade> load(const QString& path)
     {
         if (!QFileInfo(path).isFile())
             throw IOError(QStringLiteral("The cascade file \"%1\" does not exist.").arg(QDir::toNativeSeparators(path)));
-        auto cascade = std::make_unique<cv::CascadeClassifier>();
-        bool loaded = false;
-        try {
-            loaded = cascade->load(QFile::encodeName(path).toStdString());
-        } catch (const cv::Exception&) {
-            loaded = false;
-        }
-        if (!loaded || cascade->empty())
+        auto cascade = TheVisionModule().loadCascade(QFile::encodeName(path).toStdString());
+        if (!cascade)
             throw IOError(QStringLiteral("The cascade file \"%1\" could not be loaded.").arg(QDir::toNativeSeparators(path)));
         return cascade;
     }
 
     std::mutex m_mutex;
-    std::map<QString, std::vector<std::unique_ptr<cv::CascadeClassifier>>> m_idle;
+    std::map<QString, std::vector<std::unique_ptr<LoadedCascade>>> m_idle;
 };
-
-cv::Mat grayOf(const Bitmap& picture, int searchSide)
-{
-    const QImage& rgb = picture.rgb();
-    const cv::Mat view(rgb.height(), rgb.width(), CV_8UC3, const_cast<uchar*>(rgb.constBits()), size_t(rgb.bytesPerLine()));
-    cv::Mat gray;
-    cv::cvtColor(view, gray, cv::COLOR_RGB2GRAY);
-    const double shrink = double(std::max(gray.cols, gray.rows)) / std::max(1, searchSide);
-    if (shrink > 1) {
-        const cv::Size small(std::max(1, int(std::lround(gray.cols / shrink))), std::max(1, int(std::lround(gray.rows / shrink))));
-        cv::Mat shrunk;
-        cv::resize(gray, shrunk, small, 0, 0, cv::INTER_AREA);
-        gray = shrunk;
-    }
-    return gray;
-}
 
 double overlapOfSmaller(const QRect& a, const QRect& b)
 {
@@ -230,7 +207,7 @@ struct ObjectsFinder::Classifier {
     QString finderName;
     QString path;
     const BuiltIn* builtIn = nullptr;
-    std::unique_ptr<cv::CascadeClassifier> cascade;
+    std::unique_ptr<LoadedCascade> cascade;
 
     ~Classifier()
     {
@@ -299,15 +276,11 @@ void ObjectsFinder::findIn(const Bitmap& picture)
     findIn(picture, int(std::lround(kNominalSide / m_divisor)), 0);
 }
 
-// The picture of the last search and its raw hits per classifier, kept while
-// smaller objects are left to search.
+// The picture's size and the module's kept search, while smaller objects
+// are left to search.
 struct ObjectsFinder::LastSearch {
-    cv::Mat gray;
-    double backX = 1, backY = 1;
-    int largest = 0;
-    // Objects narrower than this are left to findSmallerObjects (0: none are).
-    int smallest = 0;
-    std::vector<std::vector<cv::Rect>> raw;
+    QSize picture;
+    std::unique_ptr<KeptSearch> kept;
 };
 
 void ObjectsFinder::findIn(const Bitmap& picture, int searchSide, int maxObjectSide, int minObjectSide)
@@ -318,84 +291,71 @@ void ObjectsFinder::findIn(const Bitmap& picture, int searchSide, int maxObjectS
     m_last.reset();
     if (picture.isEmpty())
         return;
-    auto last = std::make_unique<LastSearch>();
-    last->gray = grayOf(picture, searchSide);
-    last->backX = double(picture.width()) / last->gray.cols;
-    last->backY = double(picture.height()) / last->gray.rows;
-    last->largest = std::max(0, maxObjectSide);
-    last->raw.assign(m_classifiers.size(), {});
-    m_last = std::move(last);
-    // A window is at least a pixel wide: a minimum of 1 leaves nothing out.
-    const int smallest = minObjectSide > 1 ? minObjectSide : 0;
-    searchSizes(smallest, m_last->largest);
-    m_last->smallest = smallest;
-    if (smallest == 0)
-        m_last.reset();
+    CascadeSearchResult result = TheVisionModule().search(picture.rgb(), searchSide, cascades(), fineStep(), minHits(),
+                                                          maxObjectSide, minObjectSide);
+    takeFound(result, picture.size());
+    if (result.kept) {
+        m_last = std::make_unique<LastSearch>();
+        m_last->picture = picture.size();
+        m_last->kept = std::move(result.kept);
+    }
 }
 
 void ObjectsFinder::findSmallerObjects()
 {
     if (!smallerObjectsLeft())
         return;
-    const int below = m_last->smallest;
-    m_last->smallest = 0;
-    searchSizes(0, below - 1);
-    m_last.reset();
+    const std::unique_ptr<LastSearch> last = std::move(m_last);
+    const CascadeSearchResult result = TheVisionModule().searchSmaller(*last->kept, cascades(), fineStep(), minHits());
+    m_found.assign(m_classifiers.size(), {});
+    takeFound(result, last->picture);
 }
 
 bool ObjectsFinder::smallerObjectsLeft() const
 {
-    return m_last && m_last->smallest > 0;
+    return m_last && m_last->kept;
 }
 
-void ObjectsFinder::searchSizes(int minSide, int maxSide)
+std::vector<LoadedCascade*> ObjectsFinder::cascades() const
 {
-    LastSearch& last = *m_last;
-    // Sizes are bounded by the windows' widths, so that two searches split at
-    // one width visit every searched size once, whatever the windows' shape;
-    // the given largest size bounds both sides.
-    const int tallest = last.largest > 0 ? last.largest : std::numeric_limits<int>::max();
-    const cv::Size minSize(minSide, 0);
-    const cv::Size maxSize = maxSide > 0 ? cv::Size(maxSide, tallest) : cv::Size();
-    // Raw hits of the fine search, grouped as OpenCV groups them, with the
-    // neighbours counted per step of the given scale factor: the face search's
-    // 1.4 is searched in four steps of 1.088, and its 4 neighbours need more
-    // than 16 raw hits.
-    const int steps = finerSteps(m_scaleFactor);
-    const double step = std::pow(m_scaleFactor, 1.0 / steps);
-    const int minHits = std::max(0, m_minNeighbors) * steps;
-    auto search = [&](size_t index) {
-        std::vector<cv::Rect> rects;
-        m_classifiers[index]->cascade->detectMultiScale(last.gray, rects, step, 0, 0, minSize, maxSize);
-        std::vector<cv::Rect>& raw = last.raw[index];
-        raw.insert(raw.end(), rects.begin(), rects.end());
-        rects = raw;
-        std::vector<int> hits;
-        cv::groupRectangles(rects, hits, minHits, 0.2);
+    std::vector<LoadedCascade*> loaded;
+    for (const auto& classifier : m_classifiers)
+        loaded.push_back(classifier->cascade.get());
+    return loaded;
+}
+
+// Raw hits of the fine search, grouped as OpenCV groups them, with the
+// neighbours counted per step of the given scale factor: the face search's
+// 1.4 is searched in four steps of 1.088, and its 4 neighbours need more
+// than 16 raw hits.
+double ObjectsFinder::fineStep() const
+{
+    return std::pow(m_scaleFactor, 1.0 / finerSteps(m_scaleFactor));
+}
+
+int ObjectsFinder::minHits() const
+{
+    return std::max(0, m_minNeighbors) * finerSteps(m_scaleFactor);
+}
+
+void ObjectsFinder::takeFound(const CascadeSearchResult& result, const QSize& picture)
+{
+    if (!result.error.empty())
+        throw Exception(QStringLiteral("The object search failed: %1").arg(QString::fromStdString(result.error)));
+    const double backX = double(picture.width()) / result.searched.width();
+    const double backY = double(picture.height()) / result.searched.height();
+    for (size_t index = 0; index < m_classifiers.size() && index < result.found.size(); ++index) {
         const BuiltIn& builtIn = *m_classifiers[index]->builtIn;
-        std::vector<Detection> found;
-        for (size_t i = 0; i < rects.size(); ++i) {
-            const cv::Rect& r = rects[i];
-            const double top = r.y + builtIn.shiftDown * r.height;
-            const double bottom = top + (1 + builtIn.extendDown) * r.height;
-            const int x = int(std::lround(r.x * last.backX));
-            const int y = int(std::lround(top * last.backY));
-            const int right = int(std::lround((r.x + r.width) * last.backX));
-            const int bottomRow = int(std::lround(bottom * last.backY));
-            found.push_back({QRect(x, y, right - x, bottomRow - y), i < hits.size() ? std::max(hits[i], 1) : 1});
+        for (const CascadeHit& hit : result.found[index]) {
+            const QRect& r = hit.rect;
+            const double top = r.y() + builtIn.shiftDown * r.height();
+            const double bottom = top + (1 + builtIn.extendDown) * r.height();
+            const int x = int(std::lround(r.x() * backX));
+            const int y = int(std::lround(top * backY));
+            const int right = int(std::lround((r.x() + r.width()) * backX));
+            const int bottomRow = int(std::lround(bottom * backY));
+            m_found[index].push_back({QRect(x, y, right - x, bottomRow - y), std::max(hit.hits, 1)});
         }
-        return found;
-    };
-    try {
-        std::vector<std::future<std::vector<Detection>>> runs;
-        for (size_t i = 0; i < m_classifiers.size(); ++i)
-            runs.push_back(std::async(std::launch::async, search, i));
-        for (size_t i = 0; i < runs.size(); ++i)
-            m_found[i] = runs[i].get();
-    } catch (const cv::Exception& error) {
-        m_found.assign(m_classifiers.size(), {});
-        m_last.reset();
-        throw Exception(QStringLiteral("The object search failed: %1").arg(QString::fromStdString(error.msg)));
     }
 }
 

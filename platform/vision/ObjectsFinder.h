@@ -35,6 +35,7 @@
 // come before the real eyes; equal strengths keep the order of the classifiers
 // as they were added, then the order of the detections.
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -43,6 +44,8 @@
 namespace platform {
 
 class Bitmap;
+class LoadedCascade;
+struct CascadeSearchResult;
 
 // A merged rectangle (picture pixels) and the raw hits it gathers.
 struct FoundObject {
@@ -106,10 +109,13 @@ private:
     };
     struct LastSearch;
 
-    // Searches the last search's picture for objects minSide .. maxSide search
-    // pixels wide (0: no bound), adds their raw hits to those found so far and
-    // groups them all.
-    void searchSizes(int minSide, int maxSide);
+    // The search's detections in the picture's pixels, or its failure raised.
+    void takeFound(const CascadeSearchResult& result, const QSize& picture);
+    // The loaded cascades in the order added.
+    std::vector<LoadedCascade*> cascades() const;
+    // The fine step between searched sizes and the raw hits a detection needs.
+    double fineStep() const;
+    int minHits() const;
 
     QString m_folder;
     int m_divisor = 1;

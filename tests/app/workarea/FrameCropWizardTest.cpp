@@ -6,6 +6,7 @@
 #include "app/workarea/Brisolt.CropWizard.h"
 #include "engine/crop/ID.Frame.h"
 #include "engine/crop/ID.Module.h"
+#include "engine/rules/Brisolt.RulesDatabase.h"
 #include "kit/Corvadine.Interceptors.h"
 #include "platform/views/LayerView.h"
 #include "support/Named.h"
@@ -172,6 +173,8 @@ TEST_F(FrameCropPage, LeftEyePageResetsTheTurnAndPlacesTheMagnifier)
 TEST_F(FrameCropPage, PressAndHoldRepeatsOnTheSchedule)
 {
     loadPicture();
+    frame.SetCropStep(CS::csCropped);
+    testsupport::Named<QStackedWidget>(frame, "StatePageControl")->setCurrentIndex(1);
     frame.IDFrame()->SetImgRotationAngle(0.25);
     QTest::mousePress(testsupport::Named<TButton>(frame.CropPage(), "AngleUpBtn"), Qt::LeftButton);
     ASSERT_TRUE(frame.CropPage()->RepeatTimer()->isActive());
@@ -249,6 +252,7 @@ TEST_F(FrameCropPage, MeasureLabels)
         {true, 82, false, 0x4C5FE2, 0xFFFFFF},
         {false, 75, false, 0x808080, 0xCDCDCD},
     };
+    testsupport::Named<QStackedWidget>(frame, "StatePageControl")->setCurrentIndex(1); // the crop step's page
     for (const auto& c : cases) {
         SCOPED_TRACE(c.area);
         frame.SetIDInfo(RuleWithFacialCheck(c.check));
@@ -269,6 +273,35 @@ TEST_F(FrameCropPage, MeasureLabels)
     frame.IDFrame()->IDModule()->SetIDInformation(inches);
     frame.IDFrame()->OnEyesDistanceChange(1.3125);
     EXPECT_EQ(testsupport::Named<QLabel>(frame.CropPage(), "EyesDistanceLabel")->text(), MeasureLengthText(1.3125, TUnitOfMeasure::uomInch));
+}
+
+// The crop step's page is built when it first shows, not with the work area;
+// the rule and the measures the crop view reported before then are on it.
+TEST_F(FrameCropPage, WhatCameBeforeTheFirstShowIsOnThePage)
+{
+    ForceAppDataFolder();
+    ASSERT_TRUE(InstallDefaultRulesDatabase());
+    int chosen = 0;
+    frame.SetRuleChooser([&chosen](QWidget*, const platform::Database&) {
+        ++chosen;
+        return std::optional<TIDInformation>(RuleWithFacialCheck(false));
+    });
+    QTest::mouseClick(testsupport::Named<QWidget>(frame, "SelectIDBtn"), Qt::LeftButton);
+    ASSERT_EQ(chosen, 1);
+    frame.IDFrame()->IDModule()->SetIDInformation(PassportRule());
+    frame.IDFrame()->OnFacialAreaChange(82, false);
+    frame.IDFrame()->OnHeadSizeChange(34.5, 76);
+    frame.IDFrame()->OnEyesDistanceChange(8.5);
+    EXPECT_EQ(frame.CropPage()->findChild<QWidget*>(QStringLiteral("CroppedTS")), nullptr);
+
+    testsupport::Named<QStackedWidget>(frame, "StatePageControl")->setCurrentIndex(1);
+    EXPECT_FALSE(testsupport::Named<QWidget>(frame.CropPage(), "FacialAreaLegendPanel")->isVisibleTo(frame.CropPage()))
+        << "the rule does not check the facial area";
+    EXPECT_EQ(testsupport::Named<QWidget>(frame.CropPage(), "EyesColorShape")->palette().color(QPalette::Window), TColorToQColor(0x00BF36)) << "the legend is coloured";
+    EXPECT_EQ(testsupport::Named<QLabel>(frame.CropPage(), "FacialAreaLabel")->text(), QStringLiteral("82%"));
+    EXPECT_EQ(testsupport::Named<QWidget>(frame.CropPage(), "FacialAreaPanel")->palette().color(QPalette::Window), TColorToQColor(0x808080));
+    EXPECT_EQ(testsupport::Named<QLabel>(frame.CropPage(), "HeadSizeLabel")->text(), QStringLiteral("34mm (76%)"));
+    EXPECT_EQ(testsupport::Named<QLabel>(frame.CropPage(), "EyesDistanceLabel")->text(), QStringLiteral("8mm"));
 }
 
 } // namespace
