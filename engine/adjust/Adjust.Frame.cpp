@@ -9,6 +9,7 @@
 #include "kit/Corvadine.Interceptors.h"
 #include "kit/PageParts.h"
 #include "kit/SmartButton.h"
+#include "kit/WrappingRow.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -37,6 +38,7 @@ const QColor kCommandHoverColour(0x8A, 0x8A, 0x8A);
 constexpr int kGroupGap = 10;
 // The unsharp list: its closed box, and the arrow glyphs of its image list.
 constexpr QSize kUnsharpListSize(120, 26);
+constexpr int kTopBarRowHeight = 36;
 constexpr QSize kListGlyphSize(16, 16);
 
 // Shows the kit's pictures <name>-idle, -up and -down on a smart button.
@@ -159,13 +161,24 @@ QWidget* TAdjustFrame::buildSizeControl(QLabel*& value, TSmartButton*& up, TSmar
 QWidget* TAdjustFrame::buildTopPanel()
 {
     TopPanel = new QWidget(this);
-    TopPanel->setFixedHeight(36);
     TopPanel->setAutoFillBackground(true);
     QPalette colours = TopPanel->palette();
     colours.setColor(QPalette::Window, kBarColour);
     TopPanel->setPalette(colours);
-    auto* bar = new QHBoxLayout(TopPanel);
+    // The bar's groups go on onto a second row where the centre is too
+    // narrow for them side by side (a long language at a large screen scale).
+    auto* bar = new TWrappingRow(TopPanel, kTopBarRowHeight, kGroupGap);
     bar->setContentsMargins(kGroupGap, 0, 0, 0);
+    const auto group = [this](std::initializer_list<QWidget*> members) {
+        auto* holder = new QWidget(TopPanel);
+        auto* row = new QHBoxLayout(holder);
+        row->setContentsMargins(0, 0, 0, 0);
+        for (QWidget* member : members) {
+            member->setParent(holder);
+            row->addWidget(member);
+        }
+        return holder;
+    };
 
     CompareCB = checkButton(TopPanel);
     Label17 = caption(tr("Compare original"), TopPanel);
@@ -176,13 +189,8 @@ QWidget* TAdjustFrame::buildTopPanel()
     HealingBrushBtn->setToolTip(tr("Healing brush"));
     CompareCB->setToolTip(Label17->text());
     FitInBtn->setToolTip(fitCaption->text());
-    bar->addWidget(CompareCB);
-    bar->addWidget(Label17);
-    bar->addSpacing(kGroupGap);
-    bar->addWidget(FitInBtn);
-    bar->addWidget(fitCaption);
-    bar->addSpacing(kGroupGap);
-    bar->addWidget(HealingBrushBtn);
+    bar->addWidget(group({CompareCB, Label17}));
+    bar->addWidget(group({FitInBtn, fitCaption}));
 
     HealingBrushPanel = new QWidget(TopPanel);
     auto* healing = new QHBoxLayout(HealingBrushPanel);
@@ -206,11 +214,10 @@ QWidget* TAdjustFrame::buildTopPanel()
     healing->addWidget(RedoBtn);
     healing->addSpacing(kGroupGap);
     HealingBrushPanel->hide();
-    bar->addWidget(HealingBrushPanel);
+    bar->addWidget(group({HealingBrushBtn, HealingBrushPanel}));
 
     buildUnsharpPanel(TopPanel);
     bar->addWidget(UnsharpPanel);
-    bar->addStretch(1);
 
     const auto onClick = [this](TSmartButton* button, auto work) {
         button->OnClick = [this, work](QObject*) { RunGuarded([this, work] { (this->*work)(); }); };

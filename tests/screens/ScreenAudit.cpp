@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -316,6 +317,14 @@ QStringList SilentButtons(QWidget* window)
             faults << placeOf(widget);
     }
     return faults;
+}
+
+int SidewaysOverflow(QWidget* window, const QString& scrollerName)
+{
+    const auto* scroller = window->findChild<QScrollArea*>(scrollerName);
+    if (!scroller || !scroller->isVisible() || !scroller->widget())
+        return 0;
+    return qMax(0, scroller->widget()->width() - scroller->viewport()->width());
 }
 
 QList<ShownText> ShownTexts(QWidget* window)

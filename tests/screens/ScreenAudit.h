@@ -24,6 +24,10 @@ QStringList CutTexts(QWidget* window);
 QStringList OffScreen(QWidget* window);
 // The visible buttons of window that show neither a caption nor a tooltip.
 QStringList SilentButtons(QWidget* window);
+// How many pixels the page of window's scroll area called scrollerName is
+// wider than the room the scroll area shows it in: 0 when it needs no
+// sideways scrolling or no such scroll area is shown.
+int SidewaysOverflow(QWidget* window, const QString& scrollerName);
 // The texts the window shows, in widget order.
 QList<ShownText> ShownTexts(QWidget* window);
 

@@ -11,6 +11,7 @@
 #include "UpdateWizardWalk.h"
 
 #include "app/compare/ComparePicture.Frame.h"
+#include "engine/adjust/Adjust.Frame.h"
 #include "app/compare/ComparePicturesList.Frame.h"
 #include "kit/ImageButton.h"
 #include "app/export/ExportID.Form.h"
@@ -162,6 +163,12 @@ public:
         m_faults << prefixed(where, screenaudit::CutTexts(window), QStringLiteral("cut off"));
         m_faults << prefixed(where, screenaudit::OffScreen(window), QStringLiteral("off the screen"));
         m_faults << prefixed(where, screenaudit::SilentButtons(window), QStringLiteral("no caption nor tooltip"));
+        // Up to scale 1.5 (1280 x 720 logical pixels) the main window's work
+        // area fits the screen's width; at scale 2 it may scroll.
+        if (ScaleName().toDouble() <= 1.5) {
+            if (const int over = screenaudit::SidewaysOverflow(window, QStringLiteral("WorkAreaScrollBox")))
+                m_faults << QStringLiteral("%1, scrolls sideways: the work area is %2 pixels too wide").arg(where).arg(over);
+        }
         QMap<QString, QString>& seen = m_seen[screen];
         for (const screenaudit::ShownText& shown : screenaudit::ShownTexts(window))
             seen.insert(shown.place + QLatin1Char('|') + shown.text, shown.text);
@@ -478,6 +485,12 @@ void LookAtMainWindow(Sweep& sweep, const QString& pictures)
     ClickNamed(window, "EditBtn");
     ASSERT_TRUE(WaitIdle(window));
     sweep.look(QStringLiteral("adjust"), window);
+    // The healing brush's settings widen the bar above the picture.
+    if (auto* adjust = window->findChild<TAdjustFrame*>()) {
+        Click(adjust->HealingBrushBtn);
+        sweep.look(QStringLiteral("adjust-healing-brush"), window);
+        Click(adjust->HealingBrushBtn);
+    }
     LookAtComparison(sweep, window, thumbnails);
     for (const char* panel : {"LevelsBtn", "HslBtn", "ColorBalanceBtn", "BrigContrBtn", "ImproveBtn", "BackgndBtn"}) {
         auto* button = Named<TSmartButton>(window, panel);
