@@ -219,6 +219,9 @@ QWidget* TAdjustPage::BuildFoldingPanel(QWidget* menu, const TFoldingPanel& spec
     SetKitBackground(header, kHeaderColor);
     auto* headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(0, 0, 8, 0);
+    // No gap beside the caption's tile (it has the header's colour): a long
+    // "Reset" caption then still fits the menu's width.
+    headerRow->setSpacing(0);
     TSmartButton*& button = this->*spec.Button;
     button = new TSmartButton(header);
     button->setObjectName(QLatin1String(spec.ButtonName));

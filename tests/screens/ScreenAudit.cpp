@@ -319,12 +319,19 @@ QStringList SilentButtons(QWidget* window)
     return faults;
 }
 
-int SidewaysOverflow(QWidget* window, const QString& scrollerName)
+QStringList ScrollSideways(QWidget* window, const QString& name)
 {
-    const auto* scroller = window->findChild<QScrollArea*>(scrollerName);
-    if (!scroller || !scroller->isVisible() || !scroller->widget())
-        return 0;
-    return qMax(0, scroller->widget()->width() - scroller->viewport()->width());
+    QStringList wide;
+    const QList<QScrollArea*> scrollers =
+        name.isEmpty() ? window->findChildren<QScrollArea*>() : window->findChildren<QScrollArea*>(name);
+    for (const QScrollArea* scroller : scrollers) {
+        const QWidget* page = scroller->widget();
+        if (!shown(scroller) || !page)
+            continue;
+        if (const int over = page->width() - scroller->viewport()->width(); over > 0)
+            wide << QStringLiteral("%1 is %2 pixels too wide").arg(placeOf(page)).arg(over);
+    }
+    return wide;
 }
 
 QList<ShownText> ShownTexts(QWidget* window)

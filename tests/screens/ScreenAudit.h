@@ -24,10 +24,9 @@ QStringList CutTexts(QWidget* window);
 QStringList OffScreen(QWidget* window);
 // The visible buttons of window that show neither a caption nor a tooltip.
 QStringList SilentButtons(QWidget* window);
-// How many pixels the page of window's scroll area called scrollerName is
-// wider than the room the scroll area shows it in: 0 when it needs no
-// sideways scrolling or no such scroll area is shown.
-int SidewaysOverflow(QWidget* window, const QString& scrollerName);
+// The visible scroll areas of window (all, or the one called name) whose
+// page is wider than the room they show it in, each with how many pixels.
+QStringList ScrollSideways(QWidget* window, const QString& name = {});
 // The texts the window shows, in widget order.
 QList<ShownText> ShownTexts(QWidget* window);
 

@@ -163,11 +163,13 @@ public:
         m_faults << prefixed(where, screenaudit::CutTexts(window), QStringLiteral("cut off"));
         m_faults << prefixed(where, screenaudit::OffScreen(window), QStringLiteral("off the screen"));
         m_faults << prefixed(where, screenaudit::SilentButtons(window), QStringLiteral("no caption nor tooltip"));
-        // Up to scale 1.5 (1280 x 720 logical pixels) the main window's work
-        // area fits the screen's width; at scale 2 it may scroll.
-        if (ScaleName().toDouble() <= 1.5) {
-            if (const int over = screenaudit::SidewaysOverflow(window, QStringLiteral("WorkAreaScrollBox")))
-                m_faults << QStringLiteral("%1, scrolls sideways: the work area is %2 pixels too wide").arg(where).arg(over);
+        // At scale 1 nothing scrolls sideways; up to scale 1.5 (1280 x 720
+        // logical pixels) the main window's work area fits the screen's
+        // width; at scale 2 it may scroll.
+        const double scale = ScaleName().toDouble();
+        if (scale <= 1.5) {
+            const QString only = scale <= 1 ? QString() : QStringLiteral("WorkAreaScrollBox");
+            m_faults << prefixed(where, screenaudit::ScrollSideways(window, only), QStringLiteral("scrolls sideways"));
         }
         QMap<QString, QString>& seen = m_seen[screen];
         for (const screenaudit::ShownText& shown : screenaudit::ShownTexts(window))
