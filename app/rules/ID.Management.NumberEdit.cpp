@@ -89,7 +89,11 @@ double TNumberEdit::Value() const
 
 void TNumberEdit::SetValue(double value)
 {
-    setText(QLocale::c().toString(value, 'f', FDecimals));
+    // The chosen language's decimal mark, never a group separator: the field
+    // reads a comma or a point alike, and "1.200" would read as 1.2.
+    QString shown = QLocale::c().toString(value, 'f', FDecimals);
+    shown.replace(QLatin1Char('.'), QLocale().decimalPoint());
+    setText(shown);
 }
 
 void TNumberEdit::SetWholeNumbers(bool value)

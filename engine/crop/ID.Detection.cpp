@@ -28,6 +28,16 @@ constexpr double kRowsPerEyeDistanceForNose = 50;
 // size, objects up to 120 pixels are left for it (40 at the search before).
 constexpr int kSizeStep = 3;
 constexpr int kSmallestLeftOver = 120;
+// Each face search first looks only for faces at least this wide: a sitter's
+// face in a portrait spans a third of the first search's 360 pixels or more,
+// and the many small windows below cost most of a search. Smaller sizes are
+// searched too when that finds no face, or one under twice this width: OpenCV
+// groups hits whose sizes differ by up to a fifth, so such a face's hits may
+// reach into the sizes left out, and only then does the search of every size
+// give the same face. A face smaller than this beside one of a portrait's size
+// is not looked for.
+constexpr int kFaceSearchedFirst = 60;
+constexpr int kFaceClearOfSmaller = 2 * kFaceSearchedFirst;
 // Turns tried when no upright face is found: frontal classifiers hold to
 // about 10 degrees, so 15 either way covers heads tilted up to 25 degrees.
 constexpr double kTiltTried = 15;
@@ -191,8 +201,18 @@ std::vector<TFaceHit> LocateFaces(platform::ObjectsFinder& finder, const platfor
     const int longer = longerSide(picture);
     const int first = int(std::lround(1080.0 / std::max(1, settings.Divisor)));
     auto search = [&](const platform::Bitmap& image, int side, int largest, double angle, double scale) {
-        finder.findIn(image, side, largest);
-        for (const platform::FoundObject& found : finder.mergeAllRects()) {
+        finder.findIn(image, side, largest, kFaceSearchedFirst);
+        std::vector<platform::FoundObject> faces = finder.mergeAllRects();
+        // Search pixels per pixel of the image.
+        const double shrink = std::min(1.0, double(side) / longerSide(image));
+        const bool clear = !faces.empty() && std::all_of(faces.begin(), faces.end(), [&](const platform::FoundObject& face) {
+            return face.rect.width() * shrink >= kFaceClearOfSmaller;
+        });
+        if (!clear) {
+            finder.findSmallerObjects();
+            faces = finder.mergeAllRects();
+        }
+        for (const platform::FoundObject& found : faces) {
             const QRectF r(found.rect);
             hits.push_back({QRectF(r.topLeft() / scale, r.size() / scale), angle});
         }

@@ -90,7 +90,10 @@ void SetUpFaceSearch(platform::ObjectsFinder& finder, const TSearchSettings& set
 // turned by 15 degrees either way at that size; where still none is found, at
 // three times the size each time (up to the picture's own), looking only for
 // faces too small for the search before. Every merged face of the first search
-// that finds any, all in that search's frame.
+// that finds any, all in that search's frame. Each search looks for faces at
+// least 60 search pixels wide first, and for smaller ones as well only where
+// that finds no face twice as wide; the faces it then reports are those a
+// search of every size reports.
 [[nodiscard]] std::vector<TFaceHit> LocateFaces(platform::ObjectsFinder& finder, const platform::Bitmap& picture,
                                                 const TSearchSettings& settings);
 

@@ -259,12 +259,14 @@ void ObjectsFinder::addClassifier(const QString& finderName, const QString& buil
     classifier->cascade = CascadePool::instance().acquire(path);
     m_classifiers.push_back(std::move(classifier));
     m_found.clear();
+    m_last.reset();
 }
 
 void ObjectsFinder::removeAllClassifiers()
 {
     m_classifiers.clear();
     m_found.clear();
+    m_last.reset();
 }
 
 void ObjectsFinder::findIn(const Bitmap& picture)
@@ -274,30 +276,75 @@ void ObjectsFinder::findIn(const Bitmap& picture)
     findIn(picture, int(std::lround(kNominalSide / m_divisor)), 0);
 }
 
-void ObjectsFinder::findIn(const Bitmap& picture, int searchSide, int maxObjectSide)
+// The picture's size and the module's kept search, while smaller objects
+// are left to search.
+struct ObjectsFinder::LastSearch {
+    QSize picture;
+    std::unique_ptr<KeptSearch> kept;
+};
+
+void ObjectsFinder::findIn(const Bitmap& picture, int searchSide, int maxObjectSide, int minObjectSide)
 {
     if (!(m_scaleFactor > 1.0))
         throw RangeError(QStringLiteral("The search scale factor must be above 1 (it is %1).").arg(m_scaleFactor));
     m_found.assign(m_classifiers.size(), {});
+    m_last.reset();
     if (picture.isEmpty())
         return;
-    // Raw hits of the fine search, grouped as OpenCV groups them, with the
-    // neighbours counted per step of the given scale factor: the face search's
-    // 1.4 is searched in four steps of 1.088, and its 4 neighbours need more
-    // than 16 raw hits.
-    const int steps = finerSteps(m_scaleFactor);
-    const double step = std::pow(m_scaleFactor, 1.0 / steps);
-    const int minHits = std::max(0, m_minNeighbors) * steps;
-    std::vector<LoadedCascade*> cascades;
+    CascadeSearchResult result = TheVisionModule().search(picture.rgb(), searchSide, cascades(), fineStep(), minHits(),
+                                                          maxObjectSide, minObjectSide);
+    takeFound(result, picture.size());
+    if (result.kept) {
+        m_last = std::make_unique<LastSearch>();
+        m_last->picture = picture.size();
+        m_last->kept = std::move(result.kept);
+    }
+}
+
+void ObjectsFinder::findSmallerObjects()
+{
+    if (!smallerObjectsLeft())
+        return;
+    const std::unique_ptr<LastSearch> last = std::move(m_last);
+    const CascadeSearchResult result = TheVisionModule().searchSmaller(*last->kept, cascades(), fineStep(), minHits());
+    m_found.assign(m_classifiers.size(), {});
+    takeFound(result, last->picture);
+}
+
+bool ObjectsFinder::smallerObjectsLeft() const
+{
+    return m_last && m_last->kept;
+}
+
+std::vector<LoadedCascade*> ObjectsFinder::cascades() const
+{
+    std::vector<LoadedCascade*> loaded;
     for (const auto& classifier : m_classifiers)
-        cascades.push_back(classifier->cascade.get());
-    const CascadeSearchResult result =
-        TheVisionModule().search(picture.rgb(), searchSide, cascades, step, minHits, maxObjectSide);
+        loaded.push_back(classifier->cascade.get());
+    return loaded;
+}
+
+// Raw hits of the fine search, grouped as OpenCV groups them, with the
+// neighbours counted per step of the given scale factor: the face search's
+// 1.4 is searched in four steps of 1.088, and its 4 neighbours need more
+// than 16 raw hits.
+double ObjectsFinder::fineStep() const
+{
+    return std::pow(m_scaleFactor, 1.0 / finerSteps(m_scaleFactor));
+}
+
+int ObjectsFinder::minHits() const
+{
+    return std::max(0, m_minNeighbors) * finerSteps(m_scaleFactor);
+}
+
+void ObjectsFinder::takeFound(const CascadeSearchResult& result, const QSize& picture)
+{
     if (!result.error.empty())
         throw Exception(QStringLiteral("The object search failed: %1").arg(QString::fromStdString(result.error)));
     const double backX = double(picture.width()) / result.searched.width();
     const double backY = double(picture.height()) / result.searched.height();
-    for (size_t index = 0; index < m_classifiers.size(); ++index) {
+    for (size_t index = 0; index < m_classifiers.size() && index < result.found.size(); ++index) {
         const BuiltIn& builtIn = *m_classifiers[index]->builtIn;
         for (const CascadeHit& hit : result.found[index]) {
             const QRect& r = hit.rect;

@@ -35,6 +35,7 @@
 // come before the real eyes; equal strengths keep the order of the classifiers
 // as they were added, then the order of the detections.
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -43,6 +44,8 @@
 namespace platform {
 
 class Bitmap;
+class LoadedCascade;
+struct CascadeSearchResult;
 
 // A merged rectangle (picture pixels) and the raw hits it gathers.
 struct FoundObject {
@@ -83,8 +86,16 @@ public:
     // The same search at a size chosen by the caller: the picture is searched
     // at searchSide pixels on its longer side (a smaller one at its own size),
     // and, when maxObjectSide is above 0, only for objects at most that many
-    // search pixels wide. The divisor is not used.
-    void findIn(const Bitmap& picture, int searchSide, int maxObjectSide);
+    // search pixels wide, when minObjectSide is above 0 only for those at
+    // least that wide. The divisor is not used.
+    void findIn(const Bitmap& picture, int searchSide, int maxObjectSide, int minObjectSide = 0);
+    // Carries the last search on to the objects narrower than its minObjectSide:
+    // their hits and the last search's are grouped together, so that the result
+    // is the one a single search without that minimum gives. Nothing is done
+    // when the last search had no minimum or nothing was searched.
+    void findSmallerObjects();
+    // Whether the last search left smaller objects to findSmallerObjects.
+    bool smallerObjectsLeft() const;
     // Rectangles the named classifier found in the last search (0 for an unknown name).
     int foundCount(const QString& finderName) const;
     // The detections of the last search merged as described above.
@@ -96,6 +107,15 @@ private:
         QRect rect;
         int strength = 0;
     };
+    struct LastSearch;
+
+    // The search's detections in the picture's pixels, or its failure raised.
+    void takeFound(const CascadeSearchResult& result, const QSize& picture);
+    // The loaded cascades in the order added.
+    std::vector<LoadedCascade*> cascades() const;
+    // The fine step between searched sizes and the raw hits a detection needs.
+    double fineStep() const;
+    int minHits() const;
 
     QString m_folder;
     int m_divisor = 1;
@@ -104,6 +124,7 @@ private:
     std::vector<std::unique_ptr<Classifier>> m_classifiers;
     // Per classifier, in the order added.
     std::vector<std::vector<Detection>> m_found;
+    std::unique_ptr<LastSearch> m_last;
 };
 
 } // namespace platform

@@ -23,6 +23,13 @@ struct CascadeHit {
     int hits = 0;
 };
 
+// A search's grey picture and raw hits, kept by the module for carrying the
+// search on to smaller objects.
+class KeptSearch {
+public:
+    virtual ~KeptSearch() = default;
+};
+
 struct CascadeSearchResult {
     // The size the picture was searched at.
     QSize searched;
@@ -30,6 +37,8 @@ struct CascadeSearchResult {
     std::vector<std::vector<CascadeHit>> found;
     // Empty unless the search failed.
     std::string error;
+    // Set when the search left objects narrower than its minimum out.
+    std::unique_ptr<KeptSearch> kept;
 };
 
 class VisionModule {
@@ -42,11 +51,20 @@ public:
     // Searches the RGB picture, in grey at searchSide pixels on its longer
     // side (a smaller one at its own size), with each cascade in parallel:
     // sizes in steps of step, objects at most maxObjectSide search pixels
-    // wide when that is above 0, raw hits grouped as OpenCV groups them and
-    // kept when more than minHits.
+    // wide when that is above 0 and at least minObjectSide wide when that is
+    // above 1, raw hits grouped as OpenCV groups them and kept when more than
+    // minHits.
     [[nodiscard]] virtual CascadeSearchResult search(const QImage& rgb, int searchSide,
                                                      const std::vector<LoadedCascade*>& cascades, double step,
-                                                     int minHits, int maxObjectSide) const = 0;
+                                                     int minHits, int maxObjectSide, int minObjectSide) const = 0;
+
+    // Carries a search that left smaller objects out on to them, with the
+    // same cascades, step and minHits: their raw hits and the search's are
+    // grouped together, as one search of every size groups them. The kept
+    // search is used up.
+    [[nodiscard]] virtual CascadeSearchResult searchSmaller(KeptSearch& kept,
+                                                            const std::vector<LoadedCascade*>& cascades, double step,
+                                                            int minHits) const = 0;
 
     // Fills the ellipse inscribed in brush (relative to region) inside region
     // of the RGB picture from its surroundings, looking at most range pixels
@@ -62,6 +80,6 @@ public:
 // The entry the module exports (extern "C"); its name changes with the
 // interface above, so that a module of another build is refused.
 using VisionModuleEntry = const VisionModule* (*)();
-inline constexpr char kVisionModuleEntry[] = "VorlaneVisionModuleV1";
+inline constexpr char kVisionModuleEntry[] = "VorlaneVisionModuleV2";
 
 } // namespace platform

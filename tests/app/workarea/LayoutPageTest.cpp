@@ -20,6 +20,7 @@
 #include "support/UserHands.h"
 
 #include <QLineEdit>
+#include <QLocale>
 #include <QStackedWidget>
 #include <QTest>
 #include <functional>
@@ -114,6 +115,36 @@ TEST(LayoutPage, NumberFieldsStepFromTheTypedValueToTheirLimit)
         EXPECT_EQ(lone.named<TNumberEdit>(c.edit)->text(), c.shown);
         EXPECT_NEAR(c.property(lone.layout()), c.value, 1e-9);
     }
+}
+
+// Lengths show the decimal comma of a language that writes one; a value typed
+// with either a comma or a point is taken.
+TEST(LayoutPage, NumberFieldsWriteLengthsAsTheChosenLanguageDoes)
+{
+    struct Case {
+        QLocale::Language language;
+        const char* typed;
+        const char* shown;
+        double value;
+    };
+    const Case cases[] = {
+        {QLocale::German, "1,00", "1,10", 1.1},
+        {QLocale::German, "0.50", "0,60", 0.6},
+        {QLocale::French, "2,5", "2,60", 2.6},
+        {QLocale::English, "1.00", "1.10", 1.1},
+    };
+    const QLocale before;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QLocale::setDefault(QLocale(c.language));
+        LonePage lone;
+        Click(lone.named<TSmartButton>("InchBtn"));
+        testsupport::TypeInto(lone.named<TNumberEdit>("TBBorderEdit"), QLatin1String(c.typed));
+        Click(lone.named<TNumberFieldPanel>("TBBorderPanel")->UpBtn());
+        EXPECT_EQ(lone.named<TNumberEdit>("TBBorderEdit")->text(), c.shown);
+        EXPECT_NEAR(lone.layout().PaperMarginsTB(), c.value, 1e-9);
+    }
+    QLocale::setDefault(before);
 }
 
 // Saving under a new name keeps the remembered layout; choosing a stored one

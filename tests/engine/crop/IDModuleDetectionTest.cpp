@@ -332,6 +332,40 @@ TEST(DetectionMath, EyePair)
     }
 }
 
+// However large the face, the face search locates it as a search of every
+// size at the first search's size does: a portrait's face, and faces too
+// small for the sizes searched first (one under them, one just above them),
+// drawn on a frame of the photo's background.
+TEST(FaceLocation, FacesAreLocatedAsBySearchingEverySize)
+{
+    const QImage photo(testsupport::facesFixturePath("london_001.jpg"));
+    ASSERT_FALSE(photo.isNull());
+    const TSearchSettings faces{3, 4, 1.4};
+    // The photo's width on a 1080-pixel frame; its face is some 0.43 of that,
+    // and the first search sees a third of it.
+    for (int drawn : {300, 560, 1080}) {
+        SCOPED_TRACE(drawn);
+        QImage frame(1080, 1080, QImage::Format_RGB32);
+        frame.fill(photo.pixelColor(10, 10));
+        QPainter painter(&frame);
+        painter.drawImage(QRect((1080 - drawn) / 2, (1080 - drawn) / 2, drawn, drawn), photo);
+        painter.end();
+        const platform::Bitmap picture = platform::Bitmap::fromImage(frame);
+
+        platform::ObjectsFinder everySize;
+        SetUpFaceSearch(everySize, faces);
+        everySize.findIn(picture, 360, 0);
+        const std::vector<platform::FoundObject> expected = everySize.mergeAllRects();
+        ASSERT_EQ(expected.size(), 1u);
+
+        platform::ObjectsFinder finder;
+        const std::vector<TFaceHit> located = LocateFaces(finder, picture, faces);
+        ASSERT_EQ(located.size(), 1u);
+        EXPECT_EQ(located[0].Rect, QRectF(expected[0].rect));
+        EXPECT_EQ(located[0].Angle, 0);
+    }
+}
+
 TEST_F(Detection, LoadingScalesDownAndBuildsTheLayers)
 {
     QImage large(4000, 3000, QImage::Format_RGB32);

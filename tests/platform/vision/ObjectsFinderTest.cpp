@@ -5,6 +5,7 @@
 #include "platform/vision/ObjectsFinder.h"
 #include "support/TestSupport.h"
 
+#include <QPainter>
 #include <QRectF>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -124,4 +125,63 @@ TEST(ObjectsFinderSearch, ResultsDoNotDependOnTheWorkingSize)
         EXPECT_LT(face.left(), photo.leftEye.x());
         EXPECT_GT(face.right(), photo.rightEye.x());
     }
+}
+
+// A search split at an object width and carried on to the smaller objects
+// finds what one search of every size finds: the same merged rectangles, of
+// the same strengths, and the same count per classifier. The picture holds a
+// face of some 50 search pixels, so that the splits fall below, inside and
+// above the sizes its hits span.
+TEST(ObjectsFinderSearch, SmallerObjectsCarryTheSearchOnAsOneSearch)
+{
+    const QImage photo(testsupport::facesFixturePath("london_001.jpg"));
+    ASSERT_FALSE(photo.isNull());
+    QImage frame(2400, 1600, QImage::Format_RGB32);
+    frame.fill(photo.pixelColor(10, 10));
+    {
+        QPainter painter(&frame);
+        painter.drawImage(QRect(1100, 700, 193, 193), photo);
+    }
+    const platform::Bitmap picture = platform::Bitmap::fromImage(frame);
+    const QStringList names = {"face 1", "face 2", "face 3"};
+    platform::ObjectsFinder finder;
+    finder.setHaarMinNeighbors(4);
+    finder.setHaarScaleFactor(1.4);
+    finder.addClassifier(names[0], ":FRONTALFACEALT2");
+    finder.addClassifier(names[1], ":FRONTALFACEALT");
+    finder.addClassifier(names[2], ":FRONTALFACEALTTREE");
+    struct Split {
+        int largest, smallest;
+    };
+    for (const Split split : {Split{0, 24}, Split{0, 40}, Split{0, 50}, Split{0, 200}, Split{45, 30}}) {
+        SCOPED_TRACE(testing::Message() << "largest " << split.largest << ", split at " << split.smallest);
+        finder.findIn(picture, 1200, split.largest);
+        const auto whole = finder.mergeAllRects();
+        std::vector<int> counts;
+        for (const QString& name : names)
+            counts.push_back(finder.foundCount(name));
+        ASSERT_FALSE(whole.empty());
+
+        finder.findIn(picture, 1200, split.largest, split.smallest);
+        ASSERT_TRUE(finder.smallerObjectsLeft());
+        if (split.smallest == 200) {
+            EXPECT_TRUE(finder.mergeAllRects().empty()) << "the face is narrower than the split";
+        }
+        finder.findSmallerObjects();
+        EXPECT_FALSE(finder.smallerObjectsLeft());
+        const auto carried = finder.mergeAllRects();
+        ASSERT_EQ(carried.size(), whole.size());
+        for (size_t i = 0; i < whole.size(); ++i) {
+            EXPECT_EQ(carried[i].rect, whole[i].rect) << "object " << i;
+            EXPECT_EQ(carried[i].strength, whole[i].strength) << "object " << i;
+        }
+        for (int i = 0; i < names.size(); ++i)
+            EXPECT_EQ(finder.foundCount(names[i]), counts[size_t(i)]) << qPrintable(names[i]);
+    }
+    // Without a minimum there is nothing left to carry on to.
+    finder.findIn(picture, 1200, 0);
+    EXPECT_FALSE(finder.smallerObjectsLeft());
+    const auto before = finder.mergeAllRects();
+    finder.findSmallerObjects();
+    EXPECT_EQ(finder.mergeAllRects().size(), before.size());
 }
