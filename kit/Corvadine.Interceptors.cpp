@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QStyledItemDelegate>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -35,6 +36,15 @@ TButton::TButton(const QString& caption, QWidget* parent) : QPushButton(caption,
 {
     setFont(KitFontPt(TKitFace::kfRegular, 9));
     setAttribute(Qt::WA_Hover);
+    setSizePolicy(QSizePolicy::Preferred, sizePolicy().verticalPolicy());
+}
+
+QSize TButton::minimumSizeHint() const
+{
+    int widestWord = 0;
+    for (const QString& word : text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widestWord = std::max(widestWord, fontMetrics().horizontalAdvance(word));
+    return {std::min(widestWord + 12, sizeHint().width()), QPushButton::minimumSizeHint().height()};
 }
 
 void TButton::SetDefaultColor(TColor value)

@@ -41,6 +41,10 @@ public:
     // The default-button state; it is kept but not drawn.
     bool IsFocused() const { return isDefault(); }
 
+    // A long caption breaks at its spaces: squeezed by its layout, the button
+    // may be as narrow as its longest word.
+    QSize minimumSizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;

@@ -122,7 +122,9 @@ void TSmartButton::EnabledChanged()
         ShowPicture(FPictureDown);
     else
         ShowPicture(restingPicture());
-    showFont(isEnabled() ? FLabelEnabledFont : FLabelDisabledFont);
+    // A down check button keeps its down caption, as its picture stays down.
+    const bool downCheck = Style() == TButtonStyle::bsCheck && Down();
+    showFont(!isEnabled() ? FLabelDisabledFont : downCheck ? FLabelDownFont : FLabelEnabledFont);
 }
 
 void TSmartButton::OverlayMouseEnter()

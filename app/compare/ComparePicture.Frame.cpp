@@ -158,6 +158,10 @@ void TComparePictureFrame::BuildForm()
     column->addWidget(CenterPanel, 1);
     column->addWidget(BottomPanel);
 
+    CloseBtn->setToolTip(tr("Close"));
+    SelectBtn->setToolTip(tr("Choose this picture"));
+    FitInBtn->setToolTip(tr("Fit in the view"));
+    RotateBtn->setToolTip(tr("Turn left"));
     CloseBtn->OnClick = [this](QObject*) { CloseBtnClick(); };
     FitInBtn->OnClick = [this](QObject*) { FitInBtnClick(); };
     RotateBtn->OnClick = [this](QObject*) { RotateBtnClick(); };

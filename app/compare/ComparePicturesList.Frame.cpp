@@ -174,6 +174,10 @@ void TComparePicturesListFrame::BuildForm()
     column->addWidget(FlowPanel, 1);
     column->addWidget(Panel1);
 
+    ColUpBtn->setToolTip(tr("More columns"));
+    ColDwnBtn->setToolTip(tr("Fewer columns"));
+    RowUpBtn->setToolTip(tr("More rows"));
+    RowDwnBtn->setToolTip(tr("Fewer rows"));
     ColUpBtn->OnClick = [this](QObject* sender) { ColChange(sender); };
     ColDwnBtn->OnClick = [this](QObject* sender) { ColChange(sender); };
     RowUpBtn->OnClick = [this](QObject* sender) { RowChange(sender); };

@@ -110,9 +110,9 @@ TSmartButton* IconButton(Glyph glyph, QWidget* parent)
     return button;
 }
 
-// A tab of the settings header: its caption on the header's grey, white on
-// green when it is the tab shown.
-QPixmap TabPicture(const QString& text, TColor fill, TColor textColour)
+// A tab of the settings header: a rounded tile, grey at rest and green when it
+// is the tab shown; its caption is the button's own text above it.
+QPixmap TabPicture(TColor fill)
 {
     const QSize size(110, 28);
     QPixmap pixmap = NewPixmap(size);
@@ -121,9 +121,6 @@ QPixmap TabPicture(const QString& text, TColor fill, TColor textColour)
     QPainterPath shape;
     shape.addRoundedRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), 3, 3);
     painter.fillPath(shape, TColorToQColor(fill));
-    painter.setPen(TColorToQColor(textColour));
-    painter.setFont(KitFontPx(TKitFace::kfSemilight, 15));
-    painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, text);
     return pixmap;
 }
 
@@ -131,13 +128,17 @@ TSmartButton* TabButton(const QString& text, int tag, QWidget* parent)
 {
     auto* button = new TSmartButton(parent);
     button->SetStyle(TButtonStyle::bsCheck);
-    button->SetPictureIdle(TabPicture(text, kTabColour, kLabelColour));
-    button->SetPictureUp(TabPicture(text, 0xCACACA, kLabelColour));
-    button->SetPictureDown(TabPicture(text, kGreen, 0xFFFFFF));
-    button->SetPictureUpUsedDown(TabPicture(text, kLightGreen, 0xFFFFFF));
+    button->SetPictureIdle(TabPicture(kTabColour));
+    button->SetPictureUp(TabPicture(0xCACACA));
+    button->SetPictureDown(TabPicture(kGreen));
+    button->SetPictureUpUsedDown(TabPicture(kLightGreen));
+    button->SetCaption(text);
+    button->LabelInner()->SetAlignment(Qt::AlignCenter);
+    const QFont font = KitFontPx(TKitFace::kfSemilight, 15);
+    button->SetLabelEnabledFont({font, TColorToQColor(kLabelColour)});
+    button->SetLabelUpFont({font, TColorToQColor(kLabelColour)});
+    button->SetLabelDownFont({font, Qt::white});
     button->SetTag(tag);
-    // The caption is drawn into the picture; the tooltip names it too.
-    button->setToolTip(text);
     return button;
 }
 
@@ -234,8 +235,7 @@ void TIDManagementForm::BuildWindow()
     CenterPanel = BuildCenterPanel();
     // While a rule is only looked at, its fields read as text on the window's
     // grey; the white boxes come back when it is edited.
-    CenterPanel->setStyleSheet(QStringLiteral("QLineEdit:disabled { background: %1; border: none; }")
-                                   .arg(TColorToQColor(kCentreColour).name()));
+    CenterPanel->setStyleSheet(QStringLiteral("QLineEdit:disabled { background: transparent; border: none; }"));
     CenterPanel->setParent(body);
     CenterPanel->setGeometry(kLeftWidth, 0, kFormWidth - kLeftWidth, kMiddleHeight);
     scroller->setWidget(body);

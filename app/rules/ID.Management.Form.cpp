@@ -437,6 +437,8 @@ void TIDManagementForm::SetEditorsEnabled(bool Enabled)
                                                            FieldPanel(TRuleField::rfEyeDistanceFrom),
                                                            FieldPanel(TRuleField::rfEyeDistanceTo), RequirementsMemo})
         widget->setEnabled(Enabled);
+    for (const TNumberField& field : FFields)
+        field.Panel->SetReadOnlyLook(!Enabled);
     RequirementsMemo->setReadOnly(!Enabled);
 }
 

@@ -159,8 +159,18 @@ void TNumberFieldPanel::SetAvailableLook(bool available)
     update();
 }
 
+void TNumberFieldPanel::SetReadOnlyLook(bool readOnly)
+{
+    FReadOnly = readOnly;
+    FUpBtn->setVisible(!readOnly);
+    FDownBtn->setVisible(!readOnly);
+    update();
+}
+
 void TNumberFieldPanel::paintEvent(QPaintEvent*)
 {
+    if (FReadOnly)
+        return;
     QPainter painter(this);
     painter.fillRect(rect(), TColorToQColor(kFrameColour));
     const int buttonsLeft = kSize.width() - kStepButtonSize.width();

@@ -69,6 +69,9 @@ public:
     // The shape, the unit text and the editor in white (available) or silver.
     void SetAvailableLook(bool available);
     bool AvailableLook() const { return FAvailable; }
+    // While a rule is only looked at: no frame and no step buttons, the value
+    // shown as plain text on the window's own background.
+    void SetReadOnlyLook(bool readOnly);
 
     // Called with +1 or -1 when an up or down button is clicked.
     std::function<void(int step)> OnStep;
@@ -82,4 +85,5 @@ private:
     TSmartButton* FUpBtn;
     TSmartButton* FDownBtn;
     bool FAvailable = true;
+    bool FReadOnly = false;
 };

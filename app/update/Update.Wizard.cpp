@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWizardPage>
@@ -68,6 +70,34 @@ QPixmap billboardPicture()
     return picture;
 }
 
+// The billboard: its picture at its own size, or smaller, in its
+// proportions, where the screen is too low for the whole page.
+class Billboard : public QWidget {
+public:
+    explicit Billboard(QWidget* parent) : QWidget(parent), m_picture(billboardPicture())
+    {
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        setMinimumHeight(kMinimumHeight);
+        setMaximumHeight(updatewizard::kBillboardHeight);
+    }
+
+    QSize sizeHint() const override { return {updatewizard::kBillboardWidth, updatewizard::kBillboardHeight}; }
+    QSize minimumSizeHint() const override { return {updatewizard::kBillboardWidth, kMinimumHeight}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const QSize shown = m_picture.size().scaled(size(), Qt::KeepAspectRatio);
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(QRect(QPoint((width() - shown.width()) / 2, 0), shown), m_picture);
+    }
+
+private:
+    static constexpr int kMinimumHeight = 40;
+    QPixmap m_picture;
+};
+
 // A page with the billboard on top, a title and a text below it.
 class BillboardPage : public QWizardPage {
 public:
@@ -75,11 +105,7 @@ public:
     {
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
-        auto* billboard = new QLabel(this);
-        billboard->setPixmap(billboardPicture());
-        billboard->setFixedSize(updatewizard::kBillboardWidth, updatewizard::kBillboardHeight);
-        billboard->setAlignment(Qt::AlignCenter);
-        layout->addWidget(billboard, 0, Qt::AlignLeft | Qt::AlignTop);
+        layout->addWidget(new Billboard(this), 0, Qt::AlignLeft);
         m_title = addLabel(titleFont(), QStringLiteral("title"));
         m_text = addLabel(labelFont(), QStringLiteral("text"));
         m_body = new QVBoxLayout;
@@ -102,7 +128,12 @@ public:
     {
         m_title->setText(title);
         m_text->setText(text);
+        if (textsChanged)
+            textsChanged();
     }
+
+    // Called after the page's texts changed (its height may have).
+    std::function<void()> textsChanged;
 
     QVBoxLayout* body() const { return m_body; }
 
@@ -283,12 +314,46 @@ TWebUpdateWizard::TWebUpdateWizard(TWebUpdate& update, TWebUpdateWizardLanguage 
     setWindowTitle(QStringLiteral("Vorlane"));
     setFont(labelFont());
     setStyleSheet(wizardStyleSheet());
+    setButtonText(QWizard::BackButton, m_texts.BackButton);
     setButtonText(QWizard::NextButton, m_texts.NextButton);
     setButtonText(QWizard::CancelButton, m_texts.CancelButton);
     setButtonText(QWizard::FinishButton, m_texts.ExitButton);
     setPage(pgWelcome, new WelcomePage(m_texts));
     setPage(pgResult, new ResultPage(update, m_texts));
     setPage(pgDownload, new DownloadPage(update, m_texts));
+    // Fitted again once a page has laid out what it shows.
+    const auto fitSoon = [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible())
+                fitToScreen();
+        });
+    };
+    for (int id : pageIds())
+        static_cast<BillboardPage*>(page(id))->textsChanged = fitSoon;
+    connect(this, &QWizard::currentIdChanged, this, fitSoon);
+
+}
+
+void TWebUpdateWizard::showEvent(QShowEvent* event)
+{
+    fitToScreen();
+    QWizard::showEvent(event);
+}
+
+void TWebUpdateWizard::fitToScreen()
+{
+    const QScreen* shown = screen();
+    if (!shown)
+        return;
+    const QRect area = shown->availableGeometry();
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    // Never taller than the screen: the billboard gives up the room instead.
+    setMaximumHeight(area.height() - titleBar);
+    // As tall as the page asks where the screen has the room.
+    QRect placed(pos(), size().expandedTo(sizeHint()).boundedTo(maximumSize()));
+    placed.moveTop(std::clamp(placed.top(), area.top() + titleBar, std::max(area.top() + titleBar, area.bottom() + 1 - placed.height())));
+    placed.moveLeft(std::clamp(placed.left(), area.left(), std::max(area.left(), area.right() + 1 - placed.width())));
+    setGeometry(placed);
 }
 
 void TWebUpdateWizard::reject()

@@ -26,7 +26,14 @@ public:
     // is cancelled (nothing installed) and the wizard closes once it ended.
     void reject() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // Keeps the wizard within the screen's available area; on a screen too
+    // low for it, its billboard shrinks so that the texts and buttons fit.
+    void fitToScreen();
+
     TWebUpdate& m_update;
     const TWebUpdateWizardTexts& m_texts;
 };

@@ -36,6 +36,7 @@ TWebUpdateWizardTexts english()
         QStringLiteral("Press restart to start the updated application."),
         kViewInNotepad,
         kViewInNotepad,
+        QStringLiteral("< Back"),
     };
 }
 
@@ -48,7 +49,7 @@ TWebUpdateWizardTexts italian()
         QStringLiteral("Esci"),
         QStringLiteral("Riavvia"),
         QStringLiteral("Annulla"),
-        kFailedDownload,
+        QStringLiteral("Impossibile scaricare gli aggiornamenti"),
         QStringLiteral("Scarica l'aggiornamento"),
         QStringLiteral("Trovata una nuova versione"),
         QStringLiteral("Nuova versione"),
@@ -70,6 +71,7 @@ TWebUpdateWizardTexts italian()
         QStringLiteral("Premi riavvia per eseguire l'applicazione aggiornata."),
         kViewInNotepad,
         kViewInNotepad,
+        QStringLiteral("< Indietro"),
     };
 }
 
@@ -82,7 +84,7 @@ TWebUpdateWizardTexts french()
         QStringLiteral("Quitter"),
         QStringLiteral("Redémarrer"),
         QStringLiteral("Annuler"),
-        kFailedDownload,
+        QStringLiteral("Échec du téléchargement des mises à jour"),
         QStringLiteral("Mettre à jour"),
         QStringLiteral("Une nouvelle version est disponible"),
         QStringLiteral("Nouvelle version"),
@@ -104,6 +106,7 @@ TWebUpdateWizardTexts french()
         QStringLiteral("Cliquez sur Redémarrer pour lancer la nouvelle version"),
         kViewInNotepad,
         kViewInNotepad,
+        QStringLiteral("< Précédent"),
     };
 }
 
@@ -138,6 +141,7 @@ TWebUpdateWizardTexts german()
         QStringLiteral("Bestätigen Sie den Neustart,\num das Updateprogramm zu starten."),
         QStringLiteral("Öffnen mit Notepad"),
         QStringLiteral("Öffnen mit Notepad"),
+        QStringLiteral("< Zurück"),
     };
 }
 
@@ -172,6 +176,7 @@ TWebUpdateWizardTexts spanish()
         QStringLiteral("Pulse Reiniciar para iniciar la aplicación actualizada."),
         QStringLiteral("Ver en el Bloc de notas"),
         QStringLiteral("Ver en el Bloc de notas"),
+        QStringLiteral("< Atrás"),
     };
 }
 

@@ -7,7 +7,7 @@ struct TWebUpdateWizardTexts {
         GetUpdateButton, NewVersionFound, NewVersion, NoNewVersionAvail, NewVersionAvail, CurrentVersion,
         NoFilesFound, NoUpdateOnServer, CannotConnect, WhatsNew, License, AcceptLicense, NotAcceptLicense,
         ComponentsAvail, DownloadingFiles, CurrentProgress, TotalProgress, UpdateComplete, RestartInfo,
-        WhatsNewPopup, LicensePopup;
+        WhatsNewPopup, LicensePopup, BackButton;
 };
 
 enum class TWebUpdateWizardLanguage : std::uint8_t { English = 0, Italian = 1, French = 2, German = 3, Spanish = 4 };

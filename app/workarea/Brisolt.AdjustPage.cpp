@@ -168,7 +168,8 @@ void TAdjustPage::BuildMenu(QWidget* holder)
     MenuScrollBox = new QScrollArea(holder);
     MenuScrollBox->setObjectName(QStringLiteral("MenuScrollBox"));
     MenuScrollBox->setFrameShape(QFrame::NoFrame);
-    MenuScrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // What cannot narrow in a narrow column scrolls sideways rather than being cut.
+    MenuScrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     MenuScrollBox->setWidgetResizable(true);
     MenuScrollBox->setFixedWidth(kRightMenuWidth);
     fill->addWidget(MenuScrollBox, 0, Qt::AlignLeft);

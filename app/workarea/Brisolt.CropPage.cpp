@@ -144,7 +144,8 @@ TCropPage::TCropPage(TBrisoltPageHost& host, QWidget* column, TIDFrame& view)
     auto* scroller = new QScrollArea(this);
     scroller->setObjectName(QStringLiteral("CropScrollBox"));
     scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // What cannot narrow in a narrow column scrolls sideways rather than being cut.
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroller->setWidgetResizable(true);
     scroller->viewport()->setAutoFillBackground(false);
     CropWizardPC = new QStackedWidget(scroller);
@@ -403,6 +404,7 @@ void TCropPage::BuildWizardPage(TCropState page)
     column->setSpacing(10);
 
     auto* header = Label(tr("Wizard Crop-Mode"), sheet, 18, TKitFace::kfLight, 0xFFFFFF);
+    header->setWordWrap(true);
     SetKitBackground(header, kWizardHeaderColor);
     header->setContentsMargins(16, 8, 16, 8);
     column->addWidget(header);
@@ -414,7 +416,10 @@ void TCropPage::BuildWizardPage(TCropState page)
     stepLabel = Label(QString(), sheet, 13);
     stepLabel->setObjectName(QStringLiteral("Step%1Label").arg(index - 1));
     body->addWidget(stepLabel);
-    body->addWidget(Label(tr(text.Title), sheet, 17, TKitFace::kfSemibold));
+    QLabel* title = Label(tr(text.Title), sheet, 17, TKitFace::kfSemibold);
+    // A long title breaks rather than widening the column.
+    title->setWordWrap(true);
+    body->addWidget(title);
     auto* instruction = Label(tr(text.Instruction), sheet, 13);
     instruction->setWordWrap(true);
     body->addWidget(instruction);

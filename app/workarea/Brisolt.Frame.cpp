@@ -25,6 +25,21 @@
 
 Q_LOGGING_CATEGORY(lcFrame, "vorlane.app.frame")
 
+namespace {
+
+// The centre page of a step when one picture is worked on: the adjust view,
+// the sheet, or else the crop view.
+int CentrePageOfStep(TPassportModuleState step)
+{
+    switch (step) {
+    case TPassportModuleState::pmsEdit: return 2;
+    case TPassportModuleState::pmsProduce: return 3;
+    default: return 0;
+    }
+}
+
+} // namespace
+
 TBrisoltFrame::TBrisoltFrame(QWidget* AOwner, TVolumeSource volumes)
     : QWidget(AOwner),
       FModule(std::make_unique<TBrisoltModule>())
@@ -171,8 +186,10 @@ void TBrisoltFrame::BuildCenterPages()
 void TBrisoltFrame::WireModules()
 {
     FSourcesPanel->Thumbnails()->OnSelectionModeChange = [this](TSelectionMode mode) {
-        RightPanel->setVisible(mode != TSelectionMode::smComparePict);
-        CenterPageControl->setCurrentIndex(EnumToOrd(mode));
+        const bool comparing = mode == TSelectionMode::smComparePict;
+        RightPanel->setVisible(!comparing);
+        // Back from the comparison, the marked step's page shows again.
+        CenterPageControl->setCurrentIndex(comparing ? 1 : CentrePageOfStep(FState));
     };
     FSourcesPanel->Thumbnails()->OnPictureDoubleClick = Guarded([this] { MViewDblClick(); });
 

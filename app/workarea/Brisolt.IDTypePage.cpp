@@ -6,7 +6,7 @@
 #include "kit/Corvadine.Interceptors.h"
 #include "kit/KitShared.h"
 #include "kit/PageParts.h"
-#include "kit/SmartButton.h"
+#include "platform/views/LayerView.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -106,20 +106,24 @@ TIDTypePage::TIDTypePage(QWidget* column) : QWidget(column)
     values->addWidget(FacialAreaHeadSizeLabel, line, 0);
     values->addWidget(FacialAreaHeadSizeValueLabel, line++, 1, Qt::AlignRight);
 
-    // Unit indicators: they show the rule's unit and do nothing when pressed.
+    // Unit indicators, plain texts: the rule's unit is lit, the others are faded.
     auto* units = new QHBoxLayout;
-    units->setSpacing(2);
+    units->setSpacing(14);
     struct Unit {
-        TSmartButton** button;
+        QLabel** indicator;
         QString caption;
         const char* name;
     };
-    const Unit unitButtons[] = {
+    const Unit unitIndicators[] = {
         {&UoMmmBtn, tr("mm"), "UoMmmBtn"}, {&UoMinchBtn, tr("inch"), "UoMinchBtn"}, {&UoMpixelBtn, tr("px"), "UoMpixelBtn"}};
-    for (const Unit& unit : unitButtons) {
-        *unit.button = StepButton(IDTypeStepPanel, unit.caption, 0, unit.name, {46, 26}, 12);
-        (*unit.button)->setAttribute(Qt::WA_TransparentForMouseEvents);
-        units->addWidget(*unit.button);
+    for (const Unit& unit : unitIndicators) {
+        QLabel* indicator = TextLabel(IDTypeStepPanel, unit.caption, valueFont, 0x333333, unit.name);
+        QPalette faded = indicator->palette();
+        faded.setColor(QPalette::Disabled, QPalette::WindowText, TColorToQColor(0x7A7A7A));
+        indicator->setPalette(faded);
+        indicator->setEnabled(false);
+        *unit.indicator = indicator;
+        units->addWidget(*unit.indicator);
     }
     units->addStretch(1);
     values->addLayout(units, line, 0, 1, 2);
@@ -137,19 +141,9 @@ TIDTypePage::TIDTypePage(QWidget* column) : QWidget(column)
 
 void TIDTypePage::ShowRule(const TIDInformation& rule, const QString& country)
 {
-    for (TSmartButton* unit : {UoMmmBtn, UoMinchBtn, UoMpixelBtn})
-        unit->SetDown(false);
-    switch (rule.UnitMeasure_ID) {
-    case TUnitOfMeasure::uomMM:
-        UoMmmBtn->SetDown(true);
-        break;
-    case TUnitOfMeasure::uomInch:
-        UoMinchBtn->SetDown(true);
-        break;
-    case TUnitOfMeasure::uomPixel:
-        UoMpixelBtn->SetDown(true);
-        break;
-    }
+    UoMmmBtn->setEnabled(rule.UnitMeasure_ID == TUnitOfMeasure::uomMM);
+    UoMinchBtn->setEnabled(rule.UnitMeasure_ID == TUnitOfMeasure::uomInch);
+    UoMpixelBtn->setEnabled(rule.UnitMeasure_ID == TUnitOfMeasure::uomPixel);
     const TUnitOfMeasure unit = rule.UnitMeasure_ID;
     CountryLabel->setText(country);
     IDTypeLabel->setText(rule.Name);
@@ -168,6 +162,8 @@ void TIDTypePage::ShowRule(const TIDInformation& rule, const QString& country)
     IDFramePreview->IDModule()->SetIDInformation(rule);
     IDFramePreview->SetState(TIDFrameState::idfsPreview);
     IDTypeStepPanel->show();
+    // The view fits by itself only when resized; the sample must show whole.
+    IDFramePreview->ImageEnVect1->fit();
 }
 
 void TIDTypePage::ShowNoRule()

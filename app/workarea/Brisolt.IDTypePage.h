@@ -12,7 +12,6 @@ class QLabel;
 class QPlainTextEdit;
 class TButton;
 class TIDFrame;
-class TSmartButton;
 
 class TIDTypePage : public QWidget {
     Q_OBJECT
@@ -40,8 +39,9 @@ private:
     QLabel* BottomMarginLabel = nullptr;
     QLabel* FacialAreaHeadSizeLabel = nullptr;
     QLabel* FacialAreaHeadSizeValueLabel = nullptr;
-    TSmartButton* UoMmmBtn = nullptr;
-    TSmartButton* UoMinchBtn = nullptr;
-    TSmartButton* UoMpixelBtn = nullptr;
+    // The rule's unit, lit among the three.
+    QLabel* UoMmmBtn = nullptr;
+    QLabel* UoMinchBtn = nullptr;
+    QLabel* UoMpixelBtn = nullptr;
     QPlainTextEdit* RequirementsMemo = nullptr;
 };

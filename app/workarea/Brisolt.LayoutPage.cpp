@@ -36,10 +36,9 @@ constexpr TColor kPreviewBackground = 0xB6B6B6;
 // The sheet backgrounds offered in the list; any other colour is added to it.
 const TColor kBackgroundColours[] = {0xFFFFFF, 0xF0F0F0, 0xD3D3D3, 0xFFF8F0, 0xE6F0FA, 0xDCF5F5};
 
-// A unit button's face: the caption on grey, white on green when pressed.
-QPixmap UnitFace(const QString& text, TColor fill, TColor textColour)
+// A unit button's face: a rounded tile, grey at rest and green when pressed.
+QPixmap UnitFace(const QSize& size, TColor fill)
 {
-    const QSize size(52, 28);
     QPixmap pixmap(size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
@@ -47,24 +46,28 @@ QPixmap UnitFace(const QString& text, TColor fill, TColor textColour)
     painter.setBrush(TColorToQColor(fill));
     painter.setPen(Qt::NoPen);
     painter.drawRoundedRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), 3, 3);
-    painter.setPen(TColorToQColor(textColour));
-    painter.setFont(KitFontPx(TKitFace::kfSemilight, 15));
-    painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, text);
     return pixmap;
 }
 
+// A unit button: its caption as the button's text, the tile as wide as the
+// caption needs in the user's language.
 TSmartButton* UnitButton(const QString& text, int tag, QWidget* parent, const char* name)
 {
+    const QFont font = KitFontPx(TKitFace::kfSemilight, 15);
+    const QSize size(std::max(52, QFontMetrics(font).horizontalAdvance(text) + 16), 28);
     auto* button = new TSmartButton(parent);
     button->setObjectName(QLatin1String(name));
     button->SetStyle(TButtonStyle::bsCheck);
-    button->SetPictureIdle(UnitFace(text, 0xB0B0B0, kLayoutLabelColour));
-    button->SetPictureUp(UnitFace(text, 0xC0C0C0, kLayoutLabelColour));
-    button->SetPictureDown(UnitFace(text, kGreen, 0xFFFFFF));
-    button->SetPictureUpUsedDown(UnitFace(text, 0x70A636, 0xFFFFFF));
+    button->SetPictureIdle(UnitFace(size, 0xB0B0B0));
+    button->SetPictureUp(UnitFace(size, 0xC0C0C0));
+    button->SetPictureDown(UnitFace(size, kGreen));
+    button->SetPictureUpUsedDown(UnitFace(size, 0x70A636));
+    button->SetCaption(text);
+    button->LabelInner()->SetAlignment(Qt::AlignCenter);
+    button->SetLabelEnabledFont({font, TColorToQColor(kLayoutLabelColour)});
+    button->SetLabelUpFont({font, TColorToQColor(kLayoutLabelColour)});
+    button->SetLabelDownFont({font, Qt::white});
     button->SetTag(tag);
-    // The caption is drawn into the picture; the tooltip names it too.
-    button->setToolTip(text);
     return button;
 }
 
@@ -108,7 +111,8 @@ TLayoutPage::TLayoutPage(TBrisoltPageHost& host, QWidget* column, QWidget* centr
     auto* scroller = new QScrollArea(this);
     scroller->setObjectName(QStringLiteral("LayoutScrollBox"));
     scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // What cannot narrow in a narrow column scrolls sideways rather than being cut.
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroller->setWidgetResizable(true);
     scroller->viewport()->setAutoFillBackground(false);
     auto* centreFill = new QVBoxLayout(centre);
@@ -210,13 +214,19 @@ void TLayoutPage::BuildSettingsPage()
     PaperLengthEdit->setReadOnly(true);
     PaperLengthEdit->setFixedSize(TNumberFieldPanel::kSize);
     PaperLengthEdit->SetValue(0);
-    grid->addWidget(LayoutCaption(tr("Length (estimated)"), LayoutStep1TS), row, 0);
+    // Every caption may take two lines in a narrow column.
+    const auto caption = [&](const QString& text) {
+        QLabel* label = LayoutCaption(text, LayoutStep1TS);
+        label->setWordWrap(true);
+        return label;
+    };
+    grid->addWidget(caption(tr("Length (estimated)")), row, 0);
     grid->addWidget(PaperLengthEdit, row++, 1, Qt::AlignRight);
 
-    const auto comboRow = [&](const QString& caption, TComboBox* combo) {
+    const auto comboRow = [&](const QString& text, TComboBox* combo) {
         StyleLayoutCombo(combo, 21 + 8);
         combo->setFixedWidth(150);
-        grid->addWidget(LayoutCaption(caption, LayoutStep1TS), row, 0);
+        grid->addWidget(caption(text), row, 0);
         grid->addWidget(combo, row++, 1, Qt::AlignRight);
     };
     BandSizeCB = new TComboBox(LayoutStep1TS);
@@ -244,7 +254,7 @@ void TLayoutPage::BuildSettingsPage()
     colourBox->setFixedWidth(150);
     colourBox->setLayout(colourRow);
     colourRow->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(LayoutCaption(tr("Background color"), LayoutStep1TS), row, 0);
+    grid->addWidget(caption(tr("Background color")), row, 0);
     grid->addWidget(colourBox, row++, 1, Qt::AlignRight);
     page->addLayout(grid);
 

@@ -29,10 +29,10 @@
 
 namespace {
 
-// A source glyph: a small drawing over the source's short name.
-GlyphPainter SourceGlyph(const QString& name, int kind)
+// A source glyph: a small drawing above the place of the source's name.
+GlyphPainter SourceGlyph(int kind)
 {
-    return [name, kind](QPainter& p, const QRectF& r, const QColor& c) {
+    return [kind](QPainter& p, const QRectF& r, const QColor& c) {
         p.setPen(QPen(c, 2));
         p.setBrush(Qt::NoBrush);
         const QRectF icon(r.center().x() - 13, 10, 26, 26);
@@ -61,8 +61,6 @@ GlyphPainter SourceGlyph(const QString& name, int kind)
             p.drawRoundedRect(QRectF(icon.center().x() - 8, icon.top() + 9, 16, 17), 3, 3);
             break;
         }
-        p.setFont(KitFontPx(TKitFace::kfSemibold, 11));
-        p.drawText(QRectF(r.left(), 40, r.width(), 18), Qt::AlignCenter, name);
     };
 }
 
@@ -174,10 +172,16 @@ QWidget* TSourcesPanel::BuildSourceBar()
         button->setObjectName(QLatin1String(entry.name));
         button->SetStyle(TButtonStyle::bsCheck);
         button->SetTag(EnumToOrd(entry.source));
-        // The caption is drawn into the picture; the tooltip names it too.
-        button->setToolTip(entry.caption);
         SetTilePictures(button, QSize(55, 61), kSourceBar, 0xCBCBCB, kGreenBar, 0x5A5A5A, 0xFFFFFF,
-                        SourceGlyph(entry.caption, EnumToOrd(entry.source)));
+                        SourceGlyph(EnumToOrd(entry.source)));
+        // The name under the glyph, dark at rest and white when chosen.
+        button->SetCaption(entry.caption);
+        button->LabelInner()->SetAlignment(Qt::AlignCenter);
+        button->SetPadding({0, 40, 0, 3});
+        const QFont nameFont = KitFontPx(TKitFace::kfSemibold, 11);
+        button->SetLabelEnabledFont({nameFont, TColorToQColor(0x5A5A5A)});
+        button->SetLabelUpFont({nameFont, TColorToQColor(0x5A5A5A)});
+        button->SetLabelDownFont({nameFont, Qt::white});
         if (entry.source != TImgSrcType::istSmart)
             button->OnClick = [this](QObject* sender) { Guarded([this, sender] { SrcBtnClick(sender); })(); };
         *entry.button = button;

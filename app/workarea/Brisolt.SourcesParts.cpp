@@ -41,6 +41,8 @@ void SetTilePictures(TSmartButton* button, const QSize& size, TColor idle, TColo
     button->SetPictureUp(TilePicture(size, hover, foreIdle, glyph));
     button->SetPictureDown(TilePicture(size, down, foreDown, glyph));
     button->SetPictureUpUsedDown(TilePicture(size, down, foreDown, glyph));
+    // Disabled: the resting tile with a faded glyph, under its faded caption.
+    button->SetPictureDisabled(TilePicture(size, idle, 0xA0A0A0, glyph));
 }
 
 TSmartButton* PanelCheckButton(QWidget* parent, const QString& caption)

@@ -798,6 +798,25 @@
     </message>
 </context>
 <context>
+    <name>TComparePictureFrame</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Choose this picture</source>
+        <translation>Dieses Bild wählen</translation>
+    </message>
+    <message>
+        <source>Fit in the view</source>
+        <translation>In die Ansicht einpassen</translation>
+    </message>
+    <message>
+        <source>Turn left</source>
+        <translation>Nach links drehen</translation>
+    </message>
+</context>
+<context>
     <name>TComparePicturesListFrame</name>
     <message>
         <source>Max columns</source>
@@ -814,6 +833,22 @@
     <message>
         <source>Next</source>
         <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>More columns</source>
+        <translation>Mehr Spalten</translation>
+    </message>
+    <message>
+        <source>Fewer columns</source>
+        <translation>Weniger Spalten</translation>
+    </message>
+    <message>
+        <source>More rows</source>
+        <translation>Mehr Zeilen</translation>
+    </message>
+    <message>
+        <source>Fewer rows</source>
+        <translation>Weniger Zeilen</translation>
     </message>
 </context>
 <context>

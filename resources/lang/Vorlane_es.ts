@@ -798,6 +798,25 @@
     </message>
 </context>
 <context>
+    <name>TComparePictureFrame</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Choose this picture</source>
+        <translation>Elegir esta imagen</translation>
+    </message>
+    <message>
+        <source>Fit in the view</source>
+        <translation>Ajustar a la vista</translation>
+    </message>
+    <message>
+        <source>Turn left</source>
+        <translation>Girar a la izquierda</translation>
+    </message>
+</context>
+<context>
     <name>TComparePicturesListFrame</name>
     <message>
         <source>Max columns</source>
@@ -814,6 +833,22 @@
     <message>
         <source>Next</source>
         <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>More columns</source>
+        <translation>Más columnas</translation>
+    </message>
+    <message>
+        <source>Fewer columns</source>
+        <translation>Menos columnas</translation>
+    </message>
+    <message>
+        <source>More rows</source>
+        <translation>Más filas</translation>
+    </message>
+    <message>
+        <source>Fewer rows</source>
+        <translation>Menos filas</translation>
     </message>
 </context>
 <context>

@@ -798,6 +798,25 @@
     </message>
 </context>
 <context>
+    <name>TComparePictureFrame</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Choose this picture</source>
+        <translation>Choisir cette photo</translation>
+    </message>
+    <message>
+        <source>Fit in the view</source>
+        <translation>Ajuster à la vue</translation>
+    </message>
+    <message>
+        <source>Turn left</source>
+        <translation>Tourner à gauche</translation>
+    </message>
+</context>
+<context>
     <name>TComparePicturesListFrame</name>
     <message>
         <source>Max columns</source>
@@ -814,6 +833,22 @@
     <message>
         <source>Next</source>
         <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>More columns</source>
+        <translation>Plus de colonnes</translation>
+    </message>
+    <message>
+        <source>Fewer columns</source>
+        <translation>Moins de colonnes</translation>
+    </message>
+    <message>
+        <source>More rows</source>
+        <translation>Plus de rangées</translation>
+    </message>
+    <message>
+        <source>Fewer rows</source>
+        <translation>Moins de rangées</translation>
     </message>
 </context>
 <context>

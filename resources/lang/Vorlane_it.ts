@@ -798,6 +798,25 @@
     </message>
 </context>
 <context>
+    <name>TComparePictureFrame</name>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Choose this picture</source>
+        <translation>Scegli questa immagine</translation>
+    </message>
+    <message>
+        <source>Fit in the view</source>
+        <translation>Adatta alla vista</translation>
+    </message>
+    <message>
+        <source>Turn left</source>
+        <translation>Ruota a sinistra</translation>
+    </message>
+</context>
+<context>
     <name>TComparePicturesListFrame</name>
     <message>
         <source>Max columns</source>
@@ -814,6 +833,22 @@
     <message>
         <source>Next</source>
         <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>More columns</source>
+        <translation>Più colonne</translation>
+    </message>
+    <message>
+        <source>Fewer columns</source>
+        <translation>Meno colonne</translation>
+    </message>
+    <message>
+        <source>More rows</source>
+        <translation>Più righe</translation>
+    </message>
+    <message>
+        <source>Fewer rows</source>
+        <translation>Meno righe</translation>
     </message>
 </context>
 <context>

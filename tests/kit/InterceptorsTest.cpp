@@ -1,6 +1,7 @@
 #include "kit/Corvadine.Interceptors.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QEnterEvent>
 #include <QPainter>
 #include <QStyleOptionViewItem>
@@ -120,6 +121,28 @@ TEST(FlatButton, DisabledKeepsFillAndIgnoresClicks)
 }
 
 // The closed box cuts a long name to MaxCharVisible characters, the last one an ellipsis.
+// Two buttons with long captions side by side in a column narrower than the
+// captions: the buttons narrow and break their captions at the spaces
+// instead of widening the column; a one-word caption always shows whole.
+TEST(FlatButton, SqueezedByItsLayoutBreaksItsCaption)
+{
+    QWidget column;
+    auto* row = new QHBoxLayout(&column);
+    auto* save = new TButton(QStringLiteral("Enregistrer la mise en page"), &column);
+    auto* remove = new TButton(QStringLiteral("Supprimer la mise en page"), &column);
+    row->addWidget(save);
+    row->addWidget(remove);
+    const int captions = save->sizeHint().width() + remove->sizeHint().width();
+    EXPECT_LT(column.minimumSizeHint().width(), captions * 2 / 3);
+    column.resize(column.minimumSizeHint().width(), 60);
+    column.show();
+    for (TButton* button : {save, remove})
+        EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(QStringLiteral("Enregistrer")) + 4);
+
+    TButton word(QStringLiteral("Imprimer"));
+    EXPECT_GT(word.minimumSizeHint().width(), word.fontMetrics().horizontalAdvance(word.text()));
+}
+
 TEST(ComboBox, ShortensLongNames)
 {
     const struct {

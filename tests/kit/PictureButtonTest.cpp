@@ -192,6 +192,22 @@ TEST(SmartButton, DisabledShowsDisabledLookAndIgnoresClicks)
     EXPECT_EQ(button.LabelInner()->palette().color(QPalette::WindowText), QColor(Qt::gray));
 }
 
+// A down check button disabled for a while (its window busy) and enabled
+// again looks down once more, caption included; an up one looks at rest.
+TEST(SmartButton, CheckButtonKeepsItsLookThroughABusySpell)
+{
+    for (const bool down : {true, false}) {
+        TSmartButton button;
+        button.SetStyle(TButtonStyle::bsCheck);
+        setUpSmartButton(button, true, true);
+        button.SetDown(down);
+        button.setEnabled(false);
+        button.setEnabled(true);
+        EXPECT_EQ(shownColour(button), colourOf(down ? Pic::Down : Pic::Idle)) << down;
+        EXPECT_EQ(button.CaptionFont().Font.pointSize(), int(down ? Fnt::Down : Fnt::Enabled)) << down;
+    }
+}
+
 // A check button linked to a checked action shows the down picture on press;
 // linked to an unchecked one the press changes nothing visible.
 TEST(SmartButton, LinkedCheckButtonPressFollowsAction)

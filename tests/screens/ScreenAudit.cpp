@@ -1,6 +1,7 @@
 #include "ScreenAudit.h"
 
 #include "ScreenFit.h"
+#include "kit/Corvadine.Interceptors.FlipPanel.h"
 #include "kit/Corvadine.Interceptors.h"
 #include "kit/PictureButton.h"
 
@@ -20,11 +21,15 @@
 #include <QTextDocumentFragment>
 #include <QToolButton>
 #include <QWidget>
+#include <optional>
 
 namespace screenaudit {
 namespace {
 
 using screenfit::TextFits;
+
+// The job-status icon a flip panel's header may show before its caption.
+constexpr int kFlipStatusIconSize = 16;
 
 QString placeOf(const QWidget* widget)
 {
@@ -51,24 +56,54 @@ QString placeOf(const QWidget* widget)
     return names.join(QLatin1Char('/'));
 }
 
+// The scroll area whose viewport parent is, or null.
+const QAbstractScrollArea* scrollAreaOf(const QWidget* parent)
+{
+    const auto* area = qobject_cast<const QAbstractScrollArea*>(parent->parentWidget());
+    return area && parent == area->viewport() ? area : nullptr;
+}
+
+// The part of a viewport that clips its content: only the directions the
+// scroll area cannot scroll in (scrolling brings the rest in the others).
+QRect fixedClip(const QAbstractScrollArea* area, const QRect& viewport)
+{
+    constexpr int kFar = 1 << 24;
+    QRect clip = viewport;
+    if (area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) {
+        clip.setLeft(-kFar);
+        clip.setRight(kFar);
+    }
+    if (area->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) {
+        clip.setTop(-kFar);
+        clip.setBottom(kFar);
+    }
+    return clip;
+}
+
 // The part of widget that its parents let show, in window coordinates; a
-// scroll area's viewport ends the clipping, since scrolling brings the rest.
+// scroll area's viewport clips only where it cannot scroll. inScrollArea
+// tells that a scroll area holds the widget and scrolling shows all of it.
 QRect shownPart(const QWidget* widget, bool* inScrollArea = nullptr)
 {
     QRect part = widget->rect();
+    bool scrolled = false;
+    bool cutWhereNothingScrolls = false;
     const QWidget* w = widget;
     while (!w->isWindow() && w->parentWidget()) {
         const QWidget* parent = w->parentWidget();
         part = part.translated(w->pos());
-        if (qobject_cast<const QAbstractScrollArea*>(parent->parentWidget())
-            && parent == static_cast<const QAbstractScrollArea*>(parent->parentWidget())->viewport()) {
-            if (inScrollArea)
-                *inScrollArea = true;
+        if (const QAbstractScrollArea* area = scrollAreaOf(parent)) {
+            const QRect clipped = part & fixedClip(area, parent->rect());
+            cutWhereNothingScrolls = cutWhereNothingScrolls || clipped != part;
+            scrolled = true;
+            part = clipped;
         } else {
             part &= parent->rect();
         }
         w = parent;
     }
+    if (inScrollArea)
+        *inScrollArea = scrolled && !cutWhereNothingScrolls;
     return part;
 }
 
@@ -81,8 +116,7 @@ QRect inWindow(const QWidget* widget)
     while (!w->isWindow() && w->parentWidget()) {
         const QWidget* parent = w->parentWidget();
         part = part.translated(w->pos());
-        if (qobject_cast<const QAbstractScrollArea*>(parent->parentWidget())
-            && parent == static_cast<const QAbstractScrollArea*>(parent->parentWidget())->viewport())
+        if (scrollAreaOf(parent))
             part &= parent->rect();
         w = parent;
     }
@@ -102,9 +136,16 @@ QString plainText(const QLabel* label)
 }
 
 struct TextRoom {
+    TextRoom(const QString& shown, const QSize& space, bool wraps, std::optional<QFont> paintedIn = std::nullopt)
+        : text(shown), room(space), wrap(wraps), font(std::move(paintedIn))
+    {
+    }
+
     QString text;
     QSize room;
     bool wrap = false;
+    // The font a widget paints this text in, when not its own.
+    std::optional<QFont> font;
 };
 
 QList<TextRoom> textsOf(QWidget* widget)
@@ -174,6 +215,18 @@ QList<TextRoom> textsOf(QWidget* widget)
                 room.rwidth() -= combo->iconSize().width() + 4;
             texts.append({combo->itemText(i), room, false});
         }
+    } else if (auto* flip = qobject_cast<TNxFlipPanel*>(widget)) {
+        // The header's caption runs from the indent (after the status icon,
+        // when one shows) to the flip button's picture.
+        int left = flip->Indent();
+        if (flip->GlobalStatus() != TGlobalStatus::gsIgnore)
+            left += flip->Indent() + kFlipStatusIconSize;
+        const int right = flip->width() - flip->ExpandGlyph().deviceIndependentSize().toSize().width() - 4;
+        const int height = flip->SubCaption().isEmpty() ? flip->HeaderHeight() : flip->HeaderHeight() / 2 + 2;
+        const QString caption = !flip->CollapsedCaption().isEmpty() && !flip->Expanded() ? flip->CollapsedCaption() : flip->Caption();
+        texts.append({caption, QSize(right - left, height), false, flip->HeaderFont().Font});
+        if (!flip->SubCaption().isEmpty())
+            texts.append({flip->SubCaption(), QSize(right - left, flip->HeaderHeight() / 2), false, flip->SubCaptionFont().Font});
     } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
         texts.append({screenfit::ShownText(group->title()), QSize(group->width() - 16, group->height()), false});
     }
@@ -198,9 +251,8 @@ QStringList CutTexts(QWidget* window)
 {
     QStringList faults;
     for (QWidget* widget : shownWidgets(window)) {
-        const QFontMetrics metrics(widget->font());
         for (const TextRoom& text : textsOf(widget)) {
-            if (TextFits(metrics, text.text, text.room, text.wrap))
+            if (TextFits(QFontMetrics(text.font.value_or(widget->font())), text.text, text.room, text.wrap))
                 continue;
             faults << QStringLiteral("%1: \"%2\" in %3 x %4%5")
                           .arg(placeOf(widget), text.text)

@@ -8,7 +8,11 @@
 #include "app/main/CounterDesk.h"
 #include "ScreenAudit.h"
 #include "ScreenFit.h"
+#include "UpdateWizardWalk.h"
 
+#include "app/compare/ComparePicture.Frame.h"
+#include "app/compare/ComparePicturesList.Frame.h"
+#include "kit/ImageButton.h"
 #include "app/export/ExportID.Form.h"
 #include "app/main/Main.Language.h"
 #include "app/update/Update.Module.h"
@@ -31,10 +35,12 @@
 
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <QMap>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSet>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -105,7 +111,9 @@ bool StaysAsItIs(const QString& text)
     };
     // Numbers, alone or with a unit that every language writes alike.
     static const QRegularExpression noWords(QStringLiteral("^[^A-Za-z]*$|^[-0-9.,]+ ?(mm|px|%)?( \\([0-9]+%\\))?$|^\\*\\.[a-z]+$|^#[0-9A-F]{6}$|^v[0-9.]+ \\(\\d+bit\\)$"));
-    return kept.contains(text.trimmed()) || noWords.match(text.trimmed()).hasMatch();
+    // Paths of the user's files, as the comparison screen names its pictures.
+    static const QRegularExpression path(QStringLiteral("^/\\S+$"));
+    return kept.contains(text.trimmed()) || noWords.match(text.trimmed()).hasMatch() || path.match(text.trimmed()).hasMatch();
 }
 
 // The English texts of each screen, place by place, from the English sweep.
@@ -163,6 +171,13 @@ public:
             QString name = QStringLiteral("%1-%2-%3.png").arg(QLatin1String(m_language.name), ScaleName(), screen);
             name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9.-]+")), QStringLiteral("_"));
             window->grab().save(QDir(folder).filePath(name));
+            // Where the window scrolls, the whole of what it scrolls over too.
+            for (const QScrollArea* scroller : window->findChildren<QScrollArea*>()) {
+                QWidget* content = scroller->widget();
+                if (scroller->isVisible() && content && scroller->window() == window
+                    && (content->width() > scroller->viewport()->width() || content->height() > scroller->viewport()->height()))
+                    content->grab().save(QDir(folder).filePath(name.chopped(4) + QStringLiteral("-whole.png")));
+            }
         }
     }
 
@@ -267,6 +282,10 @@ void LookAtStartWindows(Sweep& sweep, int languageId)
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&wizard));
         sweep.look(QStringLiteral("update-wizard"), &wizard);
     }
+    QString why;
+    if (!screenwalk::WalkUpdateWizard(unsigned(languageId),
+                                      [&sweep](const QString& screen, QWidget* window) { sweep.look(screen, window); }, &why))
+        ADD_FAILURE() << "the update wizard's later pages were not looked at: " << why.toStdString();
     const TMessageDialogRunner previous = SetMessageDialogRunner([&sweep](TMessageDialog& dialog) {
         dialog.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
@@ -326,11 +345,37 @@ void LookAtRulesSelector(Sweep& sweep, TIDManagementForm& form)
     sweep.look(QStringLiteral("rules-selector-chosen"), &form);
     Click(form.EditIDBtn);
     sweep.look(QStringLiteral("rules-editor"), &form);
-    Click(form.Cancel2Btn);
+    // The rule is made to check the facial area, so that the crop wizard
+    // shows its pages for the sides of the face too.
+    Click(form.TabBtns[2]);
+    sweep.look(QStringLiteral("rules-editor-advanced"), &form);
+    if (!form.CheckFacialAreaCB->Down())
+        Click(form.CheckFacialAreaCB);
+    Click(form.SaveBtn);
+    EXPECT_TRUE(form.IDInfo().CheckFacialArea) << "the rule was not saved with its facial area check";
     Click(form.AddIDCardBtn);
     sweep.look(QStringLiteral("rules-editor-new"), &form);
     Click(form.Cancel2Btn);
     Click(form.SelectIDBtn);
+}
+
+// The comparison screen with both pictures, one of them chosen; then back to
+// one picture, where the step left shows again.
+void LookAtComparison(Sweep& sweep, QWidget* window, TThumbnailView* thumbnails)
+{
+    ClickNamed(window, "ComparePictBtn");
+    for (const char* name : {"london_002.jpg", "no-face.jpg"}) {
+        ASSERT_TRUE(DoubleClickThumbnail(thumbnails, QLatin1String(name)));
+        ASSERT_TRUE(WaitIdle(window));
+    }
+    sweep.look(QStringLiteral("compare"), window);
+    auto* grid = window->findChild<TComparePicturesListFrame*>();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_GT(grid->PictureFrames().Count(), 0);
+    Click(grid->PictureFrames().Last()->SelectBtn);
+    sweep.look(QStringLiteral("compare-chosen"), window);
+    ClickNamed(window, "SinglePictBtn");
+    ASSERT_TRUE(WaitIdle(window));
 }
 
 // Waits until widget is shown and has kept its geometry for a while: a
@@ -433,6 +478,7 @@ void LookAtMainWindow(Sweep& sweep, const QString& pictures)
     ClickNamed(window, "EditBtn");
     ASSERT_TRUE(WaitIdle(window));
     sweep.look(QStringLiteral("adjust"), window);
+    LookAtComparison(sweep, window, thumbnails);
     for (const char* panel : {"LevelsBtn", "HslBtn", "ColorBalanceBtn", "BrigContrBtn", "ImproveBtn", "BackgndBtn"}) {
         auto* button = Named<TSmartButton>(window, panel);
         if (!button)
@@ -463,6 +509,12 @@ void LookAtMainWindow(Sweep& sweep, const QString& pictures)
         ClickNamed(window, unit);
         sweep.look(QStringLiteral("layout-%1").arg(QLatin1String(unit)), window);
     }
+    // The page that names a layout to save.
+    ClickNamed(window, "SaveLayoutBtn");
+    if (auto* name = Named<QLineEdit>(window, "NameEdit"))
+        QTest::keyClicks(name, QStringLiteral("Counter 2"));
+    sweep.look(QStringLiteral("layout-save"), window);
+    ClickNamed(window, "CancelLayoutBtn");
 
     ModalWatch printing;
     printing.when<TPrintDialog>([&sweep](TPrintDialog& dialog) {

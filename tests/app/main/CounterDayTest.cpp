@@ -284,6 +284,42 @@ TEST_F(CounterDay, APictureChosenAmongSeveralInTheComparisonReplacesTheCompositi
     EXPECT_EQ(photo.pixels.size(), QSize(600, 600));
 }
 
+// A look at the comparison screen from any step, and back to one picture:
+// the centre shows the page of the step that is marked, with its picture.
+TEST_F(CounterDay, BackFromTheComparisonTheMarkedStepIsTheOneShown)
+{
+    for (const char* name : {"london_002.jpg", "london_003.jpg"})
+        copyPortrait(QString::fromLatin1(name));
+    start(QStringLiteral("Germany"), QStringLiteral("Passport"));
+    load();
+    compose(QStringLiteral("london_002.jpg"));
+    ASSERT_EQ(area().State(), S::pmsCrop);
+    auto* centre = testsupport::Named<QStackedWidget>(area(), "CenterPageControl");
+    const struct {
+        const char* button;
+        S state;
+        QWidget* page;
+    } steps[] = {
+        {"EditBtn", S::pmsEdit, area().findChild<QWidget*>(QStringLiteral("IDEditTS"))},
+        {"LayoutBtn", S::pmsProduce, area().findChild<QWidget*>(QStringLiteral("LayoutTS"))},
+        {"CropBtn", S::pmsCrop, area().findChild<QWidget*>(QStringLiteral("CroppingTS"))},
+        {"IDTypeBtn", S::pmsSelectID, area().findChild<QWidget*>(QStringLiteral("CroppingTS"))},
+    };
+    for (const auto& s : steps) {
+        step(testsupport::Named<TSmartButton>(area(), s.button));
+        ASSERT_EQ(area().State(), s.state) << s.button;
+        ASSERT_EQ(centre->currentWidget(), s.page) << s.button;
+        Click(testsupport::Named<TSmartButton>(area().SourcesPanel(), "ComparePictBtn"));
+        compose(QStringLiteral("london_003.jpg"));
+        EXPECT_EQ(centre->currentWidget(), area().findChild<QWidget*>(QStringLiteral("ComparePictureTS")));
+        Click(testsupport::Named<TSmartButton>(area().SourcesPanel(), "SinglePictBtn"));
+        Shot(program->window(), QStringLiteral("back-from-compare-%1").arg(QLatin1String(s.button)));
+        EXPECT_EQ(area().State(), s.state) << s.button;
+        EXPECT_TRUE(testsupport::Named<TSmartButton>(area(), s.button)->Down()) << s.button;
+        EXPECT_EQ(centre->currentWidget(), s.page) << "shown under " << s.button;
+    }
+}
+
 // A layout of the counter's own, saved under a new name, is in the list with
 // its settings after a restart; deleted, it is gone for good.
 TEST_F(CounterDay, ASavedLayoutOutlivesARestartAndADeletedOneIsGone)

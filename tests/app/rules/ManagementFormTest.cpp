@@ -487,13 +487,37 @@ TEST_F(ManagementForm, FieldsLookReadOnlyWhileChoosing)
 {
     TIDManagementForm& f = Open(kGermany, 1);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-    const auto boxColour = [](QWidget* field) { return field->grab().toImage().pixelColor(4, 4); };
+    const auto boxColour = [&f](QWidget* field) {
+        return f.grab(QRect(field->mapTo(&f, QPoint(4, 4)), QSize(1, 1))).toImage().pixelColor(0, 0);
+    };
     QWidget* fields[] = {f.NameEdit, f.BackgroundInfoEdit, f.FieldPanel(F::rfWidth)->Edit()};
+    // The number fields' frames and step buttons, which only editing offers.
+    const F framed[] = {F::rfWidth, F::rfTopMargin, F::rfNumberOfPhotos};
+    // A point of the window just inside a field's frame, and its background just beside it.
+    const auto windowColour = [&](F field, QPoint at) {
+        return f.grab(QRect(f.FieldPanel(field)->mapTo(&f, at), QSize(1, 1))).toImage().pixelColor(0, 0);
+    };
+    const auto frameColour = [&](F field) { return windowColour(field, QPoint(1, 1)); };
+    const auto besideColour = [&](F field) { return windowColour(field, QPoint(-3, 1)); };
     ASSERT_EQ(f.State(), S::fmsSelect);
     for (QWidget* field : fields)
         EXPECT_EQ(boxColour(field), TColorToQColor(0xE8E8E8)) << field->objectName().toStdString();
+    for (F field : framed) {
+        EXPECT_EQ(frameColour(field), besideColour(field)) << int(field);
+        EXPECT_FALSE(f.FieldPanel(field)->UpBtn()->isVisible()) << int(field);
+        EXPECT_FALSE(f.FieldPanel(field)->DownBtn()->isVisible()) << int(field);
+    }
     QTest::mouseClick(f.EditIDBtn, Qt::LeftButton);
     ASSERT_EQ(f.State(), S::fmsEdit);
     for (QWidget* field : fields)
         EXPECT_NE(boxColour(field), TColorToQColor(0xE8E8E8)) << field->objectName().toStdString();
+    for (F field : framed) {
+        EXPECT_EQ(frameColour(field), TColorToQColor(0x86A723)) << int(field);
+        EXPECT_TRUE(f.FieldPanel(field)->UpBtn()->isVisible()) << int(field);
+    }
+    // Leaving editing makes them read-only again.
+    QTest::mouseClick(f.Cancel2Btn, Qt::LeftButton);
+    ASSERT_EQ(f.State(), S::fmsSelect);
+    for (F field : framed)
+        EXPECT_EQ(frameColour(field), besideColour(field)) << int(field);
 }

@@ -20,6 +20,7 @@
 #include "kit/Corvadine.Dialogs.h"
 #include "kit/ImageButton.h"
 #include "kit/SmartButton.h"
+#include "platform/views/LayerView.h"
 #include "support/Named.h"
 #include "support/UserHands.h"
 #include "support/DataHome.h"
@@ -307,6 +308,22 @@ TEST_F(FrameSteps, TheIDTypePageShowsTheRuleInItsUnit)
         frame->TabChange(testsupport::Named<TSmartButton>(*frame, "IDTypeBtn"));
         EXPECT_EQ(testsupport::Named<QLabel>(frame->IDTypePage(), "WidthLabel")->text(), c.width_text);
         EXPECT_EQ(testsupport::Named<QLabel>(frame->IDTypePage(), "FacialAreaHeadSizeLabel")->text(), c.caption);
-        EXPECT_EQ(testsupport::Named<TSmartButton>(frame->IDTypePage(), "UoMinchBtn")->Down(), c.unit == TUnitOfMeasure::uomInch);
+        // The units are indicators, not buttons: only the rule's unit is lit.
+        const std::pair<const char*, TUnitOfMeasure> units[] = {
+            {"UoMmmBtn", TUnitOfMeasure::uomMM}, {"UoMinchBtn", TUnitOfMeasure::uomInch}, {"UoMpixelBtn", TUnitOfMeasure::uomPixel}};
+        for (const auto& [name, unit] : units) {
+            auto* indicator = testsupport::Named<QLabel>(frame->IDTypePage(), name);
+            ASSERT_NE(indicator, nullptr) << name;
+            EXPECT_EQ(indicator->isEnabled(), c.unit == unit) << name;
+            EXPECT_EQ(indicator->focusPolicy(), Qt::NoFocus) << name;
+        }
+        // The rule's sample shows whole in the small preview.
+        platform::LayerView* preview = testsupport::Named<TIDFrame>(frame->IDTypePage(), "IDFramePreview")->ImageEnVect1;
+        const QSizeF sample = preview->layers().layer(0).bitmap.size();
+        ASSERT_FALSE(sample.isEmpty());
+        const QRectF shown(preview->bitmapToScreen({0, 0}), preview->bitmapToScreen({sample.width(), sample.height()}));
+        EXPECT_TRUE(QRectF(preview->rect()).adjusted(-1, -1, 1, 1).contains(shown))
+            << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height() << " in "
+            << preview->width() << "x" << preview->height();
     }
 }

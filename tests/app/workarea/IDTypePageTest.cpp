@@ -72,8 +72,9 @@ TEST(IDTypePage, ShowsTheRuleInItsOwnUnit)
             EXPECT_EQ(Named<QLabel>(page, sizeLabels[i])->text(), QLocale().toString(c.sizes[i], 'f', decimals))
                 << sizeLabels[i];
         EXPECT_EQ(Named<QLabel>(page, "FacialAreaHeadSizeLabel")->text(), c.sizeCaption);
+        // The units are indicators: only the rule's own is lit.
         for (const char* unit : {"UoMmmBtn", "UoMinchBtn", "UoMpixelBtn"})
-            EXPECT_EQ(Named<TSmartButton>(page, unit)->Down(), QLatin1String(unit) == QLatin1String(c.unitButton)) << unit;
+            EXPECT_EQ(Named<QLabel>(page, unit)->isEnabled(), QLatin1String(unit) == QLatin1String(c.unitButton)) << unit;
         EXPECT_EQ(Named<QPlainTextEdit>(page, "RequirementsMemo")->toPlainText(), "Neutral expression.");
         EXPECT_FALSE(Named<QWidget>(page, "IDTypeStepPanel")->isHidden());
 
