@@ -38,7 +38,7 @@ TSplashForm::TSplashForm() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWi
     FVersionLabel->setGeometry(316, 20, 213, 30);
     FVersionLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     FVersionLabel->setAttribute(Qt::WA_TranslucentBackground);
-    FVersionLabel->setFont(KitFontPx(TKitFace::kfSemilight, 17));
+    FVersionLabel->setFont(KitFontPx(TKitFace::kfSemilight, 16));
     FVersionLabel->setStyleSheet(QStringLiteral("color: white; background: transparent"));
     FVersionLabel->setText(VersionText());
 

@@ -75,6 +75,8 @@ void TExtensionFilterMenu::FiltersBtnClick(QObject* Sender)
     if (!button)
         return;
     SetImageFilter(FilterAfterClick(ImageFilter(), OrdToEnum<TImgFlt>(button->Tag()), button->Down()));
+    if (OnFilterChange)
+        OnFilterChange(ImageFilter());
 }
 
 TImgFltSet TExtensionFilterMenu::ImageFilter() const

@@ -19,6 +19,8 @@ public:
     TImgFltSet ImageFilter() const;
     void SetImageFilter(TImgFltSet Value);
 
+    // A check box changed the extensions.
+    std::function<void(TImgFltSet)> OnFilterChange;
     // The menu's close button was clicked.
     std::function<void()> OnCloseClick;
 

@@ -311,8 +311,8 @@ void TBrisoltFrame::MViewDblClick()
     BusyScope busy(*this);
     if (FSourcesPanel->SelectionMode() == TSelectionMode::smComparePict) {
         // Adding to the comparison grid leaves a composition under way alone.
-        CenterPageControl->setCurrentIndex(1);
-        FComparePicturesFrame->AddPicture(file);
+        CenterPageControl->setCurrentIndex(kComparePage);
+        ComparePicturesFrame()->AddPicture(file);
         return;
     }
     if (FInComposing) {
@@ -340,7 +340,7 @@ void TBrisoltFrame::ComparePicturesNextClick()
     // Through the ID Type step, so that the crop runs again even when the work
     // area already shows the crop step.
     SetModuleState(S::pmsSelectID);
-    FCurrentFileName = FComparePicturesFrame->FileName();
+    FCurrentFileName = ComparePicturesFrame()->FileName();
     FCropState = TCropState::csNone;
     if (FAdjustPage)
         FAdjustPage->Reset();

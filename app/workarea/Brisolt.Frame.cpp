@@ -134,6 +134,22 @@ void TBrisoltFrame::BuildColumns(TVolumeSource volumes)
     BuildCenterPages();
 }
 
+TComparePicturesListFrame* TBrisoltFrame::ComparePicturesFrame()
+{
+    if (!FComparePicturesFrame) {
+        QWidget* page = CenterPageControl->widget(kComparePage);
+        auto* fill = new QVBoxLayout(page);
+        fill->setContentsMargins(0, 0, 0, 0);
+        FComparePicturesFrame = new TComparePicturesListFrame(page);
+        FComparePicturesFrame->setObjectName(QStringLiteral("ComparePicturesFrame"));
+        FComparePicturesFrame->OnNextClick = Guarded([this] { ComparePicturesNextClick(); });
+        fill->addWidget(FComparePicturesFrame);
+        // A child added to a page already on the screen shows only when told.
+        FComparePicturesFrame->show();
+    }
+    return FComparePicturesFrame;
+}
+
 void TBrisoltFrame::BuildCenterPages()
 {
     auto* centre = new QVBoxLayout(CenterPanel);
@@ -144,7 +160,7 @@ void TBrisoltFrame::BuildCenterPages()
     centre->addWidget(CenterPageControl);
 
     QWidget* CroppingTS = Page(CenterPageControl, "CroppingTS");
-    QWidget* ComparePictureTS = Page(CenterPageControl, "ComparePictureTS");
+    Page(CenterPageControl, "ComparePictureTS");
     Page(CenterPageControl, "IDEditTS");
     Page(CenterPageControl, "LayoutTS");
 
@@ -156,12 +172,11 @@ void TBrisoltFrame::BuildCenterPages()
     FIDFrame->setObjectName(QStringLiteral("IDFrame"));
     cropMargin->addWidget(FIDFrame);
 
-    auto* compareFill = new QVBoxLayout(ComparePictureTS);
-    compareFill->setContentsMargins(0, 0, 0, 0);
-    FComparePicturesFrame = new TComparePicturesListFrame(ComparePictureTS);
-    FComparePicturesFrame->setObjectName(QStringLiteral("ComparePicturesFrame"));
-    FComparePicturesFrame->OnNextClick = Guarded([this] { ComparePicturesNextClick(); });
-    compareFill->addWidget(FComparePicturesFrame);
+    // The comparison grid is seldom used: it is built when its page first shows.
+    connect(CenterPageControl, &QStackedWidget::currentChanged, this, [this](int page) {
+        if (page == kComparePage)
+            ComparePicturesFrame();
+    });
 
     FCropPage = new TCropPage(*this, StatePageControl->widget(1), *FIDFrame);
     FCropPage->OnNextClick = Guarded([this] { GoNextClick(); });

@@ -131,7 +131,8 @@ public:
 
     // The crop view: the composition the steps hand on to one another.
     TIDFrame* IDFrame() const { return FIDFrame; }
-    TComparePicturesListFrame* ComparePicturesFrame() const { return FComparePicturesFrame; }
+    // The comparison grid, built when first needed.
+    TComparePicturesListFrame* ComparePicturesFrame();
     TSmartButton* MenuBtn() const;
     TSmartButton* MinimizeBtn() const;
     QTimer* LoadIDTimer() const { return FLoadIDTimer; }
@@ -219,6 +220,7 @@ private:
     QStackedWidget* StatePageControl = nullptr;
     // Pages: CroppingTS 0, ComparePictureTS 1 (the TSelectionMode positions), IDEditTS 2, LayoutTS 3.
     QStackedWidget* CenterPageControl = nullptr;
+    static constexpr int kComparePage = 1;
     TIDFrame* FIDFrame = nullptr;
     TComparePicturesListFrame* FComparePicturesFrame = nullptr;
 

@@ -218,9 +218,6 @@ QWidget* TSourcesPanel::BuildFolderArea()
     SmartTreeView->hide();
     place->addWidget(FPathShellTree, 0, 0);
     place->addWidget(SmartTreeView, 0, 0);
-    FFilterMenu = new TExtensionFilterMenu(FolderPanel);
-    FFilterMenu->OnCloseClick = [this] { CloseFilterBtnClick(); };
-    place->addWidget(FFilterMenu, 0, 0);
     rows->addWidget(FolderPanel, 1);
 
     QWidget* load = ColourBar(area, kGreenBar, 76);
@@ -333,9 +330,23 @@ void TSourcesPanel::SetFilterMenuVis(bool Value)
         return;
     FFilterMenuVis = Value;
     FilterBtn->SetDown(Value);
-    FFilterMenu->setVisible(Value);
+    if (!Value && !FFilterMenu)
+        return;
+    FilterMenu()->setVisible(Value);
     if (Value)
         FFilterMenu->raise();
+}
+
+TExtensionFilterMenu* TSourcesPanel::FilterMenu()
+{
+    if (!FFilterMenu) {
+        FFilterMenu = new TExtensionFilterMenu(FolderPanel);
+        FFilterMenu->SetImageFilter(FImageFilter);
+        FFilterMenu->OnCloseClick = [this] { CloseFilterBtnClick(); };
+        FFilterMenu->OnFilterChange = [this](TImgFltSet filter) { FImageFilter = filter; };
+        static_cast<QGridLayout*>(FolderPanel->layout())->addWidget(FFilterMenu, 0, 0);
+    }
+    return FFilterMenu;
 }
 
 void TSourcesPanel::FilterBtnClick()
@@ -350,12 +361,14 @@ void TSourcesPanel::CloseFilterBtnClick()
 
 TImgFltSet TSourcesPanel::ImageFilter() const
 {
-    return FFilterMenu->ImageFilter();
+    return FImageFilter;
 }
 
 void TSourcesPanel::SetImageFilter(TImgFltSet Value)
 {
-    FFilterMenu->SetImageFilter(Value);
+    FImageFilter = Value;
+    if (FFilterMenu)
+        FFilterMenu->SetImageFilter(Value);
 }
 
 // ---- Loading ----

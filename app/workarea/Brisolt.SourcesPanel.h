@@ -83,6 +83,8 @@ private:
     void SelectLastFolder();
     bool IsDrivePresent(const QString& Path) const;
     QString* LastFolderOf(TImgSrcType source);
+    // The filter menu, built when it is first opened.
+    TExtensionFilterMenu* FilterMenu();
 
     TBrisoltPageHost& FHost;
     TVolumeSource FVolumeSource;
@@ -93,6 +95,8 @@ private:
     QString FLastCardPath;
     QString FLastUSBPath;
     bool FFilterMenuVis = false;
+    // The extensions loaded; the menu's check boxes show them once it is built.
+    TImgFltSet FImageFilter{TImgFlt::imfJpg, TImgFlt::imfTif, TImgFlt::imfPsd, TImgFlt::imfPng};
     bool FInitialized = false;
 
     QAction* FLoadImagesAction = nullptr;

@@ -229,12 +229,11 @@ TEST_F(CounterDay, OddPicturesAreCroppedAtTheRulesSize)
     ASSERT_TRUE(portrait.scaled(portrait.size() * 4).save(pictures.filePath(QStringLiteral("huge.jpg")), "JPEG", 80));
     ASSERT_TRUE(portrait.scaled(portrait.size() / 12).save(pictures.filePath(QStringLiteral("tiny.jpg"))));
     start(QStringLiteral("Germany"), QStringLiteral("Passport"));
-    if (!testsupport::Named<TSmartButton>(area().SourcesPanel(), "TifBtn")->Down() || !testsupport::Named<TSmartButton>(area().SourcesPanel(), "PngBtn")->Down()) {
-        Click(testsupport::Named<TSmartButton>(area().SourcesPanel(), "FilterBtn"));
-        for (TSmartButton* type : {testsupport::Named<TSmartButton>(area().SourcesPanel(), "TifBtn"), testsupport::Named<TSmartButton>(area().SourcesPanel(), "PngBtn")})
-            if (!type->Down())
-                Click(type);
-    }
+    // The extension check boxes are on the filter menu, which the user opens first.
+    Click(testsupport::Named<TSmartButton>(area().SourcesPanel(), "FilterBtn"));
+    for (TSmartButton* type : {testsupport::Named<TSmartButton>(area().SourcesPanel(), "TifBtn"), testsupport::Named<TSmartButton>(area().SourcesPanel(), "PngBtn")})
+        if (!type->Down())
+            Click(type);
     load();
     Shot(program->window(), "odd-loaded");
     int order = 0;
@@ -568,10 +567,9 @@ TEST_F(CounterDay, BrokenPicturesAreRefusedAndTheDayGoesOn)
         file.write(b.content);
     }
     start(QStringLiteral("Germany"), QStringLiteral("Passport"));
-    if (!testsupport::Named<TSmartButton>(area().SourcesPanel(), "PngBtn")->Down()) {
-        Click(testsupport::Named<TSmartButton>(area().SourcesPanel(), "FilterBtn"));
+    Click(testsupport::Named<TSmartButton>(area().SourcesPanel(), "FilterBtn"));
+    if (!testsupport::Named<TSmartButton>(area().SourcesPanel(), "PngBtn")->Down())
         Click(testsupport::Named<TSmartButton>(area().SourcesPanel(), "PngBtn"));
-    }
     load();
     ASSERT_TRUE(QFile::remove(pictures.filePath(QStringLiteral("gone.jpg"))));
     for (const auto& b : broken) {

@@ -121,6 +121,26 @@ TEST_F(MixedFolder, ClearDecidesWhetherFoldersAddUp)
     EXPECT_EQ(m_frame.PathList(), QStringList{m_dir.filePath("other")});
 }
 
+// The extensions chosen before the filter menu was first opened show on its
+// check boxes, and what is ticked there is what the next load lists, with
+// the menu closed again.
+TEST_F(MixedFolder, FilterMenuShowsAndSetsTheChosenExtensions)
+{
+    m_frame.SetImageFilter({TImgFlt::imfTif});
+    const auto button = [this](const char* name) { return testsupport::Named<TSmartButton>(m_frame.SourcesPanel(), name); };
+    testsupport::Click(button("FilterBtn"));
+    EXPECT_FALSE(button("JpgBtn")->Down());
+    EXPECT_TRUE(button("TifBtn")->Down());
+    EXPECT_FALSE(button("PsdBtn")->Down());
+    EXPECT_FALSE(button("PngBtn")->Down());
+    testsupport::Click(button("PngBtn"));
+    testsupport::Click(button("TifBtn"));
+    testsupport::Click(testsupport::Named<TButton>(m_frame.SourcesPanel(), "CloseFilterBtn"));
+    ASSERT_TRUE(m_frame.SourcesPanel()->PathShellTree()->setSelectedFolder(m_dir.path()));
+    m_frame.SourcesPanel()->LoadImagesActionExecute();
+    EXPECT_EQ(listed(), QStringList{"f.png"});
+}
+
 // Releasing the last chosen extension button presses it again at once.
 TEST_F(MixedFolder, LastExtensionButtonStaysDown)
 {

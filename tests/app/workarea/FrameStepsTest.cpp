@@ -221,6 +221,10 @@ TEST_F(FrameSteps, EachPictureChosenOnTheComparisonScreenIsANewComposition)
     const QString a = picture(QStringLiteral("london_007.jpg"));
     const QString b = picture(QStringLiteral("portrait_016.jpg"));
     testsupport::Click(testsupport::Named<TSmartButton>(frame->SourcesPanel(), "ComparePictBtn"));
+    // The grid shows as soon as its mode is chosen.
+    const auto* shown = frame->findChild<TComparePicturesListFrame*>(QStringLiteral("ComparePicturesFrame"));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
 
     chooseInGrid(a);
     frame->ComparePicturesNextClick();
