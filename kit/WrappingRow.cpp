@@ -108,7 +108,8 @@ int TWrappingRow::arrange(const QRect& rect, bool place) const
         int left = room.left();
         for (QLayoutItem* item : row.items) {
             const QSize size = item->sizeHint();
-            const int width = qMin(size.width(), room.width());
+            // Squeezed to the room, never below what the widget needs.
+            const int width = qMax(item->minimumSize().width(), qMin(size.width(), room.width()));
             if (place)
                 item->setGeometry(QRect(left, y + (row.height - size.height()) / 2, width, size.height()));
             left += width + m_spacing;

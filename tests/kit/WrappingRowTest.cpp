@@ -1,5 +1,6 @@
 #include "kit/WrappingRow.h"
 
+#include <QHBoxLayout>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <vector>
@@ -60,6 +61,23 @@ TEST(WrappingRow, NarrowsToItsWidestWidgetAndLeavesHiddenOnesOut)
     bar.members[1]->hide();
     EXPECT_EQ(bar.row->sizeHint(), QSize(190, kRowHeight));
     EXPECT_EQ(bar.row->heightForWidth(190), kRowHeight);
+}
+
+TEST(WrappingRow, AGroupWiderThanTheRoomKeepsTheWidthItsContentsNeed)
+{
+    QWidget panel;
+    auto* row = new TWrappingRow(&panel, kRowHeight, kSpacing);
+    row->setContentsMargins(0, 0, 0, 0);
+    // A group of widgets that asks for its width only through its layout.
+    auto* group = new QWidget(&panel);
+    auto* inside = new QHBoxLayout(group);
+    inside->setContentsMargins(0, 0, 0, 0);
+    auto* member = new QWidget(group);
+    member->setFixedSize(150, 20);
+    inside->addWidget(member);
+    row->addWidget(group);
+    row->setGeometry(QRect(0, 0, 120, row->heightForWidth(120)));
+    EXPECT_EQ(group->width(), 150);
 }
 
 } // namespace
