@@ -99,6 +99,19 @@ double grey(QRgb rgb)
     return 0.299 * qRed(rgb) + 0.587 * qGreen(rgb) + 0.114 * qBlue(rgb);
 }
 
+// The mean grey of each row, top to bottom.
+std::vector<double> RowMeanGreys(const platform::Bitmap& patch)
+{
+    std::vector<double> profile(size_t(patch.height()), 0.0);
+    for (int y = 0; y < patch.height(); ++y) {
+        double sum = 0;
+        for (int x = 0; x < patch.width(); ++x)
+            sum += grey(patch.pixel(x, y));
+        profile[size_t(y)] = sum / patch.width();
+    }
+    return profile;
+}
+
 } // namespace
 
 QPoint DetectedCentre(const QRect& rect)
@@ -409,13 +422,7 @@ int ChinRow(const platform::Bitmap& picture, double Angle, const QPointF& Centre
     const QRectF region(mid.x() - 0.2 * iod, mid.y() + 1.4 * iod, 0.4 * iod, 0.95 * iod);
     const double scale = kEyeDistanceForChin / iod;
     const platform::Bitmap patch = platform::TurnedRegion(picture, Angle, Centre, region, scale, kNeutralFill);
-    std::vector<double> profile(size_t(patch.height()), 0.0);
-    for (int y = 0; y < patch.height(); ++y) {
-        double sum = 0;
-        for (int x = 0; x < patch.width(); ++x)
-            sum += grey(patch.pixel(x, y));
-        profile[size_t(y)] = sum / patch.width();
-    }
+    const std::vector<double> profile = RowMeanGreys(patch);
     const std::optional<int> edge = ChinEdgeRow(profile, (expected - region.y()) * scale, kEyeDistanceForChin);
     if (!edge)
         return int(std::lround(expected));
@@ -452,13 +459,7 @@ std::optional<double> NoseRow(const platform::Bitmap& picture, double Angle, con
     const QRectF region(mid.x() - 0.15 * iod, mid.y() + 0.5 * iod, 0.3 * iod, 0.36 * iod);
     const double scale = kRowsPerEyeDistanceForNose / iod;
     const platform::Bitmap patch = platform::TurnedRegion(picture, Angle, Centre, region, scale, kNeutralFill);
-    std::vector<double> profile(size_t(patch.height()), 0.0);
-    for (int y = 0; y < patch.height(); ++y) {
-        double sum = 0;
-        for (int x = 0; x < patch.width(); ++x)
-            sum += grey(patch.pixel(x, y));
-        profile[size_t(y)] = sum / patch.width();
-    }
+    const std::vector<double> profile = RowMeanGreys(patch);
     const std::optional<double> row = NoseBaseRow(profile);
     if (!row)
         return std::nullopt;
