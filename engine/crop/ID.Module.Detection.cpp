@@ -66,7 +66,7 @@ bool TIDModule::AutoDetect()
     FGuideLineDrawable = false;
     Initialize();
     RefreshView();
-    const std::vector<platform::Layer> saved = FLayers.snapshot();
+    std::vector<platform::Layer> saved = FLayers.snapshot();
     const std::tuple<TGuideLine, TGuideLine, TGuideLine, TGuideLine, TGuideLine, TGuideLine> lines = {
         HeadBottomGL, HeadTopGL, EyesGL, FaceLeftGL, FaceRightGL, MiddleVertGL};
     const platform::Bitmap picture = *PictureBitmap();
@@ -78,6 +78,9 @@ bool TIDModule::AutoDetect()
         if (FImageEnVect)
             FImageEnVect->unlockPaint();
         FLayers.restore(saved);
+        // The saved layers share their pixels with the restored ones: let go
+        // of them before the mask is drawn, or drawing it copies it first.
+        saved.clear();
         if (found)
             RotateImage(eyeCount);
         else

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QThread>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -201,18 +202,27 @@ struct Cluster {
     }
 };
 
+// Instances of each cascade a search uses side by side: the searches of the
+// crop view run three cascades at once, so about a third of the cores each,
+// and no more than three (each instance holds the cascade's data, and a
+// search splits into few bands of sizes worth the cost of one more).
+int instancesPerCascade()
+{
+    return std::clamp((QThread::idealThreadCount() + 2) / 3, 1, 3);
+}
+
 } // namespace
 
 struct ObjectsFinder::Classifier {
     QString finderName;
     QString path;
     const BuiltIn* builtIn = nullptr;
-    std::unique_ptr<LoadedCascade> cascade;
+    std::vector<std::unique_ptr<LoadedCascade>> instances;
 
     ~Classifier()
     {
-        if (cascade)
-            CascadePool::instance().release(path, std::move(cascade));
+        for (auto& instance : instances)
+            CascadePool::instance().release(path, std::move(instance));
     }
 };
 
@@ -256,7 +266,8 @@ void ObjectsFinder::addClassifier(const QString& finderName, const QString& buil
     classifier->finderName = finderName;
     classifier->path = path;
     classifier->builtIn = builtInNamed(builtInName);
-    classifier->cascade = CascadePool::instance().acquire(path);
+    for (int i = instancesPerCascade(); i > 0; --i)
+        classifier->instances.push_back(CascadePool::instance().acquire(path));
     m_classifiers.push_back(std::move(classifier));
     m_found.clear();
     m_last.reset();
@@ -316,11 +327,15 @@ bool ObjectsFinder::smallerObjectsLeft() const
     return m_last && m_last->kept;
 }
 
-std::vector<LoadedCascade*> ObjectsFinder::cascades() const
+std::vector<CascadeInstances> ObjectsFinder::cascades() const
 {
-    std::vector<LoadedCascade*> loaded;
-    for (const auto& classifier : m_classifiers)
-        loaded.push_back(classifier->cascade.get());
+    std::vector<CascadeInstances> loaded;
+    for (const auto& classifier : m_classifiers) {
+        CascadeInstances instances;
+        for (const auto& instance : classifier->instances)
+            instances.push_back(instance.get());
+        loaded.push_back(instances);
+    }
     return loaded;
 }
 

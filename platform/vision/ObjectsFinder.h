@@ -80,7 +80,9 @@ public:
     void addClassifier(const QString& finderName, const QString& builtInName);
     void removeAllClassifiers();
 
-    // Runs every added classifier over the picture (the classifiers in parallel).
+    // Runs every added classifier over the picture (the classifiers in
+    // parallel, each on a few threads where the machine has the cores). The
+    // result is the same however the work was spread.
     // Raises RangeError for a divisor below 1 or a scale factor not above 1.
     void findIn(const Bitmap& picture);
     // The same search at a size chosen by the caller: the picture is searched
@@ -112,7 +114,7 @@ private:
     // The search's detections in the picture's pixels, or its failure raised.
     void takeFound(const CascadeSearchResult& result, const QSize& picture);
     // The loaded cascades in the order added.
-    std::vector<LoadedCascade*> cascades() const;
+    std::vector<std::vector<LoadedCascade*>> cascades() const;
     // The fine step between searched sizes and the raw hits a detection needs.
     double fineStep() const;
     int minHits() const;

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <future>
 #include <limits>
 #include <opencv2/imgproc.hpp>
 #include <opencv2/objdetect.hpp>
 #include <opencv2/photo.hpp>
+#include <tuple>
 
 namespace platform {
 
@@ -44,40 +44,126 @@ cv::Mat grayOf(const QImage& rgb, int searchSide)
     return gray;
 }
 
-// Searches the kept grey picture with each cascade in parallel for objects
-// minSide .. maxSide search pixels wide (0: no bound), adds their raw hits to
-// those found before and groups them all. Sizes are bounded by the windows'
-// widths, so that two searches split at one width visit every searched size
-// once, whatever the windows' shape; the search's largest size bounds both.
-CascadeSearchResult searchSizes(OpenCvKeptSearch& search, const std::vector<LoadedCascade*>& cascades, double step,
+cv::CascadeClassifier& classifierOf(LoadedCascade* cascade)
+{
+    return static_cast<OpenCvCascade*>(cascade)->classifier;
+}
+
+// One detectMultiScale call: a band of window widths minSide .. maxSide (0:
+// no bound above) of one cascade, on one of its instances.
+struct Band {
+    size_t cascade = 0;
+    size_t instance = 0;
+    int minSide = 0;
+    int maxSide = 0;
+};
+
+// The widths of the windows a cascade visits on a picture of the given size,
+// in OpenCV's own sequence of sizes, each with the number of windows tried at
+// it, which is what a size costs.
+std::vector<std::pair<int, double>> windowWidths(const cv::Size& window, const cv::Size& picture, double step)
+{
+    std::vector<std::pair<int, double>> widths;
+    for (double factor = 1;; factor *= step) {
+        const cv::Size size(cvRound(window.width * factor), cvRound(window.height * factor));
+        if (size.width > picture.width || size.height > picture.height)
+            break;
+        // Windows step by two pixels of the shrunk picture below a factor of 2.
+        const double stride = factor >= 2 ? 1 : 2;
+        const double across = std::max(0.0, picture.width / factor - window.width + 1) / stride;
+        const double down = std::max(0.0, picture.height / factor - window.height + 1) / stride;
+        widths.emplace_back(size.width, across * down);
+    }
+    return widths;
+}
+
+// Splits minSide .. maxSide (0: no bound above) into at most `count` bands of
+// about the same cost. The bands follow each other without gap or overlap,
+// so every size the whole range visits is visited by exactly one band.
+std::vector<std::pair<int, int>> sizeBands(const std::vector<std::pair<int, double>>& widths, int minSide, int maxSide,
+                                           size_t count)
+{
+    std::vector<std::pair<int, double>> inRange;
+    double total = 0;
+    for (const auto& [width, cost] : widths)
+        if (width >= minSide && (maxSide <= 0 || width <= maxSide)) {
+            inRange.emplace_back(width, cost);
+            total += cost;
+        }
+    std::vector<std::pair<int, int>> bands;
+    int from = minSide;
+    double done = 0;
+    for (size_t i = 0; i + 1 < inRange.size() && bands.size() + 1 < count; ++i) {
+        done += inRange[i].second;
+        if (done >= total * double(bands.size() + 1) / double(count)) {
+            bands.emplace_back(from, inRange[i].first);
+            from = inRange[i].first + 1;
+        }
+    }
+    bands.emplace_back(from, maxSide);
+    return bands;
+}
+
+// Raw hits in the order a single search on one thread finds them: smaller
+// windows first, then row by row, left to right. Grouping depends on the
+// order of its input, and threads deliver hits in any order.
+void sortRawHits(std::vector<cv::Rect>& rects)
+{
+    std::sort(rects.begin(), rects.end(), [](const cv::Rect& a, const cv::Rect& b) {
+        return std::tie(a.width, a.height, a.y, a.x) < std::tie(b.width, b.height, b.y, b.x);
+    });
+}
+
+// Searches the kept grey picture for objects minSide .. maxSide search pixels
+// wide (0: no bound), every cascade at once and each cascade's sizes split
+// into as many bands as it has instances, adds their raw hits to those found
+// before and groups them all. Sizes are bounded by the windows' widths, so
+// that two searches split at one width visit every searched size once,
+// whatever the windows' shape; the search's largest size bounds both.
+CascadeSearchResult searchSizes(OpenCvKeptSearch& search, const std::vector<CascadeInstances>& cascades, double step,
                                 int minHits, int minSide, int maxSide)
 {
     CascadeSearchResult result;
     result.searched = QSize(search.gray.cols, search.gray.rows);
     const int tallest = search.largest > 0 ? search.largest : std::numeric_limits<int>::max();
-    const cv::Size minSize(minSide, 0);
-    const cv::Size maxSize = maxSide > 0 ? cv::Size(maxSide, tallest) : cv::Size();
-    auto searchWith = [&](size_t index) {
-        std::vector<cv::Rect> rects;
-        static_cast<OpenCvCascade*>(cascades[index])->classifier.detectMultiScale(search.gray, rects, step, 0, 0,
-                                                                                  minSize, maxSize);
+    std::vector<Band> bands;
+    for (size_t index = 0; index < cascades.size(); ++index) {
+        const CascadeInstances& instances = cascades[index];
+        if (instances.empty())
+            continue;
+        const auto widths = windowWidths(classifierOf(instances.front()).getOriginalWindowSize(), search.gray.size(), step);
+        size_t instance = 0;
+        for (const auto& [from, to] : sizeBands(widths, minSide, maxSide, instances.size()))
+            bands.push_back({index, instance++, from, to});
+    }
+    std::vector<std::vector<cv::Rect>> rects(bands.size());
+    // The bands run side by side; OpenCV runs the parallel loop of a search
+    // nested in this one on the band's thread alone.
+    cv::parallel_for_(cv::Range(0, int(bands.size())), [&](const cv::Range& range) {
+        for (int i = range.start; i < range.end; ++i) {
+            const Band& band = bands[size_t(i)];
+            const cv::Size maxSize = band.maxSide > 0 ? cv::Size(band.maxSide, tallest) : cv::Size();
+            classifierOf(cascades[band.cascade][band.instance])
+                .detectMultiScale(search.gray, rects[size_t(i)], step, 0, 0, cv::Size(band.minSide, 0), maxSize);
+        }
+    }, double(bands.size()));
+    for (size_t i = 0; i < bands.size(); ++i) {
+        std::vector<cv::Rect>& raw = search.raw[bands[i].cascade];
+        raw.insert(raw.end(), rects[i].begin(), rects[i].end());
+    }
+    for (size_t index = 0; index < cascades.size(); ++index) {
         std::vector<cv::Rect>& raw = search.raw[index];
-        raw.insert(raw.end(), rects.begin(), rects.end());
-        rects = raw;
+        sortRawHits(raw);
+        std::vector<cv::Rect> grouped = raw;
         std::vector<int> hits;
-        cv::groupRectangles(rects, hits, minHits, 0.2);
+        cv::groupRectangles(grouped, hits, minHits, 0.2);
         std::vector<CascadeHit> found;
-        for (size_t i = 0; i < rects.size(); ++i) {
-            const cv::Rect& r = rects[i];
+        for (size_t i = 0; i < grouped.size(); ++i) {
+            const cv::Rect& r = grouped[i];
             found.push_back({QRect(r.x, r.y, r.width, r.height), i < hits.size() ? hits[i] : 1});
         }
-        return found;
-    };
-    std::vector<std::future<std::vector<CascadeHit>>> runs;
-    for (size_t index = 0; index < cascades.size(); ++index)
-        runs.push_back(std::async(std::launch::async, searchWith, index));
-    for (auto& run : runs)
-        result.found.push_back(run.get());
+        result.found.push_back(std::move(found));
+    }
     return result;
 }
 
@@ -97,7 +183,7 @@ public:
         return cascade;
     }
 
-    CascadeSearchResult search(const QImage& rgb, int searchSide, const std::vector<LoadedCascade*>& cascades,
+    CascadeSearchResult search(const QImage& rgb, int searchSide, const std::vector<CascadeInstances>& cascades,
                                double step, int minHits, int maxObjectSide, int minObjectSide) const override
     {
         CascadeSearchResult result;
@@ -118,7 +204,7 @@ public:
         return result;
     }
 
-    CascadeSearchResult searchSmaller(KeptSearch& kept, const std::vector<LoadedCascade*>& cascades, double step,
+    CascadeSearchResult searchSmaller(KeptSearch& kept, const std::vector<CascadeInstances>& cascades, double step,
                                       int minHits) const override
     {
         auto& search = static_cast<OpenCvKeptSearch&>(kept);
@@ -163,7 +249,7 @@ public:
 
 } // namespace platform
 
-extern "C" __attribute__((visibility("default"))) const platform::VisionModule* VorlaneVisionModuleV2()
+extern "C" __attribute__((visibility("default"))) const platform::VisionModule* VorlaneVisionModuleV3()
 {
     static const platform::OpenCvVision module;
     return &module;

@@ -17,6 +17,11 @@ public:
     virtual ~LoadedCascade() = default;
 };
 
+// Instances of one cascade, loaded from the same file. An instance searches
+// one picture at a time; with more than one, a search splits the cascade's
+// sizes into as many bands and searches them side by side.
+using CascadeInstances = std::vector<LoadedCascade*>;
+
 // A detection in search pixels and the raw hits it was grouped from.
 struct CascadeHit {
     QRect rect;
@@ -53,9 +58,12 @@ public:
     // sizes in steps of step, objects at most maxObjectSide search pixels
     // wide when that is above 0 and at least minObjectSide wide when that is
     // above 1, raw hits grouped as OpenCV groups them and kept when more than
-    // minHits.
+    // minHits. The result does not depend on the number of instances per
+    // cascade nor on how the work was spread over threads: the raw hits are
+    // grouped in one fixed order (smaller windows first, then top to bottom,
+    // left to right).
     [[nodiscard]] virtual CascadeSearchResult search(const QImage& rgb, int searchSide,
-                                                     const std::vector<LoadedCascade*>& cascades, double step,
+                                                     const std::vector<CascadeInstances>& cascades, double step,
                                                      int minHits, int maxObjectSide, int minObjectSide) const = 0;
 
     // Carries a search that left smaller objects out on to them, with the
@@ -63,8 +71,8 @@ public:
     // grouped together, as one search of every size groups them. The kept
     // search is used up.
     [[nodiscard]] virtual CascadeSearchResult searchSmaller(KeptSearch& kept,
-                                                            const std::vector<LoadedCascade*>& cascades, double step,
-                                                            int minHits) const = 0;
+                                                            const std::vector<CascadeInstances>& cascades,
+                                                            double step, int minHits) const = 0;
 
     // Fills the ellipse inscribed in brush (relative to region) inside region
     // of the RGB picture from its surroundings, looking at most range pixels
@@ -80,6 +88,6 @@ public:
 // The entry the module exports (extern "C"); its name changes with the
 // interface above, so that a module of another build is refused.
 using VisionModuleEntry = const VisionModule* (*)();
-inline constexpr char kVisionModuleEntry[] = "VorlaneVisionModuleV2";
+inline constexpr char kVisionModuleEntry[] = "VorlaneVisionModuleV3";
 
 } // namespace platform
