@@ -204,11 +204,12 @@ struct Cluster {
 
 // Instances of each cascade a search uses side by side: the searches of the
 // crop view run three cascades at once, so about a third of the cores each,
-// and no more than three (each instance holds the cascade's data, and a
-// search splits into few bands of sizes worth the cost of one more).
+// and no more than two: each instance holds the cascade's data and buffers
+// of its own for the whole program, and a third one gains little time for
+// the memory it costs.
 int instancesPerCascade()
 {
-    return std::clamp((QThread::idealThreadCount() + 2) / 3, 1, 3);
+    return std::clamp((QThread::idealThreadCount() + 2) / 3, 1, 2);
 }
 
 } // namespace
@@ -219,10 +220,13 @@ struct ObjectsFinder::Classifier {
     const BuiltIn* builtIn = nullptr;
     std::vector<std::unique_ptr<LoadedCascade>> instances;
 
+    // Given back last first, so that the next finder gets them in the same
+    // order: the first instance searches the smallest sizes (the largest
+    // shrunk pictures), and only it keeps buffers of that size.
     ~Classifier()
     {
-        for (auto& instance : instances)
-            CascadePool::instance().release(path, std::move(instance));
+        for (auto instance = instances.rbegin(); instance != instances.rend(); ++instance)
+            CascadePool::instance().release(path, std::move(*instance));
     }
 };
 

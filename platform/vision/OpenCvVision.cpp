@@ -1,10 +1,12 @@
 // The vision module: cascade detection and in-painting on OpenCV, built as
 // "libvorlane-vision.so" and loaded by the program on first use.
 #include "platform/vision/VisionModule.h"
+#include "platform/vision/GreyShrink.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <malloc.h>
 #include <opencv2/imgproc.hpp>
 #include <opencv2/objdetect.hpp>
 #include <opencv2/photo.hpp>
@@ -31,12 +33,20 @@ public:
 
 cv::Mat grayOf(const QImage& rgb, int searchSide)
 {
+    const double shrink = double(std::max(rgb.width(), rgb.height())) / std::max(1, searchSide);
+    const cv::Size small = shrink > 1 ? cv::Size(std::max(1, int(std::lround(rgb.width() / shrink))),
+                                                 std::max(1, int(std::lround(rgb.height() / shrink))))
+                                      : cv::Size(rgb.width(), rgb.height());
+    if (shrink > 1 && GreyShrinkApplies(rgb.width(), rgb.height(), small.width, small.height)) {
+        cv::Mat gray(small, CV_8UC1);
+        ShrinkToGrey(rgb.constBits(), rgb.width(), rgb.height(), size_t(rgb.bytesPerLine()), gray.data, small.width,
+                     small.height, gray.step);
+        return gray;
+    }
     const cv::Mat view(rgb.height(), rgb.width(), CV_8UC3, const_cast<uchar*>(rgb.constBits()), size_t(rgb.bytesPerLine()));
     cv::Mat gray;
     cv::cvtColor(view, gray, cv::COLOR_RGB2GRAY);
-    const double shrink = double(std::max(gray.cols, gray.rows)) / std::max(1, searchSide);
     if (shrink > 1) {
-        const cv::Size small(std::max(1, int(std::lround(gray.cols / shrink))), std::max(1, int(std::lround(gray.rows / shrink))));
         cv::Mat shrunk;
         cv::resize(gray, shrunk, small, 0, 0, cv::INTER_AREA);
         gray = shrunk;
@@ -104,6 +114,15 @@ std::vector<std::pair<int, int>> sizeBands(const std::vector<std::pair<int, doub
     return bands;
 }
 
+// The threads that ran the bands keep what they freed in memory pools of
+// their own, which the picture's later steps on the main thread cannot use:
+// given back to the system, it does not add to the program's peak.
+void releaseThreadsScratch()
+{
+    if (cv::getNumThreads() > 1)
+        malloc_trim(0);
+}
+
 // Raw hits in the order a single search on one thread finds them: smaller
 // windows first, then row by row, left to right. Grouping depends on the
 // order of its input, and threads deliver hits in any order.
@@ -147,6 +166,7 @@ CascadeSearchResult searchSizes(OpenCvKeptSearch& search, const std::vector<Casc
                 .detectMultiScale(search.gray, rects[size_t(i)], step, 0, 0, cv::Size(band.minSide, 0), maxSize);
         }
     }, double(bands.size()));
+    releaseThreadsScratch();
     for (size_t i = 0; i < bands.size(); ++i) {
         std::vector<cv::Rect>& raw = search.raw[bands[i].cascade];
         raw.insert(raw.end(), rects[i].begin(), rects[i].end());
