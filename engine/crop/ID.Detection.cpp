@@ -12,6 +12,9 @@ namespace {
 // within 2 pixels of the full size's, under a five-hundredth of a head's
 // height, for a quarter of the work.
 constexpr int kLargestWandSide = 1500;
+// Where the wand starts on the levelled picture: beside the head, in the
+// background.
+const QPoint kLevelledWandSeed(10, 80);
 
 // Widths and distances in search pixels at which every face is searched once
 // it has been located: a face rectangle 180 pixels wide for the eyes (the size
@@ -250,20 +253,27 @@ std::vector<TFaceHit> LocateFaces(platform::ObjectsFinder& finder, const platfor
     return hits;
 }
 
-THairLines LevelledHairLines(const platform::Bitmap& picture, double Angle, const QPointF& Centre, int FaceX,
-                             int FaceY, int FaceX2, int FaceBottom, std::pair<int, int> Middle, int Tolerance)
+TLevelledWandPicture LevelledWandPicture(const platform::Bitmap& picture, double Angle, const QPointF& Centre,
+                                         int FaceBottom)
 {
     // The hair line lies above the face, and the background beside the head
     // joins the background above it: the wand needs nothing below the face.
     // Where the turned picture leaves the frame, the background's colour, so
     // that the wand takes those corners with it.
-    const QPoint seed(10, 80);
+    const QPoint& seed = kLevelledWandSeed;
     const QRect above(0, 0, picture.width(), std::clamp(FaceBottom, std::min(picture.height(), seed.y() + 1), picture.height()));
     const int shrink = std::max(1, int(std::ceil(double(longerSide(picture)) / kLargestWandSide)));
     const QColor fill = picture.rect().contains(seed) ? QColor(picture.pixel(seed.x(), seed.y())) : QColor(Qt::white);
-    const platform::Bitmap levelled = platform::TurnedRegion(picture, Angle, Centre, QRectF(above), 1.0 / shrink, fill);
-    const THairLines lines = HairLines(levelled, FaceX / shrink, FaceY / shrink, FaceX2 / shrink,
-                                       {Middle.first / shrink, Middle.second / shrink}, seed / shrink, Tolerance);
+    return {platform::TurnedRegion(picture, Angle, Centre, QRectF(above), 1.0 / shrink, fill), shrink};
+}
+
+THairLines LevelledHairLines(const TLevelledWandPicture& levelled, int FaceX, int FaceY, int FaceX2,
+                             std::pair<int, int> Middle, int Tolerance)
+{
+    const int shrink = levelled.Shrink;
+    const THairLines lines = HairLines(levelled.Picture, FaceX / shrink, FaceY / shrink, FaceX2 / shrink,
+                                       {Middle.first / shrink, Middle.second / shrink}, kLevelledWandSeed / shrink,
+                                       Tolerance);
     return {shrink * lines.Top, shrink * lines.Dense};
 }
 

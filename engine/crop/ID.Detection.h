@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "platform/imaging/Bitmap.h"
 #include "platform/vision/ObjectsFinder.h"
 
 namespace platform {
-class Bitmap;
 class SelectionMask;
 }
 
@@ -58,13 +58,22 @@ constexpr int kScalpTolerance = 12;
 [[nodiscard]] int HairTopRow(const platform::Bitmap& picture, int FaceX, int FaceY, int FaceX2,
                              const QPoint& Seed = QPoint(10, 80));
 
+// The picture the hair lines are read on: the part of the picture above the
+// face's bottom FaceBottom, levelled by Angle about Centre and shrunk by the
+// whole factor Shrink to at most 1500 pixels on its longer side.
+struct TLevelledWandPicture {
+    platform::Bitmap Picture;
+    int Shrink = 1;
+};
+[[nodiscard]] TLevelledWandPicture LevelledWandPicture(const platform::Bitmap& picture, double Angle,
+                                                       const QPointF& Centre, int FaceBottom);
+
 // HairLines on the picture levelled by Angle about Centre (face and result on
-// the levelled picture), from the seed (10, 80) of the levelled picture. Only
-// the part above the face's bottom FaceBottom is levelled, at most 1500 pixels
-// on its longer side.
-[[nodiscard]] THairLines LevelledHairLines(const platform::Bitmap& picture, double Angle, const QPointF& Centre,
-                                           int FaceX, int FaceY, int FaceX2, int FaceBottom, std::pair<int, int> Middle,
-                                           int Tolerance = kHairTolerance);
+// the levelled picture), from the seed (10, 80) of the levelled picture, read
+// on its LevelledWandPicture, which a second reading (another tolerance)
+// reuses.
+[[nodiscard]] THairLines LevelledHairLines(const TLevelledWandPicture& levelled, int FaceX, int FaceY, int FaceX2,
+                                           std::pair<int, int> Middle, int Tolerance = kHairTolerance);
 
 // The search parameters of one kind of object, as the crop view gives them.
 struct TSearchSettings {

@@ -175,12 +175,13 @@ void TIDModule::DetectHeadTop(const platform::Bitmap& picture)
     const double middleX = (left.x() + right.x()) / 2;
     const std::pair<int, int> middle(int(std::lround(middleX - 0.3 * eyeDistance)),
                                      int(std::lround(middleX + 0.3 * eyeDistance)));
-    const THairLines hair = LevelledHairLines(picture, turn.Angle, centre, FaceX, FaceY, FaceX2, FaceY2, middle);
+    const TLevelledWandPicture levelled = LevelledWandPicture(picture, turn.Angle, centre, FaceY2);
+    const THairLines hair = LevelledHairLines(levelled, FaceX, FaceY, FaceX2, middle);
     const std::optional<double> nose = NoseRow(picture, turn.Angle, centre, left, right);
     // A bald scalp the wand took for background: its outline by a tighter wand.
     std::optional<THairLines> scalp;
     if (ScalpTakenForBackground(hair.Top, eyesY, chin, eyeDistance, nose))
-        scalp = LevelledHairLines(picture, turn.Angle, centre, FaceX, FaceY, FaceX2, FaceY2, middle, kScalpTolerance);
+        scalp = LevelledHairLines(levelled, FaceX, FaceY, FaceX2, middle, kScalpTolerance);
     const int crown = CrownRow(hair, eyesY, chin, eyeDistance, scalp, nose);
     HeadTopGL = MakeGuideLine(TGuideLineType::glHorizHeadTop, 0, crown, FGuideSize);
     HeadBottomGL = MakeGuideLine(TGuideLineType::glHorizHeadBottom, 0, chin, FGuideSize);
