@@ -158,6 +158,24 @@ TEST(Program, QuickStartAndExitCleansUpAndSavesSoundSettings)
     EXPECT_EQ(ini.readString("Update", "Server"), "https://127.0.0.1:9");
 }
 
+// Libraries that only some work needs are not loaded by the start: once the
+// window shows, none of them is mapped into the program.
+TEST(Program, StartLoadsNoLibraryThatOnlyLaterWorkNeeds)
+{
+    ProgramUser user;
+    QProcess program;
+    program.setProcessEnvironment(user.environment(2000));
+    program.start(kProgram, {});
+    ASSERT_TRUE(waitForLine(program, "main window shown", 20000)) << program.readAllStandardError().toStdString();
+    QFile maps(QString("/proc/%1/maps").arg(program.processId()));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    for (const char* library : {"libopencv_", "libQt6Network", "libMagick", "libvorlane-"})
+        EXPECT_FALSE(mapped.contains(library)) << library;
+    EXPECT_TRUE(mapped.contains("libQt6Widgets")) << "the map was read";
+    ASSERT_TRUE(program.waitForFinished(30000));
+}
+
 // Every row of the rules tables, as text, table by table.
 QStringList rulesOf(const QString& databaseFile)
 {
