@@ -423,8 +423,9 @@ TEST_P(KitControls, DisabledLooksDisabled)
     for (TColor colour : GetParam().liveColours)
         EXPECT_FALSE(holdsColour(disabled, TColorToQColor(colour))) << std::hex << colour;
     EXPECT_GT(contrastWithFill(disabled), 0) << "the control is still drawn";
-    if (GetParam().fainterWhenDisabled)
+    if (GetParam().fainterWhenDisabled) {
         EXPECT_LT(contrastWithFill(disabled), contrastWithFill(enabled));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Interceptors, KitControls, testing::ValuesIn(kKitControls),
