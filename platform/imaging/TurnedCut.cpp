@@ -113,14 +113,19 @@ Bitmap ScaledCutOfTurned(const Bitmap& background, const Bitmap& source, double 
     const std::vector<int> rows = down.pictureTaps(wideRows);
 
     // The shown picture at those pixels: the background, the turned source over it.
-    cv::Mat shown(int(rows.size()), int(columns.size()), CV_8UC3);
     const cv::Mat back = MatOf(background.rgb(), CV_8UC3);
-    for (size_t y = 0; y < rows.size(); ++y)
-        for (size_t x = 0; x < columns.size(); ++x)
-            shown.at<cv::Vec3b>(int(y), int(x)) = back.at<cv::Vec3b>(rows[y], columns[x]);
     const cv::Mat from = MatOf(source.rgb(), CV_8UC3);
-    if (source.isEmpty()) {
-    } else if (angle == 0 && IsWholeNumber(offset.x()) && IsWholeNumber(offset.y())) {
+    const bool plainCopy = angle == 0 && IsWholeNumber(offset.x()) && IsWholeNumber(offset.y());
+    cv::Mat shown;
+    if (!source.isEmpty() && !plainCopy) {
+        TurnBicubicOver(from, back, TurnMatrix(angle, centre, offset), columns, rows, shown);
+    } else {
+        shown.create(int(rows.size()), int(columns.size()), CV_8UC3);
+        for (size_t y = 0; y < rows.size(); ++y)
+            for (size_t x = 0; x < columns.size(); ++x)
+                shown.at<cv::Vec3b>(int(y), int(x)) = back.at<cv::Vec3b>(rows[y], columns[x]);
+    }
+    if (!source.isEmpty() && plainCopy) {
         // No turn is a plain copy, as DrawTurned makes it.
         const int dx = int(std::lround(offset.x())), dy = int(std::lround(offset.y()));
         for (size_t y = 0; y < rows.size(); ++y)
@@ -129,10 +134,6 @@ Bitmap ScaledCutOfTurned(const Bitmap& background, const Bitmap& source, double 
                 if (sx >= 0 && sy >= 0 && sx < from.cols && sy < from.rows)
                     shown.at<cv::Vec3b>(int(y), int(x)) = from.at<cv::Vec3b>(sy, sx);
             }
-    } else {
-        cv::Mat sourceAt, weightsAt;
-        SourceMapOfTurn(TurnMatrix(angle, centre, offset), columns, rows, false, sourceAt, weightsAt);
-        RemapBicubic(from, shown, sourceAt, weightsAt);
     }
 
     // Widened across: the shown columns, or the side strips stretched as ExtendedByEdgeStrips stretches them.
@@ -149,22 +150,29 @@ Bitmap ScaledCutOfTurned(const Bitmap& background, const Bitmap& source, double 
         endStrip = stretched(shown.colRange(shown.cols - across.strip, shown.cols),
                              cv::Size(across.after + across.strip, shown.rows));
     // Per widened column: which of the three it is taken from, and where.
-    std::vector<std::pair<int, int>> wideFrom;
-    for (int w : wideColumns) {
-        if (across.inEndStrip(w))
-            wideFrom.push_back({2, w - (across.before + width - across.strip)});
-        else if (across.inStartStrip(w))
-            wideFrom.push_back({1, w});
-        else
-            wideFrom.push_back({0, indexIn(columns, w - across.before)});
-    }
-    cv::Mat wide(shown.rows, int(wideColumns.size()), CV_8UC3);
-    for (int y = 0; y < shown.rows; ++y) {
-        const cv::Vec3b* parts[3] = {shown.ptr<cv::Vec3b>(y), startStrip.empty() ? nullptr : startStrip.ptr<cv::Vec3b>(y),
-                                     endStrip.empty() ? nullptr : endStrip.ptr<cv::Vec3b>(y)};
-        cv::Vec3b* to = wide.ptr<cv::Vec3b>(y);
-        for (size_t i = 0; i < wideFrom.size(); ++i)
-            to[i] = parts[wideFrom[i].first][wideFrom[i].second];
+    // Without strips across, the widened columns are the shown ones.
+    cv::Mat wide;
+    if (startStrip.empty() && endStrip.empty()) {
+        wide = shown;
+    } else {
+        std::vector<std::pair<int, int>> wideFrom;
+        for (int w : wideColumns) {
+            if (across.inEndStrip(w))
+                wideFrom.push_back({2, w - (across.before + width - across.strip)});
+            else if (across.inStartStrip(w))
+                wideFrom.push_back({1, w});
+            else
+                wideFrom.push_back({0, indexIn(columns, w - across.before)});
+        }
+        wide.create(shown.rows, int(wideColumns.size()), CV_8UC3);
+        for (int y = 0; y < shown.rows; ++y) {
+            const cv::Vec3b* parts[3] = {shown.ptr<cv::Vec3b>(y),
+                                         startStrip.empty() ? nullptr : startStrip.ptr<cv::Vec3b>(y),
+                                         endStrip.empty() ? nullptr : endStrip.ptr<cv::Vec3b>(y)};
+            cv::Vec3b* to = wide.ptr<cv::Vec3b>(y);
+            for (size_t i = 0; i < wideFrom.size(); ++i)
+                to[i] = parts[wideFrom[i].first][wideFrom[i].second];
+        }
     }
     // Then down, into the cut's own pixels.
     cv::Mat topStrip, bottomStrip;
