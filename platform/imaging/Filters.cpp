@@ -5,6 +5,7 @@
 #include <QColor>
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
@@ -139,7 +140,23 @@ void applyLuts(const Bitmap& source, Bitmap& target, const RgbLuts& luts)
 {
     if (target.size() != source.size())
         target = source;
-    const QImage& from = source.rgb();
+    if (source.isEmpty())
+        return;
+    const ChannelLut identity = identityLut();
+    if (luts[0] == identity && luts[1] == identity && luts[2] == identity) {
+        target.rgb() = source.rgb();
+        return;
+    }
+    // Every target pixel is written below: pixels it shares with another
+    // image (often the source) are not worth copying out first.
+    QImage kept;
+    if (!target.rgb().isDetached()) {
+        kept = source.rgb(); // the source's pixels, should the target have held the only other reference
+        target.rgb() = QImage(source.size(), QImage::Format_RGB888);
+        if (target.rgb().isNull())
+            throw std::bad_alloc();
+    }
+    const QImage& from = kept.isNull() ? source.rgb() : kept;
     const Rows to(target.rgb());
     const int width = source.width();
     forRows(source.height(), [&](int begin, int end) {

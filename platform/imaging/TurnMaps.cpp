@@ -314,7 +314,8 @@ inline void remapRowWith(const cv::Mat& source, const short* at, const ushort* f
 }
 
 #ifdef VORLANE_TURN_AVX2
-__attribute__((target("avx2"))) void remapRowAvx2(const cv::Mat& source, const short* at, const ushort* fraction,
+// Flattened, so that the pixel kernel is inlined here, where 256-bit lanes are allowed.
+__attribute__((target("avx2"), flatten)) void remapRowAvx2(const cv::Mat& source, const short* at, const ushort* fraction,
                                                   int count, uchar* to, std::vector<int>& edge)
 {
     remapRowWith<true>(source, at, fraction, count, to, edge);

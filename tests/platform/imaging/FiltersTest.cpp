@@ -94,6 +94,36 @@ TEST(Filters, ApplyLutsKeepsChannelsApart)
     EXPECT_EQ(source.pixel(0, 0), qRgb(10, 20, 30));
 }
 
+// The target's pixels are all new whatever it shared before: a copy of the
+// source, the source itself, or tables that change nothing; the source and any
+// other holder of those pixels keep theirs.
+TEST(Filters, ApplyLutsLeavesSharedPixelsAlone)
+{
+    const Bitmap source = flat(4, 3, qRgb(10, 20, 30));
+    Bitmap copy = source;
+    applyLuts(source, copy, {addLut(5), addLut(5), addLut(5)});
+    EXPECT_EQ(copy.pixel(3, 2), qRgb(15, 25, 35));
+    EXPECT_EQ(source.pixel(3, 2), qRgb(10, 20, 30));
+
+    Bitmap inPlace = source;
+    const Bitmap holder = inPlace;
+    applyLuts(inPlace, {addLut(-5), addLut(-5), addLut(-5)});
+    EXPECT_EQ(inPlace.pixel(0, 0), qRgb(5, 15, 25));
+    EXPECT_EQ(holder.pixel(0, 0), qRgb(10, 20, 30));
+
+    Bitmap unchanged = flat(4, 3, qRgb(1, 2, 3));
+    unchanged.setAlphaEnabled(true);
+    const ChannelLut same = identityLut();
+    applyLuts(source, unchanged, {same, same, same});
+    EXPECT_EQ(unchanged.pixel(1, 1) & 0xFFFFFF, qRgb(10, 20, 30) & 0xFFFFFF);
+    EXPECT_TRUE(unchanged.hasAlpha());
+    EXPECT_EQ(source.pixel(1, 1), qRgb(10, 20, 30));
+
+    Bitmap empty;
+    EXPECT_NO_THROW(applyLuts(Bitmap(), empty, {addLut(5), addLut(5), addLut(5)}));
+    EXPECT_TRUE(empty.isEmpty());
+}
+
 struct HslCase {
     int hue, saturation, lightness;
     QRgb input, expected;
