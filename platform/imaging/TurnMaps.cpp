@@ -375,28 +375,31 @@ private:
 } // namespace
 
 void TurnBicubicOver(const cv::Mat& source, const cv::Mat& background, const cv::Mat& forward,
-                     const std::vector<int>& columns, const std::vector<int>& rows, cv::Mat& target)
+                     const std::vector<int>& columns, const std::vector<int>& rows, cv::Mat& target,
+                     const cv::Point& origin)
 {
     const int width = int(columns.size());
-    target.create(int(rows.size()), width, CV_8UC3);
     const TurnPositions positions(forward, columns, false);
     const RemapRow row = remapRow();
-    cv::Mat sourceAt(1, width, CV_16SC2), weightsAt(1, width, CV_16UC1);
+    cv::Mat sourceAt(1, width, CV_16SC2), weightsAt(1, width, CV_16UC1), pixels(1, width, CV_8UC3);
     short* at = sourceAt.ptr<short>();
     ushort* fraction = weightsAt.ptr<ushort>();
+    cv::Vec3b* made = pixels.ptr<cv::Vec3b>();
     EdgePixels edges;
     std::vector<int> edge;
-    for (int y = 0; y < target.rows; ++y) {
-        positions.mapRow(rows[size_t(y)], at, fraction);
+    for (const int y : rows) {
+        positions.mapRow(y, at, fraction);
         edge.clear();
-        cv::Vec3b* to = target.ptr<cv::Vec3b>(y);
-        row(source, at, fraction, width, reinterpret_cast<uchar*>(to), edge);
+        row(source, at, fraction, width, reinterpret_cast<uchar*>(made), edge);
         // Where the turn may leave the background, it is laid first.
-        const cv::Vec3b* under = background.ptr<cv::Vec3b>(rows[size_t(y)]);
+        const cv::Vec3b* under = background.ptr<cv::Vec3b>(y);
         for (const int x : edge) {
-            to[x] = under[columns[size_t(x)]];
-            edges.add(cv::Point(x, y), at + 2 * x, fraction[x]);
+            made[x] = under[columns[size_t(x)]];
+            edges.add(cv::Point(columns[size_t(x)], y) - origin, at + 2 * x, fraction[x]);
         }
+        cv::Vec3b* to = target.ptr<cv::Vec3b>(y - origin.y) - origin.x;
+        for (int x = 0; x < width; ++x)
+            to[columns[size_t(x)]] = made[x];
     }
     edges.remap(source, target);
 }

@@ -27,12 +27,15 @@ cv::Mat TurnMatrix(double angle, const QPointF& centre, const QPointF& offset);
 void SourceMapOfTurn(const cv::Mat& forward, const std::vector<int>& columns, const std::vector<int>& rows,
                      bool nearest, cv::Mat& sourceAt, cv::Mat& weightsAt);
 
-// background(rows[y], columns[x]) at each target pixel (y, x), with source
-// turned over it by the forward map, bicubic: the very pixels a remap with
+// Writes, at the target pixel (rows[y] - origin.y, columns[x] - origin.x) for
+// each row and column, background(rows[y], columns[x]) with source turned
+// over it by the forward map, bicubic: the very pixels a remap with
 // SourceMapOfTurn's maps gives over the background, worked out a row at a time
-// without maps of the whole. Every row and column must lie inside background.
+// without maps of the whole. Every row and column must lie inside background,
+// and their target pixels inside target (CV_8UC3, already made).
 void TurnBicubicOver(const cv::Mat& source, const cv::Mat& background, const cv::Mat& forward,
-                     const std::vector<int>& columns, const std::vector<int>& rows, cv::Mat& target);
+                     const std::vector<int>& columns, const std::vector<int>& rows, cv::Mat& target,
+                     const cv::Point& origin);
 
 // first, first + 1, ..., count numbers.
 std::vector<int> RunOf(int first, int count);
