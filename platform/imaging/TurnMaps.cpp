@@ -234,25 +234,20 @@ inline void bicubicPixelSse2(const uchar* source, size_t step, const short* w, u
 
 #if defined(__x86_64__) || defined(__i386__)
 #define VORLANE_TURN_AVX2 1
-// Rows r and r + 1 of a block, sixteen bytes of each, in the two halves.
-__attribute__((target("avx2"))) inline __m256i twoRows(const uchar* source, size_t step, int r)
+// Rows r and r + 2 of a block, sixteen bytes of each, in the two halves:
+// the halves of the block's 16 weights are rows 0 and 1, and rows 2 and 3,
+// so each row's weights lie in the half of its pixels.
+__attribute__((target("avx2"))) inline __m256i rowsApart(const uchar* source, size_t step, int r)
 {
     const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + size_t(r) * step));
-    const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + size_t(r + 1) * step));
+    const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + size_t(r + 2) * step));
     return _mm256_inserti128_si256(_mm256_castsi128_si256(first), second, 1);
 }
 
-// The weight pairs of rows r and r + 1 repeated over each half: 32-bit
-// elements 2r (first and second tap) or 2r + 1 (third and fourth).
-__attribute__((target("avx2"))) inline __m256i weightPairs(__m256i weights, int element)
-{
-    return _mm256_permutevar8x32_epi32(weights, _mm256_setr_epi32(element, element, element, element, element + 2,
-                                                                  element + 2, element + 2, element + 2));
-}
-
-// The same with two rows of the block in the two halves of a 256-bit
-// register: one 16-byte read per row, its taps spread to 16-bit lanes by
-// byte shuffles and summed in pairs. Reads four bytes past each block row.
+// The same with rows 0 and 2 of the block in the two halves of a 256-bit
+// register, then rows 1 and 3: one 16-byte read per row, its taps spread to
+// 16-bit lanes by byte shuffles and summed in pairs. Reads four bytes past
+// each block row.
 __attribute__((target("avx2"))) inline void bicubicPixelAvx2(const uchar* source, size_t step, const short* w,
                                                              uchar* to)
 {
@@ -262,11 +257,13 @@ __attribute__((target("avx2"))) inline void bicubicPixelAvx2(const uchar* source
     const __m256i far = _mm256_setr_epi8(6, -1, 9, -1, 7, -1, 10, -1, 8, -1, 11, -1, -1, -1, -1, -1, //
                                          6, -1, 9, -1, 7, -1, 10, -1, 8, -1, 11, -1, -1, -1, -1, -1);
     const __m256i weights = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(w));
-    const __m256i top = twoRows(source, step, 0), bottom = twoRows(source, step, 2);
-    __m256i sum = _mm256_madd_epi16(_mm256_shuffle_epi8(top, near), weightPairs(weights, 0));
-    sum = _mm256_add_epi32(sum, _mm256_madd_epi16(_mm256_shuffle_epi8(top, far), weightPairs(weights, 1)));
-    sum = _mm256_add_epi32(sum, _mm256_madd_epi16(_mm256_shuffle_epi8(bottom, near), weightPairs(weights, 4)));
-    sum = _mm256_add_epi32(sum, _mm256_madd_epi16(_mm256_shuffle_epi8(bottom, far), weightPairs(weights, 5)));
+    // Weight pairs as 32-bit elements: per half, 0 and 1 the upper row's near
+    // and far pair, 2 and 3 the lower row's.
+    const __m256i even = rowsApart(source, step, 0), odd = rowsApart(source, step, 1);
+    __m256i sum = _mm256_madd_epi16(_mm256_shuffle_epi8(even, near), _mm256_shuffle_epi32(weights, 0x00));
+    sum = _mm256_add_epi32(sum, _mm256_madd_epi16(_mm256_shuffle_epi8(even, far), _mm256_shuffle_epi32(weights, 0x55)));
+    sum = _mm256_add_epi32(sum, _mm256_madd_epi16(_mm256_shuffle_epi8(odd, near), _mm256_shuffle_epi32(weights, 0xAA)));
+    sum = _mm256_add_epi32(sum, _mm256_madd_epi16(_mm256_shuffle_epi8(odd, far), _mm256_shuffle_epi32(weights, 0xFF)));
     __m128i total = _mm_add_epi32(_mm256_castsi256_si128(sum), _mm256_extracti128_si256(sum, 1));
     total = _mm_srai_epi32(_mm_add_epi32(total, _mm_set1_epi32(1 << 14)), 15);
     const __m128i zero = _mm_setzero_si128();
@@ -315,8 +312,9 @@ inline void remapRowWith(const cv::Mat& source, const short* at, const ushort* f
 
 #ifdef VORLANE_TURN_AVX2
 // Flattened, so that the pixel kernel is inlined here, where 256-bit lanes are allowed.
-__attribute__((target("avx2"), flatten)) void remapRowAvx2(const cv::Mat& source, const short* at, const ushort* fraction,
-                                                  int count, uchar* to, std::vector<int>& edge)
+__attribute__((target("avx2"), flatten)) void remapRowAvx2(const cv::Mat& source, const short* at,
+                                                           const ushort* fraction, int count, uchar* to,
+                                                           std::vector<int>& edge)
 {
     remapRowWith<true>(source, at, fraction, count, to, edge);
 }

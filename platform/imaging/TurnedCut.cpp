@@ -138,7 +138,9 @@ Bitmap ScaledCutOfTurned(const Bitmap& background, const Bitmap& source, double 
         wideRows.push_back(r + cut.top() + down.before);
     const std::vector<int> columns = across.pictureTaps(wideColumns);
     const std::vector<int> rows = down.pictureTaps(wideRows);
-    auto any = [](const std::vector<int>& pixels, auto test) { return std::any_of(pixels.begin(), pixels.end(), test); };
+    auto any = [](const std::vector<int>& pixels, auto test) {
+        return std::any_of(pixels.begin(), pixels.end(), test);
+    };
     const bool startAcross = any(wideColumns, [&](int w) { return across.inStartStrip(w); });
     const bool endAcross = any(wideColumns, [&](int w) { return across.inEndStrip(w); });
     const bool startDown = any(wideRows, [&](int w) { return down.inStartStrip(w); });
