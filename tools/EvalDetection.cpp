@@ -127,14 +127,20 @@ const RuleCheck kRuleChecks[] = {
     {QStringLiteral("us"), 9, 1, 1.375, 1.125, 1.375, 25.4, {}},
 };
 
-// Counts per group ("all", "sex:female", "origin:white", "set:london", ...), and the head-top
-// line's signed distances from the true crown (positive below it): in eye
-// distances, and in millimetres of each rule's photo.
+// A guide line's signed distances from the true point (positive below it): in
+// eye distances, and in millimetres of each rule's photo.
+struct LineErrors {
+    std::vector<double> eyeDistances;
+    std::map<QString, std::vector<double>> millimetres;
+};
+
+// Counts per group ("all", "sex:female", "origin:white", "set:london", ...),
+// and how far the head-top line lies from the true crown and the chin line
+// from the true chin.
 struct Tally {
     int pictures = 0, detected = 0, eyes = 0, chins = 0, chinsAnnotated = 0;
     std::map<QString, int> cropped, headIn, bothIn;
-    std::vector<double> crownEyeDistances;
-    std::map<QString, std::vector<double>> crownMillimetres;
+    LineErrors crown, chin;
 };
 
 // The value below which the given share of the sizes (absolute values) lies.
@@ -170,25 +176,50 @@ double shareWithin(const std::vector<double>& values, double limit)
            double(values.size());
 }
 
-void printCrownErrors(const std::map<QString, Tally>& tallies, const std::vector<RuleCheck>& checks)
+// Where the signed millimetres lie: how many photos in each band, negative
+// (the line above the true point) to positive.
+void printSignedBands(const std::vector<double>& millimetres)
 {
-    std::printf("\nhead-top line from the true crown (signed median in eye distances, positive below the crown; sizes:"
-                " median, 90th percentile, largest; share within 0.5 and 1.2 mm)\n");
+    static const double kBandEdges[] = {-2, -1.2, -0.5, 0, 0.5, 1.2, 2};
+    std::vector<int> counts(std::size(kBandEdges) + 1, 0);
+    for (double mm : millimetres)
+        ++counts[size_t(std::upper_bound(std::begin(kBandEdges), std::end(kBandEdges), mm) - std::begin(kBandEdges))];
+    std::printf("  <%g: %d", kBandEdges[0], counts[0]);
+    for (size_t i = 1; i < std::size(kBandEdges); ++i)
+        std::printf(", %g..%g: %d", kBandEdges[i - 1], kBandEdges[i], counts[i]);
+    std::printf(", >=%g: %d\n", kBandEdges[std::size(kBandEdges) - 1], counts.back());
+}
+
+void printLineErrors(const char* title, const std::map<QString, Tally>& tallies, const std::vector<RuleCheck>& checks,
+                     LineErrors Tally::*line)
+{
+    std::printf("\n%s (signed median in eye distances, positive below it; sizes: median, 90th percentile, largest;"
+                " share within 0.5 and 1.2 mm)\n", title);
     std::printf("%-20s %5s %7s %20s", "group", "n", "signed", "eye distances");
     for (const RuleCheck& check : checks)
         std::printf(" %32s", qPrintable(check.key + QStringLiteral(" mm")));
     std::printf("\n");
     for (const auto& [group, t] : tallies) {
-        const std::vector<double>& iod = t.crownEyeDistances;
+        const std::vector<double>& iod = (t.*line).eyeDistances;
         std::printf("%-20s %5zu %+7.3f %6.3f %6.3f %6.3f", qPrintable(group), iod.size(), signedMedian(iod), quantileOfSize(iod, 0.5),
                     quantileOfSize(iod, 0.9), quantileOfSize(iod, 1));
         for (const RuleCheck& check : checks) {
-            const auto found = t.crownMillimetres.find(check.key);
-            const std::vector<double> mm = found == t.crownMillimetres.end() ? std::vector<double>() : found->second;
+            const auto found = (t.*line).millimetres.find(check.key);
+            const std::vector<double> mm = found == (t.*line).millimetres.end() ? std::vector<double>() : found->second;
             std::printf(" %5.2f %5.2f %5.2f %6.1f%% %6.1f%%", quantileOfSize(mm, 0.5), quantileOfSize(mm, 0.9),
                         quantileOfSize(mm, 1), shareWithin(mm, 0.5), shareWithin(mm, 1.2));
         }
         std::printf("\n");
+    }
+    const auto all = tallies.find(QStringLiteral("all"));
+    if (all == tallies.end())
+        return;
+    for (const RuleCheck& check : checks) {
+        const auto found = (all->second.*line).millimetres.find(check.key);
+        if (found == (all->second.*line).millimetres.end())
+            continue;
+        std::printf("all photos, %s mm:", qPrintable(check.key));
+        printSignedBands(found->second);
     }
 }
 
@@ -390,13 +421,16 @@ int main(int argc, char** argv)
                 if (row.chin) {
                     // Signed: positive when the chin line lies below the annotated chin, as shown.
                     dc = (module.HeadBottomGL.PosY - shownPoint(module, *row.chin * scale).y()) / iod;
-                    add(tallies, row, [&](Tally& t) { t.chins += std::abs(dc) <= 0.25; });
+                    add(tallies, row, [&](Tally& t) {
+                        t.chins += std::abs(dc) <= 0.25;
+                        t.chin.eyeDistances.push_back(dc);
+                    });
                 }
                 QString ruleText;
                 if (row.crown) {
                     const double crownOff = (module.HeadTopGL.PosY - shownPoint(module, *row.crown * scale).y()) / iod;
                     ruleText += QString::asprintf(" crown %+.3f", crownOff);
-                    add(tallies, row, [&](Tally& t) { t.crownEyeDistances.push_back(crownOff); });
+                    add(tallies, row, [&](Tally& t) { t.crown.eyeDistances.push_back(crownOff); });
                 }
                 if (row.chin && row.crown)
                     for (const RuleCheck& check : checks) {
@@ -414,14 +448,16 @@ int main(int argc, char** argv)
                         const bool headIn = head >= check.headFrom && head <= check.headTo;
                         const bool eyesIn = check.eyesTo <= 0 || (eyes >= check.eyesFrom && eyes <= check.eyesTo);
                         const double crownMm = (module.HeadTopGL.PosY - crownY) / unit * check.millimetres;
+                        const double chinMm = (module.HeadBottomGL.PosY - chinY) / unit * check.millimetres;
                         add(tallies, row, [&](Tally& t) {
-                            t.crownMillimetres[check.key].push_back(crownMm);
+                            t.crown.millimetres[check.key].push_back(crownMm);
+                            t.chin.millimetres[check.key].push_back(chinMm);
                             ++t.cropped[check.key];
                             t.headIn[check.key] += headIn;
                             t.bothIn[check.key] += headIn && eyesIn;
                         });
-                        ruleText += QString::asprintf(" %s head %.3f%s crown %+.2fmm", qPrintable(check.key), head,
-                                                      headIn ? "" : "!", crownMm);
+                        ruleText += QString::asprintf(" %s head %.3f%s crown %+.2fmm chin %+.2fmm", qPrintable(check.key),
+                                                      head, headIn ? "" : "!", crownMm, chinMm);
                         if (check.eyesTo > 0)
                             ruleText += QString::asprintf(" eyes %.3f%s", eyes, eyesIn ? "" : "!");
                     }
@@ -449,7 +485,8 @@ int main(int argc, char** argv)
                 }
                 std::printf("\n");
             }
-            printCrownErrors(tallies, checks);
+            printLineErrors("head-top line from the true crown", tallies, checks, &Tally::crown);
+            printLineErrors("chin line from the true chin", tallies, checks, &Tally::chin);
             std::fflush(stdout);
         }
     }

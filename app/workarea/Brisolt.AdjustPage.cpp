@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <cmath>
@@ -226,7 +227,10 @@ QWidget* TAdjustPage::BuildFoldingPanel(QWidget* menu, const TFoldingPanel& spec
     button = new TSmartButton(header);
     button->setObjectName(QLatin1String(spec.ButtonName));
     button->SetStyle(TButtonStyle::bsCheck);
-    const QSize size(kRightMenuWidth - 100, kMenuHeaderHeight);
+    // The menu's scroll bar, when the open panels are taller than the column,
+    // takes its width from the headers: the caption's tile leaves it room.
+    const int scrollBar = MenuScrollBox->verticalScrollBar()->sizeHint().width();
+    const QSize size(kRightMenuWidth - 100 - scrollBar, kMenuHeaderHeight);
     button->SetPictureIdle(KitFlatTile(size, kHeaderColor));
     button->SetPictureUp(KitFlatTile(size, kHeaderHoverColor));
     button->SetPictureDown(KitFlatTile(size, kHeaderColor));

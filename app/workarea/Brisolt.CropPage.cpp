@@ -374,8 +374,10 @@ QWidget* TCropPage::BuildMeasuresRow()
         auto* title = Label(caption, panel, 12, TKitFace::kfRegular, 0xCDCDCD);
         value = Label(QString(), panel, 15, TKitFace::kfSemibold, 0xFFFFFF);
         value->setObjectName(QLatin1String(name));
-        title->setWordWrap(true);
+        // A length with its share ("34mm (49%)") breaks at its space rather
+        // than widening the column.
         for (QLabel* label : {title, value}) {
+            label->setWordWrap(true);
             label->setAlignment(Qt::AlignCenter);
             lines->addWidget(label);
         }

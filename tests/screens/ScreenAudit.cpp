@@ -322,8 +322,11 @@ QStringList SilentButtons(QWidget* window)
 QStringList ScrollSideways(QWidget* window, const QString& name)
 {
     QStringList wide;
-    const QList<QScrollArea*> scrollers =
-        name.isEmpty() ? window->findChildren<QScrollArea*>() : window->findChildren<QScrollArea*>(name);
+    QList<QScrollArea*> scrollers = window->findChildren<QScrollArea*>(name);
+    if (!name.isEmpty()) {
+        for (const QScrollArea* named : QList<QScrollArea*>(scrollers))
+            scrollers += named->findChildren<QScrollArea*>();
+    }
     for (const QScrollArea* scroller : scrollers) {
         const QWidget* page = scroller->widget();
         if (!shown(scroller) || !page)

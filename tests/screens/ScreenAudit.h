@@ -24,8 +24,9 @@ QStringList CutTexts(QWidget* window);
 QStringList OffScreen(QWidget* window);
 // The visible buttons of window that show neither a caption nor a tooltip.
 QStringList SilentButtons(QWidget* window);
-// The visible scroll areas of window (all, or the one called name) whose
-// page is wider than the room they show it in, each with how many pixels.
+// The visible scroll areas of window (all, or the one called name and those
+// inside it) whose page is wider than the room they show it in, each with how
+// many pixels.
 QStringList ScrollSideways(QWidget* window, const QString& name = {});
 // The texts the window shows, in widget order.
 QList<ShownText> ShownTexts(QWidget* window);

@@ -164,8 +164,8 @@ public:
         m_faults << prefixed(where, screenaudit::OffScreen(window), QStringLiteral("off the screen"));
         m_faults << prefixed(where, screenaudit::SilentButtons(window), QStringLiteral("no caption nor tooltip"));
         // At scale 1 nothing scrolls sideways; up to scale 1.5 (1280 x 720
-        // logical pixels) the main window's work area fits the screen's
-        // width; at scale 2 it may scroll.
+        // logical pixels) the main window's work area, and every page inside
+        // it, fits its width; at scale 2 it may scroll.
         const double scale = ScaleName().toDouble();
         if (scale <= 1.5) {
             const QString only = scale <= 1 ? QString() : QStringLiteral("WorkAreaScrollBox");
