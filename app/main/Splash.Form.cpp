@@ -2,10 +2,10 @@
 
 #include "kit/ErrorBoundary.h"
 #include "kit/KitShared.h"
+#include "kit/RawPicture.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
@@ -52,15 +52,12 @@ TSplashForm::TSplashForm() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWi
 }
 
 // The picture is shipped ready drawn (tools/SplashPictures draws it from
-// resources/app/splash.svg), so that starting draws no vector picture and no text.
+// resources/app/splash.svg), so that starting draws no vector picture and no
+// text, and raw, so that it decodes nothing either.
 QPixmap SplashPictureFor(qreal ratio)
 {
     const bool doubled = ratio > 1.0;
-    // Read as the PNG it is: left to guess, the reader would load every image
-    // format plugin to ask each whether it knows the file.
-    QImageReader reader(doubled ? QStringLiteral(":/app/splash@2x.png") : QStringLiteral(":/app/splash.png"), "png");
-    reader.setAutoDetectImageFormat(false);
-    QPixmap picture = QPixmap::fromImage(reader.read());
+    QPixmap picture = QPixmap::fromImage(RawPicture(doubled ? QStringLiteral(":/app/splash@2x.raw") : QStringLiteral(":/app/splash.raw")));
     if (picture.isNull())
         return picture;
     const QSize wanted = (QSizeF(kPictureSize) * ratio).toSize();

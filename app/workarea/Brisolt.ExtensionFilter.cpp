@@ -44,6 +44,7 @@ TExtensionFilterMenu::TExtensionFilterMenu(QWidget* parent) : QWidget(parent)
         button->setObjectName(QLatin1String(entry.name));
         button->SetTag(EnumToOrd(entry.kind));
         const TKitFont font{KitFontPx(TKitFace::kfRegular, 14), TColorToQColor(0x333333)};
+        button->SetLabelDisabledFont({font.Font, TColorToQColor(kFadedGlyph)});
         button->SetLabelEnabledFont(font);
         button->SetLabelUpFont(font);
         button->SetLabelDownFont(font);

@@ -179,6 +179,8 @@ QWidget* TSourcesPanel::BuildSourceBar()
         button->LabelInner()->SetAlignment(Qt::AlignCenter);
         button->SetPadding({0, 40, 0, 3});
         const QFont nameFont = KitFontPx(TKitFace::kfSemibold, 11);
+        // Disabled: the name faded as the glyph is.
+        button->SetLabelDisabledFont({nameFont, TColorToQColor(kFadedGlyph)});
         button->SetLabelEnabledFont({nameFont, TColorToQColor(0x5A5A5A)});
         button->SetLabelUpFont({nameFont, TColorToQColor(0x5A5A5A)});
         button->SetLabelDownFont({nameFont, Qt::white});

@@ -7,6 +7,13 @@
 #include <QPixmap>
 #include <QWidget>
 
+namespace {
+
+// How much of a disabled white caption still shows over its bar.
+constexpr int kFadedCaptionAlpha = 150;
+
+} // namespace
+
 void FillBackground(QWidget* widget, TColor colour)
 {
     QPalette palette = widget->palette();
@@ -42,7 +49,7 @@ void SetTilePictures(TSmartButton* button, const QSize& size, TColor idle, TColo
     button->SetPictureDown(TilePicture(size, down, foreDown, glyph));
     button->SetPictureUpUsedDown(TilePicture(size, down, foreDown, glyph));
     // Disabled: the resting tile with a faded glyph, under its faded caption.
-    button->SetPictureDisabled(TilePicture(size, idle, 0xA0A0A0, glyph));
+    button->SetPictureDisabled(TilePicture(size, idle, kFadedGlyph, glyph));
 }
 
 TSmartButton* PanelCheckButton(QWidget* parent, const QString& caption)
@@ -57,6 +64,8 @@ TSmartButton* PanelCheckButton(QWidget* parent, const QString& caption)
     // The caption's line (about 18 pixels) level with the box in the middle of the 30-pixel picture.
     button->SetPadding({28, 6, 0, 0});
     const TKitFont font{KitFontPx(TKitFace::kfRegular, 13), Qt::white};
+    // Disabled: the same face, faded into the bar.
+    button->SetLabelDisabledFont({font.Font, QColor(255, 255, 255, kFadedCaptionAlpha)});
     button->SetLabelEnabledFont(font);
     button->SetLabelUpFont(font);
     button->SetLabelDownFont(font);

@@ -29,6 +29,9 @@ QWidget* ColourBar(QWidget* parent, TColor colour, int height);
 // Draws a glyph into a tile's rectangle in the given colour.
 using GlyphPainter = std::function<void(QPainter&, const QRectF&, const QColor&)>;
 
+// The colour of a disabled tile's glyph and name.
+inline constexpr TColor kFadedGlyph = 0xA0A0A0;
+
 // A flat picture for a button: a filled tile and a glyph.
 QPixmap TilePicture(const QSize& size, TColor back, TColor fore, const GlyphPainter& glyph);
 

@@ -114,7 +114,8 @@ TTopBar::TTopBar(QWidget* parent) : QWidget(parent)
     CustomerNameLabel->setObjectName(QStringLiteral("CustomerNameLabel"));
     for (QLabel* label : {OrderIdCaption, OrderIdLabel, CustomerNameLabel}) {
         label->setStyleSheet(QStringLiteral("color: white"));
-        label->setFont(KitFontPx(TKitFace::kfRegular, 14));
+        // The size of the work area's other small captions: one font fewer to set up at start.
+        label->setFont(KitFontPx(TKitFace::kfRegular, 13));
     }
     FMinimizeBtn = TopTextButton(this, QStringLiteral("\u2013"), 41, "MinimizeBtn");
     XBtn = TopSymbolButton(this, QStringLiteral("\u2715"), DrawCloseSymbol, 41, "XBtn");

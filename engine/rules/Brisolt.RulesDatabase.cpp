@@ -2,6 +2,8 @@
 
 #include "kit/Brisolt.Common.h"
 #include "platform/data/Database.h"
+#include "platform/data/FileReplacement.h"
+#include "platform/modules/ProgramModule.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -118,11 +120,55 @@ QString RulesDatabasePath()
     return GetAppDataFolder() + QLatin1String(kRulesDatabaseFileName);
 }
 
-bool InstallDefaultRulesDatabase()
+QString StarterRulesFilePath()
+{
+    return platform::ProgramFolder() + QLatin1Char('/') + QLatin1String(kStarterRulesFileName);
+}
+
+namespace {
+
+// A SQLite file's first bytes, and where its header gives the page size.
+constexpr char kSqliteMagic[] = "SQLite format 3";
+constexpr int kSqliteHeaderBytes = 100;
+constexpr int kPageSizeAt = 16;
+
+// The content of the ready-built database, or nothing when it is missing,
+// unreadable or plainly no whole SQLite file (cut short, say).
+std::optional<QByteArray> readyBuiltContent(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray content = file.readAll();
+    if (content.size() < kSqliteHeaderBytes || !content.startsWith(QByteArray(kSqliteMagic, sizeof kSqliteMagic)))
+        return std::nullopt;
+    const int stored = (uchar(content[kPageSizeAt]) << 8) | uchar(content[kPageSizeAt + 1]);
+    const int pageSize = stored == 1 ? 65536 : stored;
+    if (pageSize < 512 || content.size() % pageSize != 0)
+        return std::nullopt;
+    return content;
+}
+
+// Puts content in place as the new file at path, on the disk before it has its name.
+void installCopy(const QString& path, const QByteArray& content)
+{
+    platform::FileReplacement copy(path, platform::FinalLink::Refuse);
+    copy.setMode(0600);
+    copy.write(content);
+    copy.commitNew();
+}
+
+} // namespace
+
+bool InstallDefaultRulesDatabase(const QString& readyBuilt)
 {
     const QString path = ForceAppDataFolder() + QLatin1String(kRulesDatabaseFileName);
     if (QFileInfo::exists(path))
         return false;
-    CreateRulesDatabaseFile(path, TRulesDatabaseContent::rdcStarterRules);
+    // Copying the ready-built file spares running the whole script at a first start.
+    if (const std::optional<QByteArray> content = readyBuiltContent(readyBuilt))
+        installCopy(path, *content);
+    else
+        CreateRulesDatabaseFile(path, TRulesDatabaseContent::rdcStarterRules);
     return true;
 }

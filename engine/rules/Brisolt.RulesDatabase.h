@@ -34,6 +34,13 @@ class Database;
 }
 platform::Database OpenRulesDatabase(const QString& filePath);
 
+// The starter rules database ready-built from the scripts when the program
+// was built, shipped beside the program file.
+inline constexpr char kStarterRulesFileName[] = "VorlaneStarter.dat";
+QString StarterRulesFilePath();
+
 // Installs the starter rules database in the data folder when none is there;
-// an existing one is left untouched. True when it installed one.
-bool InstallDefaultRulesDatabase();
+// an existing one is left untouched. True when it installed one. The
+// ready-built file at readyBuilt is copied when it is there and whole as a
+// SQLite file goes; otherwise the database is built from the scripts.
+bool InstallDefaultRulesDatabase(const QString& readyBuilt = StarterRulesFilePath());

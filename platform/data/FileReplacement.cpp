@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -55,6 +56,22 @@ QString followLinks(const QString& filePath)
     for (int depth = 0; depth < kLinkDepth && info.isSymLink(); ++depth)
         info.setFile(info.symLinkTarget());
     return info.isSymLink() ? filePath : info.absoluteFilePath();
+}
+
+// Renames from to to inside folder unless a file has that name; false with
+// errno set otherwise. Where the file system cannot rename so, the file is
+// linked under the new name (refused in the same way when it is taken) and
+// the old name removed.
+bool renameIfNew(int folder, const QByteArray& from, const QByteArray& to)
+{
+    if (::renameat2(folder, from.constData(), folder, to.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    if (::linkat(folder, from.constData(), folder, to.constData(), 0) != 0)
+        return false;
+    ::unlinkat(folder, from.constData(), 0);
+    return true;
 }
 
 } // namespace
@@ -229,6 +246,16 @@ void FileReplacement::finish()
 
 void FileReplacement::commit()
 {
+    putInPlace(true);
+}
+
+void FileReplacement::commitNew()
+{
+    putInPlace(false);
+}
+
+void FileReplacement::putInPlace(bool replace)
+{
     finish();
     try {
         if (m_refuseLinks)
@@ -237,8 +264,14 @@ void FileReplacement::commit()
         cancel();
         throw;
     }
-    if (::renameat(m_folder.handle(), encoded(m_temporaryName).constData(), m_folder.handle(), encoded(m_name).constData()) != 0)
-        fail(systemError(errno));
+    const QByteArray from = encoded(m_temporaryName);
+    const QByteArray to = encoded(m_name);
+    if (replace) {
+        if (::renameat(m_folder.handle(), from.constData(), m_folder.handle(), to.constData()) != 0)
+            fail(systemError(errno));
+    } else if (!renameIfNew(m_folder.handle(), from, to)) {
+        fail(errno == EEXIST ? FileReplacementText::tr("a file has that name already") : systemError(errno));
+    }
     m_committed = true;
     ::fsync(m_folder.handle()); // the new name on the disk; the file is in place either way
 }

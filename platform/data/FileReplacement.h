@@ -72,6 +72,9 @@ public:
     void finish();
     // finish() unless done, then puts the file in place under its final name.
     void commit();
+    // The same for a file that must be new: raises IOError, and leaves the
+    // other file as it is, when a file has the final name by then.
+    void commitNew();
     // Removes the temporary; the old file stays.
     void cancel();
 
@@ -86,6 +89,7 @@ private:
     [[noreturn]] void fail(const QString& reason);
     void checkFinalName() const;
     void closeHandle();
+    void putInPlace(bool replace);
 
     OpenedFolder m_folder;
     QString m_name;

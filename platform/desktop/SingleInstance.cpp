@@ -5,11 +5,18 @@
 #include <QDataStream>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QFile>
 #include <QLockFile>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
+#include <cerrno>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <utility>
 
 namespace platform {
 
@@ -18,6 +25,72 @@ namespace {
 // Large enough for any command line, small enough that a stray peer cannot
 // make the first instance buffer much.
 constexpr qint64 kMaxMessageBytes = 64 * 1024;
+constexpr int kRetryMs = 50;
+
+// The socket's address; false when the path does not fit into one.
+bool addressOf(const QString& path, sockaddr_un& address)
+{
+    const QByteArray encoded = QFile::encodeName(path);
+    address = sockaddr_un{};
+    address.sun_family = AF_UNIX;
+    if (encoded.size() >= qsizetype(sizeof address.sun_path))
+        return false;
+    std::memcpy(address.sun_path, encoded.constData(), size_t(encoded.size()));
+    return true;
+}
+
+// A socket that closes itself.
+class SocketHandle {
+public:
+    explicit SocketHandle(int handle) : m_handle(handle) {}
+    ~SocketHandle()
+    {
+        if (m_handle >= 0)
+            ::close(m_handle);
+    }
+    SocketHandle(const SocketHandle&) = delete;
+    SocketHandle& operator=(const SocketHandle&) = delete;
+    int get() const { return m_handle; }
+    int release() { return std::exchange(m_handle, -1); }
+
+private:
+    int m_handle;
+};
+
+// Connects handle to the socket at address, retrying while nobody listens
+// there yet, until deadline.
+bool connectBefore(int handle, const sockaddr_un& address, const QDeadlineTimer& deadline)
+{
+    for (;;) {
+        if (::connect(handle, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 || errno == EISCONN)
+            return true;
+        if (errno != EINTR && errno != ENOENT && errno != ECONNREFUSED && errno != EAGAIN)
+            return false;
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(kRetryMs);
+    }
+}
+
+// Sends all of message on handle before deadline.
+bool sendBefore(int handle, const QByteArray& message, const QDeadlineTimer& deadline)
+{
+    const qint64 remaining = qMax<qint64>(deadline.remainingTime(), 1);
+    const timeval limit{time_t(remaining / 1000), suseconds_t(remaining % 1000 * 1000)};
+    ::setsockopt(handle, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+    const char* data = message.constData();
+    qsizetype left = message.size();
+    while (left > 0) {
+        const ssize_t sent = ::send(handle, data, size_t(left), MSG_NOSIGNAL);
+        if (sent < 0 && errno == EINTR)
+            continue;
+        if (sent <= 0)
+            return false;
+        data += sent;
+        left -= sent;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -50,7 +123,7 @@ QString SingleInstance::socketPath() const
 
 bool SingleInstance::isFirst() const
 {
-    return m_server != nullptr;
+    return m_listener != nullptr;
 }
 
 bool SingleInstance::acquire(int waitMs)
@@ -64,25 +137,53 @@ bool SingleInstance::acquire(int waitMs)
     if (!lock->tryLock(waitMs))
         return false;
     m_lock = std::move(lock);
-    // The socket file of a crashed first instance is in the way of listen().
-    QLocalServer::removeServer(socketPath());
-    m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!m_server->listen(socketPath())) {
-        const QString reason = m_server->errorString();
+    try {
+        listen();
+    } catch (const IOError&) {
         release();
-        throw IOError(QStringLiteral("Cannot listen on %1: %2").arg(socketPath(), reason));
+        throw;
     }
-    connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::acceptConnection);
     return true;
+}
+
+void SingleInstance::listen()
+{
+    const QString path = socketPath();
+    const auto fail = [&path](int error) {
+        throw IOError(QStringLiteral("Cannot listen on %1: %2").arg(path, qt_error_string(error)));
+    };
+    sockaddr_un address;
+    if (!addressOf(path, address))
+        fail(ENAMETOOLONG);
+    SocketHandle listener(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    if (listener.get() < 0)
+        fail(errno);
+    // The socket file of a crashed first instance is in the way; only the
+    // lock's holder gets here.
+    ::unlink(address.sun_path);
+    if (::bind(listener.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+        fail(errno);
+    // The runtime folder is the user's own already; the socket is too.
+    if (::chmod(address.sun_path, S_IRUSR | S_IWUSR) != 0 || ::listen(listener.get(), SOMAXCONN) != 0) {
+        const int error = errno;
+        ::unlink(address.sun_path);
+        fail(error);
+    }
+    m_socketFile = path;
+    m_listener = new QSocketNotifier(qintptr(listener.release()), QSocketNotifier::Read, this);
+    connect(m_listener, &QSocketNotifier::activated, this, &SingleInstance::acceptConnection);
 }
 
 void SingleInstance::release()
 {
-    if (m_server) {
-        m_server->close();
-        delete m_server;
-        m_server = nullptr;
+    while (!m_peers.empty())
+        closePeer(m_peers.begin()->first);
+    if (m_listener) {
+        const int handle = int(m_listener->socket());
+        delete m_listener;
+        m_listener = nullptr;
+        ::close(handle);
+        QFile::remove(m_socketFile);
     }
     if (m_lock) {
         m_lock->unlock();
@@ -92,44 +193,72 @@ void SingleInstance::release()
 
 bool SingleInstance::sendToFirst(const QStringList& arguments, int timeoutMs) const
 {
-    QDeadlineTimer deadline(timeoutMs);
-    QLocalSocket socket;
-    // The first instance takes the lock a moment before it listens: retry.
-    for (;;) {
-        socket.connectToServer(socketPath());
-        if (socket.waitForConnected(int(qMax<qint64>(deadline.remainingTime(), 0))))
-            break;
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(50);
-    }
+    const QDeadlineTimer deadline(timeoutMs);
+    sockaddr_un address;
+    if (!addressOf(socketPath(), address))
+        return false;
+    const SocketHandle socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    // The first instance takes the lock a moment before it listens: the
+    // connection is retried until the deadline.
+    if (socket.get() < 0 || !connectBefore(socket.get(), address, deadline))
+        return false;
     QByteArray message;
     QDataStream stream(&message, QIODevice::WriteOnly);
     stream << arguments;
-    socket.write(message);
-    if (!socket.waitForBytesWritten(int(qMax<qint64>(deadline.remainingTime(), 0))))
-        return false;
-    socket.disconnectFromServer();
-    if (socket.state() != QLocalSocket::UnconnectedState)
-        socket.waitForDisconnected(int(qMax<qint64>(deadline.remainingTime(), 0)));
-    return true;
+    return sendBefore(socket.get(), message, deadline);
 }
 
 void SingleInstance::acceptConnection()
 {
-    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (socket->bytesAvailable() > kMaxMessageBytes)
-                socket->abort();
-        });
-        connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
-            QDataStream stream(socket->readAll());
-            QStringList arguments;
-            stream >> arguments;
-            emit commandLineReceived(stream.status() == QDataStream::Ok ? arguments : QStringList());
-        });
+    for (;;) {
+        const int handle = ::accept4(int(m_listener->socket()), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (handle < 0) {
+            if (errno == EINTR || errno == ECONNABORTED)
+                continue;
+            return;
+        }
+        auto* peer = new QSocketNotifier(qintptr(handle), QSocketNotifier::Read, this);
+        m_peers.emplace(peer, QByteArray());
+        connect(peer, &QSocketNotifier::activated, this, [this, peer] { readFrom(peer); });
     }
+}
+
+void SingleInstance::readFrom(QSocketNotifier* peer)
+{
+    const auto found = m_peers.find(peer);
+    if (found == m_peers.end())
+        return;
+    QByteArray& message = found->second;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = ::recv(int(peer->socket()), buffer, sizeof buffer, 0);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            return;
+        if (got > 0) {
+            message.append(buffer, got);
+            if (message.size() <= kMaxMessageBytes)
+                continue;
+            message.clear(); // too long for a command line: cut off, read as none
+        }
+        // The peer has said all it will (or the connection broke).
+        QDataStream stream(message);
+        QStringList arguments;
+        stream >> arguments;
+        closePeer(peer);
+        emit commandLineReceived(stream.status() == QDataStream::Ok ? arguments : QStringList());
+        return;
+    }
+}
+
+void SingleInstance::closePeer(QSocketNotifier* peer)
+{
+    m_peers.erase(peer);
+    const int handle = int(peer->socket());
+    peer->setEnabled(false);
+    peer->deleteLater();
+    ::close(handle);
 }
 
 } // namespace platform

@@ -1,15 +1,17 @@
 #pragma once
 // One running program per user: a lock file in the user's runtime folder
-// decides which process is the first, and a local socket beside it lets a
-// later start hand its command line to the first one. Nothing else is read
-// from the socket, so a peer can at most ask the first window to come forward.
+// decides which process is the first, and a local socket beside it (a Unix
+// domain socket only the user can reach) lets a later start hand its command
+// line to the first one. Nothing else is read from the socket, so a peer can
+// at most ask the first window to come forward.
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <memory>
 
-class QLocalServer;
 class QLockFile;
+class QSocketNotifier;
 
 namespace platform {
 
@@ -42,11 +44,17 @@ signals:
     void commandLineReceived(const QStringList& arguments);
 
 private:
+    void listen();
     void acceptConnection();
+    void readFrom(QSocketNotifier* peer);
+    void closePeer(QSocketNotifier* peer);
 
     QString m_name;
     std::unique_ptr<QLockFile> m_lock;
-    QLocalServer* m_server = nullptr;
+    QSocketNotifier* m_listener = nullptr;
+    QString m_socketFile;
+    // What each connected peer sent so far.
+    std::map<QSocketNotifier*, QByteArray> m_peers;
 };
 
 } // namespace platform

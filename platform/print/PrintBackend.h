@@ -16,7 +16,6 @@
 #include <memory>
 #include <vector>
 
-class QPrinter;
 class QWidget;
 
 namespace platform {
@@ -71,7 +70,9 @@ PrintBackend& Printer();
 std::unique_ptr<PrintBackend> SetPrinter(std::unique_ptr<PrintBackend> backend);
 
 // Qt's printing on the system's printers (CUPS), or on a PDF file that stands
-// for one printer of the given name and accepts every paper.
+// for one printer of the given name and accepts every paper. It runs in the
+// module "libvorlane-print.so" beside the program, loaded when the first one
+// is made, so that starting the program does not load Qt's printing support.
 class QtPrintBackend : public PrintBackend {
 public:
     QtPrintBackend();
@@ -90,13 +91,7 @@ public:
     void printImage(const QImage& picture, int dpi, const QString& title) override;
 
 private:
-    bool isPdf() const { return !m_pdfPath.isEmpty(); }
-    void selectDefaultPaper();
-
-    std::unique_ptr<QPrinter> m_printer;
-    QString m_pdfPath;
-    QString m_pdfPrinterName;
-    int m_paperId = 0;
+    std::unique_ptr<PrintBackend> m_printing;
 };
 
 // Printers and papers held in memory; printing only records what it was given.

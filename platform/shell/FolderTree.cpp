@@ -1,5 +1,6 @@
 #include "platform/shell/FolderTree.h"
 
+#include <QAbstractFileIconProvider>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -60,12 +61,40 @@ private:
     FolderTree::FolderFilter m_admit;
 };
 
+namespace {
+
+// Folders get Qt's own icons and kinds; files, which the tree never shows,
+// get none, so that reading a folder asks the MIME database nothing about the
+// files in it (the first question alone loads the whole database).
+class FolderIcons : public QAbstractFileIconProvider {
+public:
+    using QAbstractFileIconProvider::icon;
+    QIcon icon(const QFileInfo& info) const override
+    {
+        return info.isDir() ? QAbstractFileIconProvider::icon(info) : QIcon();
+    }
+    QString type(const QFileInfo& info) const override
+    {
+        return info.isDir() ? QAbstractFileIconProvider::type(info) : QString();
+    }
+};
+
+// One for every tree; it outlives the models, which read it on their own threads.
+QAbstractFileIconProvider* folderIcons()
+{
+    static FolderIcons icons;
+    return &icons;
+}
+
+} // namespace
+
 FolderTree::FolderTree(QWidget* parent)
     : QTreeView(parent),
       m_fileSystem(new QFileSystemModel(this)),
       m_filter(new FolderTreeFilter(this)),
       m_scrollLater(new QTimer(this))
 {
+    m_fileSystem->setIconProvider(folderIcons());
     m_fileSystem->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
     m_fileSystem->setReadOnly(true);
     m_filter->setSourceModel(m_fileSystem);

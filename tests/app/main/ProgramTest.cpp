@@ -1,5 +1,7 @@
 // The built program run as real processes: one program per user, and the
 // restart after a language change.
+#include "engine/rules/Brisolt.RulesDatabase.h"
+#include "platform/data/Database.h"
 #include "platform/data/IniFile.h"
 
 #include <QDeadlineTimer>
@@ -154,6 +156,66 @@ TEST(Program, QuickStartAndExitCleansUpAndSavesSoundSettings)
     const platform::IniFile ini(user.dataFolder() + "/Vorlane.ini");
     EXPECT_EQ(ini.readString("TImgSelFrame", "ThumbSize"), "6");
     EXPECT_EQ(ini.readString("Update", "Server"), "https://127.0.0.1:9");
+}
+
+// Libraries that only some work needs are not loaded by the start: once the
+// window shows, none of them is mapped into the program.
+TEST(Program, StartLoadsNoLibraryThatOnlyLaterWorkNeeds)
+{
+    ProgramUser user;
+    QProcess program;
+    program.setProcessEnvironment(user.environment(2000));
+    program.start(kProgram, {});
+    ASSERT_TRUE(waitForLine(program, "main window shown", 20000)) << program.readAllStandardError().toStdString();
+    QFile maps(QString("/proc/%1/maps").arg(program.processId()));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    for (const char* library : {"libopencv_", "libQt6Network", "libQt6PrintSupport", "libMagick", "libvorlane-"})
+        EXPECT_FALSE(mapped.contains(library)) << library;
+    EXPECT_TRUE(mapped.contains("libQt6Widgets")) << "the map was read";
+    ASSERT_TRUE(program.waitForFinished(30000));
+}
+
+// Every row of the rules tables, as text, table by table.
+QStringList rulesOf(const QString& databaseFile)
+{
+    const platform::Database database = platform::Database::Open(databaseFile);
+    QStringList rows;
+    for (const QString table : {"Countries", "IDType", "ID", "PaperBand", "IDLayout"}) {
+        for (const platform::Row& row : database.query(QString("SELECT * FROM [%1] ORDER BY ID").arg(table))) {
+            QStringList values{table};
+            for (int i = 0; i < row.size(); ++i)
+                values << row.columns().at(i) + "=" + row.at(i).toString();
+            rows << values.join('|');
+        }
+    }
+    return rows;
+}
+
+// A first start copies the starter rules database shipped beside the program,
+// which holds exactly the rules the scripts build.
+TEST(Program, FirstStartInstallsTheShippedStarterRules)
+{
+    const QString shipped = QFileInfo(kProgram).absolutePath() + "/VorlaneStarter.dat";
+    ASSERT_TRUE(QFile::exists(shipped));
+    ProgramUser user;
+    QProcess program;
+    program.setProcessEnvironment(user.environment(0));
+    program.start(kProgram, {});
+    ASSERT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+
+    const QString installed = user.dataFolder() + "/Vorlane.dat";
+    QFile installedFile(installed), shippedFile(shipped);
+    ASSERT_TRUE(installedFile.open(QIODevice::ReadOnly) && shippedFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(installedFile.readAll(), shippedFile.readAll());
+
+    QTemporaryDir scripts;
+    const QString fromScripts = scripts.filePath("Vorlane.dat");
+    CreateRulesDatabaseFile(fromScripts, TRulesDatabaseContent::rdcStarterRules);
+    const QStringList expected = rulesOf(fromScripts);
+    EXPECT_GT(expected.size(), 10);
+    EXPECT_EQ(rulesOf(installed), expected);
 }
 
 // Choosing a language saves it, ends the program and starts it again: exactly

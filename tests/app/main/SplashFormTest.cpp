@@ -2,6 +2,7 @@
 
 #include "kit/Brisolt.Common.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
@@ -54,4 +55,20 @@ TEST(SplashForm, PictureFitsTheScreenScale)
     const QImage doubled = SplashPictureFor(2.0).toImage();
     const QImage single = SplashPictureFor(1.0).toImage().scaled(doubled.size());
     EXPECT_NE(doubled, single);
+}
+
+// What the splash shows at each scale is exactly the picture drawn for it.
+TEST(SplashForm, ShowsTheDrawnPicturePixelForPixel)
+{
+    struct Case {
+        qreal Ratio;
+        const char* File;
+    };
+    for (const Case& c : {Case{1.0, "splash.png"}, Case{2.0, "splash@2x.png"}}) {
+        SCOPED_TRACE(c.File);
+        const QImage drawn(QStringLiteral(VORLANE_SOURCE_DIR "/resources/app/") + c.File);
+        ASSERT_FALSE(drawn.isNull());
+        EXPECT_EQ(SplashPictureFor(c.Ratio).toImage().convertToFormat(QImage::Format_RGB32),
+                  drawn.convertToFormat(QImage::Format_RGB32));
+    }
 }

@@ -237,6 +237,39 @@ TEST(BrisoltFrameSources, SelectionModeSwitchesTheCentre)
     EXPECT_FALSE(testsupport::Named<TSmartButton>(frame.SourcesPanel(), "ComparePictBtn")->Down());
 }
 
+// While the work area is disabled (at start until the splash closes, and
+// while it is busy) the source tiles and the load bar's check boxes keep the
+// face and the size of their captions; only the colour fades.
+TEST(BrisoltFrameSources, DisabledCaptionsKeepTheirFace)
+{
+    ScopedDataHome home;
+    TBrisoltFrame frame(nullptr, RootOnly);
+    frame.resize(1200, 800);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    struct Case {
+        const char* button;
+        int pixelSize;
+    };
+    const Case cases[] = {{"SubFoldersBtn", 13}, {"ClearFoldersBtn", 13}, {"DVDSrcBtn", 11}, {"USBSrcBtn", 11}};
+    QHash<QString, QSize> enabledSize;
+    QHash<QString, QColor> enabledColour;
+    for (const Case& c : cases) {
+        auto* button = testsupport::Named<TSmartButton>(frame.SourcesPanel(), c.button);
+        enabledSize[c.button] = button->size();
+        enabledColour[c.button] = button->LabelInner()->palette().color(QPalette::WindowText);
+    }
+    frame.setEnabled(false);
+    QCoreApplication::processEvents();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        auto* button = testsupport::Named<TSmartButton>(frame.SourcesPanel(), c.button);
+        EXPECT_EQ(button->LabelInner()->font().pixelSize(), c.pixelSize);
+        EXPECT_EQ(button->size(), enabledSize[c.button]);
+        EXPECT_NE(button->LabelInner()->palette().color(QPalette::WindowText), enabledColour[c.button]);
+    }
+}
+
 namespace {
 
 // A folder of small real pictures, shown, with a loader that counts how

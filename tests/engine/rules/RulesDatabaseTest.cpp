@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -228,4 +229,66 @@ TEST(RulesDatabaseFile, InstallsStarterRulesOnlyWhenMissing)
     const auto row = platform::Database::Open(RulesDatabasePath()).queryFirst("SELECT NameEN FROM Countries WHERE ID = ?", {1});
     ASSERT_TRUE(row);
     EXPECT_EQ(row->at(0).toString(), "Changed by the user");
+}
+
+namespace {
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+int countriesIn(const QString& path)
+{
+    const auto row = platform::Database::Open(path).queryFirst("SELECT COUNT(*) FROM Countries");
+    return row ? row->at(0).toInt() : -1;
+}
+
+} // namespace
+
+// A first start copies the ready-built database when it is there and whole as
+// far as a SQLite file shows it; a missing, cut-short or foreign file leaves
+// the starter rules built from the scripts instead.
+TEST(RulesDatabaseFile, FirstStartCopiesTheReadyBuiltFileOrBuildsFromTheScripts)
+{
+    QTemporaryDir shipped;
+    // Tables only, so that a copy shows by having no countries.
+    const QString tablesOnly = shipped.filePath("tables-only.dat");
+    CreateRulesDatabaseFile(tablesOnly, TRulesDatabaseContent::rdcTablesOnly);
+    const QByteArray whole = fileBytes(tablesOnly);
+    ASSERT_FALSE(whole.isEmpty());
+
+    struct Case {
+        const char* name;
+        std::optional<QByteArray> readyBuilt; // none: no such file
+        bool copied;
+    };
+    const Case cases[] = {
+        {"whole file", whole, true},
+        {"missing", std::nullopt, false},
+        {"cut short", whole.left(whole.size() - 100), false},
+        {"header only", whole.left(100), false},
+        {"not a database", QByteArray("SQLite format 3 is what this text says"), false},
+        {"empty", QByteArray(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedDataHome home;
+        const QString readyBuilt = shipped.filePath(QString("ready-%1.dat").arg(c.name));
+        if (c.readyBuilt) {
+            QFile file(readyBuilt);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(*c.readyBuilt);
+        }
+        ASSERT_TRUE(InstallDefaultRulesDatabase(readyBuilt));
+        if (c.copied) {
+            EXPECT_EQ(fileBytes(RulesDatabasePath()), whole);
+            EXPECT_EQ(countriesIn(RulesDatabasePath()), 0);
+        } else {
+            EXPECT_GT(countriesIn(RulesDatabasePath()), 0);
+        }
+        EXPECT_EQ(QFile::permissions(RulesDatabasePath()), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+        EXPECT_EQ(QDir(GetAppDataFolder()).entryList(QDir::Files), QStringList({"Vorlane.dat"}));
+    }
 }

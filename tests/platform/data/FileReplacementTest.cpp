@@ -132,6 +132,32 @@ TEST(FileReplacement, LinkPlantedDuringTheWriteIsRefused)
     EXPECT_EQ(entries(dir.path()), (QStringList{"Order#0002-single.jpg", "elsewhere.txt"}));
 }
 
+// A file that must be new takes its name only while no file has it: one that
+// appeared during the write stays as it is and the new content goes away.
+TEST(FileReplacement, NewFileNeverReplacesOneThatAppeared)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Vorlane.dat");
+    {
+        FileReplacement first(path);
+        first.write("starter rules");
+        first.commitNew();
+    }
+    EXPECT_EQ(bytesOf(path), "starter rules");
+
+    put(path, "the user's rules");
+    FileReplacement second(path);
+    second.write("starter rules");
+    try {
+        second.commitNew();
+        ADD_FAILURE() << "the file in place was replaced";
+    } catch (const platform::IOError& error) {
+        EXPECT_TRUE(error.message().contains("Vorlane.dat")) << error.message().toStdString();
+    }
+    EXPECT_EQ(bytesOf(path), "the user's rules");
+    EXPECT_EQ(entries(dir.path()), QStringList{"Vorlane.dat"});
+}
+
 // A folder opened once keeps receiving the files when its path is replaced by
 // a link to another folder afterwards.
 TEST(FileReplacement, FolderReplacedByALinkAfterItWasOpened)

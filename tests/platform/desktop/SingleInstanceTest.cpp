@@ -6,8 +6,12 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -95,4 +99,39 @@ TEST(SingleInstance, NoFirstNoHandOver)
 {
     ScopedRuntimeFolder runtime;
     EXPECT_FALSE(platform::SingleInstance("Program").sendToFirst({"Vorlane"}, 300));
+}
+
+// A stray peer that floods the socket is cut off and counts as a plain
+// "come forward"; the first instance goes on listening, and the next start's
+// command line arrives whole.
+TEST(SingleInstance, FloodingPeerIsCutOffAndTheGuardListensOn)
+{
+    ScopedRuntimeFolder runtime;
+    platform::SingleInstance first("Program");
+    ASSERT_TRUE(first.acquire());
+    QSignalSpy received(&first, &platform::SingleInstance::commandLineReceived);
+
+    std::thread flood([path = first.socketPath().toLocal8Bit()] {
+        const int handle = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+        if (::connect(handle, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+            const QByteArray junk(256 * 1024, 'x');
+            (void)::send(handle, junk.constData(), size_t(junk.size()), MSG_NOSIGNAL);
+        }
+        ::close(handle);
+    });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return received.count() == 1; }, 5000));
+    flood.join();
+    ASSERT_EQ(received.count(), 1);
+    EXPECT_EQ(received.at(0).at(0).toStringList(), QStringList());
+
+    bool sent = false;
+    std::thread later([&] { sent = platform::SingleInstance("Program").sendToFirst({"Vorlane", "photo.jpg"}); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return received.count() == 2; }, 5000));
+    later.join();
+    EXPECT_TRUE(sent);
+    ASSERT_EQ(received.count(), 2);
+    EXPECT_EQ(received.at(1).at(0).toStringList(), QStringList({"Vorlane", "photo.jpg"}));
 }

@@ -1,0 +1,41 @@
+// The imaging module's entry: the operations built into the module.
+#include "platform/imaging/ImagingModule.h"
+
+extern "C" __attribute__((visibility("default"))) const platform::ImagingModule* VorlaneImagingModuleV1()
+{
+    using namespace platform;
+    static const ImagingModule module{
+        .identityLut = &identityLut,
+        .composeLut = &composeLut,
+        .composeLuts = &composeLuts,
+        .inputLevelsLut = &inputLevelsLut,
+        .outputLevelsLut = &outputLevelsLut,
+        .addLut = &addLut,
+        .contrastLut = &contrastLut,
+        .gammaLut = &gammaLut,
+        .applyLutsTo = static_cast<void (*)(const Bitmap&, Bitmap&, const RgbLuts&)>(&applyLuts),
+        .applyLutsInPlace = static_cast<void (*)(Bitmap&, const RgbLuts&)>(&applyLuts),
+        .applyLutsWeighted = &applyLutsWeighted,
+        .hslVar = &hslVar,
+        .unsharpMask = &unsharpMask,
+        .grayHistogram = &grayHistogram,
+        .featherMask = &featherMask,
+        .featherAlphaEdges = &featherAlphaEdges,
+        .resizeBicubic = &resizeBicubic,
+        .mergeOver = &mergeOver,
+        .Resampled = &Resampled,
+        .TurnedPoint = &TurnedPoint,
+        .DrawTurned = &DrawTurned,
+        .TurnedRegion = &TurnedRegion,
+        .TurnedExpanded = &TurnedExpanded,
+        .ExtendedByEdgeStrips = &ExtendedByEdgeStrips,
+        .ComposedLayers = &ComposedLayers,
+        .MagicWand = &MagicWand,
+        .emptySelection = &emptySelection,
+        .magicWand = &magicWand,
+        .addSelection = &addSelection,
+        .averageColor = &averageColor,
+        .ScaledCutOfTurned = &ScaledCutOfTurned,
+    };
+    return &module;
+}
