@@ -34,13 +34,28 @@ void TIDModule::LoadImageIDFromFile(const QString& Path)
     FitView();
 }
 
+namespace {
+
+// A bitmap of one colour at the picture's size: the spare one when it is that
+// already, a new one (kept as the spare) otherwise.
+platform::Bitmap OneColour(platform::Bitmap& spare, const QSize& size, const QColor& colour)
+{
+    if (spare.size() != size || spare.hasAlpha() || spare.isEmpty() || QColor(spare.pixel(0, 0)) != colour) {
+        spare = platform::Bitmap(); // let go of the old pixels before the new ones are taken
+        spare = platform::Bitmap::filled(size.width(), size.height(), colour);
+    }
+    return spare;
+}
+
+} // namespace
+
 // Canvas (layer 0) in the view's background colour, the picture (layer 1) and
 // the mask (layer 2) in the mask colour, transparent until UpdateMask.
 void TIDModule::BuildLayers(const platform::Bitmap& picture)
 {
     platform::LayerStack& layers = FLayers;
     layers.clear();
-    layers.add(platform::Bitmap::filled(picture.width(), picture.height(), CanvasColor()));
+    layers.add(OneColour(FSpareCanvas, picture.size(), CanvasColor()));
 
     platform::Bitmap opaque = picture;
     opaque.setAlphaEnabled(false);
@@ -53,7 +68,7 @@ void TIDModule::BuildLayers(const platform::Bitmap& picture)
     // until UpdateMask first sets its alpha.
     platform::Bitmap mask = platform::Bitmap::blank(picture.width(), picture.height(), true);
     if (FMaskColor != 0)
-        mask.fill(TColorToQColor(FMaskColor));
+        mask.rgb() = OneColour(FSpareMaskColour, picture.size(), TColorToQColor(FMaskColor)).rgb();
     platform::Layer& maskLayer = layers.layer(layers.add(mask));
     maskLayer.locked = true;
     maskLayer.visibleBox = false;

@@ -215,6 +215,10 @@ protected:
     platform::Bitmap FOriginalImage;
     platform::Bitmap FIntermediateImage;
     QString FIDPath;
+    // The one-colour canvas and mask colour of the last load, kept for the next
+    // picture of that size: their pixels are shared, never written.
+    platform::Bitmap FSpareCanvas;
+    platform::Bitmap FSpareMaskColour;
 
 private:
     void BuildLayers(const platform::Bitmap& picture);

@@ -5,8 +5,12 @@
 #include <QColor>
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace platform {
 
@@ -64,6 +68,72 @@ private:
     uchar* m_bits;
     size_t m_stride;
 };
+
+// One row of RGB pixels through the channels' tables.
+void lutRowPlain(const uchar* in, uchar* out, int width, const RgbLuts& luts)
+{
+    for (int x = 0; x < width; ++x) {
+        out[3 * x] = luts[0][in[3 * x]];
+        out[3 * x + 1] = luts[1][in[3 * x + 1]];
+        out[3 * x + 2] = luts[2][in[3 * x + 2]];
+    }
+}
+
+#if defined(__x86_64__)
+#define VORLANE_LUT_VBMI 1
+// The same 64 bytes at a time: each table looked up as two byte permutes of
+// 128 entries, the half chosen by each byte's top bit, and each byte taken
+// from its channel's table (the channels' pattern shifts by one byte from one
+// 64-byte block to the next).
+__attribute__((target("avx512f,avx512bw,avx512vbmi"))) void lutRowVbmi(const uchar* in, uchar* out, int width,
+                                                                       const RgbLuts& luts)
+{
+    __m512i quarter[3][4];
+    for (int c = 0; c < 3; ++c)
+        for (int q = 0; q < 4; ++q)
+            quarter[c][q] = _mm512_loadu_si512(luts[size_t(c)].data() + 64 * q);
+    // channelOf[phase][c]: the bytes of channel c in a block starting at channel phase.
+    __mmask64 channelOf[3][3];
+    for (int phase = 0; phase < 3; ++phase)
+        for (int c = 0; c < 3; ++c) {
+            __mmask64 mask = 0;
+            for (int j = 0; j < 64; ++j)
+                if ((phase + j) % 3 == c)
+                    mask |= __mmask64(1) << j;
+            channelOf[phase][c] = mask;
+        }
+    const size_t bytes = size_t(width) * 3;
+    size_t i = 0;
+    for (int phase = 0; i + 64 <= bytes; i += 64, phase = (phase + 1) % 3) {
+        const __m512i v = _mm512_loadu_si512(in + i);
+        const __mmask64 upper = _mm512_movepi8_mask(v);
+        __m512i result = _mm512_setzero_si512();
+        for (int c = 0; c < 3; ++c) {
+            const __m512i low = _mm512_permutex2var_epi8(quarter[c][0], v, quarter[c][1]);
+            const __m512i high = _mm512_permutex2var_epi8(quarter[c][2], v, quarter[c][3]);
+            result = _mm512_mask_mov_epi8(result, channelOf[phase][c], _mm512_mask_mov_epi8(low, upper, high));
+        }
+        _mm512_storeu_si512(out + i, result);
+    }
+    for (; i < bytes; ++i)
+        out[i] = luts[i % 3][in[i]];
+}
+#endif
+
+using LutRow = void (*)(const uchar*, uchar*, int, const RgbLuts&);
+
+// The widest row kernel this processor runs.
+LutRow chosenLutRow()
+{
+#ifdef VORLANE_LUT_VBMI
+    static const LutRow chosen = __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512bw")
+                                     ? &lutRowVbmi
+                                     : &lutRowPlain;
+    return chosen;
+#else
+    return &lutRowPlain;
+#endif
+}
 
 } // namespace
 
@@ -139,19 +209,29 @@ void applyLuts(const Bitmap& source, Bitmap& target, const RgbLuts& luts)
 {
     if (target.size() != source.size())
         target = source;
-    const QImage& from = source.rgb();
+    if (source.isEmpty())
+        return;
+    const ChannelLut identity = identityLut();
+    if (luts[0] == identity && luts[1] == identity && luts[2] == identity) {
+        target.rgb() = source.rgb();
+        return;
+    }
+    // Every target pixel is written below: pixels it shares with another
+    // image (often the source) are not worth copying out first.
+    QImage kept;
+    if (!target.rgb().isDetached()) {
+        kept = source.rgb(); // the source's pixels, should the target have held the only other reference
+        target.rgb() = QImage(source.size(), QImage::Format_RGB888);
+        if (target.rgb().isNull())
+            throw std::bad_alloc();
+    }
+    const QImage& from = kept.isNull() ? source.rgb() : kept;
     const Rows to(target.rgb());
     const int width = source.width();
+    const LutRow lutRow = chosenLutRow();
     forRows(source.height(), [&](int begin, int end) {
-        for (int y = begin; y < end; ++y) {
-            const uchar* in = from.constScanLine(y);
-            uchar* out = to.row(y);
-            for (int x = 0; x < width; ++x) {
-                out[3 * x] = luts[0][in[3 * x]];
-                out[3 * x + 1] = luts[1][in[3 * x + 1]];
-                out[3 * x + 2] = luts[2][in[3 * x + 2]];
-            }
-        }
+        for (int y = begin; y < end; ++y)
+            lutRow(from.constScanLine(y), to.row(y), width, luts);
     });
 }
 

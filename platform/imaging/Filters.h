@@ -33,7 +33,8 @@ ChannelLut contrastLut(double amount);
 ChannelLut gammaLut(double gamma);
 
 // Writes luts applied to source into target (resized to the source's size);
-// target's alpha channel is left as it is when the sizes match.
+// target's alpha channel is left as it is when the sizes match. Tables that
+// change nothing leave target sharing the source's pixels.
 void applyLuts(const Bitmap& source, Bitmap& target, const RgbLuts& luts);
 void applyLuts(Bitmap& bitmap, const RgbLuts& luts);
 // As applyLuts in place, each pixel blended with its old value by weight/255.

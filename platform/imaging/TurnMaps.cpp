@@ -10,6 +10,9 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 
 namespace platform {
 
@@ -44,6 +47,72 @@ cv::Mat TurnMatrix(double angle, const QPointF& centre, const QPointF& offset)
     return m;
 }
 
+namespace {
+
+// The source positions warpAffine works out for target pixels, a row at a
+// time: its inverse of the forward map, in its fixed-point arithmetic.
+class TurnPositions {
+public:
+    TurnPositions(const cv::Mat& forward, const std::vector<int>& columns, bool nearest) : m_nearest(nearest)
+    {
+        for (int i = 0; i < 6; ++i)
+            m[i] = forward.at<double>(i / 3, i % 3);
+        // The inverse as warpAffine takes it.
+        double d = m[0] * m[4] - m[1] * m[3];
+        d = d != 0 ? 1. / d : 0;
+        const double a11 = m[4] * d, a22 = m[0] * d;
+        m[0] = a11;
+        m[1] *= -d;
+        m[3] *= -d;
+        m[4] = a22;
+        const double b1 = -m[0] * m[2] - m[1] * m[5];
+        const double b2 = -m[3] * m[2] - m[4] * m[5];
+        m[2] = b1;
+        m[5] = b2;
+        m_stepX.resize(columns.size());
+        m_stepY.resize(columns.size());
+        for (size_t x = 0; x < columns.size(); ++x) {
+            m_stepX[x] = cv::saturate_cast<int>(m[0] * columns[x] * kPositionScale);
+            m_stepY[x] = cv::saturate_cast<int>(m[3] * columns[x] * kPositionScale);
+        }
+    }
+
+    // Per pixel of the target row: the source pixel, and unless nearest the
+    // 1/32 pixel fraction index (y fraction major).
+    void mapRow(int row, short* at, ushort* weights) const
+    {
+        const int roundDelta = m_nearest ? kPositionScale / 2 : kPositionScale / kFractions / 2;
+        const int x0 = cv::saturate_cast<int>((m[1] * row + m[2]) * kPositionScale) + roundDelta;
+        const int y0 = cv::saturate_cast<int>((m[4] * row + m[5]) * kPositionScale) + roundDelta;
+        const int width = int(m_stepX.size());
+        if (m_nearest) {
+            for (int x = 0; x < width; ++x) {
+                at[2 * x] = cv::saturate_cast<short>((x0 + m_stepX[size_t(x)]) >> kPositionBits);
+                at[2 * x + 1] = cv::saturate_cast<short>((y0 + m_stepY[size_t(x)]) >> kPositionBits);
+            }
+            return;
+        }
+        for (int x = 0; x < width; ++x) {
+            const int sx = (x0 + m_stepX[size_t(x)]) >> (kPositionBits - kFractionBits);
+            const int sy = (y0 + m_stepY[size_t(x)]) >> (kPositionBits - kFractionBits);
+            at[2 * x] = cv::saturate_cast<short>(sx >> kFractionBits);
+            at[2 * x + 1] = cv::saturate_cast<short>(sy >> kFractionBits);
+            weights[x] = ushort((sy & (kFractions - 1)) * kFractions + (sx & (kFractions - 1)));
+        }
+    }
+
+private:
+    static constexpr int kFractionBits = cv::INTER_BITS;
+    static constexpr int kPositionBits = 10;
+    static constexpr int kPositionScale = 1 << kPositionBits;
+    static constexpr int kFractions = 1 << kFractionBits;
+    double m[6];
+    bool m_nearest;
+    std::vector<int> m_stepX, m_stepY;
+};
+
+} // namespace
+
 // The fixed-point source positions that warpAffine works out for the target
 // pixels at the given columns and rows (whole-target coordinates): per pixel
 // the source pixel (CV_16SC2) and, unless nearest, the 1/32 pixel fraction
@@ -52,59 +121,14 @@ cv::Mat TurnMatrix(double angle, const QPointF& centre, const QPointF& offset)
 void SourceMapOfTurn(const cv::Mat& forward, const std::vector<int>& columns, const std::vector<int>& rows,
                      bool nearest, cv::Mat& sourceAt, cv::Mat& weightsAt)
 {
-    double m[6];
-    for (int i = 0; i < 6; ++i)
-        m[i] = forward.at<double>(i / 3, i % 3);
-    // The inverse as warpAffine takes it.
-    double d = m[0] * m[4] - m[1] * m[3];
-    d = d != 0 ? 1. / d : 0;
-    const double a11 = m[4] * d, a22 = m[0] * d;
-    m[0] = a11;
-    m[1] *= -d;
-    m[3] *= -d;
-    m[4] = a22;
-    const double b1 = -m[0] * m[2] - m[1] * m[5];
-    const double b2 = -m[3] * m[2] - m[4] * m[5];
-    m[2] = b1;
-    m[5] = b2;
-
-    constexpr int kFractionBits = cv::INTER_BITS;
-    constexpr int kPositionBits = 10;
-    constexpr int kPositionScale = 1 << kPositionBits;
-    constexpr int kFractions = 1 << kFractionBits;
-    const int roundDelta = nearest ? kPositionScale / 2 : kPositionScale / kFractions / 2;
-    const int width = int(columns.size());
-    std::vector<int> stepX(columns.size()), stepY(columns.size());
-    for (size_t x = 0; x < columns.size(); ++x) {
-        stepX[x] = cv::saturate_cast<int>(m[0] * columns[x] * kPositionScale);
-        stepY[x] = cv::saturate_cast<int>(m[3] * columns[x] * kPositionScale);
-    }
-    sourceAt.create(int(rows.size()), width, CV_16SC2);
+    const TurnPositions positions(forward, columns, nearest);
+    sourceAt.create(int(rows.size()), int(columns.size()), CV_16SC2);
     if (nearest)
         weightsAt.release();
     else
-        weightsAt.create(int(rows.size()), width, CV_16UC1);
-    for (int y = 0; y < int(rows.size()); ++y) {
-        const int row = rows[size_t(y)];
-        const int x0 = cv::saturate_cast<int>((m[1] * row + m[2]) * kPositionScale) + roundDelta;
-        const int y0 = cv::saturate_cast<int>((m[4] * row + m[5]) * kPositionScale) + roundDelta;
-        short* at = sourceAt.ptr<short>(y);
-        if (nearest) {
-            for (int x = 0; x < width; ++x) {
-                at[2 * x] = cv::saturate_cast<short>((x0 + stepX[size_t(x)]) >> kPositionBits);
-                at[2 * x + 1] = cv::saturate_cast<short>((y0 + stepY[size_t(x)]) >> kPositionBits);
-            }
-            continue;
-        }
-        ushort* weights = weightsAt.ptr<ushort>(y);
-        for (int x = 0; x < width; ++x) {
-            const int sx = (x0 + stepX[size_t(x)]) >> (kPositionBits - kFractionBits);
-            const int sy = (y0 + stepY[size_t(x)]) >> (kPositionBits - kFractionBits);
-            at[2 * x] = cv::saturate_cast<short>(sx >> kFractionBits);
-            at[2 * x + 1] = cv::saturate_cast<short>(sy >> kFractionBits);
-            weights[x] = ushort((sy & (kFractions - 1)) * kFractions + (sx & (kFractions - 1)));
-        }
-    }
+        weightsAt.create(int(rows.size()), int(columns.size()), CV_16UC1);
+    for (int y = 0; y < int(rows.size()); ++y)
+        positions.mapRow(rows[size_t(y)], sourceAt.ptr<short>(y), nearest ? nullptr : weightsAt.ptr<ushort>(y));
 }
 
 namespace {
@@ -208,54 +232,174 @@ inline void bicubicPixelSse2(const uchar* source, size_t step, const short* w, u
 }
 #endif
 
-} // namespace
+#if defined(__x86_64__) || defined(__i386__)
+#define VORLANE_TURN_AVX2 1
+// Rows r and r + 2 of a block, sixteen bytes of each, in the two halves:
+// the halves of the block's 16 weights are rows 0 and 1, and rows 2 and 3,
+// so each row's weights lie in the half of its pixels.
+__attribute__((target("avx2"))) inline __m256i rowsApart(const uchar* source, size_t step, int r)
+{
+    const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + size_t(r) * step));
+    const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + size_t(r + 2) * step));
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(first), second, 1);
+}
 
-// cv::remap of an RGB picture with its fixed-point maps, bicubic, leaving
-// target pixels whose source lies outside as they are: the same pixels, with
-// the blocks wholly inside the source summed several lanes at a time.
-void RemapBicubic(const cv::Mat& source, cv::Mat& target, const cv::Mat& sourceAt, const cv::Mat& weightsAt)
+// The same with rows 0 and 2 of the block in the two halves of a 256-bit
+// register, then rows 1 and 3: one 16-byte read per row, its taps spread to
+// 16-bit lanes by byte shuffles and summed in pairs. Reads four bytes past
+// each block row.
+__attribute__((target("avx2"))) inline void bicubicPixelAvx2(const uchar* source, size_t step, const short* w,
+                                                             uchar* to)
+{
+    // Per channel, the first and second tap (near) or the third and fourth (far) side by side.
+    const __m256i near = _mm256_setr_epi8(0, -1, 3, -1, 1, -1, 4, -1, 2, -1, 5, -1, -1, -1, -1, -1, //
+                                          0, -1, 3, -1, 1, -1, 4, -1, 2, -1, 5, -1, -1, -1, -1, -1);
+    const __m256i far = _mm256_setr_epi8(6, -1, 9, -1, 7, -1, 10, -1, 8, -1, 11, -1, -1, -1, -1, -1, //
+                                         6, -1, 9, -1, 7, -1, 10, -1, 8, -1, 11, -1, -1, -1, -1, -1);
+    const __m256i weights = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(w));
+    // Weight pairs as 32-bit elements: per half, 0 and 1 the upper row's near
+    // and far pair, 2 and 3 the lower row's.
+    const __m256i even = rowsApart(source, step, 0), odd = rowsApart(source, step, 1);
+    __m256i sum = _mm256_madd_epi16(_mm256_shuffle_epi8(even, near), _mm256_shuffle_epi32(weights, 0x00));
+    sum = _mm256_add_epi32(sum, _mm256_madd_epi16(_mm256_shuffle_epi8(even, far), _mm256_shuffle_epi32(weights, 0x55)));
+    sum = _mm256_add_epi32(sum, _mm256_madd_epi16(_mm256_shuffle_epi8(odd, near), _mm256_shuffle_epi32(weights, 0xAA)));
+    sum = _mm256_add_epi32(sum, _mm256_madd_epi16(_mm256_shuffle_epi8(odd, far), _mm256_shuffle_epi32(weights, 0xFF)));
+    __m128i total = _mm_add_epi32(_mm256_castsi256_si128(sum), _mm256_extracti128_si256(sum, 1));
+    total = _mm_srai_epi32(_mm_add_epi32(total, _mm_set1_epi32(1 << 14)), 15);
+    const __m128i zero = _mm_setzero_si128();
+    const int packed = _mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(total, zero), zero));
+    std::memcpy(to, &packed, 3);
+}
+#endif
+
+// One row of a bicubic remap: the pixels whose 4 x 4 block lies inside the
+// source are summed into to; the indices of the others are added to edge.
+template <bool Avx2>
+inline void remapRowWith(const cv::Mat& source, const short* at, const ushort* fraction, int count, uchar* to,
+                         std::vector<int>& edge)
 {
     const BicubicWeights& table = BicubicWeights::instance();
     const unsigned innerWidth = unsigned(std::max(source.cols - 3, 0));
     const unsigned innerHeight = unsigned(std::max(source.rows - 3, 0));
     const size_t step = source.step;
-    // Pixels near the source's edges go to OpenCV's own remap in one batch.
-    std::vector<cv::Point> edge;
-    for (int y = 0; y < target.rows; ++y) {
-        const short* at = sourceAt.ptr<short>(y);
-        const ushort* fraction = weightsAt.ptr<ushort>(y);
-        uchar* to = target.ptr<uchar>(y);
-        for (int x = 0; x < target.cols; ++x) {
-            const int sx = at[2 * x] - 1, sy = at[2 * x + 1] - 1;
-            if (unsigned(sx) >= innerWidth || unsigned(sy) >= innerHeight) {
-                edge.push_back(cv::Point(x, y));
-                continue;
-            }
-            const uchar* block = source.ptr<uchar>(sy) + 3 * sx;
-            const short* w = table.at(fraction[x]);
-#ifdef __SSE2__
-            // The last row's last pixel has no byte after it to read.
-            if (sy + 3 < source.rows - 1 || sx + 3 < source.cols - 1) {
-                bicubicPixelSse2(block, step, w, to + 3 * x);
-                continue;
-            }
-#endif
-            bicubicPixel(block, step, w, to + 3 * x);
+    for (int x = 0; x < count; ++x) {
+        const int sx = at[2 * x] - 1, sy = at[2 * x + 1] - 1;
+        if (unsigned(sx) >= innerWidth || unsigned(sy) >= innerHeight) {
+            edge.push_back(x);
+            continue;
         }
+        const uchar* block = source.ptr<uchar>(sy) + 3 * sx;
+        const short* w = table.at(fraction[x]);
+        // Blocks on the last row read past it only where the row has room.
+        const bool lastRow = sy + 3 >= source.rows - 1;
+#ifdef VORLANE_TURN_AVX2
+        if constexpr (Avx2) {
+            if (!lastRow || sx + 6 <= source.cols) {
+                bicubicPixelAvx2(block, step, w, to + 3 * x);
+                continue;
+            }
+        }
+#endif
+#ifdef __SSE2__
+        if (!lastRow || sx + 3 < source.cols - 1) {
+            bicubicPixelSse2(block, step, w, to + 3 * x);
+            continue;
+        }
+#endif
+        bicubicPixel(block, step, w, to + 3 * x);
     }
-    if (edge.empty())
-        return;
-    cv::Mat edgeAt(1, int(edge.size()), CV_16SC2), edgeWeights(1, int(edge.size()), CV_16UC1);
-    cv::Mat edgePixels(1, int(edge.size()), CV_8UC3);
-    for (size_t i = 0; i < edge.size(); ++i) {
-        const cv::Point& p = edge[i];
-        edgeAt.at<cv::Vec2s>(0, int(i)) = sourceAt.at<cv::Vec2s>(p);
-        edgeWeights.at<ushort>(0, int(i)) = weightsAt.at<ushort>(p);
-        edgePixels.at<cv::Vec3b>(0, int(i)) = target.at<cv::Vec3b>(p);
+}
+
+#ifdef VORLANE_TURN_AVX2
+// Flattened, so that the pixel kernel is inlined here, where 256-bit lanes are allowed.
+__attribute__((target("avx2"), flatten)) void remapRowAvx2(const cv::Mat& source, const short* at,
+                                                           const ushort* fraction, int count, uchar* to,
+                                                           std::vector<int>& edge)
+{
+    remapRowWith<true>(source, at, fraction, count, to, edge);
+}
+#endif
+
+void remapRowPlain(const cv::Mat& source, const short* at, const ushort* fraction, int count, uchar* to,
+                   std::vector<int>& edge)
+{
+    remapRowWith<false>(source, at, fraction, count, to, edge);
+}
+
+using RemapRow = void (*)(const cv::Mat&, const short*, const ushort*, int, uchar*, std::vector<int>&);
+
+// The widest row kernel this processor runs.
+RemapRow remapRow()
+{
+#ifdef VORLANE_TURN_AVX2
+    static const RemapRow chosen = __builtin_cpu_supports("avx2") ? &remapRowAvx2 : &remapRowPlain;
+    return chosen;
+#else
+    return &remapRowPlain;
+#endif
+}
+
+// Target pixels near the source's edges, with their source positions, for
+// OpenCV's own remap in one batch.
+class EdgePixels {
+public:
+    void add(const cv::Point& target, const short* at, ushort fraction)
+    {
+        m_targets.push_back(target);
+        m_at.push_back(cv::Vec2s(at[0], at[1]));
+        m_fractions.push_back(fraction);
     }
-    cv::remap(source, edgePixels, edgeAt, edgeWeights, cv::INTER_CUBIC, cv::BORDER_TRANSPARENT);
-    for (size_t i = 0; i < edge.size(); ++i)
-        target.at<cv::Vec3b>(edge[i]) = edgePixels.at<cv::Vec3b>(0, int(i));
+    void remap(const cv::Mat& source, cv::Mat& target) const
+    {
+        if (m_targets.empty())
+            return;
+        const int count = int(m_targets.size());
+        const cv::Mat at(1, count, CV_16SC2, const_cast<cv::Vec2s*>(m_at.data()));
+        const cv::Mat fractions(1, count, CV_16UC1, const_cast<ushort*>(m_fractions.data()));
+        cv::Mat pixels(1, count, CV_8UC3);
+        for (int i = 0; i < count; ++i)
+            pixels.at<cv::Vec3b>(0, i) = target.at<cv::Vec3b>(m_targets[size_t(i)]);
+        cv::remap(source, pixels, at, fractions, cv::INTER_CUBIC, cv::BORDER_TRANSPARENT);
+        for (int i = 0; i < count; ++i)
+            target.at<cv::Vec3b>(m_targets[size_t(i)]) = pixels.at<cv::Vec3b>(0, i);
+    }
+
+private:
+    std::vector<cv::Point> m_targets;
+    std::vector<cv::Vec2s> m_at;
+    std::vector<ushort> m_fractions;
+};
+
+} // namespace
+
+void TurnBicubicOver(const cv::Mat& source, const cv::Mat& background, const cv::Mat& forward,
+                     const std::vector<int>& columns, const std::vector<int>& rows, cv::Mat& target,
+                     const cv::Point& origin)
+{
+    const int width = int(columns.size());
+    const TurnPositions positions(forward, columns, false);
+    const RemapRow row = remapRow();
+    cv::Mat sourceAt(1, width, CV_16SC2), weightsAt(1, width, CV_16UC1), pixels(1, width, CV_8UC3);
+    short* at = sourceAt.ptr<short>();
+    ushort* fraction = weightsAt.ptr<ushort>();
+    cv::Vec3b* made = pixels.ptr<cv::Vec3b>();
+    EdgePixels edges;
+    std::vector<int> edge;
+    for (const int y : rows) {
+        positions.mapRow(y, at, fraction);
+        edge.clear();
+        row(source, at, fraction, width, reinterpret_cast<uchar*>(made), edge);
+        // Where the turn may leave the background, it is laid first.
+        const cv::Vec3b* under = background.ptr<cv::Vec3b>(y);
+        for (const int x : edge) {
+            made[x] = under[columns[size_t(x)]];
+            edges.add(cv::Point(columns[size_t(x)], y) - origin, at + 2 * x, fraction[x]);
+        }
+        cv::Vec3b* to = target.ptr<cv::Vec3b>(y - origin.y) - origin.x;
+        for (int x = 0; x < width; ++x)
+            to[columns[size_t(x)]] = made[x];
+    }
+    edges.remap(source, target);
 }
 
 std::vector<int> RunOf(int first, int count)

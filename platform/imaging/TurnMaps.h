@@ -27,9 +27,15 @@ cv::Mat TurnMatrix(double angle, const QPointF& centre, const QPointF& offset);
 void SourceMapOfTurn(const cv::Mat& forward, const std::vector<int>& columns, const std::vector<int>& rows,
                      bool nearest, cv::Mat& sourceAt, cv::Mat& weightsAt);
 
-// cv::remap of an RGB picture (CV_8UC3) with such maps, bicubic, target
-// pixels whose source lies outside left as they are: the very same pixels.
-void RemapBicubic(const cv::Mat& source, cv::Mat& target, const cv::Mat& sourceAt, const cv::Mat& weightsAt);
+// Writes, at the target pixel (rows[y] - origin.y, columns[x] - origin.x) for
+// each row and column, background(rows[y], columns[x]) with source turned
+// over it by the forward map, bicubic: the very pixels a remap with
+// SourceMapOfTurn's maps gives over the background, worked out a row at a time
+// without maps of the whole. Every row and column must lie inside background,
+// and their target pixels inside target (CV_8UC3, already made).
+void TurnBicubicOver(const cv::Mat& source, const cv::Mat& background, const cv::Mat& forward,
+                     const std::vector<int>& columns, const std::vector<int>& rows, cv::Mat& target,
+                     const cv::Point& origin);
 
 // first, first + 1, ..., count numbers.
 std::vector<int> RunOf(int first, int count);

@@ -50,6 +50,12 @@ struct StripAxis {
     // The end strip is laid after the start strip, so it wins where they meet.
     bool inEndStrip(int widened) const { return after > 0 && widened >= before + length - strip; }
     bool inStartStrip(int widened) const { return before > 0 && widened < before + strip && !inEndStrip(widened); }
+    // The picture's pixels [first, end) the work covers: the cut's (picture
+    // pixels cutFirst up to cutEnd) and those the strips in use are stretched from.
+    std::pair<int, int> span(int cutFirst, int cutEnd, bool start, bool end) const
+    {
+        return {end ? std::min(cutFirst, length - strip) : cutFirst, start ? std::max(cutEnd, strip) : cutEnd};
+    }
     // The picture's pixels that the given widened pixels read, in order.
     std::vector<int> pictureTaps(const std::vector<int>& widened) const
     {
@@ -70,9 +76,30 @@ struct StripAxis {
     }
 };
 
-int indexIn(const std::vector<int>& sorted, int value)
+// Stretches the strips in use over their overhang in work, whose first pixel
+// along the axis (columns when across, rows otherwise) is picture pixel
+// origin: each strip from the picture's edge pixels as they are before either
+// is laid, the end strip laid last.
+void stretchStrips(cv::Mat& work, const StripAxis& axis, int origin, bool start, bool end, bool across)
 {
-    return int(std::lower_bound(sorted.begin(), sorted.end(), value) - sorted.begin());
+    const auto range = [&](int first, int last) {
+        return across ? work.colRange(first - origin, last - origin) : work.rowRange(first - origin, last - origin);
+    };
+    const auto stretched = [&](const cv::Mat& strip, int length) {
+        cv::Mat out;
+        cv::resize(strip, out, across ? cv::Size(length, work.rows) : cv::Size(work.cols, length), 0, 0,
+                   cv::INTER_LINEAR);
+        return out;
+    };
+    cv::Mat startStrip, endStrip;
+    if (start)
+        startStrip = stretched(range(0, axis.strip), axis.before + axis.strip);
+    if (end)
+        endStrip = stretched(range(axis.length - axis.strip, axis.length), axis.after + axis.strip);
+    if (start)
+        startStrip.copyTo(range(-axis.before, axis.strip));
+    if (end)
+        endStrip.copyTo(range(axis.length - axis.strip, axis.length + axis.after));
 }
 
 // A zeroed matrix whose pages are only touched where it is written.
@@ -111,79 +138,44 @@ Bitmap ScaledCutOfTurned(const Bitmap& background, const Bitmap& source, double 
         wideRows.push_back(r + cut.top() + down.before);
     const std::vector<int> columns = across.pictureTaps(wideColumns);
     const std::vector<int> rows = down.pictureTaps(wideRows);
-
-    // The shown picture at those pixels: the background, the turned source over it.
-    cv::Mat shown(int(rows.size()), int(columns.size()), CV_8UC3);
-    const cv::Mat back = MatOf(background.rgb(), CV_8UC3);
-    for (size_t y = 0; y < rows.size(); ++y)
-        for (size_t x = 0; x < columns.size(); ++x)
-            shown.at<cv::Vec3b>(int(y), int(x)) = back.at<cv::Vec3b>(rows[y], columns[x]);
-    const cv::Mat from = MatOf(source.rgb(), CV_8UC3);
-    if (source.isEmpty()) {
-    } else if (angle == 0 && IsWholeNumber(offset.x()) && IsWholeNumber(offset.y())) {
-        // No turn is a plain copy, as DrawTurned makes it.
-        const int dx = int(std::lround(offset.x())), dy = int(std::lround(offset.y()));
-        for (size_t y = 0; y < rows.size(); ++y)
-            for (size_t x = 0; x < columns.size(); ++x) {
-                const int sx = columns[x] - dx, sy = rows[y] - dy;
-                if (sx >= 0 && sy >= 0 && sx < from.cols && sy < from.rows)
-                    shown.at<cv::Vec3b>(int(y), int(x)) = from.at<cv::Vec3b>(sy, sx);
-            }
-    } else {
-        cv::Mat sourceAt, weightsAt;
-        SourceMapOfTurn(TurnMatrix(angle, centre, offset), columns, rows, false, sourceAt, weightsAt);
-        RemapBicubic(from, shown, sourceAt, weightsAt);
-    }
-
-    // Widened across: the shown columns, or the side strips stretched as ExtendedByEdgeStrips stretches them.
-    auto stretched = [](const cv::Mat& strip, const cv::Size& to) {
-        cv::Mat out;
-        cv::resize(strip, out, to, 0, 0, cv::INTER_LINEAR);
-        return out;
+    auto any = [](const std::vector<int>& pixels, auto test) {
+        return std::any_of(pixels.begin(), pixels.end(), test);
     };
-    auto any = [](const std::vector<int>& pixels, auto test) { return std::any_of(pixels.begin(), pixels.end(), test); };
-    cv::Mat startStrip, endStrip;
-    if (any(wideColumns, [&](int w) { return across.inStartStrip(w); }))
-        startStrip = stretched(shown.colRange(0, across.strip), cv::Size(across.before + across.strip, shown.rows));
-    if (any(wideColumns, [&](int w) { return across.inEndStrip(w); }))
-        endStrip = stretched(shown.colRange(shown.cols - across.strip, shown.cols),
-                             cv::Size(across.after + across.strip, shown.rows));
-    // Per widened column: which of the three it is taken from, and where.
-    std::vector<std::pair<int, int>> wideFrom;
-    for (int w : wideColumns) {
-        if (across.inEndStrip(w))
-            wideFrom.push_back({2, w - (across.before + width - across.strip)});
-        else if (across.inStartStrip(w))
-            wideFrom.push_back({1, w});
-        else
-            wideFrom.push_back({0, indexIn(columns, w - across.before)});
+    const bool startAcross = any(wideColumns, [&](int w) { return across.inStartStrip(w); });
+    const bool endAcross = any(wideColumns, [&](int w) { return across.inEndStrip(w); });
+    const bool startDown = any(wideRows, [&](int w) { return down.inStartStrip(w); });
+    const bool endDown = any(wideRows, [&](int w) { return down.inEndStrip(w); });
+
+    // One piece of work in picture coordinates holds the cut and the edge
+    // pixels its strips are stretched from; only the pixels read are made.
+    const auto [left, right] = across.span(cut.left(), cut.right() + 1, startAcross, endAcross);
+    const auto [top, bottom] = down.span(cut.top(), cut.bottom() + 1, startDown, endDown);
+    SparseMat work(bottom - top, right - left);
+    const cv::Mat back = MatOf(background.rgb(), CV_8UC3);
+    const cv::Mat from = MatOf(source.rgb(), CV_8UC3);
+    const bool plainCopy = angle == 0 && IsWholeNumber(offset.x()) && IsWholeNumber(offset.y());
+    if (!source.isEmpty() && !plainCopy) {
+        TurnBicubicOver(from, back, TurnMatrix(angle, centre, offset), columns, rows, work.mat, cv::Point(left, top));
+    } else {
+        // The background, and without a turn the picture copied over it, as DrawTurned copies it.
+        const int dx = int(std::lround(offset.x())), dy = int(std::lround(offset.y()));
+        for (const int y : rows) {
+            cv::Vec3b* to = work.mat.ptr<cv::Vec3b>(y - top) - left;
+            const cv::Vec3b* under = back.ptr<cv::Vec3b>(y);
+            const int sy = y - dy;
+            const cv::Vec3b* over = !source.isEmpty() && sy >= 0 && sy < from.rows ? from.ptr<cv::Vec3b>(sy) : nullptr;
+            for (const int x : columns) {
+                const int sx = x - dx;
+                to[x] = over && sx >= 0 && sx < from.cols ? over[sx] : under[x];
+            }
+        }
     }
-    cv::Mat wide(shown.rows, int(wideColumns.size()), CV_8UC3);
-    for (int y = 0; y < shown.rows; ++y) {
-        const cv::Vec3b* parts[3] = {shown.ptr<cv::Vec3b>(y), startStrip.empty() ? nullptr : startStrip.ptr<cv::Vec3b>(y),
-                                     endStrip.empty() ? nullptr : endStrip.ptr<cv::Vec3b>(y)};
-        cv::Vec3b* to = wide.ptr<cv::Vec3b>(y);
-        for (size_t i = 0; i < wideFrom.size(); ++i)
-            to[i] = parts[wideFrom[i].first][wideFrom[i].second];
-    }
-    // Then down, into the cut's own pixels.
-    cv::Mat topStrip, bottomStrip;
-    if (any(wideRows, [&](int w) { return down.inStartStrip(w); }))
-        topStrip = stretched(wide.rowRange(0, down.strip), cv::Size(wide.cols, down.before + down.strip));
-    if (any(wideRows, [&](int w) { return down.inEndStrip(w); }))
-        bottomStrip = stretched(wide.rowRange(wide.rows - down.strip, wide.rows), cv::Size(wide.cols, down.after + down.strip));
-    SparseMat cutPixels(cut.height(), cut.width());
-    for (size_t j = 0; j < wideRows.size(); ++j) {
-        const int w = wideRows[j];
-        const cv::Vec3b* row = down.inEndStrip(w) ? bottomStrip.ptr<cv::Vec3b>(w - (down.before + height - down.strip))
-                             : down.inStartStrip(w) ? topStrip.ptr<cv::Vec3b>(w)
-                                                     : wide.ptr<cv::Vec3b>(indexIn(rows, w - down.before));
-        cv::Vec3b* to = cutPixels.mat.ptr<cv::Vec3b>(cutRows[j]);
-        for (size_t i = 0; i < cutColumns.size(); ++i)
-            to[cutColumns[i]] = row[i];
-    }
+    // Widened across first, then down, as ExtendedByEdgeStrips widens.
+    stretchStrips(work.mat, across, left, startAcross, endAcross, true);
+    stretchStrips(work.mat, down, top, startDown, endDown, false);
+    const cv::Mat cutPixels = work.mat(cv::Rect(cut.left() - left, cut.top() - top, cut.width(), cut.height()));
     cv::Mat resampled = MatOf(result.rgb(), CV_8UC3);
-    cv::resize(cutPixels.mat, resampled, resampled.size(), 0, 0, cv::INTER_CUBIC);
+    cv::resize(cutPixels, resampled, resampled.size(), 0, 0, cv::INTER_CUBIC);
     return result;
 }
 

@@ -389,6 +389,48 @@ TEST_F(Detection, LoadingScalesDownAndBuildsTheLayers)
     EXPECT_EQ(pictureLayer().bitmap.size(), QSize(800, 600));
 }
 
+// Each load's canvas and mask have its picture's size and the colours set
+// when it is loaded, whatever earlier loads made and whatever was drawn on
+// their layers since.
+TEST_F(Detection, EachLoadsCanvasAndMaskTakeItsSizeAndColours)
+{
+    QImage wide(60, 40, QImage::Format_RGB32);
+    wide.fill(Qt::darkCyan);
+    const QString widePath = save(wide, "wide.png");
+    QImage tall(30, 50, QImage::Format_RGB32);
+    tall.fill(Qt::darkCyan);
+    const QString tallPath = save(tall, "tall.png");
+    struct Step {
+        QString path;
+        QColor canvas;
+        TColor mask;
+        QSize size;
+    };
+    const Step steps[] = {
+        {widePath, QColor(0xC9, 0xC9, 0xC9), 0x7D7D7D, {60, 40}},
+        {widePath, QColor(0xC9, 0xC9, 0xC9), 0x7D7D7D, {60, 40}},
+        {widePath, QColor(0x20, 0x40, 0x80), 0x102030, {60, 40}},
+        {tallPath, QColor(0x20, 0x40, 0x80), 0x102030, {30, 50}},
+    };
+    for (const Step& step : steps) {
+        view.setBackgroundColor(step.canvas);
+        module.SetMaskColor(step.mask);
+        module.ResetImageEnVect();
+        module.LoadImageIDFromFile(step.path);
+        ASSERT_EQ(view.layers().count(), 3);
+        platform::Bitmap& canvas = module.Layers().layer(TIDModule::kCanvasLayer).bitmap;
+        platform::Bitmap& mask = module.Layers().layer(TIDModule::kMaskLayer).bitmap;
+        EXPECT_EQ(canvas.size(), step.size);
+        EXPECT_EQ(mask.size(), step.size);
+        EXPECT_EQ(QColor(canvas.pixel(step.size.width() - 1, step.size.height() - 1)), step.canvas);
+        EXPECT_EQ(QColor(mask.pixel(0, 0)), TColorToQColor(step.mask));
+        EXPECT_EQ(mask.alphaAt(3, 3), 0);
+        // Drawn on after the load: never seen by the next one.
+        canvas.fill(Qt::green);
+        mask.fill(Qt::magenta);
+    }
+}
+
 // A missing file or a file that is no picture changes nothing.
 TEST_F(Detection, BadFilesLeaveTheViewAsItWas)
 {

@@ -94,6 +94,62 @@ TEST(Filters, ApplyLutsKeepsChannelsApart)
     EXPECT_EQ(source.pixel(0, 0), qRgb(10, 20, 30));
 }
 
+// Every byte goes through its own channel's table, at any width: rows shorter
+// and longer than the blocks a row is worked in, and ending inside one.
+TEST(Filters, ApplyLutsTakesEachChannelsTableAtAnyWidth)
+{
+    const RgbLuts luts = {addLut(7), contrastLut(60), inputLevelsLut(20, 230)};
+    for (const int width : {1, 21, 22, 43, 64, 100}) {
+        Bitmap source(width, 3);
+        quint32 state = quint32(width) * 2654435761u;
+        for (int y = 0; y < source.height(); ++y) {
+            uchar* row = source.rgb().scanLine(y);
+            for (int i = 0; i < 3 * width; ++i) {
+                state = state * 1664525u + 1013904223u;
+                row[i] = uchar(state >> 24);
+            }
+        }
+        Bitmap target;
+        applyLuts(source, target, luts);
+        for (int y = 0; y < source.height(); ++y) {
+            const uchar* in = source.rgb().constScanLine(y);
+            const uchar* out = target.rgb().constScanLine(y);
+            for (int i = 0; i < 3 * width; ++i)
+                ASSERT_EQ(out[i], luts[size_t(i % 3)][in[i]]) << "width " << width << " row " << y << " byte " << i;
+        }
+    }
+}
+
+// The target's pixels are all new whatever it shared before: a copy of the
+// source, the source itself, or tables that change nothing; the source and any
+// other holder of those pixels keep theirs.
+TEST(Filters, ApplyLutsLeavesSharedPixelsAlone)
+{
+    const Bitmap source = flat(4, 3, qRgb(10, 20, 30));
+    Bitmap copy = source;
+    applyLuts(source, copy, {addLut(5), addLut(5), addLut(5)});
+    EXPECT_EQ(copy.pixel(3, 2), qRgb(15, 25, 35));
+    EXPECT_EQ(source.pixel(3, 2), qRgb(10, 20, 30));
+
+    Bitmap inPlace = source;
+    const Bitmap holder = inPlace;
+    applyLuts(inPlace, {addLut(-5), addLut(-5), addLut(-5)});
+    EXPECT_EQ(inPlace.pixel(0, 0), qRgb(5, 15, 25));
+    EXPECT_EQ(holder.pixel(0, 0), qRgb(10, 20, 30));
+
+    Bitmap unchanged = flat(4, 3, qRgb(1, 2, 3));
+    unchanged.setAlphaEnabled(true);
+    const ChannelLut same = identityLut();
+    applyLuts(source, unchanged, {same, same, same});
+    EXPECT_EQ(unchanged.pixel(1, 1) & 0xFFFFFF, qRgb(10, 20, 30) & 0xFFFFFF);
+    EXPECT_TRUE(unchanged.hasAlpha());
+    EXPECT_EQ(source.pixel(1, 1), qRgb(10, 20, 30));
+
+    Bitmap empty;
+    EXPECT_NO_THROW(applyLuts(Bitmap(), empty, {addLut(5), addLut(5), addLut(5)}));
+    EXPECT_TRUE(empty.isEmpty());
+}
+
 struct HslCase {
     int hue, saturation, lightness;
     QRgb input, expected;

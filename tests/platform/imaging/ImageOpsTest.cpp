@@ -119,7 +119,13 @@ TEST(ImageOps, ScaledCutOfTurnedMatchesTheWholeWork)
         {{120, 90}, 0, {4, -3}, {70, 40, 90, 80}, {200, 177}},
         {{30, 25}, 21, {-2, 1}, {-10, -8, 50, 44}, {17, 15}},
         {{30, 25}, 0, {0, 0}, {-40, 5, 30, 10}, {90, 30}},
+        {{30, 25}, 12, {1, 1}, {40, 30, 20, 15}, {25, 19}},
         {{200, 160}, 90, {10, 5}, {-5, -5, 210, 170}, {60, 49}},
+        // Every pixel read, the turned picture's last rows and columns among them.
+        {{40, 31}, 2.5, {0.5, 0.25}, {0, 0, 40, 31}, {40, 31}},
+        {{47, 36}, -1.3, {4.75, 6.5}, {3, 4, 44, 32}, {44, 32}},
+        // A picture of one pixel: every block reaches past it.
+        {{8, 6}, 30, {1, 1}, {0, 0, 8, 6}, {8, 6}},
     };
     for (const Case& c : cases) {
         const platform::Bitmap source = noise(c.background.width() - 7, c.background.height() - 5, 99);
