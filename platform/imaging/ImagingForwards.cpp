@@ -8,12 +8,7 @@ namespace platform {
 
 const ImagingModule& TheImagingModule()
 {
-    static const ImagingModule* const module = [] {
-        const auto entry = reinterpret_cast<ImagingModuleEntry>(
-            ProgramModuleEntry(QStringLiteral("libvorlane-imaging.so"), kImagingModuleEntry));
-        return entry();
-    }();
-    return *module;
+    return ProgramModuleInterface<ImagingModule>(QStringLiteral("libvorlane-imaging.so"), kImagingModuleEntry);
 }
 
 ChannelLut identityLut()

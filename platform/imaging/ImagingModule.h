@@ -55,7 +55,6 @@ struct ImagingModule {
 
 // The entry the module exports (extern "C"); its name changes with the
 // operations above, so that a module of another build is refused.
-using ImagingModuleEntry = const ImagingModule* (*)();
 inline constexpr char kImagingModuleEntry[] = "VorlaneImagingModuleV1";
 
 } // namespace platform

@@ -6,12 +6,7 @@ namespace platform {
 
 const PsdModule& ThePsdModule()
 {
-    static const PsdModule* const module = [] {
-        const auto entry =
-            reinterpret_cast<PsdModuleEntry>(ProgramModuleEntry(QStringLiteral("libvorlane-psd.so"), kPsdModuleEntry));
-        return entry();
-    }();
-    return *module;
+    return ProgramModuleInterface<PsdModule>(QStringLiteral("libvorlane-psd.so"), kPsdModuleEntry);
 }
 
 } // namespace platform

@@ -47,7 +47,6 @@ public:
 
 // The entry the module exports (extern "C"); its name changes with the
 // interface above, so that a module of another build is refused.
-using PsdModuleEntry = const PsdModule* (*)();
 inline constexpr char kPsdModuleEntry[] = "VorlanePsdModuleV1";
 
 } // namespace platform

@@ -17,4 +17,14 @@ namespace platform {
 // or lacks that entry.
 [[nodiscard]] void* ProgramModuleEntry(const QString& fileName, const char* entryName);
 
+// The interface that the entry entryName of module fileName hands out, asked
+// for once; a load that fails raises IOError and is tried again on the next call.
+template <typename Interface>
+[[nodiscard]] const Interface& ProgramModuleInterface(const QString& fileName, const char* entryName)
+{
+    using Entry = const Interface* (*)();
+    static const Interface* const module = reinterpret_cast<Entry>(ProgramModuleEntry(fileName, entryName))();
+    return *module;
+}
+
 } // namespace platform

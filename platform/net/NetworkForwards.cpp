@@ -8,12 +8,7 @@ namespace platform {
 
 const NetworkModule& TheNetworkModule()
 {
-    static const NetworkModule* const module = [] {
-        const auto entry = reinterpret_cast<NetworkModuleEntry>(
-            ProgramModuleEntry(QStringLiteral("libvorlane-network.so"), kNetworkModuleEntry));
-        return entry();
-    }();
-    return *module;
+    return ProgramModuleInterface<NetworkModule>(QStringLiteral("libvorlane-network.so"), kNetworkModuleEntry);
 }
 
 void FetchHttps(const QUrl& url, QIODevice& sink, const FetchOptions& options)

@@ -19,7 +19,6 @@ struct NetworkModule {
 
 // The entry the module exports (extern "C"); its name changes with the
 // operations above, so that a module of another build is refused.
-using NetworkModuleEntry = const NetworkModule* (*)();
 inline constexpr char kNetworkModuleEntry[] = "VorlaneNetworkModuleV1";
 
 } // namespace platform

@@ -34,12 +34,7 @@ std::unique_ptr<PrintBackend> SetPrinter(std::unique_ptr<PrintBackend> backend)
 
 const PrintModule& ThePrintModule()
 {
-    static const PrintModule* const module = [] {
-        const auto entry = reinterpret_cast<PrintModuleEntry>(
-            ProgramModuleEntry(QStringLiteral("libvorlane-print.so"), kPrintModuleEntry));
-        return entry();
-    }();
-    return *module;
+    return ProgramModuleInterface<PrintModule>(QStringLiteral("libvorlane-print.so"), kPrintModuleEntry);
 }
 
 QtPrintBackend::QtPrintBackend() : m_printing(ThePrintModule().system()) {}

@@ -20,7 +20,6 @@ struct PrintModule {
 
 // The entry the module exports (extern "C"); its name changes with the
 // operations above, so that a module of another build is refused.
-using PrintModuleEntry = const PrintModule* (*)();
 inline constexpr char kPrintModuleEntry[] = "VorlanePrintModuleV1";
 
 } // namespace platform

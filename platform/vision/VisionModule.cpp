@@ -6,12 +6,7 @@ namespace platform {
 
 const VisionModule& TheVisionModule()
 {
-    static const VisionModule* const module = [] {
-        const auto entry = reinterpret_cast<VisionModuleEntry>(
-            ProgramModuleEntry(QStringLiteral("libvorlane-vision.so"), kVisionModuleEntry));
-        return entry();
-    }();
-    return *module;
+    return ProgramModuleInterface<VisionModule>(QStringLiteral("libvorlane-vision.so"), kVisionModuleEntry);
 }
 
 } // namespace platform

@@ -87,7 +87,6 @@ public:
 
 // The entry the module exports (extern "C"); its name changes with the
 // interface above, so that a module of another build is refused.
-using VisionModuleEntry = const VisionModule* (*)();
 inline constexpr char kVisionModuleEntry[] = "VorlaneVisionModuleV3";
 
 } // namespace platform
