@@ -11,46 +11,6 @@ const ImagingModule& TheImagingModule()
     return ProgramModuleInterface<ImagingModule>(QStringLiteral("libvorlane-imaging.so"), kImagingModuleEntry);
 }
 
-ChannelLut identityLut()
-{
-    return TheImagingModule().identityLut();
-}
-
-ChannelLut composeLut(const ChannelLut& first, const ChannelLut& then)
-{
-    return TheImagingModule().composeLut(first, then);
-}
-
-RgbLuts composeLuts(const RgbLuts& first, const RgbLuts& then)
-{
-    return TheImagingModule().composeLuts(first, then);
-}
-
-ChannelLut inputLevelsLut(int low, int high)
-{
-    return TheImagingModule().inputLevelsLut(low, high);
-}
-
-ChannelLut outputLevelsLut(int low, int high)
-{
-    return TheImagingModule().outputLevelsLut(low, high);
-}
-
-ChannelLut addLut(int delta)
-{
-    return TheImagingModule().addLut(delta);
-}
-
-ChannelLut contrastLut(double amount)
-{
-    return TheImagingModule().contrastLut(amount);
-}
-
-ChannelLut gammaLut(double gamma)
-{
-    return TheImagingModule().gammaLut(gamma);
-}
-
 void applyLuts(const Bitmap& source, Bitmap& target, const RgbLuts& luts)
 {
     TheImagingModule().applyLutsTo(source, target, luts);

@@ -13,14 +13,6 @@ namespace platform {
 
 // The module's operations, one for each of the headers' functions.
 struct ImagingModule {
-    decltype(&::platform::identityLut) identityLut;
-    decltype(&::platform::composeLut) composeLut;
-    decltype(&::platform::composeLuts) composeLuts;
-    decltype(&::platform::inputLevelsLut) inputLevelsLut;
-    decltype(&::platform::outputLevelsLut) outputLevelsLut;
-    decltype(&::platform::addLut) addLut;
-    decltype(&::platform::contrastLut) contrastLut;
-    decltype(&::platform::gammaLut) gammaLut;
     void (*applyLutsTo)(const Bitmap& source, Bitmap& target, const RgbLuts& luts);
     void (*applyLutsInPlace)(Bitmap& bitmap, const RgbLuts& luts);
     decltype(&::platform::applyLutsWeighted) applyLutsWeighted;
@@ -55,6 +47,6 @@ struct ImagingModule {
 
 // The entry the module exports (extern "C"); its name changes with the
 // operations above, so that a module of another build is refused.
-inline constexpr char kImagingModuleEntry[] = "VorlaneImagingModuleV1";
+inline constexpr char kImagingModuleEntry[] = "VorlaneImagingModuleV2";
 
 } // namespace platform

@@ -1,18 +1,10 @@
 // The imaging module's entry: the operations built into the module.
 #include "platform/imaging/ImagingModule.h"
 
-extern "C" __attribute__((visibility("default"))) const platform::ImagingModule* VorlaneImagingModuleV1()
+extern "C" __attribute__((visibility("default"))) const platform::ImagingModule* VorlaneImagingModuleV2()
 {
     using namespace platform;
     static const ImagingModule module{
-        .identityLut = &identityLut,
-        .composeLut = &composeLut,
-        .composeLuts = &composeLuts,
-        .inputLevelsLut = &inputLevelsLut,
-        .outputLevelsLut = &outputLevelsLut,
-        .addLut = &addLut,
-        .contrastLut = &contrastLut,
-        .gammaLut = &gammaLut,
         .applyLutsTo = static_cast<void (*)(const Bitmap&, Bitmap&, const RgbLuts&)>(&applyLuts),
         .applyLutsInPlace = static_cast<void (*)(Bitmap&, const RgbLuts&)>(&applyLuts),
         .applyLutsWeighted = &applyLutsWeighted,
