@@ -1,5 +1,5 @@
-// The program's entry: one running program per user, the language chosen
-// before any window exists, the splash while the main window is built, and a
+// The program's entry: one running program per data folder, the language
+// chosen before any window exists, the splash while the main window is built, and a
 // restart (after a language change or an update) only once this process has
 // let go of everything.
 #include "app/main/Main.Application.h"
@@ -38,10 +38,13 @@ const QString kProgramName = QStringLiteral("Vorlane");
 // VORLANE_QUIT_AFTER_MS=n   prints "Vorlane: main window shown" when the main
 //                           window is shown and ends the program n ms later;
 // VORLANE_SELECT_LANGUAGE=id runs the language command for id once the
-//                           start-up work is done, the notice answered with OK.
+//                           start-up work is done, the notice answered with OK;
+// VORLANE_ANSWER_MESSAGES=1 answers every message with OK at once and prints
+//                           it as "Vorlane: message: <text>".
 struct TTestHooks {
     int QuitAfterMs = -1;
     int SelectLanguage = 0;
+    bool AnswerMessages = false;
 };
 
 TTestHooks takeTestHooks()
@@ -53,7 +56,20 @@ TTestHooks takeTestHooks()
         hooks.QuitAfterMs = qMax(0, quitAfter);
     hooks.SelectLanguage = qEnvironmentVariableIntValue("VORLANE_SELECT_LANGUAGE");
     qunsetenv("VORLANE_SELECT_LANGUAGE");
+    hooks.AnswerMessages = qEnvironmentVariableIntValue("VORLANE_ANSWER_MESSAGES") == 1;
     return hooks;
+}
+
+// Messages are answered before anything can show one.
+void installMessageHook(const TTestHooks& hooks)
+{
+    if (!hooks.AnswerMessages)
+        return;
+    SetMessageDialogRunner([](TMessageDialog& dialog) {
+        std::fputs(qPrintable(QStringLiteral("Vorlane: message: %1\n").arg(dialog.Msg())), stdout);
+        std::fflush(stdout);
+        return int(mrOk);
+    });
 }
 
 void installTestHooks(const TTestHooks& hooks, TMainForm& form, TMainModule& module)
@@ -97,6 +113,50 @@ void switchLanguage(platform::Localizer& localizer, int savedLanguage)
     }
 }
 
+// The file's texts; the context is the struct's own name.
+struct StartText {
+    Q_DECLARE_TR_FUNCTIONS(StartText)
+};
+
+// True when a running program of this session took the command line over.
+// Otherwise this program goes on, listening for later starts of its session
+// when it could take the session's lock; the data folder's lock decides.
+bool handedToFirst(platform::SingleInstance& guard)
+{
+    try {
+        if (guard.acquire())
+            return false;
+        if (guard.sendToFirst(QCoreApplication::arguments()))
+            return true;
+        qCWarning(lcStart) << "The program holding" << guard.lockFilePath() << "did not answer.";
+    } catch (const platform::Exception& error) {
+        qCWarning(lcStart) << "A later start cannot bring this window forward:" << error.message();
+    }
+    return false;
+}
+
+enum class TDataFolderHold { Held, HeldByAnother, Unavailable };
+
+// One running program per data folder, whatever session started it; the user
+// is told when this one cannot be it.
+TDataFolderHold holdDataFolder(platform::SingleInstance& guard)
+{
+    try {
+        if (guard.lockDataFolder(GetAppDataFolder()))
+            return TDataFolderHold::Held;
+        ShowMessageDialog(StartText::tr("Vorlane is already running for this account. Use its open window, or close "
+                                        "it before you start Vorlane again."),
+                          TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK});
+        return TDataFolderHold::HeldByAnother;
+    } catch (const platform::Exception& error) {
+        ShowMessageDialog(StartText::tr("Vorlane cannot start: it cannot make sure that no other copy of it uses "
+                                        "its data folder. %1")
+                              .arg(error.message()),
+                          TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
+        return TDataFolderHold::Unavailable;
+    }
+}
+
 // Temporary copies that a save killed half-way left beside the data folder's files.
 void RemoveInterruptedSaves()
 {
@@ -121,31 +181,35 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(kProgramName);
     UseKitFormFontByDefault();
     const TTestHooks hooks = takeTestHooks();
+    installMessageHook(hooks);
 
-    // Before anything is built or any file is touched: a second start hands
-    // its command line to the running program and ends.
+    // Before anything is built or any file is touched: a second start of the
+    // same session hands its command line to the running program and ends.
     platform::SingleInstance guard(kProgramName);
-    bool alone = false;
-    try {
-        alone = guard.acquire();
-        if (!alone) {
-            if (!guard.sendToFirst(QCoreApplication::arguments()))
-                qCWarning(lcStart) << "The running program did not answer.";
-            return 0;
-        }
-    } catch (const platform::Exception& error) {
-        qCWarning(lcStart) << "Running without the single-instance guard:" << error.message();
-    }
+    if (handedToFirst(guard))
+        return 0;
 
-    // The data folder exists (private to the user) before anything writes there.
+    // The data folder exists (private to the user) before anything writes
+    // there. Reading the language writes nothing, so the messages that follow
+    // are in the user's language.
     if (!RunGuarded([] { ForceAppDataFolder(); }))
         return 1;
-    // Only the one program of this user may tidy what an interrupted save
-    // left: another one could be saving at this moment.
-    if (alone)
-        RemoveInterruptedSaves();
     const int savedLanguage = ReadLanguageSetting();
     QGuiApplication::setApplicationDisplayName(kProgramName);
+    platform::Localizer localizer;
+    switchLanguage(localizer, savedLanguage);
+
+    // Held for the program's life. Only its holder may tidy what an
+    // interrupted save left: another program could be saving at this moment.
+    switch (holdDataFolder(guard)) {
+    case TDataFolderHold::Held:
+        break;
+    case TDataFolderHold::HeldByAnother:
+        return 0;
+    case TDataFolderHold::Unavailable:
+        return 1;
+    }
+    RemoveInterruptedSaves();
 
     // The update module prepares its files; its wizard follows the saved
     // language. A restart it asks for happens once this program has ended.
@@ -154,9 +218,6 @@ int main(int argc, char** argv)
     TUpdateSteps updateSteps;
     if (updateModule)
         updateSteps = UpdateStepsOf(*updateModule, savedLanguage);
-
-    platform::Localizer localizer;
-    switchLanguage(localizer, savedLanguage);
 
     // A fresh installation gets the bundled rules database.
     RunGuarded([] { InstallDefaultRulesDatabase(); });

@@ -3,6 +3,7 @@
 #include "platform/Exception.h"
 
 #include <QDataStream>
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,8 @@
 #include <QThread>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -21,6 +24,12 @@
 namespace platform {
 
 namespace {
+
+// The file's texts; the context is the struct's own name, which the
+// translation tools find however a call is written.
+struct SingleInstanceText {
+    Q_DECLARE_TR_FUNCTIONS(SingleInstanceText)
+};
 
 // Large enough for any command line, small enough that a stray peer cannot
 // make the first instance buffer much.
@@ -39,7 +48,7 @@ bool addressOf(const QString& path, sockaddr_un& address)
     return true;
 }
 
-// A socket that closes itself.
+// A socket or file handle that closes itself.
 class SocketHandle {
 public:
     explicit SocketHandle(int handle) : m_handle(handle) {}
@@ -134,8 +143,15 @@ bool SingleInstance::acquire(int waitMs)
     // A lock whose owner died is taken over by QLockFile's own check of the
     // process id, whatever its age.
     lock->setStaleLockTime(0);
-    if (!lock->tryLock(waitMs))
-        return false;
+    if (!lock->tryLock(waitMs)) {
+        if (lock->error() == QLockFile::LockFailedError)
+            return false;
+        // No other program holds it: the folder cannot take the file.
+        throw IOError(QStringLiteral("Cannot make the lock file %1: %2")
+                          .arg(lockFilePath(), lock->error() == QLockFile::PermissionError
+                                                   ? QStringLiteral("the folder cannot be written to")
+                                                   : QStringLiteral("the file cannot be written (a full disk?)")));
+    }
     m_lock = std::move(lock);
     try {
         listen();
@@ -174,8 +190,53 @@ void SingleInstance::listen()
     connect(m_listener, &QSocketNotifier::activated, this, &SingleInstance::acceptConnection);
 }
 
+QString SingleInstance::dataLockPath(const QString& folder) const
+{
+    return QDir::cleanPath(folder) + QLatin1Char('/') + m_name + QStringLiteral(".lock");
+}
+
+bool SingleInstance::holdsDataFolder() const
+{
+    return m_dataLock >= 0;
+}
+
+bool SingleInstance::lockDataFolder(const QString& folder)
+{
+    if (holdsDataFolder())
+        return true;
+    const QString path = dataLockPath(folder);
+    const QByteArray encoded = QFile::encodeName(path);
+    // flock, not a lock file with a process id: the system frees it when the
+    // holder dies, and a copy inherited by a started program is closed at its exec.
+    int handle = ::open(encoded.constData(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (handle < 0) {
+        const int error = errno;
+        // A folder that cannot be written to: the file of an earlier start serves.
+        if (error == EROFS || error == EACCES)
+            handle = ::open(encoded.constData(), O_RDONLY | O_CLOEXEC);
+        if (handle < 0)
+            throw IOError(SingleInstanceText::tr("Cannot make the lock file %1: %2")
+                              .arg(QDir::toNativeSeparators(path), qt_error_string(error)));
+    }
+    SocketHandle lock(handle);
+    for (;;) {
+        if (::flock(lock.get(), LOCK_EX | LOCK_NB) == 0)
+            break;
+        if (errno == EINTR)
+            continue;
+        if (errno == EWOULDBLOCK)
+            return false;
+        throw IOError(SingleInstanceText::tr("Cannot lock the file %1: %2")
+                          .arg(QDir::toNativeSeparators(path), qt_error_string(errno)));
+    }
+    m_dataLock = lock.release();
+    return true;
+}
+
 void SingleInstance::release()
 {
+    if (m_dataLock >= 0)
+        ::close(std::exchange(m_dataLock, -1));
     while (!m_peers.empty())
         closePeer(m_peers.begin()->first);
     if (m_listener) {

@@ -1,9 +1,10 @@
 #pragma once
-// One running program per user: a lock file in the user's runtime folder
-// decides which process is the first, and a local socket beside it (a Unix
-// domain socket only the user can reach) lets a later start hand its command
-// line to the first one. Nothing else is read from the socket, so a peer can
-// at most ask the first window to come forward.
+// One running program per user. A lock held on a file in the data folder
+// keeps a second program off the same data, whatever session started it. A
+// lock file in the session's runtime folder and a local socket beside it (a
+// Unix domain socket only the user can reach) let a later start of the same
+// session hand its command line to the first one. Nothing else is read from
+// the socket, so a peer can at most ask the first window to come forward.
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -26,13 +27,24 @@ public:
     // lock and the socket. Raises platform::IOError when there is none.
     static QString runtimeFolder();
 
-    // Takes the lock and listens, true when this is the first instance. With
-    // waitMs > 0 a held lock is waited for that long. Raises platform::IOError
-    // when the runtime folder or the socket cannot be made.
+    // Takes the session's lock and listens, true when this is the first
+    // instance of the session. With waitMs > 0 a held lock is waited for that
+    // long. Raises platform::IOError when the runtime folder, the lock file (a
+    // read-only or full folder) or the socket cannot be made.
     bool acquire(int waitMs = 0);
     // Hands arguments to the first instance; false when none answered in time.
     bool sendToFirst(const QStringList& arguments, int timeoutMs = 3000) const;
-    // Stops listening and frees the lock, so that a new process can be the first.
+    // Takes the lock of the data folder, held until release() or the end of
+    // the process (the system frees it when the process dies, however it
+    // ends): false when another process holds it. Works in a read-only
+    // folder once the lock file is there. Raises platform::IOError when the
+    // lock file can be neither made nor opened, or cannot be locked.
+    bool lockDataFolder(const QString& folder);
+    bool holdsDataFolder() const;
+    // The lock file in folder.
+    QString dataLockPath(const QString& folder) const;
+
+    // Stops listening and frees both locks, so that a new process can be the first.
     void release();
     bool isFirst() const;
 
@@ -53,6 +65,7 @@ private:
     std::unique_ptr<QLockFile> m_lock;
     QSocketNotifier* m_listener = nullptr;
     QString m_socketFile;
+    int m_dataLock = -1;
     // What each connected peer sent so far.
     std::map<QSocketNotifier*, QByteArray> m_peers;
 };

@@ -526,6 +526,28 @@
     </message>
 </context>
 <context>
+    <name>SingleInstanceText</name>
+    <message>
+        <source>Cannot make the lock file %1: %2</source>
+        <translation>Die Sperrdatei %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock the file %1: %2</source>
+        <translation>Die Datei %1 kann nicht gesperrt werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>StartText</name>
+    <message>
+        <source>Vorlane is already running for this account. Use its open window, or close it before you start Vorlane again.</source>
+        <translation>Vorlane läuft für dieses Benutzerkonto bereits. Verwenden Sie das geöffnete Fenster, oder schließen Sie es, bevor Sie Vorlane erneut starten.</translation>
+    </message>
+    <message>
+        <source>Vorlane cannot start: it cannot make sure that no other copy of it uses its data folder. %1</source>
+        <translation>Vorlane kann nicht starten: Es lässt sich nicht sicherstellen, dass keine andere Kopie des Programms seinen Datenordner verwendet. %1</translation>
+    </message>
+</context>
+<context>
     <name>TAdjustFrame</name>
     <message>
         <source>Compare original</source>

@@ -526,6 +526,28 @@
     </message>
 </context>
 <context>
+    <name>SingleInstanceText</name>
+    <message>
+        <source>Cannot make the lock file %1: %2</source>
+        <translation>No se puede crear el archivo de bloqueo %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock the file %1: %2</source>
+        <translation>No se puede bloquear el archivo %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>StartText</name>
+    <message>
+        <source>Vorlane is already running for this account. Use its open window, or close it before you start Vorlane again.</source>
+        <translation>Vorlane ya se está ejecutando para esta cuenta. Use su ventana abierta o ciérrela antes de volver a iniciar Vorlane.</translation>
+    </message>
+    <message>
+        <source>Vorlane cannot start: it cannot make sure that no other copy of it uses its data folder. %1</source>
+        <translation>Vorlane no puede iniciarse: no puede asegurarse de que ninguna otra copia del programa use su carpeta de datos. %1</translation>
+    </message>
+</context>
+<context>
     <name>TAdjustFrame</name>
     <message>
         <source>Compare original</source>

@@ -526,6 +526,28 @@
     </message>
 </context>
 <context>
+    <name>SingleInstanceText</name>
+    <message>
+        <source>Cannot make the lock file %1: %2</source>
+        <translation>Impossible de créer le fichier de verrou %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock the file %1: %2</source>
+        <translation>Impossible de verrouiller le fichier %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>StartText</name>
+    <message>
+        <source>Vorlane is already running for this account. Use its open window, or close it before you start Vorlane again.</source>
+        <translation>Vorlane est déjà en cours d&apos;exécution pour ce compte. Utilisez sa fenêtre ouverte, ou fermez-la avant de relancer Vorlane.</translation>
+    </message>
+    <message>
+        <source>Vorlane cannot start: it cannot make sure that no other copy of it uses its data folder. %1</source>
+        <translation>Vorlane ne peut pas démarrer : il ne peut pas s&apos;assurer qu&apos;aucune autre copie du programme n&apos;utilise son dossier de données. %1</translation>
+    </message>
+</context>
+<context>
     <name>TAdjustFrame</name>
     <message>
         <source>Compare original</source>

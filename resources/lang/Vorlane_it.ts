@@ -526,6 +526,28 @@
     </message>
 </context>
 <context>
+    <name>SingleInstanceText</name>
+    <message>
+        <source>Cannot make the lock file %1: %2</source>
+        <translation>Impossibile creare il file di blocco %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock the file %1: %2</source>
+        <translation>Impossibile bloccare il file %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>StartText</name>
+    <message>
+        <source>Vorlane is already running for this account. Use its open window, or close it before you start Vorlane again.</source>
+        <translation>Vorlane è già in esecuzione per questo account. Usare la finestra aperta, oppure chiuderla prima di avviare di nuovo Vorlane.</translation>
+    </message>
+    <message>
+        <source>Vorlane cannot start: it cannot make sure that no other copy of it uses its data folder. %1</source>
+        <translation>Vorlane non può avviarsi: non può garantire che nessun&apos;altra copia del programma usi la sua cartella dei dati. %1</translation>
+    </message>
+</context>
+<context>
     <name>TAdjustFrame</name>
     <message>
         <source>Compare original</source>

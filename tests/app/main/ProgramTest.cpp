@@ -6,6 +6,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -13,7 +14,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
 #include <vector>
 
 #ifdef VORLANE_PROGRAM
@@ -35,11 +40,12 @@ public:
         ini.save();
     }
 
-    QProcessEnvironment environment(int quitAfterMs) const
+    // runtimeFolder: another session's when given.
+    QProcessEnvironment environment(int quitAfterMs, const QString& runtimeFolder = {}) const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_DATA_HOME", m_data.path());
-        env.insert("XDG_RUNTIME_DIR", m_runtime.path());
+        env.insert("XDG_RUNTIME_DIR", runtimeFolder.isEmpty() ? m_runtime.path() : runtimeFolder);
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("VORLANE_QUIT_AFTER_MS", QString::number(quitAfterMs));
         env.remove("VORLANE_SELECT_LANGUAGE");
@@ -86,7 +92,135 @@ bool waitForLine(QProcess& process, const QByteArray& line, int timeoutMs)
     return false;
 }
 
+// A runtime folder as a start of the program meets it. A broken one is made
+// so in a mount namespace of that program alone, where even root cannot write
+// to it: a read-only folder, or a full one (a small file system filled up).
+enum class RuntimeFolder { Usable, ReadOnly, Full };
+
+const char* nameOf(RuntimeFolder state)
+{
+    switch (state) {
+    case RuntimeFolder::Usable:
+        return "usable runtime folder";
+    case RuntimeFolder::ReadOnly:
+        return "read-only runtime folder";
+    case RuntimeFolder::Full:
+        return "full runtime folder";
+    }
+    return "";
+}
+
+// The exit code of a start whose folder could not be broken.
+constexpr int kMountRefused = 125;
+
+void breakFolderFor(QProcess& process, const QString& folder, RuntimeFolder state)
+{
+    if (state == RuntimeFolder::Usable)
+        return;
+    // Everything the child needs is made before it forks.
+    const QByteArray path = QFile::encodeName(folder);
+    const QByteArray filler = path + "/filler";
+    process.setChildProcessModifier([path, filler, state] {
+        const auto refuse = [] {
+            static const char why[] = "the test's mount namespace was refused\n";
+            (void)!::write(2, why, sizeof why - 1);
+            ::_exit(kMountRefused);
+        };
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            refuse();
+        if (state == RuntimeFolder::ReadOnly) {
+            if (::mount(path.constData(), path.constData(), nullptr, MS_BIND, nullptr) != 0
+                || ::mount(nullptr, path.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+                refuse();
+            return;
+        }
+        if (::mount("tmpfs", path.constData(), "tmpfs", 0, "size=16k,mode=0700") != 0)
+            refuse();
+        const int file = ::open(filler.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        static const char block[1024] = {};
+        while (file >= 0 && ::write(file, block, sizeof block) > 0) {
+        }
+        if (file >= 0)
+            ::close(file);
+    });
+}
+
 } // namespace
+
+// A start while the program runs on the same data folder for another session
+// (its own runtime folder, or one that cannot hold the session's lock): it
+// says that the program is already running and ends within 5 s, without a
+// window, and the first program and its save in progress are left alone.
+TEST(Program, SecondStartFromAnotherSessionSaysSoAndEnds)
+{
+    for (const RuntimeFolder state : {RuntimeFolder::Usable, RuntimeFolder::ReadOnly, RuntimeFolder::Full}) {
+        SCOPED_TRACE(nameOf(state));
+        ProgramUser user;
+        QProcess first;
+        first.setProcessEnvironment(user.environment(60000));
+        first.start(kProgram, {});
+        ASSERT_TRUE(waitForLine(first, "main window shown", 20000)) << first.readAllStandardError().toStdString();
+        const QString savingNow = user.dataFolder() + "/Vorlane.ini.Ab12Cd";
+        QFile saving(savingNow);
+        ASSERT_TRUE(saving.open(QIODevice::WriteOnly));
+        saving.close();
+
+        const QTemporaryDir otherSession;
+        QFile::setPermissions(otherSession.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QProcess second;
+        QProcessEnvironment env = user.environment(0, otherSession.path());
+        env.insert("VORLANE_ANSWER_MESSAGES", "1");
+        second.setProcessEnvironment(env);
+        breakFolderFor(second, otherSession.path(), state);
+        QElapsedTimer clock;
+        clock.start();
+        second.start(kProgram, {});
+        ASSERT_TRUE(second.waitForFinished(20000));
+        const qint64 took = clock.elapsed();
+        const QByteArray errors = second.readAllStandardError();
+        if (second.exitCode() == kMountRefused && errors.contains("mount namespace was refused")) {
+            first.terminate();
+            first.waitForFinished(10000);
+            GTEST_SKIP() << "no mount namespace here for a broken runtime folder";
+        }
+        const QByteArray output = second.readAllStandardOutput();
+        EXPECT_LT(took, 5000);
+        EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(second.exitCode(), 0) << errors.toStdString();
+        EXPECT_TRUE(output.contains("Vorlane: message: Vorlane is already running for this account"))
+            << output.toStdString();
+        EXPECT_FALSE(output.contains("main window shown"));
+
+        EXPECT_EQ(first.state(), QProcess::Running);
+        EXPECT_TRUE(QFile::exists(savingNow)) << "the first program's save in progress was touched";
+        first.terminate();
+        EXPECT_TRUE(first.waitForFinished(10000));
+    }
+}
+
+// With no program running, a runtime folder that cannot hold the session's
+// lock (read-only or full) is no running program: the program starts.
+TEST(Program, StartsWhenTheRuntimeFolderCannotHoldTheLock)
+{
+    for (const RuntimeFolder state : {RuntimeFolder::ReadOnly, RuntimeFolder::Full}) {
+        SCOPED_TRACE(nameOf(state));
+        ProgramUser user;
+        QProcess program;
+        QProcessEnvironment env = user.environment(0);
+        env.insert("VORLANE_ANSWER_MESSAGES", "1");
+        program.setProcessEnvironment(env);
+        breakFolderFor(program, user.runtimeFolder(), state);
+        program.start(kProgram, {});
+        ASSERT_TRUE(program.waitForFinished(30000));
+        const QByteArray errors = program.readAllStandardError();
+        if (program.exitCode() == kMountRefused && errors.contains("mount namespace was refused"))
+            GTEST_SKIP() << "no mount namespace here for a broken runtime folder";
+        const QByteArray output = program.readAllStandardOutput();
+        EXPECT_TRUE(output.contains("main window shown")) << output.toStdString() << errors.toStdString();
+        EXPECT_FALSE(output.contains("Vorlane: message:")) << output.toStdString();
+        EXPECT_EQ(program.exitCode(), 0);
+    }
+}
 
 // A second start hands over and ends with 0 before it builds anything: the
 // first one keeps running and its temporary folder keeps its files.

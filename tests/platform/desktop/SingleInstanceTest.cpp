@@ -1,5 +1,9 @@
 #include "platform/desktop/SingleInstance.h"
+#include "platform/Exception.h"
+#include "support/FileSizeLimit.h"
+#include "support/OtherUser.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
@@ -134,4 +138,85 @@ TEST(SingleInstance, FloodingPeerIsCutOffAndTheGuardListensOn)
     EXPECT_TRUE(sent);
     ASSERT_EQ(received.count(), 2);
     EXPECT_EQ(received.at(1).at(0).toStringList(), QStringList({"Vorlane", "photo.jpg"}));
+}
+
+// A runtime folder that cannot take the lock file (here a full disk) is no
+// other program holding it: the guard says so instead of answering "not first".
+TEST(SingleInstance, LockFileThatCannotBeMadeIsAnError)
+{
+    ScopedRuntimeFolder runtime;
+    platform::SingleInstance guard("Program");
+    {
+        const testsupport::FileSizeLimit full(0);
+        EXPECT_THROW(guard.acquire(), platform::IOError);
+    }
+    EXPECT_FALSE(guard.isFirst());
+    EXPECT_TRUE(guard.acquire());
+}
+
+// One holder of a data folder, whichever session (runtime folder) it runs
+// in; release frees it for the next one.
+TEST(SingleInstance, OneHolderOfADataFolderAcrossSessions)
+{
+    QTemporaryDir data;
+    ScopedRuntimeFolder firstSession;
+    platform::SingleInstance first("Program");
+    ASSERT_TRUE(first.acquire());
+    ScopedRuntimeFolder secondSession;
+    platform::SingleInstance second("Program");
+    ASSERT_TRUE(second.acquire());
+
+    EXPECT_TRUE(first.lockDataFolder(data.path()));
+    EXPECT_FALSE(second.lockDataFolder(data.path()));
+    EXPECT_FALSE(second.holdsDataFolder());
+    QTemporaryDir otherData;
+    EXPECT_TRUE(second.lockDataFolder(otherData.path()));
+    second.release();
+    first.release();
+    EXPECT_TRUE(second.lockDataFolder(data.path()));
+    EXPECT_TRUE(QFile::exists(data.filePath("Program.lock")));
+}
+
+// The lock of a program that was killed is free at once: the system let go of
+// it with the process, whatever the file still says.
+TEST(SingleInstance, DataFolderLockOfAKilledProgramIsFree)
+{
+    QTemporaryDir data;
+    platform::SingleInstance guard("Program");
+    QProcess holder;
+    holder.start("flock", {"--exclusive", "--no-fork", guard.dataLockPath(data.path()), "sleep", "60"});
+    ASSERT_TRUE(holder.waitForStarted(5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !platform::SingleInstance("Program").lockDataFolder(data.path()); }, 5000));
+    EXPECT_FALSE(guard.lockDataFolder(data.path()));
+    holder.kill();
+    ASSERT_TRUE(holder.waitForFinished(5000));
+    EXPECT_TRUE(guard.lockDataFolder(data.path()));
+}
+
+// A data folder the user cannot write to: an existing lock file is locked
+// all the same; one that cannot be made is an error that names it.
+TEST(SingleInstance, DataFolderThatCannotBeWrittenTo)
+{
+    QTemporaryDir withLock, withoutLock;
+    for (const QTemporaryDir* folder : {&withLock, &withoutLock})
+        QFile::setPermissions(folder->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                  | QFile::ReadOther | QFile::ExeOther);
+    QFile file(withLock.filePath("Program.lock"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+
+    const testsupport::AsOtherUser stranger;
+    if (!stranger.active())
+        GTEST_SKIP() << "needs root to act as another user";
+    platform::SingleInstance guard("Program");
+    try {
+        guard.lockDataFolder(withoutLock.path());
+        ADD_FAILURE() << "a lock without its file";
+    } catch (const platform::IOError& error) {
+        EXPECT_TRUE(error.message().contains(withoutLock.filePath("Program.lock"))) << error.message().toStdString();
+        EXPECT_TRUE(error.message().contains("Permission denied")) << error.message().toStdString();
+    }
+    EXPECT_TRUE(guard.lockDataFolder(withLock.path()));
+    EXPECT_FALSE(platform::SingleInstance("Program").lockDataFolder(withLock.path()));
 }
