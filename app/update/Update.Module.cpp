@@ -6,7 +6,6 @@
 #include "engine/rules/Brisolt.RulesDatabase.h"
 #include "kit/Brisolt.Common.h"
 #include "platform/data/FileReplacement.h"
-#include "platform/data/IniFile.h"
 #include "platform/net/HttpsFetch.h"
 
 #include <QApplication>
@@ -59,13 +58,19 @@ TUpdateModule::~TUpdateModule() = default;
 void TUpdateModule::writeStartUpFiles() const
 {
     if (!QFile::exists(FWebUpdate.StoreFileName)) {
-        platform::IniFile store(FWebUpdate.StoreFileName);
+        // Written as the ini layer writes a new file; a failure names this
+        // record, not the settings, and says why it could not be made.
         const QDateTime now = QDateTime::currentDateTime();
-        store.writeString(QStringLiteral("Update"), QStringLiteral("LastDate"),
-                          now.date().toString(QLatin1String(kUpdateStoreDateFormat)));
-        store.writeString(QStringLiteral("Update"), QStringLiteral("LastTime"),
-                          now.time().toString(QLatin1String(kUpdateStoreTimeFormat)));
-        store.save();
+        const QByteArray store = "[Update]\nLastDate="
+                                 + now.date().toString(QLatin1String(kUpdateStoreDateFormat)).toUtf8()
+                                 + "\nLastTime=" + now.time().toString(QLatin1String(kUpdateStoreTimeFormat)).toUtf8()
+                                 + "\n";
+        try {
+            platform::ReplaceFileContent(FWebUpdate.StoreFileName, store);
+        } catch (const platform::IOError& error) {
+            throw platform::IOError(
+                UpdateModuleText::tr("The program could not create its record of update checks. %1").arg(error.message()));
+        }
     }
     const QString flag = FDataFolder + QLatin1String(kDBFlagFileName);
     if (!QFileInfo::exists(flag))

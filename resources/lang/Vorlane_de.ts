@@ -1727,6 +1727,10 @@
         <source>Cannot delete %1: %2</source>
         <translation>%1 kann nicht gelöscht werden: %2</translation>
     </message>
+    <message>
+        <source>The program could not create its record of update checks. %1</source>
+        <translation>Das Programm konnte die Datei nicht anlegen, in der es seine Suchen nach Aktualisierungen festhält. %1</translation>
+    </message>
 </context>
 <context>
     <name>UpdateTargetsText</name>

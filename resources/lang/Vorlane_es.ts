@@ -1727,6 +1727,10 @@
         <source>Cannot delete %1: %2</source>
         <translation>No se puede eliminar %1: %2</translation>
     </message>
+    <message>
+        <source>The program could not create its record of update checks. %1</source>
+        <translation>El programa no pudo crear el archivo en el que anota sus búsquedas de actualizaciones. %1</translation>
+    </message>
 </context>
 <context>
     <name>UpdateTargetsText</name>

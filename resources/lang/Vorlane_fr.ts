@@ -1727,6 +1727,10 @@
         <source>Cannot delete %1: %2</source>
         <translation>Impossible de supprimer %1 : %2</translation>
     </message>
+    <message>
+        <source>The program could not create its record of update checks. %1</source>
+        <translation>Le programme n&apos;a pas pu créer le fichier où il note ses recherches de mises à jour. %1</translation>
+    </message>
 </context>
 <context>
     <name>UpdateTargetsText</name>

@@ -1727,6 +1727,10 @@
         <source>Cannot delete %1: %2</source>
         <translation>Impossibile eliminare %1: %2</translation>
     </message>
+    <message>
+        <source>The program could not create its record of update checks. %1</source>
+        <translation>Il programma non ha potuto creare il file in cui annota le ricerche di aggiornamenti. %1</translation>
+    </message>
 </context>
 <context>
     <name>UpdateTargetsText</name>

@@ -49,6 +49,7 @@ TEST(UpdateModuleFiles, FirstStartWritesStoreAndFlag)
 
 // A full disk at the first start: the module says it cannot write its files,
 // and neither the store nor the flag is left empty (a later start writes them).
+// The message names the file that could not be made, as what it is, and why.
 TEST(UpdateModuleFiles, FullDiskLeavesNoEmptyFiles)
 {
     ScopedDataHome home;
@@ -61,10 +62,22 @@ TEST(UpdateModuleFiles, FullDiskLeavesNoEmptyFiles)
             store.save();
         }
         const QByteArray storeBefore = ReadAll(folder + QStringLiteral("VorlaneUpdate.ini"));
+        QString message;
         {
             const testsupport::FileSizeLimit full(0);
-            EXPECT_THROW(TUpdateModule(), platform::IOError);
+            try {
+                TUpdateModule module;
+                ADD_FAILURE() << "the module was made on a full disk";
+            } catch (const platform::IOError& error) {
+                message = error.message();
+            }
         }
+        const QString failed = storeThere ? QStringLiteral("VorlaneDB.flg") : QStringLiteral("VorlaneUpdate.ini");
+        EXPECT_TRUE(message.contains(folder + failed)) << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("File too large"))) << message.toStdString();
+        EXPECT_FALSE(message.contains(QStringLiteral("settings file"))) << message.toStdString();
+        EXPECT_FALSE(message.contains(QStringLiteral("earlier content"))) << message.toStdString();
+        EXPECT_EQ(message.contains(QStringLiteral("update checks")), !storeThere) << message.toStdString();
         EXPECT_EQ(ReadAll(folder + QStringLiteral("VorlaneUpdate.ini")), storeBefore);
         EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("VorlaneDB.flg")));
         EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), storeThere ? 1 : 0);
