@@ -92,20 +92,20 @@ bool waitForLine(QProcess& process, const QByteArray& line, int timeoutMs)
     return false;
 }
 
-// A runtime folder as a start of the program meets it. A broken one is made
-// so in a mount namespace of that program alone, where even root cannot write
-// to it: a read-only folder, or a full one (a small file system filled up).
-enum class RuntimeFolder { Usable, ReadOnly, Full };
+// A folder as a start of the program meets it. A broken one is made so in a
+// mount namespace of that program alone, where even root cannot write to it:
+// a read-only folder, or a full one (a small file system filled up).
+enum class Folder { Usable, ReadOnly, Full };
 
-const char* nameOf(RuntimeFolder state)
+const char* nameOf(Folder state)
 {
     switch (state) {
-    case RuntimeFolder::Usable:
-        return "usable runtime folder";
-    case RuntimeFolder::ReadOnly:
-        return "read-only runtime folder";
-    case RuntimeFolder::Full:
-        return "full runtime folder";
+    case Folder::Usable:
+        return "usable folder";
+    case Folder::ReadOnly:
+        return "read-only folder";
+    case Folder::Full:
+        return "full folder";
     }
     return "";
 }
@@ -113,9 +113,9 @@ const char* nameOf(RuntimeFolder state)
 // The exit code of a start whose folder could not be broken.
 constexpr int kMountRefused = 125;
 
-void breakFolderFor(QProcess& process, const QString& folder, RuntimeFolder state)
+void breakFolderFor(QProcess& process, const QString& folder, Folder state)
 {
-    if (state == RuntimeFolder::Usable)
+    if (state == Folder::Usable)
         return;
     // Everything the child needs is made before it forks.
     const QByteArray path = QFile::encodeName(folder);
@@ -128,7 +128,7 @@ void breakFolderFor(QProcess& process, const QString& folder, RuntimeFolder stat
         };
         if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
             refuse();
-        if (state == RuntimeFolder::ReadOnly) {
+        if (state == Folder::ReadOnly) {
             if (::mount(path.constData(), path.constData(), nullptr, MS_BIND, nullptr) != 0
                 || ::mount(nullptr, path.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0)
                 refuse();
@@ -153,7 +153,7 @@ void breakFolderFor(QProcess& process, const QString& folder, RuntimeFolder stat
 // window, and the first program and its save in progress are left alone.
 TEST(Program, SecondStartFromAnotherSessionSaysSoAndEnds)
 {
-    for (const RuntimeFolder state : {RuntimeFolder::Usable, RuntimeFolder::ReadOnly, RuntimeFolder::Full}) {
+    for (const Folder state : {Folder::Usable, Folder::ReadOnly, Folder::Full}) {
         SCOPED_TRACE(nameOf(state));
         ProgramUser user;
         QProcess first;
@@ -202,7 +202,7 @@ TEST(Program, SecondStartFromAnotherSessionSaysSoAndEnds)
 // lock (read-only or full) is no running program: the program starts.
 TEST(Program, StartsWhenTheRuntimeFolderCannotHoldTheLock)
 {
-    for (const RuntimeFolder state : {RuntimeFolder::ReadOnly, RuntimeFolder::Full}) {
+    for (const Folder state : {Folder::ReadOnly, Folder::Full}) {
         SCOPED_TRACE(nameOf(state));
         ProgramUser user;
         QProcess program;
@@ -220,6 +220,33 @@ TEST(Program, StartsWhenTheRuntimeFolderCannotHoldTheLock)
         EXPECT_FALSE(output.contains("Vorlane: message:")) << output.toStdString();
         EXPECT_EQ(program.exitCode(), 0);
     }
+}
+
+// A first start whose data folder cannot take the lock that keeps a second
+// program off it says why it cannot start, and ends within 5 s.
+TEST(Program, SaysWhyItCannotStartWithoutItsDataFolderLock)
+{
+    ProgramUser user;
+    QProcess program;
+    QProcessEnvironment env = user.environment(0);
+    env.insert("VORLANE_ANSWER_MESSAGES", "1");
+    program.setProcessEnvironment(env);
+    breakFolderFor(program, user.dataFolder(), Folder::ReadOnly);
+    QElapsedTimer clock;
+    clock.start();
+    program.start(kProgram, {});
+    ASSERT_TRUE(program.waitForFinished(20000));
+    const qint64 took = clock.elapsed();
+    const QByteArray errors = program.readAllStandardError();
+    if (program.exitCode() == kMountRefused && errors.contains("mount namespace was refused"))
+        GTEST_SKIP() << "no mount namespace here for a read-only data folder";
+    const QByteArray output = program.readAllStandardOutput();
+    EXPECT_LT(took, 5000);
+    EXPECT_EQ(program.exitCode(), 1) << errors.toStdString();
+    EXPECT_TRUE(output.contains("Vorlane: message: Vorlane cannot start"));
+    EXPECT_TRUE(output.contains((user.dataFolder() + "/Vorlane.lock: Read-only file system").toUtf8()))
+        << output.toStdString();
+    EXPECT_FALSE(output.contains("main window shown"));
 }
 
 // A second start hands over and ends with 0 before it builds anything: the
