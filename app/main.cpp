@@ -144,11 +144,14 @@ TDataFolderHold holdDataFolder(platform::SingleInstance& guard)
     try {
         if (guard.lockDataFolder(GetAppDataFolder()))
             return TDataFolderHold::Held;
+        // A later start of this session then finds no program that is ending.
+        guard.release();
         ShowMessageDialog(StartText::tr("Vorlane is already running for this account. Use its open window, or close "
                                         "it before you start Vorlane again."),
                           TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK});
         return TDataFolderHold::HeldByAnother;
     } catch (const platform::Exception& error) {
+        guard.release();
         ShowMessageDialog(StartText::tr("Vorlane cannot start: it cannot make sure that no other copy of it uses "
                                         "its data folder. %1")
                               .arg(error.message()),
