@@ -94,7 +94,8 @@ bool waitForLine(QProcess& process, const QByteArray& line, int timeoutMs)
 
 // A folder as a start of the program meets it. A broken one is made so in a
 // mount namespace of that program alone, where even root cannot write to it:
-// a read-only folder, or a full one (a small file system filled up).
+// a read-only folder, or a full one (an empty small file system in its
+// place, filled up).
 enum class Folder { Usable, ReadOnly, Full };
 
 const char* nameOf(Folder state)
