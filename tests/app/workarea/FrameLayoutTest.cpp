@@ -22,6 +22,7 @@
 #include "support/UserHands.h"
 #include "support/DataHome.h"
 #include "support/FatLikeDisk.h"
+#include "support/FatStick.h"
 #include "support/FileSizeLimit.h"
 #include "engine/layout/PdfProbe.h"
 #include "platform/print/PrintBackend.h"
@@ -512,30 +513,48 @@ TEST(FrameLayoutExport, ChangesAfterTheDialogsCheck)
     EXPECT_EQ(fileBytes(precious), "precious");
 }
 
-// "Export JPG" over an earlier order on a USB stick or memory card, whose FAT
-// refuses second links: after "Yes, replace" both files are the new JPEGs and
-// nothing else is left in the folder.
-TEST(FrameLayoutExport, ReplaceOnAStickWithoutLinks)
+namespace {
+
+// "Export JPG" into folder over an earlier order, answering "Yes, replace":
+// both files are the new JPEGs and nothing else is left in the folder.
+void ReplaceAnOrderIn(const QString& folder)
 {
     MessageAnswers answers(mrYes);
     ExportArea area;
-    QTemporaryDir stick;
     for (const char* name : {"Order#0001-single.jpg", "Order#0001-multi.jpg"}) {
-        QFile old(stick.filePath(name));
+        QFile old(folder + "/" + name);
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("last week's order");
     }
-    const testsupport::FatLikeDisk fat;
 
-    ExportByClicks(*area.frame, stick.path());
+    ExportByClicks(*area.frame, folder);
 
     ASSERT_EQ(answers.asked.size(), 2) << answers.asked.join("; ").toStdString();
     EXPECT_TRUE(answers.asked[0].contains("replace")) << answers.asked[0].toStdString();
     EXPECT_TRUE(answers.asked[1].contains("replace")) << answers.asked[1].toStdString();
-    EXPECT_EQ(filesIn(stick.path()), (QStringList{"Order#0001-multi.jpg", "Order#0001-single.jpg"}));
+    EXPECT_EQ(filesIn(folder), (QStringList{"Order#0001-multi.jpg", "Order#0001-single.jpg"}));
     for (const char* name : {"Order#0001-single.jpg", "Order#0001-multi.jpg"})
-        EXPECT_TRUE(fileBytes(stick.filePath(name)).startsWith("\xFF\xD8\xFF")) << name;
+        EXPECT_TRUE(fileBytes(folder + "/" + name).startsWith("\xFF\xD8\xFF")) << name;
+}
+
+} // namespace
+
+// Replacing an order on a USB stick or memory card, whose FAT refuses second
+// links: on a disk that refuses them as FAT does, and on a real FAT stick.
+TEST(FrameLayoutExport, ReplaceOnAStickWithoutLinks)
+{
+    const testsupport::FatLikeDisk fat;
+    QTemporaryDir stick;
+    ReplaceAnOrderIn(stick.path());
     EXPECT_GT(testsupport::FatLikeDisk::refusedLinks, 0) << "the stick was never asked for a link";
+}
+
+TEST(FrameLayoutExport, ReplaceOnAFatStick)
+{
+    const testsupport::FatStick stick;
+    if (!stick.unavailable().isEmpty())
+        GTEST_SKIP() << stick.unavailable().toStdString();
+    ReplaceAnOrderIn(stick.path());
 }
 
 // An export removes what an export killed half-way left in its folder (the

@@ -5,6 +5,7 @@
 
 #include "platform/data/IniFile.h"
 #include "support/FatLikeDisk.h"
+#include "support/FatStick.h"
 #include "support/FileSizeLimit.h"
 
 #include <QCoreApplication>
@@ -281,24 +282,27 @@ TEST(FileReplacement, StaleTemporariesAreRemoved)
     EXPECT_EQ(bytesOf(dir.filePath("Vorlane.ini")), "saving now");
 }
 
-// On a disk without second links (FAT, exFAT) the old files are kept aside as
-// copies: a failed check still brings the old file back with its rights and
-// content, the replacement goes through when the checks pass, a disk too full
-// for the copy refuses the replacement with the reason, and no copy is left.
-TEST(FileReplacement, CommitTogetherOnADiskWithoutLinks)
+namespace {
+
+// Exports an order twice over an earlier one into folder, on a disk without
+// second links: a failed check brings the old photo back (with its rights
+// where the disk keeps them), a disk too full for the copy of the old file
+// refuses the replacement with the reason, a passing check puts both new files
+// in place, and no copy is left.
+void replaceTogetherWithoutLinks(const QString& folder, bool rightsKept)
 {
-    const testsupport::FatLikeDisk fat;
-    QTemporaryDir dir;
-    const QString photo = dir.filePath("Order#0001-single.jpg");
+    const QString photo = folder + "/Order#0001-single.jpg";
     const QByteArray old(5000, 'o');
     put(photo, old);
     const QFile::Permissions rights =
         QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup;
-    ASSERT_TRUE(QFile::setPermissions(photo, rights));
-    const OpenedFolder folder = OpenedFolder::Open(dir.path());
+    if (rightsKept) {
+        ASSERT_TRUE(QFile::setPermissions(photo, rights));
+    }
+    const OpenedFolder opened = OpenedFolder::Open(folder);
     const auto exportBoth = [&](const std::function<void(size_t)>& check) {
-        FileReplacement single(folder, "Order#0001-single.jpg");
-        FileReplacement multi(folder, "Order#0001-multi.jpg");
+        FileReplacement single(opened, "Order#0001-single.jpg");
+        FileReplacement multi(opened, "Order#0001-multi.jpg");
         single.write("new photo");
         multi.write("new sheet");
         platform::CommitTogether({&single, &multi}, check);
@@ -310,8 +314,10 @@ TEST(FileReplacement, CommitTogetherOnADiskWithoutLinks)
                  }),
                  platform::IOError);
     EXPECT_EQ(bytesOf(photo), old);
-    EXPECT_EQ(QFile::permissions(photo), rights);
-    EXPECT_EQ(entries(dir.path()), QStringList{"Order#0001-single.jpg"});
+    if (rightsKept) {
+        EXPECT_EQ(QFile::permissions(photo), rights);
+    }
+    EXPECT_EQ(entries(folder), QStringList{"Order#0001-single.jpg"});
 
     try {
         const testsupport::FileSizeLimit full(1000);
@@ -322,13 +328,34 @@ TEST(FileReplacement, CommitTogetherOnADiskWithoutLinks)
         EXPECT_TRUE(error.message().contains("too large")) << error.message().toStdString();
     }
     EXPECT_EQ(bytesOf(photo), old);
-    EXPECT_EQ(entries(dir.path()), QStringList{"Order#0001-single.jpg"});
+    EXPECT_EQ(entries(folder), QStringList{"Order#0001-single.jpg"});
 
     exportBoth({});
     EXPECT_EQ(bytesOf(photo), "new photo");
-    EXPECT_EQ(bytesOf(dir.filePath("Order#0001-multi.jpg")), "new sheet");
-    EXPECT_EQ(entries(dir.path()), (QStringList{"Order#0001-multi.jpg", "Order#0001-single.jpg"}));
+    EXPECT_EQ(bytesOf(folder + "/Order#0001-multi.jpg"), "new sheet");
+    EXPECT_EQ(entries(folder), (QStringList{"Order#0001-multi.jpg", "Order#0001-single.jpg"}));
+}
+
+} // namespace
+
+// On a disk that refuses second links as FAT does, the old files are kept
+// aside as copies, with the same guarantees as with links.
+TEST(FileReplacement, CommitTogetherOnADiskWithoutLinks)
+{
+    const testsupport::FatLikeDisk fat;
+    QTemporaryDir dir;
+    replaceTogetherWithoutLinks(dir.path(), true);
     EXPECT_GT(testsupport::FatLikeDisk::refusedLinks, 0) << "the disk was never asked for a link";
+}
+
+// The same on a real FAT file system, as on a USB stick.
+TEST(FileReplacement, CommitTogetherOnAFatStick)
+{
+    const testsupport::FatStick stick;
+    if (!stick.unavailable().isEmpty())
+        GTEST_SKIP() << stick.unavailable().toStdString();
+    ASSERT_FALSE(QFile::link(stick.path() + "/none", stick.path() + "/link")) << "the stick took a link";
+    replaceTogetherWithoutLinks(stick.path(), false);
 }
 
 // The child side of the kill test: replaces the sheet of an order in the
@@ -349,39 +376,66 @@ TEST(FileReplacementChild, StopsHalfWayThroughAnExport)
         QThread::sleep(1);
 }
 
+namespace {
+
+// Starts the child above on folder, waits until it writes and kills it.
+void killAnExportIn(const QString& folder, bool fatLike)
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("VORLANE_REPLACEMENT_CHILD", folder);
+    if (fatLike)
+        environment.insert("VORLANE_REPLACEMENT_CHILD_FAT", "1");
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=FileReplacementChild.*"});
+    QByteArray output;
+    while (!output.contains("writing") && child.waitForReadyRead(30000))
+        output += child.readAllStandardOutput();
+    ASSERT_TRUE(output.contains("writing")) << output.constData();
+    child.kill();
+    ASSERT_TRUE(child.waitForFinished(10000));
+}
+
+// Kills an export into folder and checks what it left: nothing at all, or
+// where the disk has no nameless files (leavesOne) one marked temporary that
+// the next export there removes. The sheet exported before and the user's own
+// copy beside it stay.
+void killedExportLeavesNoPartialPhoto(const QString& folder, bool fatLike, bool leavesOne)
+{
+    put(folder + "/Order#0001-multi.jpg", "the sheet exported before");
+    put(folder + "/Order#0001-multi.jpg.before", "the user's copy");
+    const QStringList kept = entries(folder);
+
+    killAnExportIn(folder, fatLike);
+
+    const QStringList left = entries(folder);
+    EXPECT_EQ(left.size(), kept.size() + (leavesOne ? 1 : 0)) << left.join(", ").toStdString();
+    const QStringList removed = platform::RemoveStaleReplacements(OpenedFolder::Open(folder));
+    EXPECT_EQ(removed.size(), leavesOne ? 1 : 0);
+    EXPECT_EQ(entries(folder), kept);
+    EXPECT_EQ(bytesOf(folder + "/Order#0001-multi.jpg"), "the sheet exported before");
+    EXPECT_EQ(bytesOf(folder + "/Order#0001-multi.jpg.before"), "the user's copy");
+}
+
+} // namespace
+
 // An export killed while it writes leaves no part of the photo: nothing at all
 // where files can be written without a name; on a disk without them (FAT) only
-// a marked temporary, which the next export in that folder removes. The photo
-// exported before and the user's own copy beside it stay.
+// a marked temporary, which the next export in that folder removes.
 TEST(FileReplacement, KilledExportLeavesNoPartialPhoto)
 {
     for (const bool fatLike : {false, true}) {
         SCOPED_TRACE(fatLike ? "disk without nameless files" : "disk with nameless files");
         QTemporaryDir dir;
-        put(dir.filePath("Order#0001-multi.jpg"), "the sheet exported before");
-        put(dir.filePath("Order#0001-multi.jpg.before"), "the user's copy");
-        const QStringList kept = entries(dir.path());
-
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("VORLANE_REPLACEMENT_CHILD", dir.path());
-        if (fatLike)
-            environment.insert("VORLANE_REPLACEMENT_CHILD_FAT", "1");
-        child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=FileReplacementChild.*"});
-        QByteArray output;
-        while (!output.contains("writing") && child.waitForReadyRead(30000))
-            output += child.readAllStandardOutput();
-        ASSERT_TRUE(output.contains("writing")) << output.constData();
-        child.kill();
-        ASSERT_TRUE(child.waitForFinished(10000));
-
-        const QStringList left = entries(dir.path());
-        EXPECT_EQ(left.size(), kept.size() + (fatLike ? 1 : 0)) << left.join(", ").toStdString();
-        const QStringList removed = platform::RemoveStaleReplacements(OpenedFolder::Open(dir.path()));
-        EXPECT_EQ(removed.size(), fatLike ? 1 : 0);
-        EXPECT_EQ(entries(dir.path()), kept);
-        EXPECT_EQ(bytesOf(dir.filePath("Order#0001-multi.jpg")), "the sheet exported before");
-        EXPECT_EQ(bytesOf(dir.filePath("Order#0001-multi.jpg.before")), "the user's copy");
+        killedExportLeavesNoPartialPhoto(dir.path(), fatLike, fatLike);
     }
+}
+
+// The same on a real FAT file system, as on a USB stick.
+TEST(FileReplacement, KilledExportOnAFatStick)
+{
+    const testsupport::FatStick stick;
+    if (!stick.unavailable().isEmpty())
+        GTEST_SKIP() << stick.unavailable().toStdString();
+    killedExportLeavesNoPartialPhoto(stick.path(), false, true);
 }
