@@ -3,6 +3,8 @@
 # Safe to run again: when everything is present it only checks and returns.
 set -euo pipefail
 
+# dosfstools and fusefat give the tests a real FAT file system (a USB stick's)
+# in an image mounted through FUSE.
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libqt6sql6-sqlite qt6-image-formats-plugins qt6-tools-dev qt6-l10n-tools qt6-svg-dev
@@ -16,6 +18,7 @@ PACKAGES=(
   fonts-noto-core fonts-open-sans fonts-liberation
   xvfb xauth poppler-utils
   cups cups-bsd printer-driver-cups-pdf
+  dosfstools fusefat
 )
 
 # The fuzz targets (scripts/fuzz.sh) also need clang and its libFuzzer runtime.

@@ -51,6 +51,8 @@ bool TSheetOutput::Export(QWidget* owner, TLayoutFrame& sheet, TBrisoltFrameSett
     // Both files are written into the folder the dialog opened, then put in
     // place together: a failure leaves neither under its name, and the order
     // number stays for the next try.
+    // What an export killed half-way left in this folder goes first.
+    platform::RemoveStaleReplacements(dialog.ChosenFolder());
     std::vector<std::unique_ptr<platform::FileReplacement>> files;
     if (single) {
         files.push_back(std::make_unique<platform::FileReplacement>(dialog.ChosenFolder(), dialog.SingleIDName()));

@@ -56,8 +56,9 @@ void CreateRulesDatabaseFile(const QString& filePath, TRulesDatabaseContent cont
     if (target.exists())
         throw platform::DatabaseError(RulesDatabaseText::tr("The database %1 exists already.").arg(QDir::toNativeSeparators(filePath)));
     // An empty file is a valid, empty SQLite database; the temporary one lies in
-    // the target's folder so that the final rename does not cross file systems.
-    QTemporaryFile building(target.absoluteFilePath() + QStringLiteral(".XXXXXX"));
+    // the target's folder so that the final rename does not cross file systems,
+    // under a marked name that the start-up clean-up knows for the program's own.
+    QTemporaryFile building(platform::MarkedTemporaryTemplate(target.absoluteFilePath()));
     if (!building.open())
         throw platform::IOError(RulesDatabaseText::tr("Cannot create a file in %1: %2")
                                     .arg(QDir::toNativeSeparators(target.absolutePath()), building.errorString()));

@@ -7,7 +7,9 @@
 #include <QRegularExpression>
 #include <cerrno>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,14 +41,95 @@ QByteArray encoded(const QString& name)
     return QFile::encodeName(name);
 }
 
-// name + "." + six letters or digits, as QSaveFile and QTemporaryFile name theirs.
-QString randomSibling(const QString& name)
+int openNamelessIn(int folder, unsigned mode)
+{
+    return ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode_t(mode));
+}
+
+LinkingCalls g_calls = {&::linkat, &openNamelessIn};
+
+const QLatin1String kMark(".~vorlane-");
+constexpr int kMarkedLetters = 6;
+
+// A hidden name beside name with the program's mark and six letters or digits.
+QString markedSibling(const QString& name)
 {
     static const char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     QString suffix;
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < kMarkedLetters; ++i)
         suffix += QLatin1Char(kChars[QRandomGenerator::global()->bounded(int(sizeof(kChars) - 1))]);
-    return name + QLatin1Char('.') + suffix;
+    return QLatin1Char('.') + name + kMark + suffix;
+}
+
+// The name a marked temporary was for; empty when entry is no marked name.
+// SQLite's journal beside a database built under a marked name counts too.
+QString markedFor(const QString& entry)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\.(.+)%1[A-Za-z0-9]{%2}(-journal)?$")
+                                                .arg(QRegularExpression::escape(kMark))
+                                                .arg(kMarkedLetters),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = pattern.match(entry);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+// Whether the file open at handle is still ours to use under name in folder:
+// locked against a clean-up (where the file system has locks), and not
+// removed by one before the lock. The lock lives in lock, a second handle on
+// the same open file.
+bool lockedForUs(int folder, const QByteArray& name, int handle, int& lock)
+{
+    lock = -1;
+    if (::flock(handle, LOCK_EX | LOCK_NB) == 0)
+        lock = ::fcntl(handle, F_DUPFD_CLOEXEC, 0);
+    else if (errno == EWOULDBLOCK)
+        return false;
+    struct stat opened {};
+    struct stat named {};
+    if (::fstat(handle, &opened) == 0 && ::fstatat(folder, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+        opened.st_dev == named.st_dev && opened.st_ino == named.st_ino)
+        return true;
+    if (lock >= 0)
+        ::close(lock);
+    lock = -1;
+    return false;
+}
+
+struct MarkedFile {
+    int handle = -1;
+    int lock = -1;
+    QByteArray name;
+};
+
+// A new marked file beside name, locked; handle -1 with errno set when none can be made.
+MarkedFile createMarked(int folder, const QString& name, int access, mode_t mode)
+{
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        MarkedFile file{-1, -1, encoded(markedSibling(name))};
+        file.handle = ::openat(folder, file.name.constData(), access | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (file.handle < 0 && errno != EEXIST)
+            return {};
+        if (file.handle >= 0 && lockedForUs(folder, file.name, file.handle, file.lock))
+            return file;
+        if (file.handle >= 0)
+            ::close(file.handle);
+    }
+    errno = EEXIST;
+    return {};
+}
+
+// Whether files can be written without a name here: naming them later goes
+// through /proc/self/fd.
+bool namelessFilesCanBeNamed()
+{
+    static const bool procMounted = ::access("/proc/self/fd", X_OK) == 0;
+    return procMounted;
+}
+
+// Errors with which a file system refuses a second link to a file.
+bool linksRefused(int error)
+{
+    return error == EPERM || error == EOPNOTSUPP || error == EMLINK || error == ENOSYS;
 }
 
 // The file a chain of links ends at; the path itself when it is no link.
@@ -68,7 +151,7 @@ bool renameIfNew(int folder, const QByteArray& from, const QByteArray& to)
         return true;
     if (errno != EINVAL && errno != ENOSYS)
         return false;
-    if (::linkat(folder, from.constData(), folder, to.constData(), 0) != 0)
+    if (g_calls.linkAt(folder, from.constData(), folder, to.constData(), 0) != 0)
         return false;
     ::unlinkat(folder, from.constData(), 0);
     return true;
@@ -161,17 +244,21 @@ void FileReplacement::open(FinalLink finalLink)
     m_refuseLinks = finalLink == FinalLink::Refuse;
     if (m_refuseLinks)
         checkFinalName();
-    for (int attempt = 0; attempt < kNameAttempts && m_handle < 0; ++attempt) {
-        m_temporaryName = randomSibling(m_name);
-        m_handle = ::openat(m_folder.handle(), encoded(m_temporaryName).constData(),
-                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (m_handle < 0 && errno != EEXIST)
-            break;
-    }
-    if (m_handle < 0) {
-        const int error = errno;
-        m_temporaryName.clear();
-        throw IOError(FileReplacementText::tr("Cannot write %1: %2").arg(shown(filePath()), systemError(error)));
+    // Without a name nothing of the file is ever seen before it is complete,
+    // and a kill leaves nothing behind.
+    if (namelessFilesCanBeNamed())
+        m_handle = g_calls.openNameless(m_folder.handle(), 0666);
+    m_nameless = m_handle >= 0;
+    if (m_nameless) {
+        if (::flock(m_handle, LOCK_EX | LOCK_NB) == 0)
+            m_lock = ::fcntl(m_handle, F_DUPFD_CLOEXEC, 0);
+    } else {
+        MarkedFile file = createMarked(m_folder.handle(), m_name, O_WRONLY, 0666);
+        if (file.handle < 0)
+            throw IOError(FileReplacementText::tr("Cannot write %1: %2").arg(shown(filePath()), systemError(errno)));
+        m_handle = file.handle;
+        m_lock = file.lock;
+        m_temporaryName = QFile::decodeName(file.name);
     }
     // The new file keeps the access rights of the one it replaces.
     struct stat old {};
@@ -237,11 +324,32 @@ void FileReplacement::finish()
         fail(systemError(errno));
     if (written.st_size != m_written)
         fail(FileReplacementText::tr("%1 bytes reached the disk instead of %2").arg(qint64(written.st_size)).arg(m_written));
+    if (m_nameless)
+        nameTheFile();
     const int handle = m_handle;
     m_handle = -1;
     if (::close(handle) != 0)
         fail(systemError(errno));
     m_finished = true;
+}
+
+// Gives the complete file a marked name beside the final one, from which it
+// is renamed into place.
+void FileReplacement::nameTheFile()
+{
+    const QByteArray handlePath = "/proc/self/fd/" + QByteArray::number(m_handle);
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        const QString name = markedSibling(m_name);
+        if (g_calls.linkAt(AT_FDCWD, handlePath.constData(), m_folder.handle(), encoded(name).constData(),
+                           AT_SYMLINK_FOLLOW) == 0) {
+            m_temporaryName = name;
+            m_nameless = false;
+            return;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    fail(systemError(errno));
 }
 
 void FileReplacement::commit()
@@ -272,7 +380,7 @@ void FileReplacement::putInPlace(bool replace)
     } else if (!renameIfNew(m_folder.handle(), from, to)) {
         fail(errno == EEXIST ? FileReplacementText::tr("a file has that name already") : systemError(errno));
     }
-    m_committed = true;
+    placed();
     ::fsync(m_folder.handle()); // the new name on the disk; the file is in place either way
 }
 
@@ -283,12 +391,24 @@ void FileReplacement::closeHandle()
     m_handle = -1;
 }
 
+void FileReplacement::placed()
+{
+    m_committed = true;
+    m_temporaryName.clear();
+    if (m_lock >= 0)
+        ::close(m_lock);
+    m_lock = -1;
+}
+
 void FileReplacement::cancel()
 {
     closeHandle();
     if (!m_committed && !m_temporaryName.isEmpty() && m_folder.isOpen())
         ::unlinkat(m_folder.handle(), encoded(m_temporaryName).constData(), 0);
     m_temporaryName.clear();
+    if (m_lock >= 0)
+        ::close(m_lock);
+    m_lock = -1;
     m_finished = true;
 }
 
@@ -303,45 +423,137 @@ void ReplaceFileContent(const QString& filePath, const QByteArray& content, Fina
 
 namespace {
 
+// The old file kept aside under a marked name, locked while it is kept.
+struct Backup {
+    QByteArray name; // empty when no file had the name before
+    int lock = -1;
+};
+
 // One file put in place, and how to take it back.
 struct PlacedFile {
     const OpenedFolder* folder;
     QByteArray name;
-    QByteArray backup; // empty when no file had the name before
+    Backup backup;
 };
 
-// Keeps the file that has name under a new name beside it, the file itself
-// staying in place (a second link to it). Empty when there is none.
-QByteArray keepAside(const OpenedFolder& folder, const QString& name, const QString& shownPath)
+[[noreturn]] void cannotKeep(const QString& shownPath, int error)
+{
+    throw IOError(FileReplacementText::tr("Cannot keep a copy of %1: %2").arg(shown(shownPath), systemError(error)));
+}
+
+// The bytes of from after those of to; false with errno set when a read or write fails.
+bool copyBytes(int from, int to)
+{
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t got = ::read(from, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return got == 0;
+        for (ssize_t done = 0; done < got;) {
+            const ssize_t put = ::write(to, buffer + done, size_t(got - done));
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put <= 0) {
+                errno = put < 0 ? errno : ENOSPC;
+                return false;
+            }
+            done += put;
+        }
+    }
+}
+
+// A copy of the old file beside it, on the disk, with its rights and times;
+// for file systems that have no second links (FAT). The old file stays under
+// its name until the new one is renamed over it, so a kill leaves one of them.
+Backup copyAside(const OpenedFolder& folder, const QString& name, const struct stat& old, const QString& shownPath)
+{
+    const int source = ::openat(folder.handle(), encoded(name).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (source < 0)
+        cannotKeep(shownPath, errno);
+    const MarkedFile copy = createMarked(folder.handle(), name, O_WRONLY, 0600);
+    if (copy.handle < 0) {
+        const int error = errno;
+        ::close(source);
+        cannotKeep(shownPath, error);
+    }
+    bool copied = copyBytes(source, copy.handle);
+    if (copied) {
+        // Rights and times as far as the file system keeps them.
+        ::fchmod(copy.handle, old.st_mode & 07777);
+        const struct timespec times[2] = {old.st_atim, old.st_mtim};
+        ::futimens(copy.handle, times);
+        copied = ::fsync(copy.handle) == 0;
+    }
+    int error = errno;
+    ::close(source);
+    if (::close(copy.handle) != 0 && copied) {
+        copied = false;
+        error = errno;
+    }
+    if (!copied) {
+        ::unlinkat(folder.handle(), copy.name.constData(), 0);
+        if (copy.lock >= 0)
+            ::close(copy.lock);
+        cannotKeep(shownPath, error);
+    }
+    return {copy.name, copy.lock};
+}
+
+// Keeps the file that has name under a marked name beside it, the file itself
+// staying in place: a second link to it, or a copy where the file system has
+// no second links. Empty when there is none.
+Backup keepAside(const OpenedFolder& folder, const QString& name, const QString& shownPath)
 {
     struct stat old {};
     if (::fstatat(folder.handle(), encoded(name).constData(), &old, AT_SYMLINK_NOFOLLOW) != 0)
         return {};
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        const QByteArray backup = encoded(randomSibling(name));
-        if (::linkat(folder.handle(), encoded(name).constData(), folder.handle(), backup.constData(), 0) == 0)
-            return backup;
+        Backup backup{encoded(markedSibling(name))};
+        const int at = folder.handle();
+        if (g_calls.linkAt(at, encoded(name).constData(), at, backup.name.constData(), 0) == 0) {
+            // A file the program may not read stays unlocked.
+            const int handle = ::openat(at, backup.name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+            const bool ours = handle >= 0 ? lockedForUs(at, backup.name, handle, backup.lock) : errno != ENOENT;
+            if (handle >= 0)
+                ::close(handle);
+            if (ours)
+                return backup;
+            errno = EEXIST; // a clean-up took the name between the link and the lock: another name
+            continue;
+        }
         if (errno != EEXIST)
             break;
     }
-    throw IOError(FileReplacementText::tr("Cannot keep a copy of %1: %2").arg(shown(shownPath), systemError(errno)));
+    if (linksRefused(errno))
+        return copyAside(folder, name, old, shownPath);
+    cannotKeep(shownPath, errno);
+}
+
+void release(const Backup& backup)
+{
+    if (backup.lock >= 0)
+        ::close(backup.lock);
 }
 
 void takeBack(const std::vector<PlacedFile>& placed)
 {
     for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
-        if (it->backup.isEmpty())
+        if (it->backup.name.isEmpty())
             ::unlinkat(it->folder->handle(), it->name.constData(), 0);
         else
-            ::renameat(it->folder->handle(), it->backup.constData(), it->folder->handle(), it->name.constData());
+            ::renameat(it->folder->handle(), it->backup.name.constData(), it->folder->handle(), it->name.constData());
+        release(it->backup);
     }
 }
 
 void dropBackups(const std::vector<PlacedFile>& placed)
 {
     for (const PlacedFile& file : placed) {
-        if (!file.backup.isEmpty())
-            ::unlinkat(file.folder->handle(), file.backup.constData(), 0);
+        if (!file.backup.name.isEmpty())
+            ::unlinkat(file.folder->handle(), file.backup.name.constData(), 0);
+        release(file.backup);
     }
 }
 
@@ -360,11 +572,12 @@ void CommitTogether(const std::vector<FileReplacement*>& files, const std::funct
             if (::renameat(file->m_folder.handle(), encoded(file->m_temporaryName).constData(), file->m_folder.handle(),
                            step.name.constData()) != 0) {
                 const int error = errno;
-                if (!step.backup.isEmpty())
-                    ::unlinkat(step.folder->handle(), step.backup.constData(), 0);
+                if (!step.backup.name.isEmpty())
+                    ::unlinkat(step.folder->handle(), step.backup.name.constData(), 0);
+                release(step.backup);
                 throw IOError(FileReplacementText::tr("Cannot write %1: %2").arg(shown(file->filePath()), systemError(error)));
             }
-            file->m_committed = true;
+            file->placed();
             placed.push_back(std::move(step));
         }
         for (size_t i = 0; checkInPlace && i < files.size(); ++i)
@@ -380,23 +593,79 @@ void CommitTogether(const std::vector<FileReplacement*>& files, const std::funct
         ::fsync(file->m_folder.handle());
 }
 
-QStringList RemoveStaleReplacements(const QString& folder, const QStringList& names)
+namespace {
+
+// Removes the marked file name in folder unless a program holds it (locked)
+// or it is no regular file.
+bool removeIfLeftOver(int folder, const QByteArray& name)
 {
+    const int handle = ::openat(folder, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0)
+        return false;
+    struct stat info {};
+    bool leftOver = ::fstat(handle, &info) == 0 && S_ISREG(info.st_mode);
+    // A file system without locks has no program's lock to respect either.
+    if (leftOver && ::flock(handle, LOCK_EX | LOCK_NB) != 0)
+        leftOver = errno != EWOULDBLOCK;
+    const bool removed = leftOver && ::unlinkat(folder, name.constData(), 0) == 0;
+    ::close(handle);
+    return removed;
+}
+
+QStringList removeMarked(const OpenedFolder& folder, const std::function<bool(const QString& forName)>& wanted)
+{
+    const int handle = ::openat(folder.handle(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* listing = handle < 0 ? nullptr : ::fdopendir(handle);
+    if (!listing) {
+        if (handle >= 0)
+            ::close(handle);
+        return {};
+    }
+    QList<QByteArray> found;
+    while (const dirent* entry = ::readdir(listing)) {
+        const QString forName = markedFor(QFile::decodeName(entry->d_name));
+        if (!forName.isEmpty() && wanted(forName))
+            found << QByteArray(entry->d_name);
+    }
+    ::closedir(listing);
     QStringList removed;
-    const QDir dir(folder);
-    for (const QString& name : names) {
-        const QRegularExpression pattern(QRegularExpression::anchoredPattern(QRegularExpression::escape(name) +
-                                                                             QStringLiteral("\\.[A-Za-z0-9]{6}")));
-        const QStringList found = dir.entryList({name + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden | QDir::System);
-        for (const QString& entry : found) {
-            const QFileInfo info(dir.filePath(entry));
-            if (!pattern.match(entry).hasMatch() || info.isSymLink() || !info.isFile())
-                continue;
-            if (QFile::remove(info.filePath()))
-                removed << info.filePath();
-        }
+    for (const QByteArray& name : found) {
+        if (removeIfLeftOver(folder.handle(), name))
+            removed << folder.path() + QFile::decodeName(name);
     }
     return removed;
+}
+
+} // namespace
+
+QString MarkedTemporaryTemplate(const QString& filePath)
+{
+    const QFileInfo info(filePath);
+    return info.absolutePath() + QLatin1String("/.") + info.fileName() + kMark +
+           QString(kMarkedLetters, QLatin1Char('X'));
+}
+
+QStringList RemoveStaleReplacements(const QString& folder, const QStringList& names)
+{
+    OpenedFolder opened;
+    try {
+        opened = OpenedFolder::Open(folder);
+    } catch (const IOError&) {
+        return {};
+    }
+    return removeMarked(opened, [&](const QString& forName) { return names.contains(forName); });
+}
+
+QStringList RemoveStaleReplacements(const OpenedFolder& folder)
+{
+    return removeMarked(folder, [](const QString&) { return true; });
+}
+
+LinkingCalls SetLinkingCalls(const LinkingCalls& calls)
+{
+    const LinkingCalls previous = g_calls;
+    g_calls = calls;
+    return previous;
 }
 
 } // namespace platform

@@ -1,10 +1,17 @@
 #pragma once
-// Replacing a file as a whole. The new content goes to a temporary file beside
-// the old one ("<name>.XXXXXX"); every write, the flush to the disk and the
-// size on the disk are checked, and only then is the temporary renamed over
-// the old name. When any step fails the old file stays as it was, the
+// Replacing a file as a whole. The new content goes to a file without a name
+// in the old one's folder (O_TMPFILE) where the file system allows it, or else
+// to a temporary beside it; every write, the flush to the disk and the size on
+// the disk are checked, and only then does the file get a name and is renamed
+// over the old one. When any step fails the old file stays as it was, the
 // temporary is removed and IOError names the file and the reason (a full disk
 // included): nothing half-written ever carries the final name.
+//
+// Every name the program gives a file of its own here is hidden and marked
+// (".<name>.~vorlane-" and six letters or digits), a name no person chooses,
+// so that what a killed program left can be told from the user's files. A
+// replacement keeps its files locked while it uses them (flock), so that a
+// clean-up by another process leaves them alone.
 #include "platform/Exception.h"
 
 #include <QString>
@@ -80,7 +87,6 @@ public:
 
     // The final name, for messages.
     QString filePath() const { return m_folder.path() + m_name; }
-    QString temporaryPath() const { return m_folder.path() + m_temporaryName; }
     qint64 bytesWritten() const { return m_written; }
 
 private:
@@ -89,12 +95,16 @@ private:
     [[noreturn]] void fail(const QString& reason);
     void checkFinalName() const;
     void closeHandle();
+    void nameTheFile();
     void putInPlace(bool replace);
+    void placed();
 
     OpenedFolder m_folder;
     QString m_name;
     QString m_temporaryName;
     int m_handle = -1;
+    int m_lock = -1; // keeps the temporary locked until it is in place or gone
+    bool m_nameless = false;
     qint64 m_written = 0;
     bool m_refuseLinks = false;
     bool m_finished = false;
@@ -112,9 +122,28 @@ void ReplaceFileContent(const QString& filePath, const QByteArray& content, Fina
 void CommitTogether(const std::vector<FileReplacement*>& files,
                     const std::function<void(size_t index)>& checkInPlace = {});
 
-// Removes what interrupted replacements left in folder: regular files named
-// after one of names followed by "." and six letters or digits. Returns the
-// files removed.
+// The path pattern (as QTemporaryFile takes it) of a marked temporary beside
+// filePath, for files that must be built under a name of their own.
+QString MarkedTemporaryTemplate(const QString& filePath);
+
+// Removes what interrupted replacements left in folder: the marked
+// temporaries of one of names (regular files, with the journal SQLite keeps
+// beside one) that no running program holds. Returns the files removed.
 QStringList RemoveStaleReplacements(const QString& folder, const QStringList& names);
+// The same for every marked temporary in an opened folder, whatever file it
+// was for (exports). Failures are passed over: nothing here is the user's.
+QStringList RemoveStaleReplacements(const OpenedFolder& folder);
+
+// The two calls of a replacement that some file systems refuse: a second link
+// to a file (FAT: EPERM) and a file opened without a name (FAT: EOPNOTSUPP).
+// Both have a fallback that every file system allows; tests put refusing
+// calls in place to act as such a disk.
+struct LinkingCalls {
+    int (*linkAt)(int fromFolder, const char* from, int toFolder, const char* to, int flags);
+    // A file without a name in folder, open for writing, as open(O_TMPFILE) gives it.
+    int (*openNameless)(int folder, unsigned mode);
+};
+// Puts calls in place and returns the ones used until then.
+LinkingCalls SetLinkingCalls(const LinkingCalls& calls);
 
 } // namespace platform

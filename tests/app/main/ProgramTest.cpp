@@ -267,7 +267,7 @@ TEST(Program, SecondStartExitsAndLeavesTheFirstAlone)
     file.write("picture");
     file.close();
     // What a save of the first program in progress looks like.
-    const QString savingNow = user.dataFolder() + "/Vorlane.ini.Ab12Cd";
+    const QString savingNow = user.dataFolder() + "/.Vorlane.ini.~vorlane-Ab12Cd";
     QFile saving(savingNow);
     ASSERT_TRUE(saving.open(QIODevice::WriteOnly));
     saving.close();
@@ -296,16 +296,20 @@ TEST(Program, SecondStartExitsAndLeavesTheFirstAlone)
 }
 
 // A start that ends at once, before the start-up work ran: what a killed save
-// left in the data folder is gone, and the settings it writes at its end hold
-// the thumbnail size the window starts with (6), never 0.
+// left in the data folder is gone, the user's own copies beside the files stay
+// whatever their names, and the settings it writes at its end hold the
+// thumbnail size the window starts with (6), never 0.
 TEST(Program, QuickStartAndExitCleansUpAndSavesSoundSettings)
 {
     ProgramUser user;
-    const QStringList leftovers = {"Vorlane.ini.x7Kq2Z", "VorlaneUpdate.ini.Q1w2E3", "Vorlane.dat.aaBB11"};
-    for (const QString& name : leftovers) {
+    const QStringList leftovers = {".Vorlane.ini.~vorlane-x7Kq2Z", ".VorlaneUpdate.ini.~vorlane-Q1w2E3",
+                                   ".Vorlane.dat.~vorlane-aaBB11", ".VorlaneDB.flg.~vorlane-C3d4E5"};
+    const QStringList backups = {"Vorlane.dat.before", "Vorlane.ini.backup", "VorlaneUpdate.ini.x7Kq2Z",
+                                 "VorlaneDB.flg.aaBB11"};
+    for (const QString& name : leftovers + backups) {
         QFile file(user.dataFolder() + "/" + name);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("half a save");
+        file.write(name.toUtf8());
     }
     QProcess program;
     program.setProcessEnvironment(user.environment(0));
@@ -315,6 +319,10 @@ TEST(Program, QuickStartAndExitCleansUpAndSavesSoundSettings)
 
     for (const QString& name : leftovers)
         EXPECT_FALSE(QFile::exists(user.dataFolder() + "/" + name)) << name.toStdString();
+    for (const QString& name : backups) {
+        QFile file(user.dataFolder() + "/" + name);
+        EXPECT_EQ(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), name.toUtf8()) << name.toStdString();
+    }
     const platform::IniFile ini(user.dataFolder() + "/Vorlane.ini");
     EXPECT_EQ(ini.readString("TImgSelFrame", "ThumbSize"), "6");
     EXPECT_EQ(ini.readString("Update", "Server"), "https://127.0.0.1:9");

@@ -21,6 +21,8 @@
 #include "support/Named.h"
 #include "support/UserHands.h"
 #include "support/DataHome.h"
+#include "support/FatLikeDisk.h"
+#include "support/FatStick.h"
 #include "support/FileSizeLimit.h"
 #include "engine/layout/PdfProbe.h"
 #include "platform/print/PrintBackend.h"
@@ -509,6 +511,76 @@ TEST(FrameLayoutExport, ChangesAfterTheDialogsCheck)
     EXPECT_EQ(filesIn(root.filePath("moved")), (QStringList{"Order#0001-multi.jpg", "Order#0001-single.jpg"}));
     EXPECT_EQ(filesIn(root.filePath("elsewhere")), QStringList{"accounts.txt"});
     EXPECT_EQ(fileBytes(precious), "precious");
+}
+
+namespace {
+
+// "Export JPG" into folder over an earlier order, answering "Yes, replace":
+// both files are the new JPEGs and nothing else is left in the folder.
+void ReplaceAnOrderIn(const QString& folder)
+{
+    MessageAnswers answers(mrYes);
+    ExportArea area;
+    for (const char* name : {"Order#0001-single.jpg", "Order#0001-multi.jpg"}) {
+        QFile old(folder + "/" + name);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("last week's order");
+    }
+
+    ExportByClicks(*area.frame, folder);
+
+    ASSERT_EQ(answers.asked.size(), 2) << answers.asked.join("; ").toStdString();
+    EXPECT_TRUE(answers.asked[0].contains("replace")) << answers.asked[0].toStdString();
+    EXPECT_TRUE(answers.asked[1].contains("replace")) << answers.asked[1].toStdString();
+    EXPECT_EQ(filesIn(folder), (QStringList{"Order#0001-multi.jpg", "Order#0001-single.jpg"}));
+    for (const char* name : {"Order#0001-single.jpg", "Order#0001-multi.jpg"})
+        EXPECT_TRUE(fileBytes(folder + "/" + name).startsWith("\xFF\xD8\xFF")) << name;
+}
+
+} // namespace
+
+// Replacing an order on a USB stick or memory card, whose FAT refuses second
+// links: on a disk that refuses them as FAT does, and on a real FAT stick.
+TEST(FrameLayoutExport, ReplaceOnAStickWithoutLinks)
+{
+    const testsupport::FatLikeDisk fat;
+    QTemporaryDir stick;
+    ReplaceAnOrderIn(stick.path());
+    EXPECT_GT(testsupport::FatLikeDisk::refusedLinks, 0) << "the stick was never asked for a link";
+}
+
+TEST(FrameLayoutExport, ReplaceOnAFatStick)
+{
+    const testsupport::FatStick stick;
+    if (!stick.unavailable().isEmpty())
+        GTEST_SKIP() << stick.unavailable().toStdString();
+    ReplaceAnOrderIn(stick.path());
+}
+
+// An export removes what an export killed half-way left in its folder (the
+// program's own marked temporaries, of any order); the user's own copies
+// beside the orders, whatever their names, stay.
+TEST(FrameLayoutExport, ExportRemovesWhatAKilledExportLeft)
+{
+    MessageAnswers answers(mrOk);
+    ExportArea area;
+    QTemporaryDir out;
+    const QStringList users = {"Order#0000-multi.jpg", "Order#0000-multi.jpg.before", "Order#0000-single.jpg.a1B2c3"};
+    const QStringList leftovers = {".Order#0000-multi.jpg.~vorlane-x7Kq2Z", ".Order#0000-single.jpg.~vorlane-Q1w2E3"};
+    for (const QString& name : users + leftovers) {
+        QFile file(out.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(name.toUtf8());
+    }
+
+    ExportByClicks(*area.frame, out.path());
+
+    EXPECT_TRUE(answers.asked.isEmpty()) << answers.asked.join("; ").toStdString();
+    EXPECT_EQ(filesIn(out.path()), (QStringList{"Order#0000-multi.jpg", "Order#0000-multi.jpg.before",
+                                                "Order#0000-single.jpg.a1B2c3", "Order#0001-multi.jpg",
+                                                "Order#0001-single.jpg"}));
+    for (const QString& name : users)
+        EXPECT_EQ(fileBytes(out.filePath(name)), name.toUtf8());
 }
 
 // On a fresh account the pictures folder, where exports go when no folder is

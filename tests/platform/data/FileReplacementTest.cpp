@@ -1,15 +1,23 @@
 // Files replaced as a whole: a disk that fills up, links at the final name or
-// in place of the folder, several files put in place together, and what an
-// interrupted replacement leaves behind.
+// in place of the folder, several files put in place together, a disk without
+// second links, and what an interrupted replacement leaves behind.
 #include "platform/data/FileReplacement.h"
 
 #include "platform/data/IniFile.h"
+#include "support/FatLikeDisk.h"
+#include "support/FatStick.h"
 #include "support/FileSizeLimit.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <QThread>
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -231,27 +239,203 @@ TEST(FileReplacement, CommitTogetherOnAFullDisk)
     EXPECT_EQ(entries(dir.path()), QStringList{"Vorlane"});
 }
 
-// What a killed save left is removed: only regular files named after the file
-// with six letters or digits added; the file itself, other names, links and
-// folders stay.
+// What a killed save left is removed: only the program's own marked names for
+// the files asked for (a SQLite journal beside one included). The user's own
+// copies beside the files, whatever their names, other names, links, folders
+// and a temporary that a running save holds stay.
 TEST(FileReplacement, StaleTemporariesAreRemoved)
 {
     QTemporaryDir dir;
     const QDir folder(dir.path());
-    put(dir.filePath("Vorlane.ini"), "settings");
-    put(dir.filePath("Vorlane.ini.a1B2c3"), "");
-    put(dir.filePath("Vorlane.ini.ZZ9zz9"), "half");
-    put(dir.filePath("Vorlane.ini.bak"), "kept");
-    put(dir.filePath("Vorlane.ini.a1-2c3"), "kept");
-    put(dir.filePath("Other.ini.a1B2c3"), "kept");
-    put(dir.filePath("elsewhere"), "precious");
-    ASSERT_TRUE(QFile::link(dir.filePath("elsewhere"), dir.filePath("Vorlane.ini.LiNk00")));
-    ASSERT_TRUE(folder.mkdir("Vorlane.ini.folder"));
+    const QStringList users = {"Vorlane.dat.before", "Vorlane.ini.backup", "Vorlane.ini.a1B2c3", "VorlaneDB.flg.Copy01",
+                               ".Vorlane.ini.backup"};
+    const QStringList marked = {".Vorlane.ini.~vorlane-a1B2c3", ".Vorlane.ini.~vorlane-ZZ9zz9",
+                                ".Vorlane.dat.~vorlane-Qw3rt7-journal"};
+    for (const QString& name : users + marked + QStringList{"Vorlane.ini", ".Other.ini.~vorlane-a1B2c3", "elsewhere"})
+        put(dir.filePath(name), name.toUtf8());
+    ASSERT_TRUE(QFile::link(dir.filePath("elsewhere"), dir.filePath(".Vorlane.ini.~vorlane-LiNk00")));
+    ASSERT_TRUE(folder.mkdir(".Vorlane.ini.~vorlane-folder"));
+    // A rules database built beside the real one by a start that was killed.
+    QTemporaryFile building(platform::MarkedTemporaryTemplate(dir.filePath("Vorlane.dat")));
+    ASSERT_TRUE(building.open());
+    building.setAutoRemove(false);
+    const QString buildingName = QFileInfo(building.fileName()).fileName();
+    building.close();
+    // A save in progress, under a name of its own on a disk without nameless files.
+    const testsupport::FatLikeDisk fat;
+    FileReplacement saving(dir.filePath("Vorlane.ini"));
+    saving.write("saving now");
+    const QStringList before = entries(dir.path());
 
-    const QStringList removed = platform::RemoveStaleReplacements(dir.path(), {"Vorlane.ini"});
+    const QStringList removed =
+        platform::RemoveStaleReplacements(dir.path(), {"Vorlane.ini", "Vorlane.dat", "VorlaneDB.flg"});
 
-    EXPECT_EQ(removed.size(), 2);
-    EXPECT_EQ(entries(dir.path()), (QStringList{"Other.ini.a1B2c3", "Vorlane.ini", "Vorlane.ini.LiNk00", "Vorlane.ini.a1-2c3",
-                                                "Vorlane.ini.bak", "Vorlane.ini.folder", "elsewhere"}));
-    EXPECT_EQ(bytesOf(dir.filePath("elsewhere")), "precious");
+    EXPECT_EQ(removed.size(), marked.size() + 1) << removed.join(", ").toStdString();
+    QStringList expected = before;
+    for (const QString& name : marked + QStringList{buildingName})
+        EXPECT_TRUE(expected.removeOne(name)) << name.toStdString();
+    EXPECT_EQ(entries(dir.path()), expected);
+    for (const QString& name : users)
+        EXPECT_EQ(bytesOf(dir.filePath(name)), name.toUtf8());
+    EXPECT_EQ(bytesOf(dir.filePath("elsewhere")), "elsewhere");
+    saving.commit();
+    EXPECT_EQ(bytesOf(dir.filePath("Vorlane.ini")), "saving now");
+}
+
+namespace {
+
+// Exports an order twice over an earlier one into folder, on a disk without
+// second links: a failed check brings the old photo back (with its rights
+// where the disk keeps them), a disk too full for the copy of the old file
+// refuses the replacement with the reason, a passing check puts both new files
+// in place, and no copy is left.
+void replaceTogetherWithoutLinks(const QString& folder, bool rightsKept)
+{
+    const QString photo = folder + "/Order#0001-single.jpg";
+    const QByteArray old(5000, 'o');
+    put(photo, old);
+    const QFile::Permissions rights =
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup;
+    if (rightsKept) {
+        ASSERT_TRUE(QFile::setPermissions(photo, rights));
+    }
+    const OpenedFolder opened = OpenedFolder::Open(folder);
+    const auto exportBoth = [&](const std::function<void(size_t)>& check) {
+        FileReplacement single(opened, "Order#0001-single.jpg");
+        FileReplacement multi(opened, "Order#0001-multi.jpg");
+        single.write("new photo");
+        multi.write("new sheet");
+        platform::CommitTogether({&single, &multi}, check);
+    };
+
+    EXPECT_THROW(exportBoth([](size_t index) {
+                     if (index == 1)
+                         throw platform::IOError("the sheet reads back wrong");
+                 }),
+                 platform::IOError);
+    EXPECT_EQ(bytesOf(photo), old);
+    if (rightsKept) {
+        EXPECT_EQ(QFile::permissions(photo), rights);
+    }
+    EXPECT_EQ(entries(folder), QStringList{"Order#0001-single.jpg"});
+
+    try {
+        const testsupport::FileSizeLimit full(1000);
+        exportBoth({});
+        ADD_FAILURE() << "replaced without a copy of the old file";
+    } catch (const platform::IOError& error) {
+        EXPECT_TRUE(error.message().contains("Order#0001-single.jpg")) << error.message().toStdString();
+        EXPECT_TRUE(error.message().contains("too large")) << error.message().toStdString();
+    }
+    EXPECT_EQ(bytesOf(photo), old);
+    EXPECT_EQ(entries(folder), QStringList{"Order#0001-single.jpg"});
+
+    exportBoth({});
+    EXPECT_EQ(bytesOf(photo), "new photo");
+    EXPECT_EQ(bytesOf(folder + "/Order#0001-multi.jpg"), "new sheet");
+    EXPECT_EQ(entries(folder), (QStringList{"Order#0001-multi.jpg", "Order#0001-single.jpg"}));
+}
+
+} // namespace
+
+// On a disk that refuses second links as FAT does, the old files are kept
+// aside as copies, with the same guarantees as with links.
+TEST(FileReplacement, CommitTogetherOnADiskWithoutLinks)
+{
+    const testsupport::FatLikeDisk fat;
+    QTemporaryDir dir;
+    replaceTogetherWithoutLinks(dir.path(), true);
+    EXPECT_GT(testsupport::FatLikeDisk::refusedLinks, 0) << "the disk was never asked for a link";
+}
+
+// The same on a real FAT file system, as on a USB stick.
+TEST(FileReplacement, CommitTogetherOnAFatStick)
+{
+    const testsupport::FatStick stick;
+    if (!stick.unavailable().isEmpty())
+        GTEST_SKIP() << stick.unavailable().toStdString();
+    ASSERT_FALSE(QFile::link(stick.path() + "/none", stick.path() + "/link")) << "the stick took a link";
+    replaceTogetherWithoutLinks(stick.path(), false);
+}
+
+// The child side of the kill test: replaces the sheet of an order in the
+// folder it is given, writes part of it, says so and waits to be killed.
+TEST(FileReplacementChild, StopsHalfWayThroughAnExport)
+{
+    const QString folder = qEnvironmentVariable("VORLANE_REPLACEMENT_CHILD");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "runs only as the child of KilledExportLeavesNoPartialPhoto";
+    std::optional<testsupport::FatLikeDisk> fat;
+    if (qEnvironmentVariableIsSet("VORLANE_REPLACEMENT_CHILD_FAT"))
+        fat.emplace();
+    FileReplacement sheet(OpenedFolder::Open(folder), "Order#0001-multi.jpg");
+    sheet.write(QByteArray(300000, 'p'));
+    std::printf("writing\n");
+    std::fflush(stdout);
+    for (;;)
+        QThread::sleep(1);
+}
+
+namespace {
+
+// Starts the child above on folder, waits until it writes and kills it.
+void killAnExportIn(const QString& folder, bool fatLike)
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("VORLANE_REPLACEMENT_CHILD", folder);
+    if (fatLike)
+        environment.insert("VORLANE_REPLACEMENT_CHILD_FAT", "1");
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=FileReplacementChild.*"});
+    QByteArray output;
+    while (!output.contains("writing") && child.waitForReadyRead(30000))
+        output += child.readAllStandardOutput();
+    ASSERT_TRUE(output.contains("writing")) << output.constData();
+    child.kill();
+    ASSERT_TRUE(child.waitForFinished(10000));
+}
+
+// Kills an export into folder and checks what it left: nothing at all, or
+// where the disk has no nameless files (leavesOne) one marked temporary that
+// the next export there removes. The sheet exported before and the user's own
+// copy beside it stay.
+void killedExportLeavesNoPartialPhoto(const QString& folder, bool fatLike, bool leavesOne)
+{
+    put(folder + "/Order#0001-multi.jpg", "the sheet exported before");
+    put(folder + "/Order#0001-multi.jpg.before", "the user's copy");
+    const QStringList kept = entries(folder);
+
+    killAnExportIn(folder, fatLike);
+
+    const QStringList left = entries(folder);
+    EXPECT_EQ(left.size(), kept.size() + (leavesOne ? 1 : 0)) << left.join(", ").toStdString();
+    const QStringList removed = platform::RemoveStaleReplacements(OpenedFolder::Open(folder));
+    EXPECT_EQ(removed.size(), leavesOne ? 1 : 0);
+    EXPECT_EQ(entries(folder), kept);
+    EXPECT_EQ(bytesOf(folder + "/Order#0001-multi.jpg"), "the sheet exported before");
+    EXPECT_EQ(bytesOf(folder + "/Order#0001-multi.jpg.before"), "the user's copy");
+}
+
+} // namespace
+
+// An export killed while it writes leaves no part of the photo: nothing at all
+// where files can be written without a name; on a disk without them (FAT) only
+// a marked temporary, which the next export in that folder removes.
+TEST(FileReplacement, KilledExportLeavesNoPartialPhoto)
+{
+    for (const bool fatLike : {false, true}) {
+        SCOPED_TRACE(fatLike ? "disk without nameless files" : "disk with nameless files");
+        QTemporaryDir dir;
+        killedExportLeavesNoPartialPhoto(dir.path(), fatLike, fatLike);
+    }
+}
+
+// The same on a real FAT file system, as on a USB stick.
+TEST(FileReplacement, KilledExportOnAFatStick)
+{
+    const testsupport::FatStick stick;
+    if (!stick.unavailable().isEmpty())
+        GTEST_SKIP() << stick.unavailable().toStdString();
+    killedExportLeavesNoPartialPhoto(stick.path(), false, true);
 }
