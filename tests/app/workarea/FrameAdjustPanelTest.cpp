@@ -466,11 +466,8 @@ TEST_F(FrameAdjustPanel, QuickTraceStrokeIsOneClosedLine)
     const auto screen = [view](QPointF p) { return view->bitmapToScreen(p).toPoint(); };
     const std::vector<QPointF> outline{{0, 390}, {112, 390}, {112, 96}, {288, 96}, {288, 390}, {399, 390}};
     QTest::mousePress(view, Qt::LeftButton, {}, screen(outline.front()));
-    for (size_t i = 1; i < outline.size(); ++i) {
-        QMouseEvent move(QEvent::MouseMove, screen(outline[i]), view->mapToGlobal(screen(outline[i])), Qt::NoButton,
-                         Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(view, &move);
-    }
+    for (size_t i = 1; i < outline.size(); ++i)
+        QTest::mouseMove(view, screen(outline[i]));
     QTest::mouseRelease(view, Qt::LeftButton, {}, screen(outline.back()));
 
     const platform::Bitmap& trace = adjust().Layers().layer(TBackgroundModule::kTraceLayer).bitmap;
