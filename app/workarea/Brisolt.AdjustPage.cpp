@@ -48,6 +48,13 @@ QString HeaderNameOf(const QString& panelName)
     return stem + QStringLiteral("HeaderPanel");
 }
 
+// A slider's value as its label shows it: always signed, so that "+0" of an
+// unmoved slider and "+41" of a moved one read alike.
+QString SignedValueText(int value)
+{
+    return value < 0 ? QString::number(value) : QLatin1Char('+') + QString::number(value);
+}
+
 // A label that reports clicks.
 class ClickLabel : public QLabel {
 public:
@@ -126,6 +133,7 @@ TAdjustPage::TAdjustPage(TBrisoltPageHost& host, QWidget* column, QWidget* centr
     FAdjustFrame1 = new TAdjustFrame(centre);
     FAdjustFrame1->setObjectName(QStringLiteral("AdjustFrame1"));
     centreFill->addWidget(FAdjustFrame1);
+    connect(FAdjustFrame1, &TAdjustFrame::unsharpChanged, this, [this] { ShowPerfectTouch(); });
     FTopOverlay = new TOverlayForm;
     ShowCover(FTopOverlay, FAdjustFrame1->TopPanel, QRect(), false);
     BuildMenu(this);
@@ -145,6 +153,7 @@ void TAdjustPage::Enter(TIDModule& crop)
     adjust->AddImage(crop.IntermediateImage(), crop.OriginalImage());
     ConnectAdjustDisplays();
     adjust->InitilizeFilters();
+    ShowPerfectTouch();
 }
 
 void TAdjustPage::Reset()
@@ -275,7 +284,7 @@ void TAdjustPage::BuildBarsBody(QWidget* body, int first, int last, TButton*& re
         const int row = (i - first) * 2;
         grid->addWidget(Label(tr(spec.Caption), body), row, 0, 1, 3);
         QLabel*& value = this->*spec.Label;
-        value = Label(QStringLiteral("+0"), body, 13, TKitFace::kfSemibold);
+        value = Label(SignedValueText(0), body, 13, TKitFace::kfSemibold);
         value->setObjectName(QLatin1String(spec.LabelName));
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grid->addWidget(value, row, 3);
@@ -514,7 +523,7 @@ void TAdjustPage::SetPanelOpen(QWidget* Panel, bool Open)
 void TAdjustPage::AdjustBarChange(TTrackBar* Bar, QLabel* Value, void (TAdjustModule::*Setter)(qint16))
 {
     (FAdjustFrame1->Module->*Setter)(qint16(Bar->value()));
-    Value->setText(QString::number(Bar->value()));
+    Value->setText(SignedValueText(Bar->value()));
 }
 
 void TAdjustPage::ResetBars(int First, int Last)
@@ -575,11 +584,19 @@ void TAdjustPage::SetPerfectTouch(bool Value)
 {
     if (Value == FPerfectTouch)
         return;
-    FPerfectTouch = Value;
-    PerfTouchCB->SetDown(Value);
-    PerfTouchLabel->setText(Value ? tr("Applied") : tr("Not applied"));
-    const WaitCursor wait;
-    FAdjustFrame1->Module->ApplyUnsharpMask(FUnsharpMask, FPerfectTouch);
+    {
+        const WaitCursor wait;
+        FAdjustFrame1->Module->ApplyUnsharpMask(FUnsharpMask, Value);
+    }
+    ShowPerfectTouch();
+}
+
+void TAdjustPage::ShowPerfectTouch()
+{
+    FPerfectTouch = FAdjustFrame1->Module->PerfectTouch();
+    PerfTouchCB->SetDown(FPerfectTouch);
+    FAdjustFrame1->PerfTouchCB->SetDown(FPerfectTouch);
+    PerfTouchLabel->setText(FPerfectTouch ? tr("Applied") : tr("Not applied"));
 }
 
 void TAdjustPage::UnsharpComboBoxChange(int Index)

@@ -105,6 +105,9 @@ private:
     void OpenSavedAdjustPanels();
     void BuildBackgroundWizard(QWidget* Body);
     void CoverForWizard(bool Running);
+    // Both tone-correction toggles, the panel's and the picture tool bar's,
+    // show the module's state.
+    void ShowPerfectTouch();
 
     TBrisoltPageHost& FHost;
     TAdjustFrame* FAdjustFrame1 = nullptr;

@@ -350,9 +350,12 @@ void TAdjustFrame::UndoBtnClick()
 
 void TAdjustFrame::UnsharpChange()
 {
-    WaitCursor wait;
-    Module->ApplyUnsharpMask(OrdToEnum<TUnsharpMask>(std::max(0, UnsharpComboBox->currentIndex())),
-                             PerfTouchCB->Down());
+    {
+        WaitCursor wait;
+        Module->ApplyUnsharpMask(OrdToEnum<TUnsharpMask>(std::max(0, UnsharpComboBox->currentIndex())),
+                                 PerfTouchCB->Down());
+    }
+    emit unsharpChanged();
 }
 
 void TAdjustFrame::IEVectMouseDown(Qt::MouseButtons buttons, const QPoint& at)

@@ -62,6 +62,10 @@ public:
     // caller once the cursor is back.
     void UnsharpChange();
 
+signals:
+    // The tool bar's unsharp level or tone correction was applied.
+    void unsharpChanged();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

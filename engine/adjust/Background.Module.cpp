@@ -10,7 +10,9 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -380,6 +382,10 @@ void TBackgroundModule::WorkImgViewMouseDown(Qt::MouseButtons Buttons, Qt::Keybo
         return;
     FStartX = ScreenPoint.x();
     FStartY = ScreenPoint.y();
+    // A stroke starts where the button goes down, whatever the pointer
+    // crossed before.
+    FLastX = ScreenPoint.x();
+    FLastY = ScreenPoint.y();
     if (Modifiers & Qt::ControlModifier) {
         const QPoint at(FWorkImgView->xScr2Bmp(ScreenPoint.x()), FWorkImgView->yScr2Bmp(ScreenPoint.y()));
         const platform::Bitmap& picture = layerBitmap(0);
@@ -397,13 +403,25 @@ void TBackgroundModule::WorkImgViewMouseMove(Qt::MouseButtons Buttons, const QPo
     platform::Layer& brush = FLayers->layer(kBrushLayer);
     if (!brush.visible)
         return;
-    const QPoint at(FWorkImgView->xScr2Bmp(ScreenPoint.x()) - FBrushSize / 2,
-                    FWorkImgView->yScr2Bmp(ScreenPoint.y()) - FBrushSize / 2);
+    const QPoint half(FBrushSize / 2, FBrushSize / 2);
+    const QPoint at = QPoint(FWorkImgView->xScr2Bmp(ScreenPoint.x()), FWorkImgView->yScr2Bmp(ScreenPoint.y())) - half;
     brush.pos = at;
-    if (Buttons & Qt::LeftButton)
-        paintDab(at);
-    else if (Buttons & Qt::RightButton)
-        eraseDab(at);
+    if (Buttons & (Qt::LeftButton | Qt::RightButton)) {
+        // The pointer may jump far between two moves: dabs close enough to
+        // overlap join the last point to this one, so a stroke stays one line.
+        const QPoint from = QPoint(FWorkImgView->xScr2Bmp(FLastX), FWorkImgView->yScr2Bmp(FLastY)) - half;
+        const QPoint step = at - from;
+        const int spacing = std::max(1, FBrushSize / 4);
+        const int dabs = std::max(1, (std::max(std::abs(step.x()), std::abs(step.y())) + spacing - 1) / spacing);
+        for (int i = 1; i <= dabs; ++i) {
+            const QPoint dab = from + QPoint(int(std::lround(double(step.x()) * i / dabs)),
+                                             int(std::lround(double(step.y()) * i / dabs)));
+            if (Buttons & Qt::LeftButton)
+                paintDab(dab);
+            else
+                eraseDab(dab);
+        }
+    }
     FLastX = ScreenPoint.x();
     FLastY = ScreenPoint.y();
     FWorkImgView->update();

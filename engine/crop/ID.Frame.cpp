@@ -116,7 +116,9 @@ void TIDFrame::InitializePreview()
 int TIDFrame::ScreenHeight() const
 {
     const QScreen* shown = screen();
-    return shown ? shown->geometry().height() : kMaxPictureSide;
+    // The crop geometry and the turn found are held in pixels of the loaded
+    // picture: its size must not follow the screen's logical pixels.
+    return shown ? qRound(shown->geometry().height() * shown->devicePixelRatio()) : kMaxPictureSide;
 }
 
 void TIDFrame::SetState(TIDFrameState Value)

@@ -86,7 +86,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // The height of the screen the frame is on; bounds the loaded picture's size.
+    // The height in device pixels of the screen the frame is on; bounds the
+    // loaded picture's size, which is then the same at every display scale.
     virtual int ScreenHeight() const;
 
 private:

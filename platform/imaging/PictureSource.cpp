@@ -36,10 +36,15 @@ bool isTextChunk(const char* type)
 
 } // namespace
 
-QDeadlineTimer DecodeDeadline(const QSize& size)
+qint64 DecodeAllowanceMs(const QSize& size)
 {
     const qint64 pixels = qint64(std::max(size.width(), 0)) * std::max(size.height(), 0);
-    return QDeadlineTimer(kDecodeAllowanceMs + pixels / kDecodePixelsPerMs);
+    return kDecodeAllowanceMs + pixels / kDecodePixelsPerMs;
+}
+
+QDeadlineTimer DecodeDeadline(const QSize& size)
+{
+    return QDeadlineTimer(DecodeAllowanceMs(size));
 }
 
 QString DecodeTooLongReason()

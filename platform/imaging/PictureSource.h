@@ -28,10 +28,14 @@ inline constexpr qint64 kMaxPngAncillaryChunkBytes = 8'000'000;
 
 // Every decode may take a fixed allowance plus a time per pixel, so that no
 // data a file holds beyond its pixels can keep a decoder going. Honest files
-// decode at 30 to 300 megapixels a second on one core; this leaves room for
-// a machine many times over-loaded.
+// decode at 30 to 300 megapixels a second on one core of a current machine;
+// the rate allowed is over a hundred times below the slowest of those, so that
+// a machine twenty or thirty times slower, and busy besides, still reads
+// every honest picture (24 megapixels may take 101 s, 120 megapixels 485 s).
 inline constexpr qint64 kDecodeAllowanceMs = 5000;
-inline constexpr qint64 kDecodePixelsPerMs = 2000;
+inline constexpr qint64 kDecodePixelsPerMs = 250;
+// The time a decode of a picture of that size may take, in milliseconds.
+[[nodiscard]] qint64 DecodeAllowanceMs(const QSize& size);
 [[nodiscard]] QDeadlineTimer DecodeDeadline(const QSize& size);
 // The reason a decode past its deadline gives.
 [[nodiscard]] QString DecodeTooLongReason();

@@ -74,7 +74,8 @@ void failWithMessage(png_structp png, png_const_charp message)
 
 void ignoreWarning(png_structp, png_const_charp) {}
 
-bool start(Decoder& decoder, bool& alpha, int& passes)
+// threeBytes: opaque pixels come as RGB, else with a filler byte (RGBX).
+bool start(Decoder& decoder, bool threeBytes, bool& alpha, int& passes)
 {
     if (setjmp(png_jmpbuf(decoder.png)))
         return false;
@@ -86,7 +87,7 @@ bool start(Decoder& decoder, bool& alpha, int& passes)
     png_set_gray_to_rgb(decoder.png);
     alpha = (png_get_color_type(decoder.png, decoder.info) & PNG_COLOR_MASK_ALPHA) != 0
             || png_get_valid(decoder.png, decoder.info, PNG_INFO_tRNS) != 0;
-    if (!alpha)
+    if (!alpha && !threeBytes)
         png_set_filler(decoder.png, 0xFF, PNG_FILLER_AFTER);
     passes = png_set_interlace_handling(decoder.png);
     png_read_update_info(decoder.png, decoder.info);
@@ -161,13 +162,19 @@ QImage DecodePng(const QByteArray& data, int reduction, const QDeadlineTimer& de
 
     bool alpha = false;
     int passes = 1;
-    if (!start(*decoder, alpha, passes))
+    // A picture read at its full size is read in the layout it is kept in:
+    // an opaque one needs no fourth byte a pixel, which at full size is a
+    // third more memory than the picture itself.
+    const bool fullSize = reduction <= 1;
+    if (!start(*decoder, fullSize, alpha, passes))
         fail(*decoder);
     const QSize size(int(png_get_image_width(decoder->png, decoder->info)),
                      int(png_get_image_height(decoder->png, decoder->info)));
     decoder->source.passes = passes;
     decoder->source.height = png_uint_32(size.height());
-    const QImage::Format format = alpha ? QImage::Format_RGBA8888 : QImage::Format_RGBX8888;
+    const QImage::Format format = alpha      ? QImage::Format_RGBA8888
+                                  : fullSize ? QImage::Format_RGB888
+                                             : QImage::Format_RGBX8888;
     // Rows go straight into the picture when it is read whole; else one row
     // buffer feeds the reducer. An interlaced file needs every pass read into
     // the whole picture, unless it is reduced by eights: its first pass then

@@ -21,7 +21,8 @@ struct PngHeader {
 
 // Decodes reduced by the whole factor reduction (1 keeps the size; each
 // reduced pixel is the mean of a reduction x reduction block, sides rounded
-// up), as Format_RGBA8888 when the file has transparency, else RGBX8888.
+// up), as Format_RGBA8888 when the file has transparency, else RGBX8888
+// (RGB888 at the full size).
 // A picture stored row by row is reduced as it is read; an interlaced one
 // needs its whole size first, unless the reduction is a multiple of 8 (then
 // its first pass alone is read: one pixel of each 8 x 8 block).

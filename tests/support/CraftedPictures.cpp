@@ -112,6 +112,20 @@ QByteArray PngWithTrailingZeros(const QSize& size, int extraMegabytes)
     return pngFile(size, 8, 2, false, stream);
 }
 
+QByteArray PngWithEmptyChunksBeforeRows(const QSize& size, int megabytes)
+{
+    const QByteArray png = PngRgb8(size);
+    // The picture data chunk follows the signature (8) and the header chunk (25).
+    constexpr qsizetype kFirstData = 8 + 25;
+    const QByteArray empty = pngChunk("IDAT", {});
+    const qsizetype count = qsizetype(megabytes) * (1 << 20) / empty.size();
+    QByteArray chunks;
+    chunks.reserve(count * empty.size());
+    for (qsizetype i = 0; i < count; ++i)
+        chunks += empty;
+    return png.left(kFirstData) + chunks + png.mid(kFirstData);
+}
+
 QByteArray Png16Rgba(const QSize& size, bool interlaced)
 {
     const auto pixel = [](int x) {

@@ -12,6 +12,9 @@ namespace crafted {
 // rows with compressed zeros: about extraMegabytes more in the file, a
 // thousand times that to decompress. Every checksum is right.
 QByteArray PngWithTrailingZeros(const QSize& size, int extraMegabytes);
+// An 8-bit RGB PNG whose rows are preceded by megabytes of empty picture data
+// chunks: a decoder goes through them all before the first row.
+QByteArray PngWithEmptyChunksBeforeRows(const QSize& size, int megabytes);
 // A 16-bit RGBA PNG (interlaced or not) of smooth stripes: every row alike,
 // so the file is small whatever the size.
 QByteArray Png16Rgba(const QSize& size, bool interlaced = false);

@@ -123,8 +123,8 @@ TEST_F(FrameAdjustPanel, AtMostOnePanelIsOpen)
     }
 }
 
-// A bar's change sets its module value and shows the position as a plain
-// number; the step buttons move the bar within its range.
+// A bar's change sets its module value and shows the position signed; the
+// step buttons move the bar within its range.
 TEST_F(FrameAdjustPanel, BarsDriveTheModuleAndStepWithinRange)
 {
     const struct {
@@ -148,7 +148,7 @@ TEST_F(FrameAdjustPanel, BarsDriveTheModuleAndStepWithinRange)
         SCOPED_TRACE(c.inc);
         c.bar->setValue(12);
         EXPECT_EQ(c.value(), 12);
-        EXPECT_EQ(c.label->text(), QStringLiteral("12"));
+        EXPECT_EQ(c.label->text(), QStringLiteral("+12"));
         c.bar->setValue(c.maximum - 1);
         auto* inc = frame.findChild<QPushButton*>(QLatin1String(c.inc));
         ASSERT_NE(inc, nullptr);
@@ -157,13 +157,12 @@ TEST_F(FrameAdjustPanel, BarsDriveTheModuleAndStepWithinRange)
         EXPECT_EQ(c.bar->value(), c.maximum);
         EXPECT_EQ(c.value(), c.maximum);
         c.bar->setValue(-5);
-        EXPECT_EQ(c.label->text(), QStringLiteral("-5")) << "no plus sign, and a minus for negative values";
+        EXPECT_EQ(c.label->text(), QStringLiteral("-5"));
     }
 }
 
 // The Brightness/Contrast reset sets both bars to 0 through their change
-// handlers; a bar already at 0 is not applied again (its label keeps the
-// form's "+0").
+// handlers; a bar already at 0 is not applied again. Both read "+0" after.
 TEST_F(FrameAdjustPanel, ResetGoesThroughTheChangeHandlers)
 {
     testsupport::Named<TTrackBar>(frame.AdjustPage(), "BrigTrackBar")->setValue(30);
@@ -171,7 +170,7 @@ TEST_F(FrameAdjustPanel, ResetGoesThroughTheChangeHandlers)
     testsupport::Named<TButton>(frame.AdjustPage(), "ResetBrigContrBtn")->click();
     EXPECT_EQ(testsupport::Named<TTrackBar>(frame.AdjustPage(), "BrigTrackBar")->value(), 0);
     EXPECT_EQ(adjust().Brightness(), 0);
-    EXPECT_EQ(testsupport::Named<QLabel>(frame.AdjustPage(), "BrigValueLabel")->text(), QStringLiteral("0"));
+    EXPECT_EQ(testsupport::Named<QLabel>(frame.AdjustPage(), "BrigValueLabel")->text(), QStringLiteral("+0"));
     EXPECT_EQ(testsupport::Named<QLabel>(frame.AdjustPage(), "ContrValueLabel")->text(), QStringLiteral("+0"));
 
     testsupport::Named<TTrackBar>(frame.AdjustPage(), "HueTrackBar")->setValue(-40);
@@ -182,7 +181,7 @@ TEST_F(FrameAdjustPanel, ResetGoesThroughTheChangeHandlers)
     EXPECT_EQ(adjust().Hue(), 0);
     EXPECT_EQ(adjust().Saturation(), 0);
     EXPECT_EQ(adjust().Cyan(), 0);
-    EXPECT_EQ(testsupport::Named<QLabel>(frame.AdjustPage(), "HueValueLabel")->text(), QStringLiteral("0"));
+    EXPECT_EQ(testsupport::Named<QLabel>(frame.AdjustPage(), "HueValueLabel")->text(), QStringLiteral("+0"));
 }
 
 // Dragging a grip past the other takes the other along: both labels show the
@@ -428,3 +427,85 @@ TEST_F(FrameAdjustPanel, SettingsCarryBarsPanelsAndColour)
 }
 
 } // namespace
+
+namespace {
+
+// The trace layer's pixels that a stroke has painted between two points of
+// the picture: how many of the samples along the segment it misses.
+int GapsAlong(const platform::Bitmap& trace, QPointF from, QPointF to)
+{
+    int gaps = 0;
+    for (int s = 0; s <= 100; ++s) {
+        const QPoint p = (from + (to - from) * (s / 100.0)).toPoint();
+        if (trace.alphaAt(p.x(), p.y()) == 0)
+            ++gaps;
+    }
+    return gaps;
+}
+
+} // namespace
+
+// A quick stroke on the trace page reaches the view as a few moves far apart:
+// the points are joined into one line, and "Next" finds the outline closed.
+TEST_F(FrameAdjustPanel, QuickTraceStrokeIsOneClosedLine)
+{
+    platform::Bitmap picture(400, 400);
+    picture.fill(QColor(40, 60, 200));
+    picture.fillRect(QRect(140, 120, 120, 280), QColor(90, 60, 40));
+    adjust().AddImage(picture, picture);
+    adjust().InitilizeFilters();
+    platform::LayerView* view = frame.AdjustPage()->AdjustFrame1()->IEVect;
+    view->setZoom(1);
+    view->setScrollPos(QPointF(0, 0));
+    QTest::mouseClick(testsupport::Named<TSmartButton>(frame.AdjustPage(), "BackgndBtn"), Qt::LeftButton);
+    QTest::mouseClick(testsupport::Named<TButton>(frame.AdjustPage(), "BackgndStartBtn"), Qt::LeftButton);
+    ASSERT_EQ(frame.AdjustPage()->BackgroundWizard()->BackgndState(), TBackgndStep::bsTrace);
+
+    // Each corner of the outline is one move away from the last: jumps of
+    // up to 300 pixels, many times the brush.
+    const auto screen = [view](QPointF p) { return view->bitmapToScreen(p).toPoint(); };
+    const std::vector<QPointF> outline{{0, 390}, {112, 390}, {112, 96}, {288, 96}, {288, 390}, {399, 390}};
+    QTest::mousePress(view, Qt::LeftButton, {}, screen(outline.front()));
+    for (size_t i = 1; i < outline.size(); ++i)
+        QTest::mouseMove(view, screen(outline[i]));
+    QTest::mouseRelease(view, Qt::LeftButton, {}, screen(outline.back()));
+
+    const platform::Bitmap& trace = adjust().Layers().layer(TBackgroundModule::kTraceLayer).bitmap;
+    for (size_t i = 1; i < outline.size(); ++i)
+        EXPECT_EQ(GapsAlong(trace, outline[i - 1], outline[i]), 0) << "segment " << i;
+
+    QTest::mouseClick(testsupport::Named<TButton>(frame.AdjustPage(), "BackgndNext01Btn"), Qt::LeftButton);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(frame.AdjustPage()->BackgroundWizard()->BackgndState(), TBackgndStep::bsEdit);
+}
+
+// The tone correction has one state: clicking the panel's check box, its
+// label or the picture tool bar's check box shows the same in all three.
+TEST_F(FrameAdjustPanel, BothPerfectTouchTogglesShowOneState)
+{
+    loadPicture();
+    QTest::mouseClick(testsupport::Named<TSmartButton>(frame.AdjustPage(), "ImproveBtn"), Qt::LeftButton);
+    auto* panelBox = testsupport::Named<TSmartButton>(frame.AdjustPage(), "PerfTouchCB");
+    auto* panelLabel = testsupport::Named<QLabel>(frame.AdjustPage(), "PerfTouchLabel");
+    TSmartButton* barBox = frame.AdjustPage()->AdjustFrame1()->PerfTouchCB;
+    ASSERT_TRUE(panelBox->isVisible());
+    ASSERT_TRUE(barBox->isVisible());
+    const auto expectEverywhere = [&](bool on) {
+        EXPECT_EQ(adjust().PerfectTouch(), on);
+        EXPECT_EQ(frame.PerfectTouch(), on);
+        EXPECT_EQ(panelBox->Down(), on);
+        EXPECT_EQ(barBox->Down(), on);
+        EXPECT_EQ(panelLabel->text(), on ? QStringLiteral("Applied") : QStringLiteral("Not applied"));
+    };
+    expectEverywhere(false);
+
+    const struct {
+        QWidget* clicked;
+        bool after;
+    } steps[] = {{panelBox, true}, {barBox, false}, {barBox, true}, {panelBox, false}, {panelLabel, true}, {barBox, false}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.clicked->objectName().toStdString() + (step.clicked == barBox ? " (tool bar)" : ""));
+        QTest::mouseClick(step.clicked, Qt::LeftButton);
+        expectEverywhere(step.after);
+    }
+}

@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -358,5 +359,94 @@ TEST_F(CraftedPictures, ThumbnailBeyondTheBudgetIsRefused)
                     << error.message().toStdString();
             }
         })) << c.name;
+    }
+}
+
+namespace {
+
+// A photograph-like PNG of size: soft gradients under fine noise, which
+// compresses no better than a photo does.
+QByteArray PhotoLikePng(const QSize& size)
+{
+    QImage picture(size, QImage::Format_RGB888);
+    quint32 noise = 12345;
+    for (int y = 0; y < size.height(); ++y) {
+        uchar* row = picture.scanLine(y);
+        for (int x = 0; x < size.width(); ++x) {
+            noise = noise * 1664525U + 1013904223U;
+            const int grain = int(noise >> 28) - 8;
+            row[3 * x] = uchar(std::clamp(x * 255 / size.width() + grain, 0, 255));
+            row[3 * x + 1] = uchar(std::clamp(y * 255 / size.height() + grain, 0, 255));
+            row[3 * x + 2] = uchar(std::clamp(128 + grain * 2, 0, 255));
+        }
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    writer.setQuality(60);
+    EXPECT_TRUE(writer.write(picture));
+    return bytes;
+}
+
+// A machine slowdown times slower than this one has the same time for a decode
+// that takes slowdown times longer: here, a deadline slowdown times shorter.
+QDeadlineTimer DeadlineOnMachineSlowerBy(const QSize& size, int slowdown)
+{
+    return QDeadlineTimer(platform::DecodeAllowanceMs(size) / slowdown);
+}
+
+} // namespace
+
+// On a machine thirty times slower than this one, an honest 24-megapixel PNG
+// still decodes within its time; a small picture whose rows come only after
+// millions of empty chunks stalls and is still stopped at its deadline.
+TEST_F(CraftedPictures, SlowMachineDecodesHonestPicturesButStopsStalledOnes)
+{
+    constexpr int kSlowdown = 30;
+    const QSize photo(6000, 4000);
+    const QByteArray png = PhotoLikePng(photo);
+    EXPECT_EQ(platform::DecodePng(png, 1, DeadlineOnMachineSlowerBy(photo, kSlowdown)).size(), photo);
+
+    const QSize small(64, 64);
+    const QByteArray stalled = crafted::PngWithEmptyChunksBeforeRows(small, 200);
+    try {
+        (void)platform::DecodePng(stalled, 1, DeadlineOnMachineSlowerBy(small, kSlowdown));
+        ADD_FAILURE() << "decoded within the deadline";
+    } catch (const platform::IOError& error) {
+        EXPECT_EQ(error.message(), platform::DecodeTooLongReason());
+    }
+}
+
+// An opaque PNG read at its full size is held at three bytes a pixel, with the
+// pixels Qt's own reader gives, grey or colour; a transparent one keeps its
+// alpha.
+TEST_F(CraftedPictures, FullSizePngTakesThreeBytesAPixel)
+{
+    const struct {
+        const char* name;
+        QImage::Format stored;
+        QImage::Format decoded;
+    } cases[] = {
+        {"colour", QImage::Format_RGB888, QImage::Format_RGB888},
+        {"grey", QImage::Format_Grayscale8, QImage::Format_RGB888},
+        {"transparent", QImage::Format_ARGB32, QImage::Format_RGBA8888},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage source(97, 61, c.stored);
+        for (int y = 0; y < source.height(); ++y)
+            for (int x = 0; x < source.width(); ++x)
+                source.setPixel(x, y, c.stored == QImage::Format_Grayscale8 ? qRgb(x * 2, x * 2, x * 2)
+                                                                           : qRgba(x * 2, y * 4, 255 - x, 55 + 3 * y));
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(source.save(&buffer, "PNG"));
+        const QImage decoded = platform::DecodePng(png, 1, QDeadlineTimer(10000));
+        EXPECT_EQ(decoded.format(), c.decoded);
+        const QImage expected = QImage::fromData(png).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(decoded.size(), expected.size());
+        EXPECT_EQ(decoded.convertToFormat(QImage::Format_ARGB32), expected);
     }
 }
