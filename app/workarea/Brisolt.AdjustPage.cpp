@@ -48,11 +48,11 @@ QString HeaderNameOf(const QString& panelName)
     return stem + QStringLiteral("HeaderPanel");
 }
 
-// A slider's value as its label shows it: always signed, so that "+0" of an
-// unmoved slider and "+41" of a moved one read alike.
-QString SignedValueText(int value)
+// A slider's value as its label shows it: a plain integer, a minus sign for
+// negative values and none for the others, an unmoved slider included.
+QString ValueText(int value)
 {
-    return value < 0 ? QString::number(value) : QLatin1Char('+') + QString::number(value);
+    return QString::number(value);
 }
 
 // A label that reports clicks.
@@ -284,7 +284,7 @@ void TAdjustPage::BuildBarsBody(QWidget* body, int first, int last, TButton*& re
         const int row = (i - first) * 2;
         grid->addWidget(Label(tr(spec.Caption), body), row, 0, 1, 3);
         QLabel*& value = this->*spec.Label;
-        value = Label(SignedValueText(0), body, 13, TKitFace::kfSemibold);
+        value = Label(ValueText(0), body, 13, TKitFace::kfSemibold);
         value->setObjectName(QLatin1String(spec.LabelName));
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grid->addWidget(value, row, 3);
@@ -523,7 +523,7 @@ void TAdjustPage::SetPanelOpen(QWidget* Panel, bool Open)
 void TAdjustPage::AdjustBarChange(TTrackBar* Bar, QLabel* Value, void (TAdjustModule::*Setter)(qint16))
 {
     (FAdjustFrame1->Module->*Setter)(qint16(Bar->value()));
-    Value->setText(SignedValueText(Bar->value()));
+    Value->setText(ValueText(Bar->value()));
 }
 
 void TAdjustPage::ResetBars(int First, int Last)

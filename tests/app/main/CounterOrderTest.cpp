@@ -321,7 +321,7 @@ protected:
         QTest::keyClick(testsupport::Named<TTrackBar>(area().AdjustPage(), "BrigTrackBar"), Qt::Key_PageUp);
         ASSERT_GT(testsupport::Named<TTrackBar>(area().AdjustPage(), "BrigTrackBar")->value(), before);
         brightness = testsupport::Named<TTrackBar>(area().AdjustPage(), "BrigTrackBar")->value();
-        EXPECT_EQ(testsupport::Named<QLabel>(area().AdjustPage(), "BrigValueLabel")->text(), QStringLiteral("+%1").arg(brightness));
+        EXPECT_EQ(testsupport::Named<QLabel>(area().AdjustPage(), "BrigValueLabel")->text(), QString::number(brightness));
         Shot(program->window(), "adjusted");
     }
 

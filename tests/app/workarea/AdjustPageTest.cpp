@@ -41,7 +41,7 @@ TEST(AdjustPage, KeptValuesStartTheSlidersAndTheButtonsMoveThem)
     EXPECT_EQ(module.Cyan(), 20);
     EXPECT_EQ(module.Brightness(), -10);
     EXPECT_EQ(Named<TTrackBar>(page, "CRTrackBar")->value(), 20);
-    EXPECT_EQ(Named<QLabel>(page, "CRValueLabel")->text(), "+20");
+    EXPECT_EQ(Named<QLabel>(page, "CRValueLabel")->text(), "20");
     EXPECT_TRUE(Named<TSmartButton>(page, "ColorBalanceBtn")->Down());
     EXPECT_FALSE(Named<QWidget>(page, "ColorBalancePanelBody")->isHidden());
     EXPECT_TRUE(Named<QWidget>(page, "LevelsPanelBody")->isHidden());
@@ -54,7 +54,7 @@ TEST(AdjustPage, KeptValuesStartTheSlidersAndTheButtonsMoveThem)
     magenta->setFocus();
     QTest::keyClick(magenta, Qt::Key_Right);
     EXPECT_EQ(module.Magenta(), 1);
-    EXPECT_EQ(Named<QLabel>(page, "MGValueLabel")->text(), "+1");
+    EXPECT_EQ(Named<QLabel>(page, "MGValueLabel")->text(), "1");
 
     const TAdjustPanelSettings kept = page.AdjustSettings();
     EXPECT_EQ(kept.Cyan, 21);
@@ -63,9 +63,9 @@ TEST(AdjustPage, KeptValuesStartTheSlidersAndTheButtonsMoveThem)
     EXPECT_TRUE(kept.ColBalancePanel);
 }
 
-// Every slider's label reads its value signed, whether the slider is unmoved,
-// moved by a key or set to any value of its range.
-TEST(AdjustPage, SliderLabelsReadSignedValues)
+// Every slider's label reads its value as a plain integer, whether the slider
+// is unmoved, moved by a key or set to any value of its range.
+TEST(AdjustPage, SliderLabelsReadPlainValues)
 {
     ScopedDataHome home;
     PageHostStub host;
@@ -74,22 +74,22 @@ TEST(AdjustPage, SliderLabelsReadSignedValues)
     TAdjustPage page(host, &column, &centre);
     for (const char* name : {"HueValueLabel", "SatValueLabel", "LightnessValueLabel", "CRValueLabel", "MGValueLabel",
                              "YBValueLabel", "BrigValueLabel", "ContrValueLabel"})
-        EXPECT_EQ(Named<QLabel>(page, name)->text().toStdString(), "+0") << name;
+        EXPECT_EQ(Named<QLabel>(page, name)->text().toStdString(), "0") << name;
 
     auto* hue = Named<TTrackBar>(page, "HueTrackBar");
     auto* label = Named<QLabel>(page, "HueValueLabel");
     hue->setFocus();
     QTest::keyClick(hue, Qt::Key_Right);
-    EXPECT_EQ(label->text().toStdString(), "+1");
+    EXPECT_EQ(label->text().toStdString(), "1");
     QTest::keyClick(hue, Qt::Key_Left);
-    EXPECT_EQ(label->text().toStdString(), "+0") << "back at 0 as unmoved";
+    EXPECT_EQ(label->text().toStdString(), "0") << "back at 0 as unmoved";
     QTest::keyClick(hue, Qt::Key_Left);
     EXPECT_EQ(label->text().toStdString(), "-1");
 
     const struct {
         int value;
         const char* shown;
-    } cases[] = {{41, "+41"}, {-12, "-12"}, {0, "+0"}, {180, "+180"}, {-180, "-180"}, {7, "+7"}};
+    } cases[] = {{41, "41"}, {-12, "-12"}, {0, "0"}, {180, "180"}, {-180, "-180"}, {7, "7"}};
     for (const auto& c : cases) {
         hue->setValue(c.value);
         EXPECT_EQ(label->text().toStdString(), c.shown) << c.value;

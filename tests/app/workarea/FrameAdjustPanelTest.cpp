@@ -123,8 +123,8 @@ TEST_F(FrameAdjustPanel, AtMostOnePanelIsOpen)
     }
 }
 
-// A bar's change sets its module value and shows the position signed; the
-// step buttons move the bar within its range.
+// A bar's change sets its module value and shows the position as a plain
+// integer; the step buttons move the bar within its range.
 TEST_F(FrameAdjustPanel, BarsDriveTheModuleAndStepWithinRange)
 {
     const struct {
@@ -148,7 +148,7 @@ TEST_F(FrameAdjustPanel, BarsDriveTheModuleAndStepWithinRange)
         SCOPED_TRACE(c.inc);
         c.bar->setValue(12);
         EXPECT_EQ(c.value(), 12);
-        EXPECT_EQ(c.label->text(), QStringLiteral("+12"));
+        EXPECT_EQ(c.label->text(), QStringLiteral("12"));
         c.bar->setValue(c.maximum - 1);
         auto* inc = frame.findChild<QPushButton*>(QLatin1String(c.inc));
         ASSERT_NE(inc, nullptr);
@@ -162,16 +162,16 @@ TEST_F(FrameAdjustPanel, BarsDriveTheModuleAndStepWithinRange)
 }
 
 // The Brightness/Contrast reset sets both bars to 0 through their change
-// handlers; a bar already at 0 is not applied again. Both read "+0" after.
+// handlers; a bar already at 0 is not applied again. Both read "0" after.
 TEST_F(FrameAdjustPanel, ResetGoesThroughTheChangeHandlers)
 {
     testsupport::Named<TTrackBar>(frame.AdjustPage(), "BrigTrackBar")->setValue(30);
-    ASSERT_EQ(testsupport::Named<QLabel>(frame.AdjustPage(), "ContrValueLabel")->text(), QStringLiteral("+0"));
+    ASSERT_EQ(testsupport::Named<QLabel>(frame.AdjustPage(), "ContrValueLabel")->text(), QStringLiteral("0"));
     testsupport::Named<TButton>(frame.AdjustPage(), "ResetBrigContrBtn")->click();
     EXPECT_EQ(testsupport::Named<TTrackBar>(frame.AdjustPage(), "BrigTrackBar")->value(), 0);
     EXPECT_EQ(adjust().Brightness(), 0);
-    EXPECT_EQ(testsupport::Named<QLabel>(frame.AdjustPage(), "BrigValueLabel")->text(), QStringLiteral("+0"));
-    EXPECT_EQ(testsupport::Named<QLabel>(frame.AdjustPage(), "ContrValueLabel")->text(), QStringLiteral("+0"));
+    EXPECT_EQ(testsupport::Named<QLabel>(frame.AdjustPage(), "BrigValueLabel")->text(), QStringLiteral("0"));
+    EXPECT_EQ(testsupport::Named<QLabel>(frame.AdjustPage(), "ContrValueLabel")->text(), QStringLiteral("0"));
 
     testsupport::Named<TTrackBar>(frame.AdjustPage(), "HueTrackBar")->setValue(-40);
     testsupport::Named<TTrackBar>(frame.AdjustPage(), "SatTrackBar")->setValue(20);
@@ -181,7 +181,7 @@ TEST_F(FrameAdjustPanel, ResetGoesThroughTheChangeHandlers)
     EXPECT_EQ(adjust().Hue(), 0);
     EXPECT_EQ(adjust().Saturation(), 0);
     EXPECT_EQ(adjust().Cyan(), 0);
-    EXPECT_EQ(testsupport::Named<QLabel>(frame.AdjustPage(), "HueValueLabel")->text(), QStringLiteral("+0"));
+    EXPECT_EQ(testsupport::Named<QLabel>(frame.AdjustPage(), "HueValueLabel")->text(), QStringLiteral("0"));
 }
 
 // Dragging a grip past the other takes the other along: both labels show the
