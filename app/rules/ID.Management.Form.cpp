@@ -38,6 +38,10 @@ int IndexOfID(const std::vector<TIDNameItem>& list, int id)
 TIDManagementForm::TIDManagementForm(QWidget* owner) : QDialog(owner), Module(new TIDManagementModule(this))
 {
     BuildWindow();
+    // Enter takes the rule shown. Without it Qt would make the first button of
+    // the focus chain, "Cancel", the default; while "Select" is hidden (no rule
+    // to choose, or editing) Enter does nothing unless a button has the focus.
+    SelectIDBtn->setDefault(true);
     for (TComboBox* combo : {CountriesCB, UoMCB, IDTypeCB, FaceDetectionMethodCB, PaperFinishingCB})
         AdjustComboDropDownWidth(combo);
     ConnectHandlers();
