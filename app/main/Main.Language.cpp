@@ -33,9 +33,18 @@ int SystemLanguageID()
 
 TResolvedLanguage ResolveLanguage(int savedLanguage, int systemLanguage, const QString& programFilePath)
 {
+    if (savedLanguage != 0 && savedLanguage != kLangEnglish && !hasFile(savedLanguage, programFilePath)) {
+        // A chosen language whose file has gone keeps the user in one of the
+        // program's main languages: English only through an "EN" file, then
+        // French, German, Italian; with none of them the built-in English.
+        for (int candidate : {kLangEnglish, 12, 7, 16}) {
+            if (hasFile(candidate, programFilePath))
+                return {candidate, candidate == kLangEnglish ? QString() : GetLanguageFileCode(candidate, programFilePath)};
+        }
+        return {kLangEnglish, {}};
+    }
     const int language = savedLanguage != 0 ? savedLanguage : systemLanguage;
-    // English is built in, so it is always present and heads the fallback
-    // order: nothing after it is ever reached.
+    // A system language without its file gets the built-in English.
     if (language <= 0 || language == kLangEnglish || !hasFile(language, programFilePath))
         return {kLangEnglish, {}};
     return {language, GetLanguageFileCode(language, programFilePath)};

@@ -28,9 +28,11 @@ struct TResolvedLanguage {
     friend bool operator==(const TResolvedLanguage&, const TResolvedLanguage&) = default;
 };
 
-// The saved language, else the system's; a language without its file (0, the
+// The saved language, else the system's. A saved language without its file
+// falls back to the first of English (only through an "EN" file), French,
+// German and Italian that has one; a system language without its file (0, the
 // C locale, included) gets the built-in English (9, no code), which is always
-// present.
+// present, as does a saved language when none of those files exists.
 TResolvedLanguage ResolveLanguage(int savedLanguage, int systemLanguage, const QString& programFilePath);
 
 // English always, and each of Arabic, German, Spanish, French, Italian and
