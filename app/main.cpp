@@ -75,28 +75,6 @@ void installTestHooks(const TTestHooks& hooks, TMainForm& form, TMainModule& mod
     }
 }
 
-// Steps 6 to 8 of the start: the saved language, else the system's, with its
-// fallbacks; loaded from the program's folder.
-void switchLanguage(platform::Localizer& localizer, int savedLanguage)
-{
-    const QString program = QCoreApplication::applicationFilePath();
-    const TResolvedLanguage language = ResolveLanguage(savedLanguage, SystemLanguageID(), program);
-    localizer.setFolder(QFileInfo(program).absolutePath());
-    QLocale::setDefault(LocaleOfLanguage(language.ID));
-    if (language.Code.isEmpty()) {
-        localizer.backToProgram();
-        return;
-    }
-    try {
-        localizer.loadLanguage(QFileInfo(program).completeBaseName(), language.Code);
-    } catch (const platform::Exception& error) {
-        // A damaged language file leaves the built-in English texts.
-        qCWarning(lcStart) << error.message();
-        QLocale::setDefault(QLocale::system());
-        localizer.backToProgram();
-    }
-}
-
 // Temporary copies that a save killed half-way left beside the data folder's files.
 void RemoveInterruptedSaves()
 {
@@ -156,7 +134,7 @@ int main(int argc, char** argv)
         updateSteps = UpdateStepsOf(*updateModule, savedLanguage);
 
     platform::Localizer localizer;
-    switchLanguage(localizer, savedLanguage);
+    SwitchLanguage(localizer, savedLanguage, SystemLanguageID(), QCoreApplication::applicationFilePath());
 
     // A fresh installation gets the bundled rules database.
     RunGuarded([] { InstallDefaultRulesDatabase(); });
