@@ -295,6 +295,38 @@ TEST_F(ManagementForm, NewRuleIsStoredVerbatimAndSelected)
     EXPECT_EQ(data.ruleCount(), 5);
 }
 
+// Adding a rule: the header names the country the rule is added to, and the
+// rule shown while adding is the rule stored, its fields without an editor
+// (resolution, price, paper, corners, black and white) included.
+TEST_F(ManagementForm, NewRuleShowsItsCountryAndIsStoredAsShown)
+{
+    for (const int country : {kGermany, kIreland}) {
+        TIDManagementForm& f = Open(country, 1);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        QTest::mouseClick(f.AddIDCardBtn, Qt::LeftButton);
+        ASSERT_EQ(f.State(), S::fmsAppend);
+        EXPECT_EQ(f.CountryNameLabel->text(), f.CountriesCB->currentText());
+        EXPECT_FALSE(f.CountryNameLabel->text().isEmpty());
+        EXPECT_GT(f.IDInformationLabel->x(), f.CountryNameLabel->x() + f.CountryNameLabel->sizeHint().width() - 1);
+        const TIDInformation shown = f.IDInfo();
+        EXPECT_EQ(shown.CountryID, country);
+        QTest::mouseClick(f.SaveBtn, Qt::LeftButton);
+        ASSERT_EQ(f.State(), S::fmsSelect);
+        const int id = f.IDInfo().ID;
+        EXPECT_EQ(data.stored(id, "CountryID").toInt(), country);
+        EXPECT_EQ(data.stored(id, "DpiResolution").toInt(), shown.DpiResolution);
+        EXPECT_EQ(data.stored(id, "Price").toDouble(), 0);
+        EXPECT_EQ(shown.Price, TCurrency(0));
+        EXPECT_EQ(data.stored(id, "PaperFinish_ID").toInt(), shown.PaperFinishID);
+        EXPECT_EQ(data.stored(id, "PhotoCorner_ID").toInt(), shown.PhotoCornerID);
+        EXPECT_EQ(data.stored(id, "PhotoCornerWidth").toDouble(), shown.PhotoCornerWidth);
+        EXPECT_EQ(data.stored(id, "PhotoCornerHeight").toDouble(), shown.PhotoCornerHeight);
+        EXPECT_EQ(data.stored(id, "BlackAndWhite").toBool(), shown.BlackAndWhite);
+        form->done(mrCancel);
+        form.reset();
+    }
+}
+
 // The unit change converts what the editors show, with the unit's decimals.
 TEST_F(ManagementForm, UnitChangeConvertsTheEditors)
 {
