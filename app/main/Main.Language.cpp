@@ -84,6 +84,7 @@ TResolvedLanguage SwitchLanguage(platform::Localizer& localizer, int savedLangua
     try {
         localizer.loadLanguage(QFileInfo(programFilePath).completeBaseName(), language.Code);
     } catch (const platform::Exception& error) {
+        // A damaged language file leaves the built-in English texts.
         qCWarning(lcLanguage) << error.message();
         QLocale::setDefault(QLocale::system());
         localizer.backToProgram();
