@@ -91,28 +91,6 @@ void installTestHooks(const TTestHooks& hooks, TMainForm& form, TMainModule& mod
     }
 }
 
-// Steps 6 to 8 of the start: the saved language, else the system's, with its
-// fallbacks; loaded from the program's folder.
-void switchLanguage(platform::Localizer& localizer, int savedLanguage)
-{
-    const QString program = QCoreApplication::applicationFilePath();
-    const TResolvedLanguage language = ResolveLanguage(savedLanguage, SystemLanguageID(), program);
-    localizer.setFolder(QFileInfo(program).absolutePath());
-    QLocale::setDefault(LocaleOfLanguage(language.ID));
-    if (language.Code.isEmpty()) {
-        localizer.backToProgram();
-        return;
-    }
-    try {
-        localizer.loadLanguage(QFileInfo(program).completeBaseName(), language.Code);
-    } catch (const platform::Exception& error) {
-        // A damaged language file leaves the built-in English texts.
-        qCWarning(lcStart) << error.message();
-        QLocale::setDefault(QLocale::system());
-        localizer.backToProgram();
-    }
-}
-
 // The file's texts; the context is the struct's own name.
 struct StartText {
     Q_DECLARE_TR_FUNCTIONS(StartText)
@@ -200,7 +178,7 @@ int main(int argc, char** argv)
     const int savedLanguage = ReadLanguageSetting();
     QGuiApplication::setApplicationDisplayName(kProgramName);
     platform::Localizer localizer;
-    switchLanguage(localizer, savedLanguage);
+    SwitchLanguage(localizer, savedLanguage, SystemLanguageID(), QCoreApplication::applicationFilePath());
 
     // Held for the program's life. Only its holder may tidy what an
     // interrupted save left: another program could be saving at this moment.

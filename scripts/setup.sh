@@ -7,7 +7,7 @@ set -euo pipefail
 # in an image mounted through FUSE.
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libqt6sql6-sqlite qt6-image-formats-plugins qt6-tools-dev qt6-l10n-tools qt6-svg-dev
+  qt6-base-dev libqt6sql6-sqlite qt6-image-formats-plugins qt6-tools-dev qt6-l10n-tools qt6-svg-dev qt6-translations-l10n
   libgl-dev
   libopencv-dev opencv-data
   libjpeg-dev libpng-dev zlib1g-dev

@@ -286,18 +286,23 @@ QString TExportIDForm::MultiIDName() const
 bool TExportIDForm::openChosenFolder()
 {
     const QString root = RootPath();
-    const bool picturesFolder = QDir::cleanPath(root) == QDir::cleanPath(DefaultExportFolder());
-    // A fresh account has no pictures folder yet.
-    if (picturesFolder && !QFileInfo(root).exists() && !QDir().mkpath(root)) {
-        ShowMessageDialog(tr("Cannot create your pictures folder %1.").arg(QDir::toNativeSeparators(root)),
-                          TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK}, true);
+    const QString shown = QDir::toNativeSeparators(QDir::cleanPath(root));
+    const auto refuse = [](const QString& message) {
+        ShowMessageDialog(message, TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK}, true);
         return false;
-    }
+    };
+    // A missing folder is made, the typed one as the pictures folder (which a
+    // fresh account does not have yet).
+    const platform::FolderCheck made = platform::MakeFolder(root);
+    if (!made.ok())
+        return refuse(tr("The folder %1 cannot be created: %2.").arg(shown, FolderFaultReason(made)));
+    const platform::FolderCheck writable = platform::CheckWritableFolder(root);
+    if (!writable.ok())
+        return refuse(tr("No files can be written into the folder %1: %2.").arg(shown, FolderFaultReason(writable)));
     try {
         FChosenFolder = platform::OpenedFolder::Open(root);
     } catch (const platform::IOError& error) {
-        ShowMessageDialog(error.message(), TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK}, true);
-        return false;
+        return refuse(error.message());
     }
     return true;
 }

@@ -1,6 +1,14 @@
 #include "app/main/Main.Language.h"
 
+#include "platform/Exception.h"
+#include "platform/desktop/Localizer.h"
+
+#include <QFileInfo>
+#include <QLoggingCategory>
+
 namespace {
+
+Q_LOGGING_CATEGORY(lcLanguage, "vorlane.start")
 
 bool hasFile(int languageId, const QString& programFilePath)
 {
@@ -33,12 +41,63 @@ int SystemLanguageID()
 
 TResolvedLanguage ResolveLanguage(int savedLanguage, int systemLanguage, const QString& programFilePath)
 {
+    if (savedLanguage != 0 && savedLanguage != kLangEnglish && !hasFile(savedLanguage, programFilePath)) {
+        // A chosen language whose file has gone keeps the user in one of the
+        // program's main languages: English only through an "EN" file, then
+        // French, German, Italian; with none of them the built-in English.
+        for (int candidate : {kLangEnglish, 12, 7, 16}) {
+            if (hasFile(candidate, programFilePath))
+                return {candidate, candidate == kLangEnglish ? QString() : GetLanguageFileCode(candidate, programFilePath)};
+        }
+        return {kLangEnglish, {}};
+    }
     const int language = savedLanguage != 0 ? savedLanguage : systemLanguage;
-    // English is built in, so it is always present and heads the fallback
-    // order: nothing after it is ever reached.
+    // A system language without its file gets the built-in English.
     if (language <= 0 || language == kLangEnglish || !hasFile(language, programFilePath))
         return {kLangEnglish, {}};
     return {language, GetLanguageFileCode(language, programFilePath)};
+}
+
+QString QtTextsName(int languageId)
+{
+    switch (languageId) {
+    case 1: return QStringLiteral("ar");
+    case 4: return QStringLiteral("zh_CN");
+    case 7: return QStringLiteral("de");
+    case 10: return QStringLiteral("es");
+    case 12: return QStringLiteral("fr");
+    case 16: return QStringLiteral("it");
+    default: return {};
+    }
+}
+
+TResolvedLanguage SwitchLanguage(platform::Localizer& localizer, int savedLanguage, int systemLanguage,
+                                 const QString& programFilePath)
+{
+    const TResolvedLanguage language = ResolveLanguage(savedLanguage, systemLanguage, programFilePath);
+    localizer.setFolder(QFileInfo(programFilePath).absolutePath());
+    QLocale::setDefault(LocaleOfLanguage(language.ID));
+    if (language.Code.isEmpty()) {
+        localizer.backToProgram();
+        return language;
+    }
+    try {
+        localizer.loadLanguage(QFileInfo(programFilePath).completeBaseName(), language.Code);
+    } catch (const platform::Exception& error) {
+        // A damaged language file leaves the built-in English texts.
+        qCWarning(lcLanguage) << error.message();
+        QLocale::setDefault(QLocale::system());
+        localizer.backToProgram();
+        return {kLangEnglish, {}};
+    }
+    try {
+        if (!localizer.loadQtTexts(QtTextsName(language.ID)) && !QtTextsName(language.ID).isEmpty())
+            qCInfo(lcLanguage) << "Qt's own dialogs stay in English: no Qt translation for" << language.Code;
+    } catch (const platform::Exception& error) {
+        // Only Qt's own dialogs keep their English.
+        qCWarning(lcLanguage) << error.message();
+    }
+    return language;
 }
 
 TAvlbLang AvailableLanguages(const QString& programFilePath)

@@ -10,6 +10,10 @@
 #include <QLocale>
 #include <QString>
 
+namespace platform {
+class Localizer;
+}
+
 inline constexpr int kLangEnglish = 9;
 // Identifier of a system language the program has no code for; like every
 // unknown identifier it is served by an "EN" file when one exists.
@@ -28,10 +32,24 @@ struct TResolvedLanguage {
     friend bool operator==(const TResolvedLanguage&, const TResolvedLanguage&) = default;
 };
 
-// The saved language, else the system's; a language without its file (0, the
+// The saved language, else the system's. A saved language without its file
+// falls back to the first of English (only through an "EN" file), French,
+// German and Italian that has one; a system language without its file (0, the
 // C locale, included) gets the built-in English (9, no code), which is always
-// present.
+// present, as does a saved language when none of those files exists.
 TResolvedLanguage ResolveLanguage(int savedLanguage, int systemLanguage, const QString& programFilePath);
+
+// The name of Qt's own translation for a language ("de", "zh_CN"); empty
+// for English and for identifiers without one.
+QString QtTextsName(int languageId);
+
+// Start-up's switch of the texts: resolves the language (see
+// ResolveLanguage), sets the locale numbers are written in, and loads the
+// language's file from the program's folder together with Qt's own texts
+// for it. A damaged language file leaves the built-in English. Returns the
+// language in use.
+TResolvedLanguage SwitchLanguage(platform::Localizer& localizer, int savedLanguage, int systemLanguage,
+                                 const QString& programFilePath);
 
 // English always, and each of Arabic, German, Spanish, French, Italian and
 // Chinese whose file exists.

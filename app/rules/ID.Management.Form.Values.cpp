@@ -248,14 +248,15 @@ void TIDManagementForm::ReadIDInfoFromControls()
     if (const std::optional<M> method = ChosenMethod())
         FIDInfo.FaceDetectionMethod = *method;
     if (FState == TFormManagementState::fmsAppend) {
-        // A new rule: the values its fields without an editor start with.
-        FIDInfo.DpiResolution = 300;
-        FIDInfo.PaperFinishID = 0;
-        FIDInfo.Price = 0;
-        FIDInfo.PhotoCornerID = 0;
-        FIDInfo.PhotoCornerWidth = 0;
-        FIDInfo.PhotoCornerHeight = 0;
-        FIDInfo.BlackAndWhite = false;
+        // A new rule: its fields without an editor keep the new-rule values.
+        const TIDInformation& defaults = FAppendDefaultInfo;
+        FIDInfo.DpiResolution = defaults.DpiResolution;
+        FIDInfo.PaperFinishID = defaults.PaperFinishID;
+        FIDInfo.Price = defaults.Price;
+        FIDInfo.PhotoCornerID = defaults.PhotoCornerID;
+        FIDInfo.PhotoCornerWidth = defaults.PhotoCornerWidth;
+        FIDInfo.PhotoCornerHeight = defaults.PhotoCornerHeight;
+        FIDInfo.BlackAndWhite = defaults.BlackAndWhite;
     }
     FIDInfo.CheckFacialArea = CheckFacialAreaCB->Down();
     FIDInfo.CheckEyeDistance = CheckEyesDistanceCB->Down();

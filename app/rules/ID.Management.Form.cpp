@@ -38,6 +38,10 @@ int IndexOfID(const std::vector<TIDNameItem>& list, int id)
 TIDManagementForm::TIDManagementForm(QWidget* owner) : QDialog(owner), Module(new TIDManagementModule(this))
 {
     BuildWindow();
+    // Enter takes the rule shown. Without it Qt would make the first button of
+    // the focus chain, "Cancel", the default; while "Select" is hidden (no rule
+    // to choose, or editing) Enter does nothing unless a button has the focus.
+    SelectIDBtn->setDefault(true);
     for (TComboBox* combo : {CountriesCB, UoMCB, IDTypeCB, FaceDetectionMethodCB, PaperFinishingCB})
         AdjustComboDropDownWidth(combo);
     ConnectHandlers();
@@ -73,8 +77,13 @@ TIDInformation TIDManagementForm::AppendDefaultInfo()
     info.FacialArea = 14;
     info.HeadSize = 34;
     info.NumberOfPhotos = 4;
-    info.PhotoCornerWidth = 14;
-    info.PhotoCornerHeight = 14;
+    info.PaperFinishID = 0;
+    info.Price = 0;
+    info.PhotoCornerID = 0;
+    // No editor sets the corners: a new rule is stored without them.
+    info.PhotoCornerWidth = 0;
+    info.PhotoCornerHeight = 0;
+    info.BlackAndWhite = false;
     info.CheckFacialArea = true;
     info.FacialAreaFrom = 70;
     info.FacialAreaTo = 80;
@@ -388,6 +397,8 @@ void TIDManagementForm::ShowIDInfo()
     const TIDInformation* shown = &FIDInfo;
     if (FState == S::fmsAppend) {
         FIDInfo = FAppendDefaultInfo;
+        // The new rule belongs to the country chosen, which its header names.
+        FIDInfo.CountryID = FCountryID;
     } else if (!Module->LoadIDInfo(FCurrentID, FIDInfo)) {
         shown = &empty;
     }

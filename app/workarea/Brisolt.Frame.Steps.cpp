@@ -341,6 +341,9 @@ void TBrisoltFrame::ComparePicturesNextClick()
     // area already shows the crop step.
     SetModuleState(S::pmsSelectID);
     FCurrentFileName = ComparePicturesFrame()->FileName();
+    // The thumbnails highlight the picture being composed, not the one last
+    // added to the comparison.
+    FSourcesPanel->SelectPictureFile(FCurrentFileName);
     FCropState = TCropState::csNone;
     if (FAdjustPage)
         FAdjustPage->Reset();

@@ -428,6 +428,11 @@ QString TSourcesPanel::SelectedPictureFile() const
     return FThumbs->SelectedPictureFile();
 }
 
+void TSourcesPanel::SelectPictureFile(const QString& FileName)
+{
+    FThumbs->SelectPictureFile(FileName);
+}
+
 int TSourcesPanel::ThumbSize() const
 {
     return FThumbs->ThumbSize();

@@ -54,6 +54,8 @@ public:
     QTimer* PathShellThreeTimer() const { return FPathShellThreeTimer; }
     // The file of the thumbnail selected now; empty when none is.
     QString SelectedPictureFile() const;
+    // Highlights the thumbnail of that file, or none when it is not listed.
+    void SelectPictureFile(const QString& FileName);
 
     TImgSrcType SrcType() const { return FSrcType; }
     void SetSrcType(TImgSrcType Value);

@@ -270,6 +270,18 @@ QString TThumbnailList::SelectedPictureFile() const
     return row < 0 ? QString() : FMView->thumbnails()->imageFileName(row);
 }
 
+void TThumbnailList::SelectPictureFile(const QString& FileName)
+{
+    int row = -1;
+    for (int i = 0; i < FMView->imageCount() && row < 0; ++i) {
+        if (FMView->thumbnails()->imageFileName(i) == FileName)
+            row = i;
+    }
+    FMView->setSelectedImage(row);
+    if (row >= 0)
+        FMView->scrollTo(FMView->model()->index(row, 0));
+}
+
 bool TThumbnailList::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == FMView && event->type() == QEvent::Resize)

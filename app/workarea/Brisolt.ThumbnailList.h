@@ -24,6 +24,9 @@ public:
     QTimer* ReloadTimer() const { return FReloadTimer; }
     // The file of the thumbnail selected now; empty when none is.
     QString SelectedPictureFile() const;
+    // Highlights the thumbnail of that file and scrolls it into view; no
+    // thumbnail is highlighted when the file is not among them.
+    void SelectPictureFile(const QString& FileName);
 
     // The start's second half: the thumbnail size of the slider.
     void Initialize();

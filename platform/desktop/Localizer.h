@@ -3,7 +3,9 @@
 // Qt translation named after the program with the two-letter language code as
 // extension ("Vorlane.DE"), read from one folder by its exact name. Texts and
 // forms made after the switch come from that file; without one the program's
-// own English texts serve.
+// own English texts serve. Qt's own texts (the captions and buttons of its
+// colour, file and message dialogs) switch too, from the translation Qt's
+// installation carries for the language.
 #include <QByteArray>
 #include <QString>
 #include <memory>
@@ -29,17 +31,28 @@ public:
     // platform::IOError when it cannot be read or is no translation file;
     // the texts in use then stay as they were.
     void loadLanguage(const QString& baseName, const QString& code);
-    // Back to the program's own texts.
+    // Qt's own texts in the language name ("de", "zh_CN"): the file
+    // "qtbase_<name>.qm" of Qt's translations folder, read by that exact
+    // path. Returns false, the texts in use unchanged, when Qt has no such
+    // file; raises platform::IOError when the file is no translation file.
+    bool loadQtTexts(const QString& name);
+    // The folder of Qt's own translations, where this Qt was installed.
+    static QString qtTranslationsFolder();
+    // Back to the program's own texts, Qt's own English included.
     void backToProgram();
     // The code loaded, empty for the program's own texts.
     QString loadedCode() const { return m_code; }
 
 private:
+    void dropQtTexts();
+
     QString m_folder;
     QString m_code;
     // QTranslator reads from this buffer for as long as it is installed.
     QByteArray m_data;
     std::unique_ptr<QTranslator> m_translator;
+    QByteArray m_qtData;
+    std::unique_ptr<QTranslator> m_qtTranslator;
 };
 
 } // namespace platform

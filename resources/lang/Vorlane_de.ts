@@ -255,6 +255,22 @@
 <context>
     <name>ExportNamesText</name>
     <message>
+        <source>the folder or a folder above it does not exist</source>
+        <translation>der Ordner oder ein übergeordneter Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>you have no permission to write there</source>
+        <translation>Sie haben keine Berechtigung, dort zu schreiben</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the medium is read-only</source>
+        <translation>der Datenträger ist schreibgeschützt</translation>
+    </message>
+    <message>
         <source>The file %1 would not be in the folder %2.</source>
         <translation>Die Datei %1 läge nicht im Ordner %2.</translation>
     </message>
@@ -1031,8 +1047,12 @@
         <translation>Das Blatt exportieren</translation>
     </message>
     <message>
-        <source>Cannot create your pictures folder %1.</source>
-        <translation>Ihr Bilderordner %1 kann nicht angelegt werden.</translation>
+        <source>The folder %1 cannot be created: %2.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden: %2.</translation>
+    </message>
+    <message>
+        <source>No files can be written into the folder %1: %2.</source>
+        <translation>In den Ordner %1 können keine Dateien geschrieben werden: %2.</translation>
     </message>
     <message>
         <source>%1 is a link. Nothing is written through links: please choose another name.</source>

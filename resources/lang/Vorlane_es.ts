@@ -255,6 +255,22 @@
 <context>
     <name>ExportNamesText</name>
     <message>
+        <source>the folder or a folder above it does not exist</source>
+        <translation>la carpeta o una carpeta superior no existe</translation>
+    </message>
+    <message>
+        <source>you have no permission to write there</source>
+        <translation>no tiene permiso para escribir allí</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>the medium is read-only</source>
+        <translation>el soporte es de solo lectura</translation>
+    </message>
+    <message>
         <source>The file %1 would not be in the folder %2.</source>
         <translation>El archivo %1 no quedaría en la carpeta %2.</translation>
     </message>
@@ -1031,8 +1047,12 @@
         <translation>Exportar la hoja</translation>
     </message>
     <message>
-        <source>Cannot create your pictures folder %1.</source>
-        <translation>No se puede crear su carpeta de imágenes %1.</translation>
+        <source>The folder %1 cannot be created: %2.</source>
+        <translation>No se puede crear la carpeta %1: %2.</translation>
+    </message>
+    <message>
+        <source>No files can be written into the folder %1: %2.</source>
+        <translation>No se pueden escribir archivos en la carpeta %1: %2.</translation>
     </message>
     <message>
         <source>%1 is a link. Nothing is written through links: please choose another name.</source>

@@ -255,6 +255,22 @@
 <context>
     <name>ExportNamesText</name>
     <message>
+        <source>the folder or a folder above it does not exist</source>
+        <translation>le dossier ou un dossier parent n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>you have no permission to write there</source>
+        <translation>vous n&apos;avez pas l&apos;autorisation d&apos;y écrire</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>the medium is read-only</source>
+        <translation>le support est en lecture seule</translation>
+    </message>
+    <message>
         <source>The file %1 would not be in the folder %2.</source>
         <translation>Le fichier %1 ne serait pas dans le dossier %2.</translation>
     </message>
@@ -1031,8 +1047,12 @@
         <translation>Exporter la planche</translation>
     </message>
     <message>
-        <source>Cannot create your pictures folder %1.</source>
-        <translation>Impossible de créer votre dossier d&apos;images %1.</translation>
+        <source>The folder %1 cannot be created: %2.</source>
+        <translation>Impossible de créer le dossier %1 : %2.</translation>
+    </message>
+    <message>
+        <source>No files can be written into the folder %1: %2.</source>
+        <translation>Impossible d&apos;écrire des fichiers dans le dossier %1 : %2.</translation>
     </message>
     <message>
         <source>%1 is a link. Nothing is written through links: please choose another name.</source>

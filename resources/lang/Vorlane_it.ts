@@ -255,6 +255,22 @@
 <context>
     <name>ExportNamesText</name>
     <message>
+        <source>the folder or a folder above it does not exist</source>
+        <translation>la cartella o una cartella superiore non esiste</translation>
+    </message>
+    <message>
+        <source>you have no permission to write there</source>
+        <translation>non hai il permesso di scrivere lì</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
+        <source>the medium is read-only</source>
+        <translation>il supporto è di sola lettura</translation>
+    </message>
+    <message>
         <source>The file %1 would not be in the folder %2.</source>
         <translation>Il file %1 non sarebbe nella cartella %2.</translation>
     </message>
@@ -1031,8 +1047,12 @@
         <translation>Esporta il foglio</translation>
     </message>
     <message>
-        <source>Cannot create your pictures folder %1.</source>
-        <translation>Impossibile creare la cartella delle immagini %1.</translation>
+        <source>The folder %1 cannot be created: %2.</source>
+        <translation>Impossibile creare la cartella %1: %2.</translation>
+    </message>
+    <message>
+        <source>No files can be written into the folder %1: %2.</source>
+        <translation>Impossibile scrivere file nella cartella %1: %2.</translation>
     </message>
     <message>
         <source>%1 is a link. Nothing is written through links: please choose another name.</source>

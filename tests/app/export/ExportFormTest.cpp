@@ -6,17 +6,22 @@
 #include "kit/Corvadine.Dialogs.h"
 #include "kit/ImageButton.h"
 #include "kit/SmartButton.h"
+#include "platform/desktop/Localizer.h"
 #include "support/MessageAnswers.h"
+#include "support/OtherUser.h"
+#include "support/ScratchMount.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <optional>
 
 using testsupport::MessageAnswers;
 
@@ -183,3 +188,97 @@ TEST(ExportIDForm, KeyboardReachesTheModesAndEnterConfirms)
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(form.result(), int(mrOk));
 }
+
+// A folder typed into "Path" that does not exist yet is made, with the
+// folders above it, as the pictures folder is when it is missing; the files
+// can then be written there. Nothing is asked.
+TEST(ExportIDForm, TypedNewFolderIsMade)
+{
+    QTemporaryDir dir;
+    const QString typed = dir.filePath("Orders/2026/December");
+    MessageAnswers answers(mrOk);
+    TExportIDForm form;
+    form.SetFileName("Order");
+    form.open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QTest::keyClicks(form.PathEdit, typed);
+    QTest::mouseClick(form.ConfirmBtn, Qt::LeftButton);
+    EXPECT_TRUE(answers.asked.isEmpty()) << answers.asked.join('|').toStdString();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.result(), int(mrOk));
+    EXPECT_TRUE(QFileInfo(typed).isDir());
+    ASSERT_TRUE(form.ChosenFolder().isOpen());
+    EXPECT_EQ(form.ChosenFolder().path(), typed + "/");
+    EXPECT_EQ(form.SingleIDPath(), typed + "/Order-single.jpg");
+}
+
+#ifdef VORLANE_PROGRAM
+
+// A folder that cannot take the files keeps the dialog open with a message
+// in the user's language that names the folder and the reason: a folder of
+// another user, a write-protected medium, a full disk (no new folder can be
+// made) and a path through a file.
+TEST(ExportIDForm, UnwritableFolderSaysWhyInTheUsersLanguage)
+{
+    using testsupport::ScratchMount;
+    enum class Setting { Stranger, ReadOnlyMedium, FullDisk, ThroughAFile };
+    const struct {
+        const char* name;
+        Setting setting;
+        const char* typed;  // below the prepared folder
+        const char* german;
+    } cases[] = {
+        {"another user's folder", Setting::Stranger, "", "In den Ordner %1 können keine Dateien geschrieben werden: Sie haben keine Berechtigung, dort zu schreiben."},
+        {"read-only medium", Setting::ReadOnlyMedium, "", "In den Ordner %1 können keine Dateien geschrieben werden: der Datenträger ist schreibgeschützt."},
+        {"new folder on a full disk", Setting::FullDisk, "/New", "Der Ordner %1 kann nicht angelegt werden: der Datenträger ist voll."},
+        {"path through a file", Setting::ThroughAFile, "/file/New", "Der Ordner %1 kann nicht angelegt werden: der Ordner oder ein übergeordneter Ordner existiert nicht."},
+    };
+    platform::Localizer localizer;
+    localizer.setFolder(QFileInfo(QStringLiteral(VORLANE_PROGRAM)).absolutePath());
+    localizer.loadLanguage("Vorlane", "DE");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString prepared = dir.filePath("Target");
+        ASSERT_TRUE(QDir().mkpath(prepared));
+        // Others may pass through the test's folder to reach the target.
+        QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFile::ExeOther | QFile::ReadOther);
+        QFile::setPermissions(prepared, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
+                                            QFile::ExeOther);
+        std::optional<ScratchMount> mount;
+        if (c.setting == Setting::ReadOnlyMedium || c.setting == Setting::FullDisk) {
+            mount.emplace(prepared, c.setting == Setting::FullDisk ? ScratchMount::Kind::Full
+                                                                   : ScratchMount::Kind::ReadOnly);
+            if (!mount->active())
+                GTEST_SKIP() << "mounting needs root";
+        }
+        if (c.setting == Setting::ThroughAFile) {
+            QFile file(prepared + "/file");
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        const QString typed = prepared + QLatin1String(c.typed);
+        MessageAnswers answers(mrOk);
+        TExportIDForm form;
+        form.SetFileName("Order");
+        form.open();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        QTest::keyClicks(form.PathEdit, typed);
+        {
+            std::optional<testsupport::AsOtherUser> stranger;
+            if (c.setting == Setting::Stranger) {
+                stranger.emplace();
+                if (!stranger->active())
+                    GTEST_SKIP() << "acting as another user needs root";
+            }
+            QTest::mouseClick(form.ConfirmBtn, Qt::LeftButton);
+        }
+        ASSERT_EQ(answers.asked.size(), 1);
+        EXPECT_EQ(answers.asked.front(), QString::fromUtf8(c.german).arg(QDir::toNativeSeparators(typed)));
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(form.result(), 0);
+        EXPECT_FALSE(form.ChosenFolder().isOpen());
+        form.CancelBtn->click();
+    }
+}
+
+#endif

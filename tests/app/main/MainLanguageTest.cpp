@@ -42,9 +42,10 @@ class ResolveLanguageTest : public testing::TestWithParam<ResolveCase> {};
 
 } // namespace
 
-// The saved language, else the system's. English is built in and counts as
-// present, so a language without its file gets English; 0 never comes out.
-// An EN file serves a language the program has no code for.
+// The saved language, else the system's. A saved language without its file
+// falls back to English (only through an EN file), French, German, Italian; a
+// system language without its file gets the built-in English; 0 never comes
+// out. An EN file serves a language the program has no code for.
 TEST_P(ResolveLanguageTest, PicksTheLanguageFile)
 {
     const ResolveCase& c = GetParam();
@@ -58,12 +59,12 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ResolveLanguageTest,
     testing::Values(
         ResolveCase{"saved French with its file", 12, 9, {"FR", "DE"}, 12, "FR"},
-        ResolveCase{"saved French without its file gets English, not German", 12, 9, {"DE", "IT"}, 9, ""},
-        ResolveCase{"saved French without its file takes English with an EN file too", 12, 9, {"EN", "DE"}, 9, ""},
+        ResolveCase{"saved French without its file skips English for German", 12, 9, {"DE", "IT"}, 7, "DE"},
+        ResolveCase{"saved French without its file takes English first through an EN file", 12, 9, {"EN", "DE"}, 9, ""},
         ResolveCase{"nothing saved, system language without file, no files", 0, 16, {}, 9, ""},
         ResolveCase{"saved English ignores the other files", 9, 12, {"FR", "DE", "IT", "EN"}, 9, ""},
         ResolveCase{"saved Chinese with its file", 4, 9, {"CH"}, 4, "CH"},
-        ResolveCase{"saved Chinese without its file gets English", 4, 9, {"FR", "DE"}, 9, ""},
+        ResolveCase{"saved Chinese without its file falls back to French", 4, 9, {"FR", "DE"}, 12, "FR"},
         ResolveCase{"nothing saved follows an Italian system", 0, 16, {"IT", "DE"}, 16, "IT"},
         ResolveCase{"saved language wins over the system's", 7, 16, {"IT", "DE"}, 7, "DE"},
         ResolveCase{"an unknown system language is served by an EN file", 0, kLangOther, {"EN", "FR"}, kLangOther, "EN"},
@@ -71,7 +72,9 @@ INSTANTIATE_TEST_SUITE_P(
         ResolveCase{"a C or POSIX system gets English, not French", 0, 0, {"FR", "DE", "IT"}, 9, ""},
         ResolveCase{"a C or POSIX system keeps the built-in English beside an EN file", 0, 0, {"EN"}, 9, ""},
         ResolveCase{"saved Italian without any file", 16, 9, {}, 9, ""},
-        ResolveCase{"saved Spanish without its file gets English, not French", 10, 9, {"IT", "FR"}, 9, ""}));
+        ResolveCase{"saved Spanish without its file: French comes before Italian", 10, 9, {"IT", "FR"}, 12, "FR"},
+        ResolveCase{"saved Spanish without its file, only Italian left", 10, 12, {"IT"}, 16, "IT"},
+        ResolveCase{"saved German without its file, other files of no fallback language", 7, 9, {"ES", "CH"}, 9, ""}));
 
 // English is always offered; the others only with their file, Arabic and Chinese included.
 TEST(AvailableLanguages, FollowTheFilesPresent)

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -294,6 +295,38 @@ TEST_F(ManagementForm, NewRuleIsStoredVerbatimAndSelected)
     EXPECT_EQ(data.ruleCount(), 5);
 }
 
+// Adding a rule: the header names the country the rule is added to, and the
+// rule shown while adding is the rule stored, its fields without an editor
+// (resolution, price, paper, corners, black and white) included.
+TEST_F(ManagementForm, NewRuleShowsItsCountryAndIsStoredAsShown)
+{
+    for (const int country : {kGermany, kIreland}) {
+        TIDManagementForm& f = Open(country, 1);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        QTest::mouseClick(f.AddIDCardBtn, Qt::LeftButton);
+        ASSERT_EQ(f.State(), S::fmsAppend);
+        EXPECT_EQ(f.CountryNameLabel->text(), f.CountriesCB->currentText());
+        EXPECT_FALSE(f.CountryNameLabel->text().isEmpty());
+        EXPECT_GT(f.IDInformationLabel->x(), f.CountryNameLabel->x() + f.CountryNameLabel->sizeHint().width() - 1);
+        const TIDInformation shown = f.IDInfo();
+        EXPECT_EQ(shown.CountryID, country);
+        QTest::mouseClick(f.SaveBtn, Qt::LeftButton);
+        ASSERT_EQ(f.State(), S::fmsSelect);
+        const int id = f.IDInfo().ID;
+        EXPECT_EQ(data.stored(id, "CountryID").toInt(), country);
+        EXPECT_EQ(data.stored(id, "DpiResolution").toInt(), shown.DpiResolution);
+        EXPECT_EQ(data.stored(id, "Price").toDouble(), 0);
+        EXPECT_EQ(shown.Price, TCurrency(0));
+        EXPECT_EQ(data.stored(id, "PaperFinish_ID").toInt(), shown.PaperFinishID);
+        EXPECT_EQ(data.stored(id, "PhotoCorner_ID").toInt(), shown.PhotoCornerID);
+        EXPECT_EQ(data.stored(id, "PhotoCornerWidth").toDouble(), shown.PhotoCornerWidth);
+        EXPECT_EQ(data.stored(id, "PhotoCornerHeight").toDouble(), shown.PhotoCornerHeight);
+        EXPECT_EQ(data.stored(id, "BlackAndWhite").toBool(), shown.BlackAndWhite);
+        form->done(mrCancel);
+        form.reset();
+    }
+}
+
 // The unit change converts what the editors show, with the unit's decimals.
 TEST_F(ManagementForm, UnitChangeConvertsTheEditors)
 {
@@ -441,6 +474,78 @@ TEST_F(ManagementForm, ChooseRuleReturnsTheSelectedRule)
 
     pressLater(false);
     EXPECT_FALSE(TIDManagementForm::ChooseRule(nullptr, data.db).has_value());
+}
+
+// Enter in the selector does what its highlighted button does: "Select" takes
+// the rule shown, on the first start too (no country remembered yet), with
+// the row clicked or the one selected at once; a focused "Cancel" cancels.
+// Where no rule can be chosen Enter does nothing, and the window stays open.
+TEST_F(ManagementForm, EnterTakesTheShownRuleOrNothing)
+{
+    const struct {
+        const char* how;
+        const char* country;
+        int clickedRow;      // -1: none
+        bool focusCancel;
+        int taken;           // 0: no rule taken
+        bool openAfterEnter;
+    } cases[] = {
+        {"Germany, no row clicked", "Germany", -1, false, 1, false},
+        {"Germany, second row clicked", "Germany", 1, false, 2, false},
+        {"Cancel focused", "Germany", 1, true, 0, false},
+        {"country without rules", "C\u00f4te d'Ivoire", -1, false, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        QFile::remove(IniPath());
+        bool openAfterEnter = false;
+        QTimer::singleShot(0, [&] {
+            auto* f = qobject_cast<TIDManagementForm*>(QApplication::activeModalWidget());
+            ASSERT_NE(f, nullptr);
+            f->CountriesCB->setCurrentIndex(f->CountriesCB->findText(QString::fromUtf8(c.country)));
+            f->CountriesCBChange();
+            QWidget* target = f;
+            if (c.clickedRow >= 0) {
+                QTableWidget* grid = f->IDAvailableGrid;
+                const QRect cell = grid->visualRect(grid->model()->index(c.clickedRow, 1));
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+                target = grid;
+            }
+            if (c.focusCancel) {
+                f->CancelBtn->setFocus();
+                target = f->CancelBtn;
+            }
+            QTest::keyClick(target, Qt::Key_Enter);
+            QApplication::processEvents();
+            openAfterEnter = f->isVisible();
+            if (openAfterEnter)
+                f->CancelBtn->click();
+        });
+        const std::optional<TIDInformation> chosen = TIDManagementForm::ChooseRule(nullptr, data.db);
+        EXPECT_EQ(openAfterEnter, c.openAfterEnter);
+        EXPECT_EQ(chosen.has_value(), c.taken != 0);
+        if (chosen) {
+            EXPECT_EQ(chosen->ID, c.taken);
+        }
+        const platform::IniFile after(IniPath());
+        EXPECT_EQ(after.readInteger("ManagementForm", "ID_Card", 0), c.taken);
+    }
+}
+
+// While a rule is edited, Enter in a text field neither saves nor closes.
+TEST_F(ManagementForm, EnterWhileEditingNeitherSavesNorCloses)
+{
+    Answer(mrYes);
+    TIDManagementForm& f = Open(kGermany, 1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QTest::mouseClick(f.EditIDBtn, Qt::LeftButton);
+    f.NameEdit->setFocus();
+    QTest::keyClicks(f.NameEdit, "X");
+    QTest::keyClick(f.NameEdit, Qt::Key_Return);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.State(), S::fmsEdit);
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(data.stored(1, "NameEN").toString(), "Passport");
 }
 
 } // namespace

@@ -39,6 +39,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -357,11 +358,15 @@ TEST(FrameLayoutExport, PhotoAndSheetFromTheWorkArea)
     frame.LayoutPage()->ExportLayoutBtnClick();
     EXPECT_EQ(proposed, "Order#0002") << "a cancelled export is not remembered";
 
-    // A folder that cannot be opened is named while the dialog stays open,
-    // and nothing is remembered.
+    // A folder that cannot be made (a file is in the way) is named while the
+    // dialog stays open, and nothing is remembered.
+    QTemporaryDir elsewhere;
+    QFile inTheWay(elsewhere.filePath("file"));
+    ASSERT_TRUE(inTheWay.open(QIODevice::WriteOnly));
+    inTheWay.close();
     bool stayedOpen = false;
     WhenModal<TExportIDForm>([&](TExportIDForm& dialog) {
-        dialog.SetRootPath(out.filePath("missing"));
+        dialog.SetRootPath(elsewhere.filePath("file/missing"));
         dialog.ConfirmBtn->click();
         stayedOpen = dialog.isVisible();
         dialog.CloseClick();

@@ -18,6 +18,7 @@
 #include "engine/rules/Brisolt.ThumbnailView.h"
 #include "kit/Brisolt.Lang.h"
 #include "kit/Corvadine.Dialogs.h"
+#include "kit/Corvadine.Interceptors.h"
 #include "kit/ImageButton.h"
 #include "kit/SmartButton.h"
 #include "platform/views/LayerView.h"
@@ -242,6 +243,51 @@ TEST_F(FrameSteps, EachPictureChosenOnTheComparisonScreenIsANewComposition)
     const QImage adjustedB = AdjustedPicture(*frame->AdjustPage()->AdjustFrame1()->Module).toImage();
     EXPECT_TRUE(testsupport::imagesNear(adjustedB, frame->IDFrame()->IDModule()->IntermediateImage().toImage()));
     EXPECT_FALSE(testsupport::imagesNear(adjustedB, adjustedA, 40));
+}
+
+// After "Next" on the comparison screen the thumbnails highlight the picture
+// handed over, not the one last double-clicked into the comparison; a picture
+// whose thumbnail is no longer listed leaves none highlighted.
+TEST_F(FrameSteps, ThumbnailHighlightFollowsThePictureChosenOnTheComparisonScreen)
+{
+    MessageAnswers dialogs(mrYes);
+    const QString a = picture(QStringLiteral("london_007.jpg"));
+    const QString b = picture(QStringLiteral("portrait_016.jpg"));
+    const QString c = picture(QStringLiteral("london_008.jpg"));
+    TThumbnailView* thumbs = frame->SourcesPanel()->MView();
+    thumbs->thumbnails()->appendImages({a, b, c});
+    testsupport::Click(testsupport::Named<TSmartButton>(frame->SourcesPanel(), "ComparePictBtn"));
+    const auto addByDoubleClick = [&](int row) {
+        thumbs->setSelectedImage(row);
+        frame->MViewDblClick();
+    };
+    const auto chooseAndGoOn = [&](const QString& file) {
+        TComparePictureFrame* cell = frame->ComparePicturesFrame()->PictureFrames().GetItemByName(file);
+        ASSERT_NE(cell, nullptr);
+        cell->SelectBtn->SetDown(true);
+        cell->SelectBtn->OnClick(cell->SelectBtn);
+        frame->ComparePicturesFrame()->NextBtn->click();
+    };
+    addByDoubleClick(0);
+    addByDoubleClick(2);
+    addByDoubleClick(1);
+    ASSERT_EQ(frame->SourcesPanel()->SelectedPictureFile(), b);
+    chooseAndGoOn(a);
+    ASSERT_EQ(frame->CurrentFileName(), a);
+    EXPECT_EQ(thumbs->selectedImage(), 0);
+    EXPECT_EQ(frame->SourcesPanel()->SelectedPictureFile(), a);
+
+    chooseAndGoOn(c);
+    ASSERT_EQ(frame->CurrentFileName(), c);
+    EXPECT_EQ(frame->SourcesPanel()->SelectedPictureFile(), c);
+
+    // Another folder's thumbnails: the grid's picture is not among them.
+    thumbs->clear();
+    thumbs->thumbnails()->appendImages({picture(QStringLiteral("london_009.jpg"))});
+    thumbs->setSelectedImage(0);
+    chooseAndGoOn(b);
+    ASSERT_EQ(frame->CurrentFileName(), b);
+    EXPECT_EQ(thumbs->selectedImage(), -1);
 }
 
 TEST_F(FrameSteps, ADoubleClickInComparisonModeLeavesTheCompositionAlone)
