@@ -295,6 +295,17 @@ void TMessageDialog::SetSingleButtonCaption(const QString& caption)
         button->setText(caption);
 }
 
+void TMessageDialog::SetButtonCaptions(const QStringList& captions)
+{
+    for (QWidget* row : {SngPanel, DBLPanel, TrpPanel}) {
+        if (row->isHidden())
+            continue;
+        const QList<TButton*> buttons = row->findChildren<TButton*>(Qt::FindDirectChildrenOnly);
+        for (qsizetype i = 0; i < buttons.size() && i < captions.size(); ++i)
+            buttons.at(i)->setText(captions.at(i));
+    }
+}
+
 void TMessageDialog::SetInput(bool value)
 {
     FInput = value;
@@ -454,6 +465,12 @@ int runMessageDialog(const QString& Msg, TMsgDlgType DlgType, TMsgDlgButtons But
 int ShowMessageDialog(const QString& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons, bool Overlay)
 {
     return runMessageDialog(Msg, DlgType, Buttons, Overlay, {});
+}
+
+int ShowChoiceDialog(const QString& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons, const QStringList& Captions)
+{
+    return runMessageDialog(Msg, DlgType, Buttons, true,
+                            [&](TMessageDialog& dialog) { dialog.SetButtonCaptions(Captions); });
 }
 
 int ShowNoticeDialog(const QString& Title, const QString& Msg, const QString& ButtonCaption)

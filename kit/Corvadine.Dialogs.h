@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <initializer_list>
 
@@ -91,6 +92,9 @@ public:
     QString Value() const;
     // Replaces the caption of the only button of a one-button row.
     void SetSingleButtonCaption(const QString& caption);
+    // Replaces the captions of the shown row's buttons, from the left, where a
+    // question's answers say more than Yes and No; their results stay.
+    void SetButtonCaptions(const QStringList& captions);
 
     void InpEditChange();
     // Esc: Cancel where the set has it, else No, else the only button.
@@ -145,6 +149,11 @@ int ShowMessageDialog(const QString& Msg, TMsgDlgType DlgType, TMsgDlgButtons Bu
 // returns the modal result (mrOk, mrCancel, mrYes, mrNo or mrClose). Both
 // windows are gone when the call returns, also when showing failed.
 int ShowMessageDialog(const QString& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons, bool Overlay);
+
+// A question whose buttons carry captions of their own (from the left, one
+// per button of the set's row) instead of Yes, No and Cancel; run and
+// answered as ShowMessageDialog is, with the cover behind it.
+int ShowChoiceDialog(const QString& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons, const QStringList& Captions);
 
 // An information message with its own title and button caption, for a text
 // in another language than the loaded one; run as ShowMessageDialog runs it.

@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QStyledItemDelegate>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -175,6 +176,7 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent)
     FTextOffsetY = height() / 2 - fontSizeInPoints(font());
     setItemDelegate(new TComboBoxItemDelegate(this));
     setMaxVisibleItems(8);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 QString TComboBox::ShortenedText(const QString& text, int maxCharVisible)
@@ -205,6 +207,14 @@ void TComboBox::resizeEvent(QResizeEvent* event)
 {
     QComboBox::resizeEvent(event);
     placeGlyph();
+}
+
+void TComboBox::wheelEvent(QWheelEvent* event)
+{
+    if (hasFocus())
+        QComboBox::wheelEvent(event);
+    else
+        event->ignore();
 }
 
 const QPixmap& TComboBox::currentGlyph() const
@@ -302,6 +312,15 @@ void TComboBox::hidePopup()
 TTrackBar::TTrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent)
 {
     setTickPosition(QSlider::NoTicks);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void TTrackBar::wheelEvent(QWheelEvent* event)
+{
+    if (hasFocus())
+        QSlider::wheelEvent(event);
+    else
+        event->ignore();
 }
 
 QRect TTrackBar::ThumbRect() const

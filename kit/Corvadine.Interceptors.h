@@ -67,6 +67,10 @@ class TComboBoxItemDelegate;
 
 // A flat combo box: the closed box is one colour with an arrow glyph and the
 // selected text cut to MaxCharVisible characters; the open list has its own colours.
+// Like every value control of the kit, it takes the focus by a click or the
+// Tab key, never by the wheel, and takes the mouse wheel only while it has the
+// focus; a wheel turned over it otherwise goes on to its parents, so that a
+// scrolled panel scrolls on under the pointer instead of changing a setting.
 class TComboBox : public QComboBox {
     Q_OBJECT
 public:
@@ -111,6 +115,7 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void placeGlyph();
@@ -132,6 +137,7 @@ enum class ThlTrackBarItem : std::uint8_t { tbiTics = 0, tbiChannel = 1, tbiThum
 
 // A horizontal slider drawn flat: the channel left of the thumb in
 // ProgressionColor, right of it in BackgroundColor; tick marks are never drawn.
+// It takes the mouse wheel only while it has the focus, as TComboBox does.
 class TTrackBar : public QSlider {
     Q_OBJECT
 public:
@@ -152,6 +158,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void sliderChange(SliderChange change) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     int FOlderTumbLeftPos = 0;

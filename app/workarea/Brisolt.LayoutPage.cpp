@@ -24,6 +24,7 @@
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -127,6 +128,18 @@ TLayoutPage::TLayoutPage(TBrisoltPageHost& host, QWidget* column, QWidget* centr
     BuildSettingsPage();
     scroller->setWidget(FLayoutPG);
     pageFill->addWidget(scroller);
+    // The name page opens at its top, its header and "Name" in view, however
+    // far the settings were scrolled to reach "Save layout"; back on the
+    // settings, they are where the user left them.
+    connect(FLayoutPG, &QStackedWidget::currentChanged, this, [this, scroller](int index) {
+        QScrollBar* bar = scroller->verticalScrollBar();
+        if (index == 1) {
+            FSettingsScroll = bar->value();
+            bar->setValue(0);
+        } else {
+            bar->setValue(FSettingsScroll);
+        }
+    });
 
     FOpenLayoutTimer = new QTimer(this);
     FOpenLayoutTimer->setInterval(500);
@@ -150,10 +163,23 @@ TLayoutPage::TLayoutPage(TBrisoltPageHost& host, QWidget* column, QWidget* centr
 
 TLayoutPage::~TLayoutPage()
 {
+    // A field losing the focus while the widgets go must not reach a page that is going.
+    for (const auto& [field, edit] : NumberFields())
+        disconnect(edit, nullptr, this, nullptr);
     FOpenLayoutTimer->stop();
     if (FLayoutFrame1->Module)
         FLayoutFrame1->Module->OnUpdateLayutPaperLenght = nullptr;
     FHost.WorkModule().SetIDCardIEview(nullptr);
+}
+
+std::array<std::pair<TLayoutField, TNumberEdit*>, 6> TLayoutPage::NumberFields() const
+{
+    return {{{TLayoutField::lfBorderTB, TBBorderEdit},
+             {TLayoutField::lfBorderLR, LRBorderEdit},
+             {TLayoutField::lfHorizSpace, HorizIDSpacesEdit},
+             {TLayoutField::lfIDBleed, IDBleedEdit},
+             {TLayoutField::lfNumberOfPhotos, NumberOfPhotos},
+             {TLayoutField::lfMaxRows, MaxRowNumber}}};
 }
 
 int& TLayoutPage::LayoutID()
@@ -300,6 +326,9 @@ void TLayoutPage::Wire()
     const auto step = [this](TNumberFieldPanel* panel, void (TLayoutPage::*handler)(int)) {
         panel->OnStep = [this, handler](int tag) { Guarded([this, handler, tag] { (this->*handler)(tag); })(); };
     };
+    // A typed value counts once the user is done with it: Enter, Tab or leaving the field.
+    for (const auto& [field, edit] : NumberFields())
+        connect(edit, &TNumberEdit::left, this, Guarded([this, field, edit] { TakeTypedValue(field, edit); }));
     step(TBBorderPanel, &TLayoutPage::TBBordersChangeBTtn);
     step(LRBorderPanel, &TLayoutPage::LRBorderChnageBtn);
     step(HorizIDSpacesPanel, &TLayoutPage::HorizSpaceChangeBtn);
@@ -343,18 +372,23 @@ void TLayoutPage::Enter()
     UoMChangeBtn(MmBtn);
     FStored->FillLayoutNames();
 
-    // A remembered layout that no longer exists is forgotten, as if none was stored.
+    // A remembered layout that no longer exists is forgotten, as if none was
+    // stored; then the list's first entry is the layout in use, so that the
+    // list, the fields and the sheet show the same layout: the first stored
+    // one, loaded below, or a new one from the first band when none is stored.
     const int stored = LayoutID() == -1 ? -1 : FStored->StoredLayoutPosition();
     if (stored < 0) {
-        LayoutID() = -1;
         FStored->LayoutNameCB()->setCurrentIndex(0);
+        LayoutID() = FStored->SelectedLayoutID();
+    } else {
+        FStored->LayoutNameCB()->setCurrentIndex(stored);
+    }
+    if (LayoutID() == -1) {
         BandSizeCB->setCurrentIndex(0);
         const int rows = int(SteppedLayoutValue(TLayoutField::lfMaxRows, layout->UoM(), MaxRowNumber->Value(), 0));
         const int photos =
             int(SteppedLayoutValue(TLayoutField::lfNumberOfPhotos, layout->UoM(), NumberOfPhotos->Value(), 0));
         layout->Initialize(rows, photos, BandSizeCB->currentIndex());
-    } else {
-        FStored->LayoutNameCB()->setCurrentIndex(stored);
     }
     BandSizeCB->update();
     FLayoutIDPrevieEnView->hide();
@@ -456,9 +490,42 @@ void TLayoutPage::UoMChangeBtn(TSmartButton* Sender)
 
 void TLayoutPage::StepLayoutField(TLayoutField field, TNumberEdit* edit, int tag)
 {
+    edit->SetValue(SteppedLayoutValue(field, FLayoutFrame1->Module->UoM(), edit->Value(), tag));
+    SetLayoutField(field, edit->Value());
+}
+
+void TLayoutPage::TakeTypedValue(TLayoutField field, TNumberEdit* edit)
+{
+    const double typed = edit->Value();
+    if (edit->HoldsNumber() && LayoutFieldTakes(field, typed) && typed != LayoutFieldValue(field))
+        SetLayoutField(field, typed);
+    // The value in use, written as the field writes it.
+    edit->SetValue(LayoutFieldValue(field));
+}
+
+double TLayoutPage::LayoutFieldValue(TLayoutField field) const
+{
+    const TLayoutModule* layout = FLayoutFrame1->Module;
+    switch (field) {
+    case TLayoutField::lfBorderTB:
+        return layout->PaperMarginsTB();
+    case TLayoutField::lfBorderLR:
+        return layout->PaperMarginsLR();
+    case TLayoutField::lfHorizSpace:
+        return layout->HorizGap();
+    case TLayoutField::lfIDBleed:
+        return layout->IDBleed();
+    case TLayoutField::lfNumberOfPhotos:
+        return layout->NumOfIds();
+    case TLayoutField::lfMaxRows:
+        return layout->MaxRows();
+    }
+    return 0;
+}
+
+void TLayoutPage::SetLayoutField(TLayoutField field, double value)
+{
     TLayoutModule* layout = FLayoutFrame1->Module;
-    edit->SetValue(SteppedLayoutValue(field, layout->UoM(), edit->Value(), tag));
-    const double value = edit->Value();
     switch (field) {
     case TLayoutField::lfBorderTB:
         layout->SetPaperMarginsTB(value);

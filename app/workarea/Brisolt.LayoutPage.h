@@ -8,6 +8,8 @@
 #include "kit/Brisolt.Common.h"
 
 #include <QWidget>
+#include <array>
+#include <utility>
 
 class QStackedWidget;
 class QTimer;
@@ -74,6 +76,12 @@ private:
     void ShowLengthDecimals(TUnitOfMeasure unit);
     // The click of an up or down button of a number field.
     void StepLayoutField(TLayoutField field, TNumberEdit* edit, int tag);
+    // The user is done typing into a number field: a value within the
+    // field's limits goes to the layout; the field then shows the value in use.
+    void TakeTypedValue(TLayoutField field, TNumberEdit* edit);
+    double LayoutFieldValue(TLayoutField field) const;
+    void SetLayoutField(TLayoutField field, double value);
+    std::array<std::pair<TLayoutField, TNumberEdit*>, 6> NumberFields() const;
     void SelectBackgroundColor(TColor colour);
     int& LayoutID();
 
@@ -82,6 +90,8 @@ private:
     QTimer* FOpenLayoutTimer = nullptr;
     QStackedWidget* FLayoutPG = nullptr;
     TStoredLayouts* FStored = nullptr;
+    // Where the settings page was scrolled to when the name page opened.
+    int FSettingsScroll = 0;
     TSmartButton* MmBtn = nullptr;
     TSmartButton* InchBtn = nullptr;
     TSmartButton* PxBtn = nullptr;

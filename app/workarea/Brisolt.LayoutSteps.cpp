@@ -38,6 +38,12 @@ bool LayoutFieldIsCount(TLayoutField field)
     return field == TLayoutField::lfNumberOfPhotos || field == TLayoutField::lfMaxRows;
 }
 
+namespace {
+
+constexpr double kLargestCount = std::numeric_limits<qint32>::max();
+
+} // namespace
+
 double SteppedLayoutValue(TLayoutField field, TUnitOfMeasure unit, double value, int tag)
 {
     const double start = LayoutFieldIsCount(field) ? RoundHalfEven(value) : value;
@@ -45,8 +51,14 @@ double SteppedLayoutValue(TLayoutField field, TUnitOfMeasure unit, double value,
     if (!LayoutFieldIsCount(field))
         return stepped;
     // Also catches a value that is no number, which max passes on.
-    constexpr double kLargestCount = std::numeric_limits<qint32>::max();
     return std::isnan(stepped) ? LayoutFieldFloor(field) : std::min(stepped, kLargestCount);
+}
+
+bool LayoutFieldTakes(TLayoutField field, double value)
+{
+    if (!std::isfinite(value) || value < LayoutFieldFloor(field))
+        return false;
+    return !LayoutFieldIsCount(field) || (value == std::trunc(value) && value <= kLargestCount);
 }
 
 int LayoutLengthDecimals(TUnitOfMeasure unit)

@@ -1,7 +1,7 @@
 #pragma once
-// The up and down buttons of the layout settings page, as pure computations:
-// each number field's step in the layout's unit of measure, its floor, and
-// the decimals its editor shows.
+// The number fields of the layout settings page, as pure computations: each
+// field's step in the layout's unit of measure for its up and down buttons,
+// its limits for a typed value, and the decimals its editor shows.
 #include "kit/Brisolt.Common.h"
 
 #include <cstdint>
@@ -31,6 +31,10 @@ enum class TLayoutField : std::uint8_t {
 // A count is first rounded to a whole number (halves to even), and stays
 // within the range of a stored count (at most 2147483647).
 [[nodiscard]] double SteppedLayoutValue(TLayoutField field, TUnitOfMeasure unit, double value, int tag);
+
+// True when a value typed into the field is taken: not below the field's
+// floor, and for a count a whole number within the range of a stored count.
+[[nodiscard]] bool LayoutFieldTakes(TLayoutField field, double value);
 
 // Decimals of the length fields (borders, space, paper length): 2 in inches,
 // none in millimetres and pixels. The bleed always shows 2.

@@ -69,6 +69,11 @@ void TStoredLayouts::Wire()
     connect(FSaveLayoutBtn, &QPushButton::clicked, this, Guarded([this] { SaveLayoutBtnClick(); }));
     connect(FDeleteLayoutBtn, &QPushButton::clicked, this, Guarded([this] { DeleteLayoutBtnClick(); }));
     connect(NameEdit, &QLineEdit::textChanged, this, Guarded([this] { NameEditKeyDown(); }));
+    // Enter confirms the name, as the button does once there is a name.
+    connect(NameEdit, &QLineEdit::returnPressed, this, Guarded([this] {
+                if (ConfirmLayoutBtn->isVisibleTo(FPages))
+                    ConfirmLayoutBtnClick();
+            }));
     connect(CancelLayoutBtn, &QPushButton::clicked, this, Guarded([this] { CancelLayoutBtnClick(); }));
     connect(ConfirmLayoutBtn, &QPushButton::clicked, this, Guarded([this] { ConfirmLayoutBtnClick(); }));
 }
@@ -103,6 +108,15 @@ bool TStoredLayouts::NewLayoutSelected() const
     return index < 0 || index >= FLayoutNameCB->count() - 1;
 }
 
+int TStoredLayouts::SelectedLayoutID() const
+{
+    if (NewLayoutSelected())
+        return -1;
+    const QStringList& lines = FSheet.Module->FLayoutList;
+    const int index = FLayoutNameCB->currentIndex();
+    return index < lines.size() ? lines.at(index).section(QLatin1Char('='), 0, 0).toInt() : -1;
+}
+
 void TStoredLayouts::LayoutNameCBChange()
 {
     if (NewLayoutSelected())
@@ -135,9 +149,23 @@ void TStoredLayouts::NameEditKeyDown()
 void TStoredLayouts::ConfirmLayoutBtnClick()
 {
     TLayoutModule* layout = FSheet.Module;
-    layout->SetLayoutName(NameEdit->text());
+    const QString name = NameEdit->text();
+    bool asNew = NewLayoutSelected();
+    if (!asNew && name != FLayoutNameCB->currentText()) {
+        // A stored layout saved under another name is renamed: the user says so first.
+        switch (AskRename(FLayoutNameCB->currentText(), name)) {
+        case mrYes:
+            break;
+        case mrNo:
+            asNew = true;
+            break;
+        default:
+            return; // back to the name
+        }
+    }
+    layout->SetLayoutName(name);
     int select = FLayoutNameCB->currentIndex();
-    if (NewLayoutSelected()) {
+    if (asNew) {
         layout->AddLayout();
         select = -1; // the entry before "[New Layout]" once the list is refilled
     } else {
@@ -147,6 +175,17 @@ void TStoredLayouts::ConfirmLayoutBtnClick()
     const QSignalBlocker quiet(FLayoutNameCB);
     FLayoutNameCB->setCurrentIndex(select >= 0 ? select : FLayoutNameCB->count() - 2);
     FPages->setCurrentIndex(0);
+}
+
+int TStoredLayouts::AskRename(const QString& stored, const QString& name)
+{
+    const QString question =
+        tr("Saving under another name renames the stored layout \"%1\" to \"%2\". Rename it, or save \"%2\" as "
+           "a new layout and keep \"%1\" as it is?")
+            .arg(stored, name);
+    return ShowChoiceDialog(question, TMsgDlgType::mtConfirmation,
+                            {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbCancel},
+                            {tr("Rename"), tr("Save as new"), SDlgCancel()});
 }
 
 void TStoredLayouts::CancelLayoutBtnClick()

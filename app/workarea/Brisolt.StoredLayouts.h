@@ -7,6 +7,7 @@
 #include <functional>
 
 class QLineEdit;
+class QString;
 class QStackedWidget;
 class QWidget;
 class TBrisoltPageHost;
@@ -31,6 +32,8 @@ public:
     int StoredLayoutPosition() const;
     // True while "[New Layout]", or nothing, is selected.
     bool NewLayoutSelected() const;
+    // The identifier of the selected stored layout; -1 when none is selected.
+    int SelectedLayoutID() const;
 
     // A stored layout was loaded into the layout module.
     std::function<void()> OnLayoutLoaded;
@@ -46,6 +49,9 @@ public:
 private:
     QWidget* BuildNamePage();
     void Wire();
+    // Asks before the stored layout is renamed name: mrYes renames it, mrNo
+    // saves a new layout instead, anything else goes back to the name.
+    static int AskRename(const QString& stored, const QString& name);
     int& LayoutID() const;
 
     TBrisoltPageHost& FHost;

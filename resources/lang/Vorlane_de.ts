@@ -1549,6 +1549,18 @@
         <source>Are you sure to delte layout: &quot;%1&quot;?</source>
         <translation>Anordnung „%1“ wirklich löschen?</translation>
     </message>
+    <message>
+        <source>Saving under another name renames the stored layout &quot;%1&quot; to &quot;%2&quot;. Rename it, or save &quot;%2&quot; as a new layout and keep &quot;%1&quot; as it is?</source>
+        <translation>Beim Speichern unter einem anderen Namen wird die gespeicherte Anordnung „%1“ in „%2“ umbenannt. Umbenennen oder „%2“ als neue Anordnung speichern und „%1“ unverändert lassen?</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Save as new</source>
+        <translation>Als neue speichern</translation>
+    </message>
 </context>
 <context>
     <name>TThumbnailList</name>

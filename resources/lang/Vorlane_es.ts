@@ -1549,6 +1549,18 @@
         <source>Are you sure to delte layout: &quot;%1&quot;?</source>
         <translation>¿Seguro que desea eliminar el diseño &quot;%1&quot;?</translation>
     </message>
+    <message>
+        <source>Saving under another name renames the stored layout &quot;%1&quot; to &quot;%2&quot;. Rename it, or save &quot;%2&quot; as a new layout and keep &quot;%1&quot; as it is?</source>
+        <translation>Guardar con otro nombre cambia el nombre del diseño guardado &quot;%1&quot; a &quot;%2&quot;. ¿Cambiarle el nombre, o guardar &quot;%2&quot; como un diseño nuevo y dejar &quot;%1&quot; como está?</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renombrar</translation>
+    </message>
+    <message>
+        <source>Save as new</source>
+        <translation>Guardar como nuevo</translation>
+    </message>
 </context>
 <context>
     <name>TThumbnailList</name>

@@ -1549,6 +1549,18 @@
         <source>Are you sure to delte layout: &quot;%1&quot;?</source>
         <translation>Voulez-vous vraiment supprimer la mise en page « %1 » ?</translation>
     </message>
+    <message>
+        <source>Saving under another name renames the stored layout &quot;%1&quot; to &quot;%2&quot;. Rename it, or save &quot;%2&quot; as a new layout and keep &quot;%1&quot; as it is?</source>
+        <translation>Enregistrer sous un autre nom renomme la mise en page enregistrée « %1 » en « %2 ». La renommer, ou enregistrer « %2 » comme nouvelle mise en page et garder « %1 » telle quelle ?</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Save as new</source>
+        <translation>Enregistrer sous</translation>
+    </message>
 </context>
 <context>
     <name>TThumbnailList</name>

@@ -1549,6 +1549,18 @@
         <source>Are you sure to delte layout: &quot;%1&quot;?</source>
         <translation>Eliminare davvero l&apos;impaginazione &quot;%1&quot;?</translation>
     </message>
+    <message>
+        <source>Saving under another name renames the stored layout &quot;%1&quot; to &quot;%2&quot;. Rename it, or save &quot;%2&quot; as a new layout and keep &quot;%1&quot; as it is?</source>
+        <translation>Salvare con un altro nome rinomina l&apos;impaginazione salvata &quot;%1&quot; in &quot;%2&quot;. Rinominarla, oppure salvare &quot;%2&quot; come nuova impaginazione e lasciare &quot;%1&quot; com&apos;è?</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message>
+        <source>Save as new</source>
+        <translation>Salva come nuova</translation>
+    </message>
 </context>
 <context>
     <name>TThumbnailList</name>

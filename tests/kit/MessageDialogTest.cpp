@@ -440,3 +440,34 @@ TEST(ShowMessageDialog, ReleasesBothWindowsWhenShowingFails)
     SetMessageDialogRunner(previous);
     EXPECT_TRUE(kitWindows().isEmpty());
 }
+
+// A question with answers of its own: the row shows the captions given, left
+// to right, and each button still closes it with its set's result.
+TEST(ShowChoiceDialog, OwnCaptionsWithTheSetsResults)
+{
+    const QStringList captions{"Rename", "Save as new", "Cancel"};
+    const QList<int> results{mrYes, mrNo, mrCancel};
+    for (int i = 0; i < results.size(); ++i) {
+        QStringList shown;
+        int ticks = 0;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<TMessageDialog*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                if (++ticks > 500)
+                    poll.stop();
+                return;
+            }
+            poll.stop();
+            for (TButton* button : rowButtons(*dialog, "TrpPanel"))
+                shown << button->text();
+            QTest::mouseClick(rowButtons(*dialog, "TrpPanel").at(i), Qt::LeftButton);
+        });
+        poll.start();
+        const int result =
+            ShowChoiceDialog("Question", TMsgDlgType::mtConfirmation, {B::mbYes, B::mbNo, B::mbCancel}, captions);
+        EXPECT_EQ(shown, captions);
+        EXPECT_EQ(result, results.at(i)) << "button " << i;
+    }
+}

@@ -361,6 +361,52 @@ TEST_F(CounterDay, ASavedLayoutOutlivesARestartAndADeletedOneIsGone)
     EXPECT_EQ(testsupport::Named<TComboBox>(area().LayoutPage(), "LayoutNameCB")->findText(mine), -1);
 }
 
+// At the counter: the Layout step opens on the listed layout's settings; a
+// border typed and left with Tab goes on the sheet; saving it under a new
+// name asks before renaming the stored layout, and "Save as new" keeps it.
+TEST_F(CounterDay, ATypedBorderIsSavedAsANewLayoutBesideTheStoredOne)
+{
+    const QString mine = QStringLiteral("Counter 152 border 2");
+    copyPortrait(QStringLiteral("london_002.jpg"));
+    start(QStringLiteral("Germany"), QStringLiteral("Passport"));
+    load();
+    compose(QStringLiteral("london_002.jpg"));
+    step(testsupport::Named<TSmartButton>(area(), "LayoutBtn"));
+    program->form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(program->form.get()));
+    TLayoutPage* page = area().LayoutPage();
+    TLayoutModule& sheet = *page->LayoutFrame1()->Module;
+    auto* names = testsupport::Named<TComboBox>(page, "LayoutNameCB");
+    EXPECT_EQ(names->currentText(), QStringLiteral("Band 102 mm - 4 photos"));
+    EXPECT_EQ(testsupport::Named<TNumberEdit>(page, "TBBorderEdit")->text(), QStringLiteral("3"));
+    EXPECT_EQ(testsupport::Named<TComboBox>(page, "PrintMarkUpCB")->currentText(), QStringLiteral("Line"));
+
+    ASSERT_TRUE(ChooseInList(names, QStringLiteral("Band 152 mm - 8 photos")));
+    auto* border = testsupport::Named<TNumberEdit>(page, "TBBorderEdit");
+    TypeInto(border, QStringLiteral("2"));
+    QTest::keyClick(border, Qt::Key_Tab);
+    EXPECT_EQ(border->text(), QStringLiteral("2"));
+    EXPECT_DOUBLE_EQ(sheet.PaperMarginsTB(), 2);
+
+    answers.reset(); // the answers in force give way first, then the new ones take over
+    answers = std::make_unique<MessageAnswers>(mrNo); // "Save as new"
+    Click(testsupport::Named<TButton>(page, "SaveLayoutBtn"));
+    auto* name = testsupport::Named<QLineEdit>(page, "NameEdit");
+    TypeInto(name, mine);
+    QTest::keyClick(name, Qt::Key_Return);
+    ASSERT_EQ(answers->asked.size(), 1);
+    EXPECT_TRUE(answers->asked.front().contains(QStringLiteral("\"Band 152 mm - 8 photos\"")))
+        << answers->asked.front().toStdString();
+    EXPECT_EQ(names->currentText(), mine);
+    ASSERT_NE(names->findText(QStringLiteral("Band 152 mm - 8 photos")), -1);
+
+    ASSERT_TRUE(ChooseInList(names, QStringLiteral("Band 152 mm - 8 photos")));
+    EXPECT_DOUBLE_EQ(sheet.PaperMarginsTB(), 6);
+    ASSERT_TRUE(ChooseInList(names, mine));
+    EXPECT_DOUBLE_EQ(sheet.PaperMarginsTB(), 2);
+    EXPECT_EQ(border->text(), QStringLiteral("2"));
+}
+
 namespace {
 
 // The crown and the chin rows that the program's detection finds in a photo file.

@@ -143,8 +143,8 @@ TEST(FrameLayoutStep, EnteringPreparesThePhotoAtTheRulesResolution)
     ASSERT_EQ(testsupport::Named<TComboBox>(frame.LayoutPage(), "LayoutNameCB")->count(), 4);
     EXPECT_EQ(testsupport::Named<TComboBox>(frame.LayoutPage(), "LayoutNameCB")->itemText(3), "[New Layout]");
     EXPECT_EQ(testsupport::Named<TComboBox>(frame.LayoutPage(), "LayoutNameCB")->currentIndex(), 0);
-    EXPECT_EQ(frame.LayoutID(), -1);
-    // The first band and the form's counts: two rows of up to four photos.
+    EXPECT_EQ(frame.LayoutID(), 1);
+    // The first stored layout: two rows of up to four photos on the first band.
     EXPECT_EQ(area.layout().PaperBandID(), 1);
     EXPECT_EQ(area.layout().MaxRows(), 2);
     EXPECT_EQ(area.layout().NumOfIds(), 4);
@@ -218,8 +218,8 @@ TEST(FrameLayoutStep, StepButtonsAndUnits)
 }
 
 // Stored layouts: "[New Layout]" changes nothing and saves under a new name,
-// selecting the entry before it; a stored one is loaded, renamed in place and
-// deleted after a yes.
+// selecting the entry before it; a stored one is loaded, renamed in place
+// after a yes to the question naming it, and deleted after a yes.
 TEST(FrameLayoutStep, StoredLayouts)
 {
     MessageAnswers answers(mrYes);
@@ -231,7 +231,7 @@ TEST(FrameLayoutStep, StoredLayouts)
     auto* names = testsupport::Named<TComboBox>(frame.LayoutPage(), "LayoutNameCB");
     QTest::keyClick(names, Qt::Key_End); // "[New Layout]"
     ASSERT_EQ(names->currentIndex(), 3);
-    EXPECT_EQ(frame.LayoutID(), -1);
+    EXPECT_EQ(frame.LayoutID(), 1);
 
     testsupport::Click(testsupport::Named<TButton>(frame.LayoutPage(), "SaveLayoutBtn"));
     EXPECT_EQ(frame.LayoutPage()->LayoutPG()->currentIndex(), 1);
@@ -248,7 +248,7 @@ TEST(FrameLayoutStep, StoredLayouts)
     ASSERT_EQ(testsupport::Named<TComboBox>(frame.LayoutPage(), "LayoutNameCB")->count(), 5);
     EXPECT_EQ(testsupport::Named<TComboBox>(frame.LayoutPage(), "LayoutNameCB")->currentIndex(), 3);
     EXPECT_EQ(testsupport::Named<TComboBox>(frame.LayoutPage(), "LayoutNameCB")->currentText(), "Mine");
-    EXPECT_EQ(frame.LayoutID(), -1);
+    EXPECT_EQ(frame.LayoutID(), 1);
 
     QTest::keyClick(names, Qt::Key_Up);
     ASSERT_EQ(names->currentIndex(), 2);
@@ -262,12 +262,15 @@ TEST(FrameLayoutStep, StoredLayouts)
     EXPECT_FALSE(testsupport::Named<TButton>(frame.LayoutPage(), "ConfirmLayoutBtn")->isHidden());
     testsupport::TypeInto(testsupport::Named<QLineEdit>(frame.LayoutPage(), "NameEdit"), "Big band");
     testsupport::Click(testsupport::Named<TButton>(frame.LayoutPage(), "ConfirmLayoutBtn"));
+    ASSERT_EQ(answers.asked.size(), 1);
+    EXPECT_TRUE(answers.asked.front().contains("\"Band 152 mm - 8 photos\" to \"Big band\""))
+        << answers.asked.front().toStdString();
     EXPECT_EQ(testsupport::Named<TComboBox>(frame.LayoutPage(), "LayoutNameCB")->itemText(2), "Big band");
     EXPECT_EQ(testsupport::Named<TComboBox>(frame.LayoutPage(), "LayoutNameCB")->currentIndex(), 2);
 
     testsupport::Click(testsupport::Named<TButton>(frame.LayoutPage(), "DeleteLayoutBtn"));
-    ASSERT_EQ(answers.asked.size(), 1);
-    EXPECT_EQ(answers.asked.front(), "Are you sure to delte layout: \"Big band\"?");
+    ASSERT_EQ(answers.asked.size(), 2);
+    EXPECT_EQ(answers.asked.back(), "Are you sure to delte layout: \"Big band\"?");
     EXPECT_EQ(testsupport::Named<TComboBox>(frame.LayoutPage(), "LayoutNameCB")->count(), 4);
     EXPECT_EQ(testsupport::Named<TComboBox>(frame.LayoutPage(), "LayoutNameCB")->currentIndex(), 0);
     EXPECT_EQ(frame.LayoutID(), 1); // the first stored layout is loaded
@@ -275,12 +278,13 @@ TEST(FrameLayoutStep, StoredLayouts)
     QTest::keyClick(names, Qt::Key_End);
     ASSERT_EQ(names->currentIndex(), 3);
     testsupport::Click(testsupport::Named<TButton>(frame.LayoutPage(), "DeleteLayoutBtn"));
-    EXPECT_EQ(answers.asked.size(), 1) << "nothing asked for [New Layout]";
+    EXPECT_EQ(answers.asked.size(), 2) << "nothing asked for [New Layout]";
     EXPECT_EQ(testsupport::Named<TComboBox>(frame.LayoutPage(), "LayoutNameCB")->count(), 4);
 }
 
-// A remembered layout that no longer exists is treated like "[New Layout]":
-// no error, nothing loaded, and saving and deleting act on a new layout.
+// A remembered layout that no longer exists is forgotten without an error:
+// the first stored layout is in use; with nothing selected, saving and
+// deleting act on a new layout.
 TEST(FrameLayoutStep, RememberedLayoutThatIsGone)
 {
     MessageAnswers answers(mrYes);
@@ -289,7 +293,7 @@ TEST(FrameLayoutStep, RememberedLayoutThatIsGone)
     area.Enter();
     TBrisoltFrame& frame = *area.frame;
     EXPECT_TRUE(answers.asked.isEmpty()) << answers.asked.join("; ").toStdString();
-    EXPECT_EQ(frame.LayoutID(), -1);
+    EXPECT_EQ(frame.LayoutID(), 1);
     EXPECT_EQ(testsupport::Named<TComboBox>(frame.LayoutPage(), "LayoutNameCB")->currentIndex(), 0);
 
     testsupport::Named<TComboBox>(frame.LayoutPage(), "LayoutNameCB")->setCurrentIndex(-1);
@@ -298,6 +302,48 @@ TEST(FrameLayoutStep, RememberedLayoutThatIsGone)
     EXPECT_TRUE(testsupport::Named<QLineEdit>(frame.LayoutPage(), "NameEdit")->text().isEmpty());
     EXPECT_TRUE(answers.asked.isEmpty());
     EXPECT_EQ(testsupport::Named<TComboBox>(frame.LayoutPage(), "LayoutNameCB")->count(), 4);
+}
+
+// When the step opens, the list, the fields and the sheet show the same
+// layout: the remembered one, or the first stored one when none is
+// remembered or the remembered one is gone.
+TEST(FrameLayoutStep, OpeningShowsTheListedLayout)
+{
+    struct Case {
+        int remembered;
+        const char* listed;
+        int layoutId;
+        const char* border;
+        const char* gap;
+        const char* photos;
+        const char* marks;
+    };
+    const Case cases[] = {
+        {-1, "Band 102 mm - 4 photos", 1, "3", "3", "4", "Line"},
+        {987654, "Band 102 mm - 4 photos", 1, "3", "3", "4", "Line"},
+        {3, "Band 152 mm - 8 photos", 3, "6", "4", "8", "Line"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.remembered);
+        MessageAnswers answers(mrOk);
+        LayoutArea area(c.remembered);
+        area.CropPortrait(PassportRule());
+        area.Enter();
+        TLayoutPage* page = area.frame->LayoutPage();
+        EXPECT_EQ(testsupport::Named<TComboBox>(page, "LayoutNameCB")->currentText(), c.listed);
+        EXPECT_EQ(area.frame->LayoutID(), c.layoutId);
+        EXPECT_EQ(testsupport::Named<TNumberEdit>(page, "TBBorderEdit")->text(), c.border);
+        EXPECT_EQ(testsupport::Named<TNumberEdit>(page, "LRBorderEdit")->text(), c.border);
+        EXPECT_EQ(testsupport::Named<TNumberEdit>(page, "HorizIDSpacesEdit")->text(), c.gap);
+        EXPECT_EQ(testsupport::Named<TNumberEdit>(page, "NumberOfPhotos")->text(), c.photos);
+        EXPECT_EQ(testsupport::Named<TComboBox>(page, "PrintMarkUpCB")->currentText(), c.marks);
+        // The sheet is built from the same settings.
+        EXPECT_EQ(QString::number(area.layout().PaperMarginsTB()), c.border);
+        EXPECT_EQ(QString::number(area.layout().HorizGap()), c.gap);
+        EXPECT_EQ(area.layout().Layers().count(), 1 + QString(c.photos).toInt());
+        EXPECT_EQ(area.layout().PrintMarkUp(), TPrintMarkUp::pmuLine);
+        EXPECT_TRUE(answers.asked.isEmpty()) << answers.asked.join("; ").toStdString();
+    }
 }
 
 // Export from the work area: the cropped portrait as the photo (the rule's

@@ -1,7 +1,9 @@
-// The layout page's up and down buttons: steps, floors and decimals by unit.
+// The layout page's number fields: steps, floors, typed values and decimals by unit.
 #include "app/workarea/Brisolt.LayoutSteps.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -58,4 +60,33 @@ TEST(LayoutSteps, LengthDecimals)
     EXPECT_EQ(LayoutLengthDecimals(U::uomInch), 2);
     EXPECT_EQ(LayoutLengthDecimals(U::uomMM), 0);
     EXPECT_EQ(LayoutLengthDecimals(U::uomPixel), 0);
+}
+
+// A typed value is taken within the field's limits: lengths from 0, rows
+// from 1, counts as whole numbers up to the largest stored count.
+TEST(LayoutSteps, TypedValuesWithinTheFieldsLimits)
+{
+    struct Case {
+        F field;
+        double value;
+        bool taken;
+    };
+    const Case cases[] = {
+        {F::lfBorderTB, 2, true},
+        {F::lfBorderTB, 0, true},
+        {F::lfBorderLR, 0.05, true},
+        {F::lfHorizSpace, -1, false},
+        {F::lfIDBleed, -0.25, false},
+        {F::lfIDBleed, 0.25, true},
+        {F::lfNumberOfPhotos, 0, true},
+        {F::lfNumberOfPhotos, 2.5, false},
+        {F::lfNumberOfPhotos, 2147483647, true},
+        {F::lfNumberOfPhotos, 2147483648.0, false},
+        {F::lfMaxRows, 0, false},
+        {F::lfMaxRows, 1, true},
+        {F::lfBorderTB, std::nan(""), false},
+        {F::lfBorderTB, std::numeric_limits<double>::infinity(), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LayoutFieldTakes(c.field, c.value), c.taken) << int(c.field) << " value " << c.value;
 }
