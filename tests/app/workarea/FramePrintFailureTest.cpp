@@ -94,8 +94,15 @@ protected:
     {
         ModalWatch printing;
         printing.when<TPrintDialog>([&](TPrintDialog& dialog) {
-            dialog.PrinterComboBox->setCurrentIndex(dialog.PrinterComboBox->findText(kQueue));
-            dialog.PrinterComboBoxChange();
+            const int row = dialog.PrinterComboBox->findText(kQueue);
+            if (row < 0) {
+                ADD_FAILURE() << "the queue is not listed";
+                Click(dialog.CancelBtn);
+                return;
+            }
+            // As the list does when the user picks the queue.
+            dialog.PrinterComboBox->setCurrentIndex(row);
+            emit dialog.PrinterComboBox->activated(row);
             happen();
             Click(dialog.ConfirmBtn);
         });
