@@ -212,20 +212,22 @@ int SubmitCupsJob(const QString& printer, const QString& filePath, const QString
     const QString serverName = QString::fromLocal8Bit(server.c_str());
     switch (answer.reach) {
     case Reach::Silent:
-        throw PrintError(
-            CupsServerText::tr("The printer %1 did not get the job: the print server %2 does not answer.").arg(printer, serverName));
+        throw PrintError(CupsServerText::tr("The printer %1 did not get the job: the print server %2 does not answer.")
+                             .arg(printer, serverName));
     case Reach::Unreachable:
-        throw PrintError(CupsServerText::tr("The printer %1 did not get the job: the print server %2 cannot be reached (%3).")
-                             .arg(printer, serverName, answer.why));
+        throw PrintError(
+            CupsServerText::tr("The printer %1 did not get the job: the print server %2 cannot be reached (%3).")
+                .arg(printer, serverName, answer.why));
     case Reach::Answered:
         break;
     }
-    if (answer.result.status == IPP_STATUS_ERROR_NOT_FOUND)
+    const auto& handed = answer.result;
+    if (handed.status == IPP_STATUS_ERROR_NOT_FOUND)
         throw PrintError(CupsServerText::tr("The printer %1 did not get the job: the print server %2 has no such printer.")
                              .arg(printer, serverName));
-    if (answer.result.job <= 0)
-        throw PrintError(CupsServerText::tr("The printer %1 did not accept the job: %2").arg(printer, answer.result.error));
-    return answer.result.job;
+    if (handed.job <= 0)
+        throw PrintError(CupsServerText::tr("The printer %1 did not accept the job: %2").arg(printer, handed.error));
+    return handed.job;
 }
 
 } // namespace platform

@@ -173,6 +173,10 @@
         <source>The printer %1 did not accept the job: %2</source>
         <translation>Der Drucker %1 hat den Auftrag nicht angenommen: %2</translation>
     </message>
+    <message>
+        <source>The printer %1 did not get the job: the print server %2 has no such printer.</source>
+        <translation>Der Drucker %1 hat den Auftrag nicht erhalten: Der Druckserver %2 kennt diesen Drucker nicht.</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseText</name>

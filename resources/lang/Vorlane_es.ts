@@ -173,6 +173,10 @@
         <source>The printer %1 did not accept the job: %2</source>
         <translation>La impresora %1 no aceptó el trabajo: %2</translation>
     </message>
+    <message>
+        <source>The printer %1 did not get the job: the print server %2 has no such printer.</source>
+        <translation>La impresora %1 no recibió el trabajo: el servidor de impresión %2 no conoce esta impresora.</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseText</name>

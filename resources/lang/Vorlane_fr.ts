@@ -173,6 +173,10 @@
         <source>The printer %1 did not accept the job: %2</source>
         <translation>L&apos;imprimante %1 n&apos;a pas accepté la tâche : %2</translation>
     </message>
+    <message>
+        <source>The printer %1 did not get the job: the print server %2 has no such printer.</source>
+        <translation>L&apos;imprimante %1 n&apos;a pas reçu la tâche : le serveur d&apos;impression %2 ne connaît pas cette imprimante.</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseText</name>

@@ -173,6 +173,10 @@
         <source>The printer %1 did not accept the job: %2</source>
         <translation>La stampante %1 non ha accettato il lavoro: %2</translation>
     </message>
+    <message>
+        <source>The printer %1 did not get the job: the print server %2 has no such printer.</source>
+        <translation>La stampante %1 non ha ricevuto il lavoro: il server di stampa %2 non conosce questa stampante.</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseText</name>
