@@ -17,7 +17,7 @@ PACKAGES=(
   libgtest-dev googletest libbenchmark-dev
   fonts-noto-core fonts-open-sans fonts-liberation
   xvfb xauth poppler-utils
-  cups cups-bsd printer-driver-cups-pdf
+  cups cups-bsd printer-driver-cups-pdf libcups2-dev
   dosfstools fusefat
 )
 

@@ -73,6 +73,10 @@ std::unique_ptr<PrintBackend> SetPrinter(std::unique_ptr<PrintBackend> backend);
 // for one printer of the given name and accepts every paper. It runs in the
 // module "libvorlane-print.so" beside the program, loaded when the first one
 // is made, so that starting the program does not load Qt's printing support.
+// Every question to the print server has a deadline of a few seconds: a server
+// that does not answer raises PrintError. A printed picture is handed to the
+// server as a job whose acceptance is known: a refused job raises PrintError
+// naming the printer and the reason.
 class QtPrintBackend : public PrintBackend {
 public:
     QtPrintBackend();

@@ -1,11 +1,16 @@
 // Qt's printing: the print module's backends and its entry.
 #include "platform/print/PrintModule.h"
 
+#include "platform/print/CupsServer.h"
+
 #include <QCoreApplication>
 #include <QPageSetupDialog>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
+#include <QPrintEngine>
 #include <QPrinterInfo>
+#include <QTemporaryDir>
 #include <memory>
 
 namespace platform {
@@ -17,6 +22,9 @@ namespace {
 struct PrintBackendText {
     Q_DECLARE_TR_FUNCTIONS(PrintBackendText)
 };
+
+// The CUPS options Qt's CUPS print engine keeps for a printer: "name", "value", ...
+constexpr auto kCupsOptionsKey = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 
 // Sizes without a Windows paper number get identifiers above every Windows one.
 constexpr int kFirstOwnPaperId = 0x10000;
@@ -53,12 +61,20 @@ QList<QPageSize> everyStandardSize()
     return sizes;
 }
 
+// Qt asks the print server with no deadline: every question that reaches it
+// first makes sure that it answers.
+QPrinterInfo printerInfo(const QString& name)
+{
+    CheckCupsServerAnswers();
+    return QPrinterInfo::printerInfo(name);
+}
+
 // The numbered papers of the printer, or every size for a PDF file.
 std::vector<PaperEntry> paperEntries(const QPrinter& printer, bool pdf)
 {
     if (pdf)
         return numberPapers(everyStandardSize(), true);
-    const QPrinterInfo info = QPrinterInfo::printerInfo(printer.printerName());
+    const QPrinterInfo info = printerInfo(printer.printerName());
     return numberPapers(info.supportedPageSizes(), info.supportsCustomPageSizes());
 }
 
@@ -74,6 +90,28 @@ int paperIdOfSize(const std::vector<PaperEntry>& entries, const QPageSize& size)
             return entry.paper.id;
     }
     return custom;
+}
+
+// Draws one page: the picture at its natural size (its pixels at dpi) in the
+// centre of page, in device pixels at deviceDpi. The page is ended even when
+// drawing fails; target names the output in messages.
+void drawCentred(QPaintDevice& device, const QRectF& page, int deviceDpi, const QImage& picture, int dpi,
+                 const QString& target)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        throw PrintError(PrintBackendText::tr("Cannot start printing on %1.").arg(target));
+    try {
+        const double scale = deviceDpi / double(dpi);
+        const QSizeF size(picture.width() * scale, picture.height() * scale);
+        const QRectF place(page.center() - QPointF(size.width() / 2, size.height() / 2), size);
+        painter.drawImage(place, picture);
+    } catch (...) {
+        painter.end();
+        throw;
+    }
+    if (!painter.end())
+        throw PrintError(PrintBackendText::tr("Printing on %1 failed.").arg(target));
 }
 
 std::vector<Paper> papersOf(const std::vector<PaperEntry>& entries)
@@ -107,6 +145,7 @@ public:
 private:
     bool isPdf() const { return !m_pdfPath.isEmpty(); }
     void selectDefaultPaper();
+    void printOnServer(const QImage& picture, int dpi, const QString& title);
 
     std::unique_ptr<QPrinter> m_printer;
     QString m_pdfPath;
@@ -114,8 +153,11 @@ private:
     int m_paperId = 0;
 };
 
-QtPrinting::QtPrinting() : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
+QtPrinting::QtPrinting()
 {
+    // The printer object looks for the default printer at once.
+    CheckCupsServerAnswers();
+    m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     selectDefaultPaper();
 }
 
@@ -133,7 +175,7 @@ QStringList QtPrinting::printerNames() const
 {
     if (isPdf())
         return {m_pdfPrinterName};
-    return QPrinterInfo::availablePrinterNames();
+    return CupsPrinterNames();
 }
 
 int QtPrinting::currentIndex() const
@@ -151,7 +193,7 @@ void QtPrinting::setCurrentIndex(int index)
     // A fresh printer object: one that started without any printer writes PDF
     // and would stay in that mode when merely renamed.
     if (!isPdf())
-        m_printer = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(names.at(index)), QPrinter::HighResolution);
+        m_printer = std::make_unique<QPrinter>(printerInfo(names.at(index)), QPrinter::HighResolution);
     selectDefaultPaper();
 }
 
@@ -164,7 +206,7 @@ void QtPrinting::selectDefaultPaper()
 {
     QPageSize size(QPageSize::A4);
     if (!isPdf()) {
-        const QPageSize preferred = QPrinterInfo::printerInfo(m_printer->printerName()).defaultPageSize();
+        const QPageSize preferred = printerInfo(m_printer->printerName()).defaultPageSize();
         if (preferred.isValid())
             size = preferred;
     }
@@ -211,6 +253,8 @@ QSizeF QtPrinting::pageSizeMM() const
 
 void QtPrinting::showProperties(QWidget* parent)
 {
+    if (!isPdf())
+        CheckCupsServerAnswers();
     QPageSetupDialog dialog(m_printer.get(), parent);
     dialog.exec();
     m_paperId = paperIdOfSize(paperEntries(*m_printer, isPdf()), m_printer->pageLayout().pageSize());
@@ -220,25 +264,65 @@ void QtPrinting::printImage(const QImage& picture, int dpi, const QString& title
 {
     if (picture.isNull() || dpi <= 0)
         throw PrintError(PrintBackendText::tr("There is nothing to print."));
+    if (!isPdf()) {
+        printOnServer(picture, dpi, title);
+        return;
+    }
     m_printer->setDocName(title);
     m_printer->setFullPage(true);
     m_printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-    QPainter painter;
-    if (!painter.begin(m_printer.get()))
-        throw PrintError(PrintBackendText::tr("Cannot start printing on %1.").arg(isPdf() ? m_pdfPath : m_printer->printerName()));
-    try {
-        // Natural size: the picture's pixels at its own resolution, in printer pixels.
-        const double scale = m_printer->resolution() / double(dpi);
-        const QSizeF size(picture.width() * scale, picture.height() * scale);
-        const QRectF page = m_printer->paperRect(QPrinter::DevicePixel);
-        const QRectF target(page.center() - QPointF(size.width() / 2, size.height() / 2), size);
-        painter.drawImage(target, picture);
-    } catch (...) {
-        painter.end();
-        throw;
+    drawCentred(*m_printer, m_printer->paperRect(QPrinter::DevicePixel), m_printer->resolution(), picture, dpi, m_pdfPath);
+    if (m_printer->printerState() == QPrinter::Error)
+        throw PrintError(PrintBackendText::tr("Printing on %1 failed.").arg(m_pdfPath));
+}
+
+// Qt hands its jobs to CUPS without looking at the answer. The page is drawn
+// as Qt would send it, a PDF file of the printer's page, and handed over here,
+// where the server's answer is known: a job number, or why it was refused.
+// A PDF writer rather than a printer object draws it: the latter would ask
+// the server for its default printer.
+void QtPrinting::printOnServer(const QImage& picture, int dpi, const QString& title)
+{
+    const QString printerName = m_printer->printerName();
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        throw PrintError(PrintBackendText::tr("Printing on %1 failed.").arg(printerName));
+    const QString file = folder.filePath(QStringLiteral("job.pdf"));
+    const QPageLayout layout = m_printer->pageLayout();
+    {
+        QPdfWriter page(file);
+        page.setResolution(m_printer->resolution());
+        page.setTitle(title);
+        QPageLayout fullPage = layout;
+        fullPage.setMinimumMargins(QMarginsF());
+        fullPage.setMargins(QMarginsF());
+        page.setPageLayout(fullPage);
+        drawCentred(page, fullPage.fullRectPixels(page.resolution()), page.resolution(), picture, dpi, printerName);
     }
-    if (!painter.end() || m_printer->printerState() == QPrinter::Error)
-        throw PrintError(PrintBackendText::tr("Printing on %1 failed.").arg(isPdf() ? m_pdfPath : m_printer->printerName()));
+    // The options Qt gives such a job.
+    CupsOptions options{{"media", layout.pageSize().key().toUtf8()}};
+    if (layout.orientation() == QPageLayout::Landscape)
+        options.emplace_back("landscape", "");
+    switch (m_printer->duplex()) {
+    case QPrinter::DuplexNone:
+        options.emplace_back("sides", "one-sided");
+        break;
+    case QPrinter::DuplexAuto:
+        options.emplace_back("sides", layout.orientation() == QPageLayout::Portrait ? "two-sided-long-edge"
+                                                                                    : "two-sided-short-edge");
+        break;
+    case QPrinter::DuplexLongSide:
+        options.emplace_back("sides", "two-sided-long-edge");
+        break;
+    case QPrinter::DuplexShortSide:
+        options.emplace_back("sides", "two-sided-short-edge");
+        break;
+    }
+    // The printer's own options set in its dialogs (Qt's property key for them).
+    const QStringList own = m_printer->printEngine()->property(kCupsOptionsKey).toStringList();
+    for (qsizetype i = 0; i + 1 < own.size(); i += 2)
+        options.emplace_back(own.at(i).toUtf8(), own.at(i + 1).toUtf8());
+    SubmitCupsJob(printerName, file, title, options);
 }
 
 } // namespace platform

@@ -156,6 +156,29 @@
     </message>
 </context>
 <context>
+    <name>CupsServerText</name>
+    <message>
+        <source>The print server %1 does not answer.</source>
+        <translation>Der Druckserver %1 antwortet nicht.</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not get the job: the print server %2 does not answer.</source>
+        <translation>Der Drucker %1 hat den Auftrag nicht erhalten: Der Druckserver %2 antwortet nicht.</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not get the job: the print server %2 cannot be reached (%3).</source>
+        <translation>Der Drucker %1 hat den Auftrag nicht erhalten: Der Druckserver %2 ist nicht erreichbar (%3).</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not accept the job: %2</source>
+        <translation>Der Drucker %1 hat den Auftrag nicht angenommen: %2</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not get the job: the print server %2 has no such printer.</source>
+        <translation>Der Drucker %1 hat den Auftrag nicht erhalten: Der Druckserver %2 kennt diesen Drucker nicht.</translation>
+    </message>
+</context>
+<context>
     <name>DatabaseText</name>
     <message>
         <source>Cannot prepare the statement: %1</source>

@@ -156,6 +156,29 @@
     </message>
 </context>
 <context>
+    <name>CupsServerText</name>
+    <message>
+        <source>The print server %1 does not answer.</source>
+        <translation>El servidor de impresión %1 no responde.</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not get the job: the print server %2 does not answer.</source>
+        <translation>La impresora %1 no recibió el trabajo: el servidor de impresión %2 no responde.</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not get the job: the print server %2 cannot be reached (%3).</source>
+        <translation>La impresora %1 no recibió el trabajo: no se puede acceder al servidor de impresión %2 (%3).</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not accept the job: %2</source>
+        <translation>La impresora %1 no aceptó el trabajo: %2</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not get the job: the print server %2 has no such printer.</source>
+        <translation>La impresora %1 no recibió el trabajo: el servidor de impresión %2 no conoce esta impresora.</translation>
+    </message>
+</context>
+<context>
     <name>DatabaseText</name>
     <message>
         <source>Cannot prepare the statement: %1</source>

@@ -156,6 +156,29 @@
     </message>
 </context>
 <context>
+    <name>CupsServerText</name>
+    <message>
+        <source>The print server %1 does not answer.</source>
+        <translation>Le serveur d&apos;impression %1 ne répond pas.</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not get the job: the print server %2 does not answer.</source>
+        <translation>L&apos;imprimante %1 n&apos;a pas reçu la tâche : le serveur d&apos;impression %2 ne répond pas.</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not get the job: the print server %2 cannot be reached (%3).</source>
+        <translation>L&apos;imprimante %1 n&apos;a pas reçu la tâche : le serveur d&apos;impression %2 est injoignable (%3).</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not accept the job: %2</source>
+        <translation>L&apos;imprimante %1 n&apos;a pas accepté la tâche : %2</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not get the job: the print server %2 has no such printer.</source>
+        <translation>L&apos;imprimante %1 n&apos;a pas reçu la tâche : le serveur d&apos;impression %2 ne connaît pas cette imprimante.</translation>
+    </message>
+</context>
+<context>
     <name>DatabaseText</name>
     <message>
         <source>Cannot prepare the statement: %1</source>

@@ -156,6 +156,29 @@
     </message>
 </context>
 <context>
+    <name>CupsServerText</name>
+    <message>
+        <source>The print server %1 does not answer.</source>
+        <translation>Il server di stampa %1 non risponde.</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not get the job: the print server %2 does not answer.</source>
+        <translation>La stampante %1 non ha ricevuto il lavoro: il server di stampa %2 non risponde.</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not get the job: the print server %2 cannot be reached (%3).</source>
+        <translation>La stampante %1 non ha ricevuto il lavoro: il server di stampa %2 non è raggiungibile (%3).</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not accept the job: %2</source>
+        <translation>La stampante %1 non ha accettato il lavoro: %2</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not get the job: the print server %2 has no such printer.</source>
+        <translation>La stampante %1 non ha ricevuto il lavoro: il server di stampa %2 non conosce questa stampante.</translation>
+    </message>
+</context>
+<context>
     <name>DatabaseText</name>
     <message>
         <source>Cannot prepare the statement: %1</source>

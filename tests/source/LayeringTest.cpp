@@ -1,6 +1,6 @@
 // The libraries depend one way: app -> engine -> kit -> platform. A file may
 // include headers of its own library and of those below it; the third-party
-// libraries behind the stand-in layers (OpenCV, libjpeg, Magick++, Qt SQL, libsodium) are
+// libraries behind the stand-in layers (OpenCV, libjpeg, Magick++, Qt SQL, libsodium, CUPS) are
 // seen only inside platform/. Relative includes that climb out of a folder are
 // refused because they would get round the include roots.
 // Inside app/, each concern has its folder, and a folder includes another only
@@ -61,7 +61,7 @@ bool crossesAppFolders(const QString& relativePath, const QString& header)
 bool isPlatformOnlyHeader(const QString& header)
 {
     static const QRegularExpression pattern(
-        R"(^(opencv2?/|jpeglib\.h$|jerror\.h$|jconfig\.h$|turbojpeg\.h$|Magick\+\+|QSql|QtSql/|sodium\.h$|sodium/))");
+        R"(^(opencv2?/|jpeglib\.h$|jerror\.h$|jconfig\.h$|turbojpeg\.h$|Magick\+\+|QSql|QtSql/|sodium\.h$|sodium/|cups/))");
     return pattern.match(header).hasMatch();
 }
 
@@ -112,6 +112,8 @@ TEST(Layering, JudgesIncludesByTheFilesLayer)
         {"kit/KitShared.cpp", "#include <jpeglib.h>", true},
         {"app/main/Main.Form.cpp", "#include <Magick++.h>", true},
         {"app/update/Update.Client.cpp", "#include <sodium.h>", true},
+        {"engine/layout/Layout.Module.cpp", "#include <cups/cups.h>", true},
+        {"platform/print/CupsServer.cpp", "#include <cups/cups.h>", false},
         {"engine/rules/Brisolt.Module.h", "#include <QSqlDatabase>", true},
         {"platform/data/Database.h", "#include <QSqlDatabase>", false},
         {"platform/vision/ObjectsFinder.cpp", "#include <opencv2/objdetect.hpp>", false},

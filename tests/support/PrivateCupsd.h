@@ -14,8 +14,13 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace testsupport {
@@ -109,8 +114,41 @@ public:
         return QStringLiteral("cupsd did not answer within 20 s");
     }
 
+    // Stops the server's process (SIGSTOP), as a server that hangs. It goes on
+    // (SIGCONT) at thaw() or stop(), and at the latest after wakeAfterMs, so
+    // that a client waiting on it without a deadline cannot hold the test forever.
+    void freeze(int wakeAfterMs)
+    {
+        thaw();
+        const qint64 pid = m_cupsd.processId();
+        if (pid <= 0)
+            return;
+        ::kill(pid_t(pid), SIGSTOP);
+        {
+            std::lock_guard lock(m_wakeMutex);
+            m_frozen = true;
+        }
+        m_waker = std::thread([this, pid, wakeAfterMs] {
+            std::unique_lock lock(m_wakeMutex);
+            m_wake.wait_for(lock, std::chrono::milliseconds(wakeAfterMs), [this] { return !m_frozen; });
+            ::kill(pid_t(pid), SIGCONT);
+        });
+    }
+
+    void thaw()
+    {
+        {
+            std::lock_guard lock(m_wakeMutex);
+            m_frozen = false;
+        }
+        m_wake.notify_all();
+        if (m_waker.joinable())
+            m_waker.join();
+    }
+
     void stop()
     {
+        thaw();
         if (m_cupsd.state() != QProcess::NotRunning) {
             m_cupsd.terminate();
             if (!m_cupsd.waitForFinished(10000))
@@ -166,6 +204,10 @@ private:
 
     QTemporaryDir m_dir;
     QProcess m_cupsd;
+    std::mutex m_wakeMutex;
+    std::condition_variable m_wake;
+    bool m_frozen = false;
+    std::thread m_waker;
     QLockFile m_printing{QDir::temp().filePath(QStringLiteral("vorlane-cups-pdf.lock"))};
 };
 

@@ -340,7 +340,7 @@ TEST(Program, StartLoadsNoLibraryThatOnlyLaterWorkNeeds)
     QFile maps(QString("/proc/%1/maps").arg(program.processId()));
     ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
     const QByteArray mapped = maps.readAll();
-    for (const char* library : {"libopencv_", "libQt6Network", "libQt6PrintSupport", "libMagick", "libvorlane-"})
+    for (const char* library : {"libopencv_", "libQt6Network", "libQt6PrintSupport", "libcups", "libMagick", "libvorlane-"})
         EXPECT_FALSE(mapped.contains(library)) << library;
     EXPECT_TRUE(mapped.contains("libQt6Widgets")) << "the map was read";
     ASSERT_TRUE(program.waitForFinished(30000));
