@@ -44,6 +44,18 @@ QWidget* Page(QStackedWidget* pages, const char* name)
     return page;
 }
 
+void SizeByShownPage(QStackedWidget* pages)
+{
+    const auto follow = [pages](int shown) {
+        for (int i = 0; i < pages->count(); ++i) {
+            const auto policy = i == shown ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+            pages->widget(i)->setSizePolicy(policy, policy);
+        }
+    };
+    QObject::connect(pages, &QStackedWidget::currentChanged, pages, follow);
+    follow(pages->currentIndex());
+}
+
 QLabel* Label(const QString& text, QWidget* parent, int pixelSize, TKitFace face, TColor colour)
 {
     return NewKitCaption(text, parent, KitFontPx(face, pixelSize), colour);

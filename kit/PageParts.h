@@ -23,6 +23,10 @@ inline constexpr TColor kPageTextColor = 0x303030;
 // A new page at the end of pages, named name.
 QWidget* Page(QStackedWidget* pages, const char* name);
 
+// Makes pages ask for the room of the page shown alone: a page not shown
+// (one seldom used, or one left) no longer keeps the others wide.
+void SizeByShownPage(QStackedWidget* pages);
+
 // A caption in the kit's face at pixelSize pixels.
 QLabel* Label(const QString& text, QWidget* parent, int pixelSize = 13, TKitFace face = TKitFace::kfRegular,
               TColor colour = kPageTextColor);

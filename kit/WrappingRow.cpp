@@ -78,6 +78,23 @@ void TWrappingRow::setGeometry(const QRect& rect)
     arrange(rect, true);
 }
 
+namespace {
+
+// The width an item gets in a room of width room: its preferred width,
+// squeezed to the room, never below what the widget needs.
+int itemWidth(const QLayoutItem* item, int room)
+{
+    return qMax(item->minimumSize().width(), qMin(item->sizeHint().width(), room));
+}
+
+// The item's height at that width: a row that wraps itself grows taller.
+int itemHeight(const QLayoutItem* item, int width)
+{
+    return item->hasHeightForWidth() ? item->heightForWidth(width) : item->sizeHint().height();
+}
+
+} // namespace
+
 int TWrappingRow::arrange(const QRect& rect, bool place) const
 {
     const QRect room = rect.marginsRemoved(contentsMargins());
@@ -100,18 +117,17 @@ int TWrappingRow::arrange(const QRect& rect, bool place) const
             x += gap;
         }
         rows.last().items.append(item);
-        rows.last().height = qMax(rows.last().height, size.height());
+        rows.last().height = qMax(rows.last().height, itemHeight(item, itemWidth(item, room.width())));
         x += size.width();
     }
     int y = room.top();
     for (const Row& row : rows) {
         int left = room.left();
         for (QLayoutItem* item : row.items) {
-            const QSize size = item->sizeHint();
-            // Squeezed to the room, never below what the widget needs.
-            const int width = qMax(item->minimumSize().width(), qMin(size.width(), room.width()));
+            const int width = itemWidth(item, room.width());
+            const int height = itemHeight(item, width);
             if (place)
-                item->setGeometry(QRect(left, y + (row.height - size.height()) / 2, width, size.height()));
+                item->setGeometry(QRect(left, y + (row.height - height) / 2, width, height));
             left += width + m_spacing;
         }
         y += row.height;

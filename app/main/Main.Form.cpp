@@ -134,15 +134,17 @@ void TMainForm::createWorkArea()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     // The work area keeps the size it needs; on a smaller screen (or at a
-    // larger scale) the window fits the screen and the work area scrolls.
+    // larger scale) the window fits the screen and the work area scrolls,
+    // below its top bar, which stays in view.
     auto* scroller = new QScrollArea(this);
     scroller->setObjectName(QStringLiteral("WorkAreaScrollBox"));
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setWidgetResizable(true);
     FBrisoltFrame = new TBrisoltFrame;
+    layout->addWidget(FBrisoltFrame->TopBar());
     scroller->setWidget(FBrisoltFrame);
     new PageMinimumFollower(FBrisoltFrame);
-    layout->addWidget(scroller);
+    layout->addWidget(scroller, 1);
     FMenuBtn = FBrisoltFrame->MenuBtn();
     FMenuBtn->OnClick = Guarded([this](QObject*) { BrisoltFrameMenuBtnClick(); });
     FBrisoltFrame->MinimizeBtn()->OnClick = Guarded([this](QObject*) { BrisoltFrame1MinimizeBtnClick(); });

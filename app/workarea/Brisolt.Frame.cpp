@@ -163,6 +163,9 @@ void TBrisoltFrame::BuildCenterPages()
     Page(CenterPageControl, "ComparePictureTS");
     Page(CenterPageControl, "IDEditTS");
     Page(CenterPageControl, "LayoutTS");
+    // The comparison grid, shown without the right column, is wider than
+    // the steps' pages may be beside it.
+    SizeByShownPage(CenterPageControl);
 
     // The crop view on a light panel with a 10-pixel margin.
     auto* cropMargin = new QVBoxLayout(CroppingTS);
@@ -208,6 +211,11 @@ TSmartButton* TBrisoltFrame::MenuBtn() const
 TSmartButton* TBrisoltFrame::MinimizeBtn() const
 {
     return FTopBar->MinimizeBtn();
+}
+
+QWidget* TBrisoltFrame::TopBar() const
+{
+    return FTopBar;
 }
 
 void TBrisoltFrame::BeforeShow()

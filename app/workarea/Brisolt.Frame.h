@@ -135,6 +135,9 @@ public:
     TComparePicturesListFrame* ComparePicturesFrame();
     TSmartButton* MenuBtn() const;
     TSmartButton* MinimizeBtn() const;
+    // The bar along the top (menu, minimise, close). A window that scrolls
+    // the work area takes it out of what scrolls, so that it stays in view.
+    QWidget* TopBar() const;
     QTimer* LoadIDTimer() const { return FLoadIDTimer; }
 
     // Handlers of this frame's controls, public so that tests and the main

@@ -4,6 +4,7 @@
 #include "app/workarea/Brisolt.PageHost.h"
 #include "app/workarea/Brisolt.PictureSources.h"
 #include "app/workarea/Brisolt.SourcesParts.h"
+#include "app/workarea/Brisolt.ThumbGrid.h"
 #include "app/workarea/Brisolt.ThumbnailList.h"
 #include "engine/rules/Brisolt.Module.h"
 #include "engine/rules/Brisolt.ThumbnailView.h"
@@ -24,10 +25,14 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScrollArea>
 #include <QTreeView>
 #include <QVBoxLayout>
 
 namespace {
+
+// The line between the sources panel and the thumbnails.
+constexpr int kSourceLine = 1;
 
 // A source glyph: a small drawing above the place of the source's name.
 GlyphPainter SourceGlyph(int kind)
@@ -111,7 +116,7 @@ void TSourcesPanel::BuildLeftColumn()
                                       KitPicture(QStringLiteral("flip-expand-over"), QSize(48, 48)),
                                       KitPicture(QStringLiteral("flip-collapse"), QSize(48, 48)),
                                       KitPicture(QStringLiteral("flip-collapse-over"), QSize(48, 48))});
-    SelectSrcFlipPanel->setFixedHeight(452);
+    SelectSrcFlipPanel->setFixedHeight(kSourcesPanelHeight);
     auto* source = new QVBoxLayout(SelectSrcFlipPanel);
     source->setSpacing(0);
     source->addWidget(BuildSourceBar());
@@ -142,11 +147,30 @@ void TSourcesPanel::BuildLeftColumn()
     source->addWidget(BuildFolderArea(), 1);
     column->addWidget(SelectSrcFlipPanel);
 
-    auto* sourceSplitter = ColourBar(this, 0xA2A2A2, 1);
+    auto* sourceSplitter = ColourBar(this, 0xA2A2A2, kSourceLine);
     sourceSplitter->setObjectName(QStringLiteral("SorgenteSplitter"));
     column->addWidget(sourceSplitter);
     FThumbs = new TThumbnailList(FHost, this);
     column->addWidget(FThumbs, 1);
+}
+
+// The sources panel's height follows the column's (resizeEvent): the column
+// needs no more than the least of both.
+QSize TSourcesPanel::minimumSizeHint() const
+{
+    const QSize sources = SelectSrcFlipPanel->minimumSizeHint();
+    const QSize thumbs = FThumbs->minimumSizeHint();
+    return {std::max(sources.width(), thumbs.width()), sources.height() + kSourceLine + thumbs.height()};
+}
+
+// On a low screen the sources panel gives up height, so that the thumbnails
+// and their bars show below it.
+void TSourcesPanel::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (SelectSrcFlipPanel->Expanded())
+        SelectSrcFlipPanel->setFixedHeight(
+            SourcesPanelHeight(height() - kSourceLine, SelectSrcFlipPanel->minimumSizeHint().height()));
 }
 
 QWidget* TSourcesPanel::BuildSourceBar()
@@ -218,6 +242,8 @@ QWidget* TSourcesPanel::BuildFolderArea()
     SmartTreeView->setHeaderHidden(true);
     SmartTreeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     SmartTreeView->hide();
+    // The room the tree needs also while it waits to show.
+    FolderPanel->setMinimumHeight(FPathShellTree->minimumSizeHint().height());
     place->addWidget(FPathShellTree, 0, 0);
     place->addWidget(SmartTreeView, 0, 0);
     rows->addWidget(FolderPanel, 1);
@@ -334,9 +360,10 @@ void TSourcesPanel::SetFilterMenuVis(bool Value)
     FilterBtn->SetDown(Value);
     if (!Value && !FFilterMenu)
         return;
-    FilterMenu()->setVisible(Value);
+    FilterMenu();
+    FFilterMenuBox->setVisible(Value);
     if (Value)
-        FFilterMenu->raise();
+        FFilterMenuBox->raise();
 }
 
 TExtensionFilterMenu* TSourcesPanel::FilterMenu()
@@ -346,7 +373,21 @@ TExtensionFilterMenu* TSourcesPanel::FilterMenu()
         FFilterMenu->SetImageFilter(FImageFilter);
         FFilterMenu->OnCloseClick = [this] { CloseFilterBtnClick(); };
         FFilterMenu->OnFilterChange = [this](TImgFltSet filter) { FImageFilter = filter; };
-        static_cast<QGridLayout*>(FolderPanel->layout())->addWidget(FFilterMenu, 0, 0);
+        // Over the folder tree, as high as the tree: on a low screen the
+        // menu scrolls up and down within it.
+        FFilterMenuBox = new QScrollArea(FolderPanel);
+        FFilterMenuBox->setObjectName(QStringLiteral("FilterMenuBox"));
+        FFilterMenuBox->setFrameShape(QFrame::NoFrame);
+        FFilterMenuBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        FFilterMenuBox->setWidgetResizable(true);
+        // The menu is laid out in the room it has beside the full-height
+        // panel, however much less the panel has.
+        const int besideTree = SelectSrcFlipPanel->minimumSizeHint().height() - FolderPanel->minimumHeight();
+        FFilterMenu->setMinimumHeight(kSourcesPanelHeight - besideTree);
+        FFilterMenuBox->setWidget(FFilterMenu);
+        FFilterMenu->show();
+        FFilterMenuBox->hide();
+        static_cast<QGridLayout*>(FolderPanel->layout())->addWidget(FFilterMenuBox, 0, 0);
     }
     return FFilterMenu;
 }

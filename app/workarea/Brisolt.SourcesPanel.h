@@ -13,6 +13,7 @@
 #include <functional>
 
 class QAction;
+class QScrollArea;
 class QTimer;
 class QTreeView;
 class TBrisoltPageHost;
@@ -77,6 +78,11 @@ public:
     void CloseFilterBtnClick();
     void LoadImagesActionExecute();
 
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void BuildLeftColumn();
     QWidget* BuildSourceBar();
@@ -117,5 +123,6 @@ private:
     TSmartButton* ClearFoldersBtn = nullptr;
     TButton* LoadImageBtn = nullptr;
     TExtensionFilterMenu* FFilterMenu = nullptr;
+    QScrollArea* FFilterMenuBox = nullptr;
     TThumbnailList* FThumbs = nullptr;
 };

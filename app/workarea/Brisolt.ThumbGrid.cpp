@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -23,6 +24,23 @@ QSize ThumbCellSize(int step, const TThumbViewMetrics& view)
     const int width = (view.Width - view.HorizBorder * (grid.Columns + 1) - scrollRoom) / grid.Columns;
     const int height = (view.ClientHeight - view.UpperGap - view.VertBorder * (grid.Rows + 1)) / grid.Rows;
     return QSize(std::max(width, 1), std::max(height, 1));
+}
+
+int DefaultThumbStep(const TThumbViewMetrics& view)
+{
+    TThumbViewMetrics full = view;
+    full.ImageCount = std::numeric_limits<int>::max();
+    for (int step = kStandardThumbStep; step > kMinThumbStep; --step) {
+        const QSize picture = ThumbPictureRect(QRect(QPoint(0, 0), ThumbCellSize(step, full))).size();
+        if (picture.width() >= kMinThumbPicture && picture.height() >= kMinThumbPicture)
+            return step;
+    }
+    return kMinThumbStep;
+}
+
+int SourcesPanelHeight(int room, int minimum)
+{
+    return std::max(std::min(kSourcesPanelHeight, room - kThumbListRoom), minimum);
 }
 
 int ThumbScrollTop(int step, int cellHeight, int vertBorder, int upperGap, int selectedImage)

@@ -53,6 +53,28 @@ struct TThumbViewMetrics {
 // screen shows. Never below 1 x 1.
 QSize ThumbCellSize(int step, const TThumbViewMetrics& view);
 
+// The smallest picture side a thumbnail shows recognisably: an icon's size.
+inline constexpr int kMinThumbPicture = 24;
+// The step every start begins at where the view has room for it.
+inline constexpr int kStandardThumbStep = 6;
+
+// The step a start begins at: the standard step, or where the view is too
+// small for its pictures to reach kMinThumbPicture on each side (with room
+// kept for the scroll bar), the nearest step of larger thumbnails whose
+// pictures do; step 1 when none does.
+int DefaultThumbStep(const TThumbViewMetrics& view);
+
+// The left column: the sources panel above the thumbnails, one line between.
+// The panel's full height, and the room the thumbnails keep below it (their
+// room on a 720-pixel-high screen) before it gives up any.
+inline constexpr int kSourcesPanelHeight = 452;
+inline constexpr int kThumbListRoom = 227;
+
+// The sources panel's height in a column of room pixels below the line:
+// its full height while the thumbnails keep their room, less on a lower
+// column, never below minimum (what its own widgets need).
+int SourcesPanelHeight(int room, int minimum);
+
 // The scroll position (pixels from the top) that keeps the selected picture on
 // the last row of the screen, never above the top.
 int ThumbScrollTop(int step, int cellHeight, int vertBorder, int upperGap, int selectedImage);

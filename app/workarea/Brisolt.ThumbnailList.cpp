@@ -68,7 +68,7 @@ QWidget* TThumbnailList::BuildZoomBar()
     ThumbSizeTrackBar = new TTrackBar(bar);
     ThumbSizeTrackBar->setObjectName(QStringLiteral("ThumbSizeTrackBar"));
     ThumbSizeTrackBar->setRange(kMinThumbStep, kMaxThumbStep);
-    ThumbSizeTrackBar->setValue(6);
+    ThumbSizeTrackBar->setValue(SliderOfThumbStep(kStandardThumbStep));
     connect(ThumbSizeTrackBar, &QSlider::valueChanged, this, Guarded([this] { ThumbSizeTrackBarChange(); }));
     row->addWidget(ThumbSizeTrackBar, 1);
 
@@ -160,7 +160,7 @@ void TThumbnailList::SetThumbSize(int Value, bool Force)
         FReloadTimer->start();
 }
 
-void TThumbnailList::ApplyThumbCells(bool scrollToSelected)
+TThumbViewMetrics TThumbnailList::ViewMetrics() const
 {
     TThumbViewMetrics metrics;
     metrics.Width = FMView->width();
@@ -168,6 +168,12 @@ void TThumbnailList::ApplyThumbCells(bool scrollToSelected)
     metrics.HorizBorder = FMView->horizBorder();
     metrics.VertBorder = FMView->vertBorder();
     metrics.ImageCount = FMView->imageCount();
+    return metrics;
+}
+
+void TThumbnailList::ApplyThumbCells(bool scrollToSelected)
+{
+    const TThumbViewMetrics metrics = ViewMetrics();
     const QSize cell = ThumbCellSize(FThumbSize, metrics);
     // A wrapping list keeps room for its scroll bar whenever the bar may show;
     // the bar is therefore switched off while every picture fits, so that the
@@ -256,6 +262,12 @@ void TThumbnailList::ChangeSelMode(QObject* Sender)
 
 void TThumbnailList::Initialize()
 {
+    // On a screen where the view is too low for the standard step's pictures
+    // (a large screen scale), the slider starts at larger thumbnails.
+    if (FMView->isVisible() && ThumbStepOfSlider(ThumbSizeTrackBar->value()) == kStandardThumbStep) {
+        const QSignalBlocker quiet(ThumbSizeTrackBar);
+        ThumbSizeTrackBar->setValue(SliderOfThumbStep(DefaultThumbStep(ViewMetrics())));
+    }
     SetThumbSize(ThumbStepOfSlider(ThumbSizeTrackBar->value()));
 }
 

@@ -9,6 +9,7 @@
 
 class QTimer;
 class TBrisoltPageHost;
+struct TThumbViewMetrics;
 class TComboBox;
 class TSmartButton;
 class TThumbnailView;
@@ -62,6 +63,8 @@ private:
     QWidget* BuildSortBar();
     void BuildView();
     void ApplyThumbCells(bool scrollToSelected);
+    // The view's size, borders and pictures, as the grid's cells follow them.
+    TThumbViewMetrics ViewMetrics() const;
 
     TBrisoltPageHost& FHost;
     int FThumbSize = 0;

@@ -95,6 +95,19 @@ QLabel* caption(const QString& text, QWidget* parent)
     return NewKitCaption(text, parent, KitFontPx(TKitFace::kfSemilight, 13), kCaptionColour);
 }
 
+// Widgets that stay side by side on the tool bar, moved into one holder.
+QWidget* group(QWidget* parent, std::initializer_list<QWidget*> members)
+{
+    auto* holder = new QWidget(parent);
+    auto* row = new QHBoxLayout(holder);
+    row->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* member : members) {
+        member->setParent(holder);
+        row->addWidget(member);
+    }
+    return holder;
+}
+
 
 } // namespace
 
@@ -169,16 +182,6 @@ QWidget* TAdjustFrame::buildTopPanel()
     // narrow for them side by side (a long language at a large screen scale).
     auto* bar = new TWrappingRow(TopPanel, kTopBarRowHeight, kGroupGap);
     bar->setContentsMargins(kGroupGap, 0, 0, 0);
-    const auto group = [this](std::initializer_list<QWidget*> members) {
-        auto* holder = new QWidget(TopPanel);
-        auto* row = new QHBoxLayout(holder);
-        row->setContentsMargins(0, 0, 0, 0);
-        for (QWidget* member : members) {
-            member->setParent(holder);
-            row->addWidget(member);
-        }
-        return holder;
-    };
 
     CompareCB = checkButton(TopPanel);
     Label17 = caption(tr("Compare original"), TopPanel);
@@ -189,32 +192,31 @@ QWidget* TAdjustFrame::buildTopPanel()
     HealingBrushBtn->setToolTip(tr("Healing brush"));
     CompareCB->setToolTip(Label17->text());
     FitInBtn->setToolTip(fitCaption->text());
-    bar->addWidget(group({CompareCB, Label17}));
-    bar->addWidget(group({FitInBtn, fitCaption}));
+    bar->addWidget(group(TopPanel, {CompareCB, Label17}));
+    bar->addWidget(group(TopPanel, {FitInBtn, fitCaption}));
 
+    // The brush's settings go on onto further rows of their own where the
+    // bar is narrow.
     HealingBrushPanel = new QWidget(TopPanel);
-    auto* healing = new QHBoxLayout(HealingBrushPanel);
-    healing->setContentsMargins(0, 0, 0, 0);
-    healing->addWidget(buildSizeControl(BrushSizeLabel, BrushSizeUpBtn, BrushSizeDwnBtn));
+    QWidget* brushSize = buildSizeControl(BrushSizeLabel, BrushSizeUpBtn, BrushSizeDwnBtn);
     QLabel* brushCaption = caption(tr("Brush size"), HealingBrushPanel);
-    healing->addWidget(brushCaption);
-    healing->addSpacing(kGroupGap);
-    healing->addWidget(buildSizeControl(RangeSizeLabel, RangeSizeUpBtn, RangeSizeDwnBtn));
+    QWidget* brush = group(HealingBrushPanel, {brushSize, brushCaption});
+    auto* healing = new TWrappingRow(HealingBrushPanel, kTopBarRowHeight, kGroupGap + brush->layout()->spacing());
+    healing->setContentsMargins(0, 0, kGroupGap, 0);
+    healing->addWidget(brush);
+    QWidget* rangeSize = buildSizeControl(RangeSizeLabel, RangeSizeUpBtn, RangeSizeDwnBtn);
     QLabel* rangeCaption = caption(tr("Range size"), HealingBrushPanel);
-    healing->addWidget(rangeCaption);
+    healing->addWidget(group(HealingBrushPanel, {rangeSize, rangeCaption}));
     for (TSmartButton* arrow : {BrushSizeUpBtn, BrushSizeDwnBtn})
         arrow->setToolTip(brushCaption->text());
     for (TSmartButton* arrow : {RangeSizeUpBtn, RangeSizeDwnBtn})
         arrow->setToolTip(rangeCaption->text());
-    healing->addSpacing(kGroupGap);
     UndoBtn = captionButton(tr("Undo"), HealingBrushPanel);
     RedoBtn = captionButton(tr("Redo"), HealingBrushPanel);
     RedoBtn->hide();
-    healing->addWidget(UndoBtn);
-    healing->addWidget(RedoBtn);
-    healing->addSpacing(kGroupGap);
+    healing->addWidget(group(HealingBrushPanel, {UndoBtn, RedoBtn}));
     HealingBrushPanel->hide();
-    bar->addWidget(group({HealingBrushBtn, HealingBrushPanel}));
+    bar->addWidget(group(TopPanel, {HealingBrushBtn, HealingBrushPanel}));
 
     buildUnsharpPanel(TopPanel);
     bar->addWidget(UnsharpPanel);
@@ -242,9 +244,7 @@ QWidget* TAdjustFrame::buildTopPanel()
 void TAdjustFrame::buildUnsharpPanel(QWidget* parent)
 {
     UnsharpPanel = new QWidget(parent);
-    auto* unsharp = new QHBoxLayout(UnsharpPanel);
-    unsharp->setContentsMargins(kGroupGap, 0, 0, 0);
-    unsharp->addWidget(caption(tr("Unsharp mask"), UnsharpPanel));
+    QLabel* unsharpCaption = caption(tr("Unsharp mask"), UnsharpPanel);
     UnsharpComboBox = new TComboBox(UnsharpPanel);
     UnsharpComboBox->addItems({tr("None"), tr("Unsharp L1"), tr("Unsharp L2"), tr("Unsharp L3")});
     UnsharpComboBox->setFont(KitFontPx(TKitFace::kfRegular, 13));
@@ -262,14 +262,17 @@ void TAdjustFrame::buildUnsharpPanel(QWidget* parent)
     UnsharpComboBox->FCBColorUp = 0x434343;
     UnsharpComboBox->SetMaxCharVisible(10);
     UnsharpComboBox->setCurrentIndex(0);
-    unsharp->addWidget(UnsharpComboBox);
-    unsharp->addSpacing(kGroupGap);
     PerfTouchCB = checkButton(UnsharpPanel);
-    unsharp->addWidget(PerfTouchCB);
     QLabel* perfectTouch = caption(tr("PerfectTouch"), UnsharpPanel);
     PerfTouchCB->setToolTip(perfectTouch->text());
-    unsharp->addWidget(perfectTouch);
-    unsharp->addStretch(1);
+    // The tone correction goes on onto a row of its own where the bar is
+    // narrow; side by side, the group gap and a spacing from the list.
+    QWidget* level = group(UnsharpPanel, {unsharpCaption, UnsharpComboBox});
+    QWidget* touch = group(UnsharpPanel, {PerfTouchCB, perfectTouch});
+    auto* unsharp = new TWrappingRow(UnsharpPanel, kTopBarRowHeight, kGroupGap + level->layout()->spacing());
+    unsharp->setContentsMargins(kGroupGap, 0, 0, 0);
+    unsharp->addWidget(level);
+    unsharp->addWidget(touch);
 }
 
 void TAdjustFrame::SetCompareOriginal(bool value)

@@ -5,6 +5,7 @@
 #include "kit/ErrorBoundary.h"
 #include "kit/KitShared.h"
 #include "kit/SmartButton.h"
+#include "kit/WrappingRow.h"
 #include "platform/views/LayerInteraction.h"
 #include "platform/views/LayerView.h"
 #include "platform/views/SheetRuler.h"
@@ -16,6 +17,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
+#include <initializer_list>
 
 namespace {
 
@@ -26,6 +28,10 @@ constexpr TColor kCaptionColour = 0xCDCDCD;
 constexpr int kRulerThickness = 38;
 constexpr int kCornerSize = 40;
 constexpr int kSideMargin = 10;
+// The tool bar: the height of a row, the room inside a group and between groups.
+constexpr int kTopPanelRowHeight = 36;
+constexpr int kMemberGap = 6;
+constexpr int kGroupGap = kMemberGap + 30;
 // Below half size the rulers mark fewer, wider steps.
 constexpr double kSmallZoom = 0.5;
 
@@ -58,6 +64,20 @@ platform::SheetRuler* ruler(platform::SheetRuler::Direction direction, QWidget* 
     ruler->setFrequency(10);
     ruler->setLabelFrequency(100);
     return ruler;
+}
+
+// Widgets that stay side by side on the tool bar, moved into one holder.
+QWidget* group(QWidget* parent, std::initializer_list<QWidget*> members)
+{
+    auto* holder = new QWidget(parent);
+    auto* row = new QHBoxLayout(holder);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(kMemberGap);
+    for (QWidget* member : members) {
+        member->setParent(holder);
+        row->addWidget(member);
+    }
+    return holder;
 }
 
 void setPictures(TSmartButton* button, const QString& name, const QSize& size)
@@ -99,10 +119,10 @@ TLayoutFrame::~TLayoutFrame() = default;
 QWidget* TLayoutFrame::buildTopPanel()
 {
     TopPanel = panel(kTopPanelColour, this);
-    TopPanel->setFixedHeight(36);
-    auto* bar = new QHBoxLayout(TopPanel);
+    // The two groups go on onto a second row where the centre is too narrow
+    // for them side by side (a long language at a large screen scale).
+    auto* bar = new TWrappingRow(TopPanel, kTopPanelRowHeight, kGroupGap);
     bar->setContentsMargins(50, 0, 0, 0);
-    bar->setSpacing(6);
 
     ArrangeManuallyCB = new TSmartButton(TopPanel);
     ArrangeManuallyCB->SetStyle(TButtonStyle::bsCheck);
@@ -115,12 +135,8 @@ QWidget* TLayoutFrame::buildTopPanel()
 
     ArrangeManuallyCB->setToolTip(Label17->text());
     FitInBtn->setToolTip(Label1->text());
-    bar->addWidget(ArrangeManuallyCB);
-    bar->addWidget(Label17);
-    bar->addSpacing(30);
-    bar->addWidget(FitInBtn);
-    bar->addWidget(Label1);
-    bar->addStretch(1);
+    bar->addWidget(group(TopPanel, {ArrangeManuallyCB, Label17}));
+    bar->addWidget(group(TopPanel, {FitInBtn, Label1}));
     return TopPanel;
 }
 

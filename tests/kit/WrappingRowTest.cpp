@@ -80,4 +80,25 @@ TEST(WrappingRow, AGroupWiderThanTheRoomKeepsTheWidthItsContentsNeed)
     EXPECT_EQ(group->width(), 150);
 }
 
+TEST(WrappingRow, AWrappingGroupTooWideForTheRoomIsGivenTheHeightOfItsRows)
+{
+    QWidget panel;
+    auto* row = new TWrappingRow(&panel, kRowHeight, kSpacing);
+    row->setContentsMargins(0, 0, 0, 0);
+    // A group that itself goes on onto a second row when narrowed.
+    auto* group = new QWidget(&panel);
+    auto* inside = new TWrappingRow(group, kRowHeight, kSpacing);
+    inside->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < 2; ++i) {
+        auto* member = new QWidget(group);
+        member->setFixedSize(120, 20);
+        inside->addWidget(member);
+    }
+    row->addWidget(group);
+    EXPECT_EQ(row->heightForWidth(300), kRowHeight);
+    EXPECT_EQ(row->heightForWidth(200), 2 * kRowHeight);
+    row->setGeometry(QRect(0, 0, 200, row->heightForWidth(200)));
+    EXPECT_EQ(group->geometry(), QRect(0, 0, 200, 2 * kRowHeight));
+}
+
 } // namespace

@@ -9,12 +9,14 @@
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -23,6 +25,7 @@
 #include <QToolButton>
 #include <QWidget>
 #include <optional>
+#include <utility>
 
 namespace screenaudit {
 namespace {
@@ -66,11 +69,14 @@ const QAbstractScrollArea* scrollAreaOf(const QWidget* parent)
 
 // The part of a viewport that clips its content: only the directions the
 // scroll area cannot scroll in (scrolling brings the rest in the others).
-QRect fixedClip(const QAbstractScrollArea* area, const QRect& viewport)
+// With sides set, its left and right edges clip in any case: scrolling up and
+// down is how a page taller than a low screen shows whole, but a user takes a
+// text cut at the side of the room for the whole text.
+QRect fixedClip(const QAbstractScrollArea* area, const QRect& viewport, bool sides)
 {
     constexpr int kFar = 1 << 24;
     QRect clip = viewport;
-    if (area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) {
+    if (!sides && area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) {
         clip.setLeft(-kFar);
         clip.setRight(kFar);
     }
@@ -82,9 +88,10 @@ QRect fixedClip(const QAbstractScrollArea* area, const QRect& viewport)
 }
 
 // The part of widget that its parents let show, in window coordinates; a
-// scroll area's viewport clips only where it cannot scroll. inScrollArea
-// tells that a scroll area holds the widget and scrolling shows all of it.
-QRect shownPart(const QWidget* widget, bool* inScrollArea = nullptr)
+// scroll area's viewport clips only where it cannot scroll (and at its sides
+// with sides set). inScrollArea tells that a scroll area holds the widget
+// and scrolling shows all of it.
+QRect shownPart(const QWidget* widget, bool* inScrollArea = nullptr, bool sides = false)
 {
     QRect part = widget->rect();
     bool scrolled = false;
@@ -94,7 +101,7 @@ QRect shownPart(const QWidget* widget, bool* inScrollArea = nullptr)
         const QWidget* parent = w->parentWidget();
         part = part.translated(w->pos());
         if (const QAbstractScrollArea* area = scrollAreaOf(parent)) {
-            const QRect clipped = part & fixedClip(area, parent->rect());
+            const QRect clipped = part & fixedClip(area, parent->rect(), sides);
             cutWhereNothingScrolls = cutWhereNothingScrolls || clipped != part;
             scrolled = true;
             part = clipped;
@@ -120,6 +127,19 @@ QRect inWindow(const QWidget* widget)
         if (scrollAreaOf(parent))
             part &= parent->rect();
         w = parent;
+    }
+    return part;
+}
+
+// The part of widget in view now, in window coordinates: every parent, a
+// scroll area's room included, clips it.
+QRect inView(const QWidget* widget)
+{
+    QRect part = widget->rect();
+    const QWidget* w = widget;
+    while (!w->isWindow() && w->parentWidget()) {
+        part = part.translated(w->pos()) & w->parentWidget()->rect();
+        w = w->parentWidget();
     }
     return part;
 }
@@ -234,6 +254,18 @@ QList<TextRoom> textsOf(QWidget* widget)
     return texts;
 }
 
+// Whether every text of widget still fits its room made narrower by cut
+// pixels, as a scroll area's side hides that much of it.
+bool textsFitNarrowed(QWidget* widget, int cut)
+{
+    for (TextRoom text : textsOf(widget)) {
+        text.room.rwidth() -= cut;
+        if (!TextFits(QFontMetrics(text.font.value_or(widget->font())), text.text, text.room, text.wrap))
+            return false;
+    }
+    return true;
+}
+
 QList<QWidget*> shownWidgets(QWidget* window)
 {
     QList<QWidget*> widgets{window};
@@ -286,9 +318,13 @@ QStringList OffScreen(QWidget* window)
         const QRect part = shownPart(widget, &inScrollArea);
         const QRect global(window->mapToGlobal(part.topLeft()), part.size());
         const bool cutByParent = !inScrollArea && part.size() != widget->size();
+        // What a scroll area's side hides, with what the window hides beside it.
+        const int seenWidth = shownPart(widget, nullptr, true).width();
+        const int cutAtSide = seenWidth < part.width() ? widget->width() - seenWidth : 0;
         const QRect placed = inWindow(widget);
         const bool outsideWindow = !placed.isEmpty() && !window->rect().contains(placed);
-        if (!area.contains(global) || outsideWindow || (cutByParent && !textsOf(widget).isEmpty()))
+        if (!area.contains(global) || outsideWindow || (cutByParent && !textsOf(widget).isEmpty())
+            || (cutAtSide > 0 && !textsFitNarrowed(widget, cutAtSide)))
             faults << QStringLiteral("%1: %2 x %3 shown of %4 x %5 at %6,%7")
                           .arg(placeOf(widget))
                           .arg(part.width())
@@ -298,6 +334,47 @@ QStringList OffScreen(QWidget* window)
                           .arg(global.x())
                           .arg(global.y());
     }
+    return faults;
+}
+
+QStringList OutOfView(QWidget* window, const QStringList& names)
+{
+    QStringList faults;
+    const QRect area = window->screen()->availableGeometry();
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!names.contains(widget->objectName()) || widget->window() != window || !widget->isVisible())
+            continue;
+        const QRect part = inView(widget);
+        const QRect global(window->mapToGlobal(part.topLeft()), part.size());
+        if (part.size() != widget->size() || !area.contains(global))
+            faults << QStringLiteral("%1: %2 x %3 in view of %4 x %5 at %6,%7")
+                          .arg(placeOf(widget))
+                          .arg(part.width())
+                          .arg(part.height())
+                          .arg(widget->width())
+                          .arg(widget->height())
+                          .arg(global.x())
+                          .arg(global.y());
+    }
+    return faults;
+}
+
+QStringList OutOfViewScrolled(QWidget* window, const QStringList& names)
+{
+    QList<std::pair<QScrollBar*, int>> kept;
+    for (QAbstractScrollArea* scroller : window->findChildren<QAbstractScrollArea*>()) {
+        if (scroller->window() != window || !scroller->isVisible())
+            continue;
+        for (QScrollBar* bar : {scroller->verticalScrollBar(), scroller->horizontalScrollBar()}) {
+            kept.append({bar, bar->value()});
+            bar->setValue(bar->maximum());
+        }
+    }
+    QCoreApplication::processEvents();
+    const QStringList faults = OutOfView(window, names);
+    for (const auto& [bar, value] : kept)
+        bar->setValue(value);
+    QCoreApplication::processEvents();
     return faults;
 }
 

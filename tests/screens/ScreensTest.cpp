@@ -1,7 +1,11 @@
 // Every screen of the program, opened as a user opens it, in each of its five
-// languages, looked over for texts cut off, widgets off the screen and English
-// left on a translated screen. CTest runs this program once per screen scale
-// (1, 1.5 and 2) on a 1920 x 1080 offscreen screen; see tests/CMakeLists.txt.
+// languages, looked over for texts cut off (also by the side of a scroll
+// area's room), widgets off the screen, a work area wider than the screen and
+// English left on a translated screen; on the main window also for the top
+// bar out of view (at once and with the work area scrolled to its end), the
+// thumbnails and their bars out of view, and thumbnails too small to show
+// their pictures. CTest runs this program once per screen scale (1, 1.5 and
+// 2) on a 1920 x 1080 offscreen screen; see tests/CMakeLists.txt.
 //
 // With VORLANE_SCREENSHOT_DIR set, each screen is also saved there as
 // <language>-<scale>-<screen>.png.
@@ -19,6 +23,8 @@
 #include "app/update/Update.Module.h"
 #include "app/update/Update.Wizard.h"
 #include "app/workarea/Brisolt.Frame.h"
+#include "app/workarea/Brisolt.ThumbGrid.h"
+#include "engine/rules/Brisolt.ThumbnailView.h"
 #include "engine/crop/ID.Frame.h"
 #include "engine/crop/ID.Module.h"
 #include "platform/views/LayerView.h"
@@ -136,6 +142,29 @@ QString ScaleName()
     return scale.isEmpty() ? QStringLiteral("1") : scale;
 }
 
+// The smallest picture a thumbnail shows recognisably, in logical pixels:
+// an icon's size.
+constexpr int kThumbnailPictureSide = 24;
+
+// The thumbnail view of window when its pictures are smaller than that.
+QStringList TinyThumbnails(QWidget* window)
+{
+    QStringList faults;
+    for (const TThumbnailView* view : window->findChildren<TThumbnailView*>()) {
+        if (!view->isVisible() || view->imageCount() == 0)
+            continue;
+        const QSize picture = ThumbPictureRect(QRect(0, 0, view->thumbWidth(), view->thumbHeight())).size();
+        if (picture.width() < kThumbnailPictureSide || picture.height() < kThumbnailPictureSide)
+            faults << QStringLiteral("%1: pictures of %2 x %3 in cells of %4 x %5")
+                          .arg(view->objectName())
+                          .arg(picture.width())
+                          .arg(picture.height())
+                          .arg(view->thumbWidth())
+                          .arg(view->thumbHeight());
+    }
+    return faults;
+}
+
 class Sweep {
 public:
     explicit Sweep(const Language& language) : m_language(language)
@@ -163,14 +192,13 @@ public:
         m_faults << prefixed(where, screenaudit::CutTexts(window), QStringLiteral("cut off"));
         m_faults << prefixed(where, screenaudit::OffScreen(window), QStringLiteral("off the screen"));
         m_faults << prefixed(where, screenaudit::SilentButtons(window), QStringLiteral("no caption nor tooltip"));
-        // At scale 1 nothing scrolls sideways; up to scale 1.5 (1280 x 720
-        // logical pixels) the main window's work area, and every page inside
-        // it, fits its width; at scale 2 it may scroll.
-        const double scale = ScaleName().toDouble();
-        if (scale <= 1.5) {
-            const QString only = scale <= 1 ? QString() : QStringLiteral("WorkAreaScrollBox");
-            m_faults << prefixed(where, screenaudit::ScrollSideways(window, only), QStringLiteral("scrolls sideways"));
-        }
+        // At scale 1 nothing scrolls sideways; at the larger scales (down to
+        // 960 x 540 logical pixels at scale 2) the main window's work area,
+        // and every page inside it, fits its width.
+        const QString only = ScaleName().toDouble() <= 1 ? QString() : QStringLiteral("WorkAreaScrollBox");
+        m_faults << prefixed(where, screenaudit::ScrollSideways(window, only), QStringLiteral("scrolls sideways"));
+        if (qobject_cast<TMainForm*>(window))
+            lookAtWorkArea(where, window);
         QMap<QString, QString>& seen = m_seen[screen];
         for (const screenaudit::ShownText& shown : screenaudit::ShownTexts(window))
             seen.insert(shown.place + QLatin1Char('|') + shown.text, shown.text);
@@ -188,6 +216,21 @@ public:
                     content->grab().save(QDir(folder).filePath(name.chopped(4) + QStringLiteral("-whole.png")));
             }
         }
+    }
+
+    // What the main window keeps in view: the top bar at once and with the
+    // work area scrolled to its end, the thumbnails and their bars at once;
+    // and loaded thumbnails large enough to show their pictures.
+    void lookAtWorkArea(const QString& where, QWidget* window)
+    {
+        static const QStringList topBar{QStringLiteral("MenuBtn"), QStringLiteral("MinimizeBtn"), QStringLiteral("XBtn")};
+        static const QStringList thumbnails{QStringLiteral("ThumbSizeTrackBar"), QStringLiteral("SinglePictBtn"),
+                                            QStringLiteral("ComparePictBtn"), QStringLiteral("OrderByCB"),
+                                            QStringLiteral("OrderByDirBtn"), QStringLiteral("FMView")};
+        m_faults << prefixed(where, screenaudit::OutOfView(window, topBar + thumbnails), QStringLiteral("out of view"));
+        m_faults << prefixed(where, screenaudit::OutOfViewScrolled(window, topBar),
+                             QStringLiteral("out of view with the work area scrolled"));
+        m_faults << prefixed(where, TinyThumbnails(window), QStringLiteral("thumbnails too small"));
     }
 
     // Texts still in English on this translated sweep's screens.

@@ -106,3 +106,50 @@ TEST(ThumbGrid, ScrollKeepsTheSelectionInSight)
     EXPECT_EQ(ThumbScrollTop(6, 100, 4, 0, 12), 104);
     EXPECT_EQ(ThumbScrollTop(6, 100, 4, 0, 40), 104 * 8);
 }
+
+// A start begins at the standard step where the view is high enough for its
+// pictures to reach an icon's size, else at the nearest step of larger
+// thumbnails that reach it (a large screen scale leaves the view low).
+TEST(ThumbGrid, DefaultStepShowsPicturesOfAtLeastAnIconsSize)
+{
+    struct Case {
+        const char* name;
+        int width;
+        int height;
+        int step;
+    } const cases[] = {
+        {"a full-height column", 275, 517, 6},
+        {"the column of a 720-pixel-high screen", 275, 157, 6},
+        {"pictures exactly 24 high", 275, 3 * (24 + 21) + 4 * 4, 6},
+        {"one pixel lower: two rows", 275, 3 * (24 + 21) + 4 * 4 - 1, 4},
+        {"the column of a 540-pixel-high screen", 275, 124, 4},
+        {"a narrow view: fewer columns", 100, 517, 3},
+        {"no room for any row of two", 275, 30, 1},
+    };
+    for (const Case& c : cases) {
+        TThumbViewMetrics view;
+        view.Width = c.width;
+        view.ClientHeight = c.height;
+        EXPECT_EQ(DefaultThumbStep(view), c.step) << c.name;
+    }
+}
+
+// The sources panel keeps its full height while the thumbnails below keep
+// their room, gives up height on a lower column, and never goes below what
+// its own widgets need.
+TEST(ThumbGrid, SourcesPanelGivesWayToTheThumbnails)
+{
+    struct Case {
+        int room;
+        int height;
+    } const cases[] = {
+        {1039, kSourcesPanelHeight},
+        {kSourcesPanelHeight + kThumbListRoom, kSourcesPanelHeight},
+        {kSourcesPanelHeight + kThumbListRoom - 1, kSourcesPanelHeight - 1},
+        {305 + kThumbListRoom, 305},
+        {499, 305},
+        {0, 305},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SourcesPanelHeight(c.room, 305), c.height) << c.room;
+}
