@@ -221,10 +221,7 @@ int main(int argc, char** argv)
     std::unique_ptr<platform::EndSignals> endSignals;
     try {
         endSignals = std::make_unique<platform::EndSignals>();
-        QObject::connect(endSignals.get(), &platform::EndSignals::endRequested, form.get(), [](int signalNumber) {
-            qCInfo(lcStart) << "Ending on signal" << signalNumber;
-            QCoreApplication::quit();
-        });
+        QObject::connect(endSignals.get(), &platform::EndSignals::endRequested, form.get(), &EndOnSignal);
     } catch (const platform::Exception& error) {
         qCWarning(lcStart) << error.message();
     }

@@ -10,12 +10,17 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLoggingCategory>
+#include <QPointer>
 #include <QScreen>
 #include <QWindow>
 #include <memory>
 
 namespace {
 
+Q_LOGGING_CATEGORY(lcDialogs, "vorlane.dialogs")
+
+bool gDialogsEnded = false;
 
 constexpr int kDialogWidth = 500;
 constexpr int kDialogHeight = 280;
@@ -420,6 +425,26 @@ TMessageDialogRunner SetMessageDialogRunner(TMessageDialogRunner runner)
     return previous;
 }
 
+void EndDialogs()
+{
+    gDialogsEnded = true;
+    // Closing one dialog can destroy other windows (its children, a cover).
+    QList<QPointer<QDialog>> open;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<QDialog*>(window); dialog && dialog->isVisible())
+            open.append(dialog);
+    }
+    for (const QPointer<QDialog>& dialog : open) {
+        if (dialog && dialog->isVisible())
+            dialog->reject();
+    }
+}
+
+bool DialogsEnded()
+{
+    return gDialogsEnded;
+}
+
 int ShowMessageDialog(const QString& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons)
 {
     return ShowMessageDialog(Msg, DlgType, Buttons, true);
@@ -427,9 +452,21 @@ int ShowMessageDialog(const QString& Msg, TMsgDlgType DlgType, TMsgDlgButtons Bu
 
 namespace {
 
+// The answer of a dialog that is never shown: the one Esc gives.
+int answerUnshown(const QString& Msg, TMsgDlgButtons Buttons)
+{
+    qCWarning(lcDialogs).noquote() << "Not shown, the program is ending:" << Msg;
+    TMessageDialog dialog;
+    dialog.SetButtons(Buttons);
+    dialog.reject();
+    return dialog.result();
+}
+
 int runMessageDialog(const QString& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons, bool Overlay,
                      const std::function<void(TMessageDialog&)>& adjust)
 {
+    if (gDialogsEnded)
+        return answerUnshown(Msg, Buttons);
     const QRect area = centringArea();
     QScreen* screen = QGuiApplication::screenAt(area.center());
 

@@ -159,6 +159,15 @@ int ShowChoiceDialog(const QString& Msg, TMsgDlgType DlgType, TMsgDlgButtons But
 // in another language than the loaded one; run as ShowMessageDialog runs it.
 int ShowNoticeDialog(const QString& Title, const QString& Msg, const QString& ButtonCaption);
 
+// The program is ending on a signal and shows no more windows: every open
+// dialog is closed as Esc closes it (their waits end), and from then on
+// ShowMessageDialog and ShowNoticeDialog show nothing: they log the message
+// and return at once with the answer that Esc would give.
+void EndDialogs();
+// True once EndDialogs was called: a screen about to open a dialog of its own
+// opens none.
+bool DialogsEnded();
+
 // How ShowMessageDialog runs the dialog; QDialog::exec unless replaced.
 using TMessageDialogRunner = std::function<int(TMessageDialog& dialog)>;
 // Replaces the runner (an empty one restores exec) and returns the previous one.

@@ -3,8 +3,13 @@
 #include "kit/Brisolt.Common.h"
 #include "kit/Corvadine.Dialogs.h"
 
+#include "platform/modules/ProgramModule.h"
+
 #include <QCoreApplication>
 #include <QLoggingCategory>
+#include <QMutex>
+#include <QSet>
+#include <QThread>
 
 namespace {
 
@@ -56,4 +61,25 @@ bool FilterGuarded(const std::function<bool()>& work)
     bool answer = false;
     RunGuarded([&] { answer = work(); });
     return answer;
+}
+
+void ReportModuleFailure(const platform::ModuleError& failure)
+{
+    static QMutex mutex;
+    static QSet<QString> told;
+    qCWarning(lcErrorBoundary).noquote() << failure.message();
+    {
+        const QMutexLocker lock(&mutex);
+        if (told.contains(failure.filePath()))
+            return;
+        told.insert(failure.filePath());
+    }
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application)
+        return;
+    const QString message = failure.message();
+    if (QThread::currentThread() == application->thread())
+        show(message, TMsgDlgType::mtError);
+    else
+        QMetaObject::invokeMethod(application, [message] { show(message, TMsgDlgType::mtError); }, Qt::QueuedConnection);
 }

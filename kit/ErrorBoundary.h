@@ -9,8 +9,19 @@
 #include <functional>
 #include <utility>
 
+namespace platform {
+class ModuleError;
+}
+
 // Shows the exception in the message dialog, as described above.
 void ShowException(const std::exception_ptr& failure);
+
+// A module of the program failed in work that nobody asked for in so many
+// words (a thumbnail, the update check at start), where the work just goes
+// without it: the user is told once per module file, naming it, and later
+// failures of that file are only logged. Callable from any thread; the
+// message is shown on the window's thread.
+void ReportModuleFailure(const platform::ModuleError& failure);
 
 // Runs work; an exception it raises is shown. False when work raised.
 bool RunGuarded(const std::function<void()>& work);

@@ -303,6 +303,15 @@ void TMainForm::FormShow()
     FStartTimer->start();
 }
 
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    // The start-up work is for a program that goes on: once the window has
+    // closed, a message's own loop at the end must not start it (nor open the
+    // rules selector).
+    FStartTimer->stop();
+    QWidget::closeEvent(event);
+}
+
 void TMainForm::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);

@@ -5,7 +5,9 @@
 #include "app/update/Update.Wizard.h"
 #include "engine/rules/Brisolt.RulesDatabase.h"
 #include "kit/Brisolt.Common.h"
+#include "kit/ErrorBoundary.h"
 #include "platform/data/FileReplacement.h"
+#include "platform/modules/ProgramModule.h"
 #include "platform/net/HttpsFetch.h"
 
 #include <QApplication>
@@ -99,6 +101,10 @@ void TUpdateModule::CheckUpdates()
             return;
     } catch (const platform::NetworkError&) {
         return; // offline or no answer: logged, and start-up goes on
+    } catch (const platform::ModuleError& error) {
+        // Logged; no update check can run until the program is installed again.
+        ReportModuleFailure(error);
+        return;
     }
     TWebUpdateWizard wizard(FWebUpdate, FWizardLanguage, QApplication::activeWindow());
     wizard.Execute(true);

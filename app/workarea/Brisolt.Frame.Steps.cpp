@@ -81,6 +81,9 @@ bool TBrisoltFrame::RuleInUseExists() const
 
 void TBrisoltFrame::SelectIDType()
 {
+    // The program is ending on a signal: the selector stays closed and the rule in use stays.
+    if (DialogsEnded())
+        return;
     std::optional<TIDInformation> chosen = ChooseRule();
     if (!chosen && FRuleInUse && !RuleInUseExists()) {
         // Deleted in the selector: the work area must not go on with a rule

@@ -247,6 +247,8 @@ void TBrisoltFrame::LoadIDTimerTimer()
 
 void TBrisoltFrame::Hide()
 {
+    // Put away: no rule is loaded and the rules selector does not open any more.
+    FLoadIDTimer->stop();
     hide();
     FSourcesPanel->HideTrees();
     SaveSettings();

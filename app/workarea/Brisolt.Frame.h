@@ -64,7 +64,8 @@ public:
     // ends by starting LoadIDTimer.
     void Initialize();
     bool Initialized() const { return FInitialized; }
-    // Hides the frame and its trees, then saves the settings.
+    // Hides the frame and its trees, then saves the settings. A rule load
+    // still pending is dropped.
     void Hide();
 
     // ---- Sources (the sources panel) ----

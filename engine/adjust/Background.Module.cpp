@@ -471,6 +471,13 @@ void TBackgroundModule::eraseDab(const QPoint& at)
 
 bool TBackgroundModule::eventFilter(QObject* watched, QEvent* event)
 {
+    // Only the mouse matters here. The view's other events reach the filter
+    // also while it is being destroyed (a child's removal, Destroy), when it
+    // is a LayerView no longer: then not even the typed pointer below may be
+    // read, as reading it casts the dying object to a LayerView.
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove)
+        return false;
     if (watched != FWorkImgView)
         return false;
     if (event->type() == QEvent::MouseButtonPress) {

@@ -1,8 +1,10 @@
 #include "engine/rules/Brisolt.ThumbnailModel.h"
 
+#include "kit/ErrorBoundary.h"
 #include "platform/Exception.h"
 #include "platform/imaging/ImageFile.h"
 #include "platform/imaging/MemoryBudget.h"
+#include "platform/modules/ProgramModule.h"
 #include "platform/shell/FolderListing.h"
 
 #include <QCoreApplication>
@@ -38,6 +40,10 @@ QImage LoadThumbnailImage(const QString& filePath, const QSize& boundingSize)
     static platform::MemoryBudget budget(kThumbnailMemoryBudgetBytes);
     try {
         return platform::LoadPictureScaled(filePath, boundingSize, &budget);
+    } catch (const platform::ModuleError& error) {
+        // Not the picture's fault: every picture of its kind fails alike.
+        ReportModuleFailure(error);
+        return {};
     } catch (const platform::Exception&) {
         return {};
     }

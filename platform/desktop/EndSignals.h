@@ -5,17 +5,26 @@
 // Exit does instead of dying with its work unsaved. The handlers only write
 // the signal's number to a socket pair; everything else happens on the
 // loop. One object at a time; the destructor restores the default actions.
+//
+// The orderly end has a grace period: the first end signal also starts a
+// watchdog, and a program still running when it runs out ends at once
+// (_exit with 128 plus the signal's number), whatever its event loop is
+// waiting for. A session that asks a program to end waits only a little
+// before it kills it, and a program stuck in its end must not outlive it.
 #include <QObject>
 
 class QSocketNotifier;
 
 namespace platform {
 
+// The grace period of the orderly end, in seconds.
+inline constexpr unsigned kEndGraceSeconds = 3;
+
 class EndSignals : public QObject {
     Q_OBJECT
 public:
     // Installs the handlers. Raises platform::IOError when they cannot be.
-    explicit EndSignals(QObject* parent = nullptr);
+    explicit EndSignals(QObject* parent = nullptr, unsigned graceSeconds = kEndGraceSeconds);
     ~EndSignals() override;
 
 signals:

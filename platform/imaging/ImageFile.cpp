@@ -9,6 +9,7 @@
 #include "platform/imaging/PngReader.h"
 #include "platform/imaging/PsdReader.h"
 #include "platform/imaging/RowReducer.h"
+#include "platform/modules/ProgramModule.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -168,6 +169,8 @@ public:
                 fail(path, QStringLiteral("the file is not a picture in a known format."));
             readHeader();
             CheckDeclaredPictureSize(m_stored, m_fileBytes);
+        } catch (const ModuleError&) {
+            throw; // the program's fault, not the picture's: the module's message names its file
         } catch (const IOError& error) {
             rethrow(error);
         }
@@ -198,6 +201,8 @@ public:
             default:
                 return ReducedImage(decodeWithQt(deadline), factor);
             }
+        } catch (const ModuleError&) {
+            throw; // the program's fault, not the picture's: the module's message names its file
         } catch (const IOError& error) {
             rethrow(error);
         } catch (const std::bad_alloc&) {

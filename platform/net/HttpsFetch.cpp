@@ -54,7 +54,26 @@ public:
         }
     }
 
-    void onTimeout() { cut(HttpsFetchText::tr("the server did not answer in full within %1 seconds").arg(m_options.totalTimeoutMs / 1000.0)); }
+    void onTimeout()
+    {
+        const double seconds = m_options.totalTimeoutMs / 1000.0;
+        cut(m_encrypted ? HttpsFetchText::tr("the server did not answer in full within %1 seconds").arg(seconds)
+                        : noHandshakeWithin(seconds));
+    }
+
+    // The secure connection is set up: from now on the server speaks TLS.
+    void onEncrypted() { m_encrypted = true; }
+    bool encrypted() const { return m_encrypted; }
+    // The server's certificate was refused; the reason then names it.
+    void onSslErrors() { m_certificateRefused = true; }
+    bool certificateRefused() const { return m_certificateRefused; }
+
+    static QString noHandshakeWithin(double seconds)
+    {
+        return HttpsFetchText::tr("the server does not speak a secure connection: the TLS handshake did not end "
+                                  "within %1 seconds")
+            .arg(seconds);
+    }
 
     // Once per rate window: too few bytes in it end the transfer.
     void onRateWindow()
@@ -101,16 +120,27 @@ private:
     QString m_failure;
     bool m_writeFailed = false;
     bool m_cancelled = false;
+    bool m_encrypted = false;
+    bool m_certificateRefused = false;
 };
 
 constexpr int kCancelCheckMs = 100;
 
-QString failureOf(const QNetworkReply& reply, const Transfer& transfer)
+QString failureOf(const QNetworkReply& reply, const Transfer& transfer, const FetchOptions& options)
 {
     if (!transfer.failure().isEmpty())
         return transfer.failure();
-    if (reply.error() == QNetworkReply::OperationCanceledError || reply.error() == QNetworkReply::TimeoutError)
+    if (reply.error() == QNetworkReply::OperationCanceledError || reply.error() == QNetworkReply::TimeoutError) {
+        // The idle timeout (our own cuts say why above): connected, but the
+        // server never took part in the handshake.
+        if (!transfer.encrypted())
+            return Transfer::noHandshakeWithin(options.idleTimeoutMs / 1000.0);
         return HttpsFetchText::tr("the server did not answer in time");
+    }
+    // A certificate error keeps Qt's reason, which names what is wrong with it.
+    if (reply.error() == QNetworkReply::SslHandshakeFailedError && !transfer.certificateRefused())
+        return HttpsFetchText::tr("the server does not speak a secure connection: the TLS handshake failed (%1)")
+            .arg(reply.errorString());
     if (reply.error() != QNetworkReply::NoError)
         return reply.errorString();
     if (transfer.statusCode() != 200)
@@ -144,6 +174,8 @@ void FetchHttps(const QUrl& url, QIODevice& sink, const FetchOptions& options)
         transfer.onCancelCheck();
     });
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QObject::connect(reply, &QNetworkReply::encrypted, &loop, [&] { transfer.onEncrypted(); });
+    QObject::connect(reply, &QNetworkReply::sslErrors, &loop, [&] { transfer.onSslErrors(); });
     QObject::connect(&deadline, &QTimer::timeout, &loop, [&] { transfer.onTimeout(); });
     QObject::connect(&rateWindow, &QTimer::timeout, &loop, [&] { transfer.onRateWindow(); });
     QObject::connect(&cancelCheck, &QTimer::timeout, &loop, [&] { transfer.onCancelCheck(); });
@@ -165,7 +197,7 @@ void FetchHttps(const QUrl& url, QIODevice& sink, const FetchOptions& options)
         transfer.onInterrupted();
     transfer.onReadyRead(); // whatever arrived together with the end
 
-    const QString why = failureOf(*reply, transfer);
+    const QString why = failureOf(*reply, transfer, options);
     if (why.isEmpty())
         return;
     if (transfer.writeFailed())

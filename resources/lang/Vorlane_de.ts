@@ -407,6 +407,14 @@
         <source>Fetching %1 was cancelled</source>
         <translation>Das Abrufen von %1 wurde abgebrochen</translation>
     </message>
+    <message>
+        <source>the server does not speak a secure connection: the TLS handshake did not end within %1 seconds</source>
+        <translation>der Server beherrscht keine sichere Verbindung: der TLS-Handshake wurde nicht innerhalb von %1 Sekunden abgeschlossen</translation>
+    </message>
+    <message>
+        <source>the server does not speak a secure connection: the TLS handshake failed (%1)</source>
+        <translation>der Server beherrscht keine sichere Verbindung: der TLS-Handshake ist fehlgeschlagen (%1)</translation>
+    </message>
 </context>
 <context>
     <name>ID.ManualMarks</name>
@@ -524,6 +532,29 @@
     <message>
         <source>Printing on %1 failed.</source>
         <translation>Der Druck auf %1 ist fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramModuleText</name>
+    <message>
+        <source>unknown reason</source>
+        <translation>unbekannter Grund</translation>
+    </message>
+    <message>
+        <source>The program&apos;s folder cannot be found (%1 cannot be read), so the program&apos;s modules cannot be loaded.</source>
+        <translation>Der Ordner des Programms lässt sich nicht ermitteln (%1 kann nicht gelesen werden); daher können die Module des Programms nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s module &quot;%1&quot; is missing; install the program again.</source>
+        <translation>Das Programmmodul „%1“ fehlt; installieren Sie das Programm erneut.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s module &quot;%1&quot; could not be loaded: %2</source>
+        <translation>Das Programmmodul „%1“ konnte nicht geladen werden: %2</translation>
+    </message>
+    <message>
+        <source>The program&apos;s module &quot;%1&quot; does not fit this program (it lacks %2); install the program again.</source>
+        <translation>Das Programmmodul „%1“ passt nicht zu diesem Programm (ihm fehlt %2); installieren Sie das Programm erneut.</translation>
     </message>
 </context>
 <context>

@@ -407,6 +407,14 @@
         <source>Fetching %1 was cancelled</source>
         <translation>Se canceló la descarga de %1</translation>
     </message>
+    <message>
+        <source>the server does not speak a secure connection: the TLS handshake did not end within %1 seconds</source>
+        <translation>el servidor no admite una conexión segura: el protocolo de enlace TLS no terminó en %1 segundos</translation>
+    </message>
+    <message>
+        <source>the server does not speak a secure connection: the TLS handshake failed (%1)</source>
+        <translation>el servidor no admite una conexión segura: falló el protocolo de enlace TLS (%1)</translation>
+    </message>
 </context>
 <context>
     <name>ID.ManualMarks</name>
@@ -524,6 +532,29 @@
     <message>
         <source>Printing on %1 failed.</source>
         <translation>La impresión en %1 ha fallado.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramModuleText</name>
+    <message>
+        <source>unknown reason</source>
+        <translation>motivo desconocido</translation>
+    </message>
+    <message>
+        <source>The program&apos;s folder cannot be found (%1 cannot be read), so the program&apos;s modules cannot be loaded.</source>
+        <translation>No se encuentra la carpeta del programa (no se puede leer %1); por eso no se pueden cargar los módulos del programa.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s module &quot;%1&quot; is missing; install the program again.</source>
+        <translation>Falta el módulo del programa «%1»; vuelva a instalar el programa.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s module &quot;%1&quot; could not be loaded: %2</source>
+        <translation>No se pudo cargar el módulo del programa «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The program&apos;s module &quot;%1&quot; does not fit this program (it lacks %2); install the program again.</source>
+        <translation>El módulo del programa «%1» no corresponde a este programa (le falta %2); vuelva a instalar el programa.</translation>
     </message>
 </context>
 <context>

@@ -407,6 +407,14 @@
         <source>Fetching %1 was cancelled</source>
         <translation>La récupération de %1 a été annulée</translation>
     </message>
+    <message>
+        <source>the server does not speak a secure connection: the TLS handshake did not end within %1 seconds</source>
+        <translation>le serveur n&apos;établit pas de connexion sécurisée : la négociation TLS ne s&apos;est pas achevée en %1 secondes</translation>
+    </message>
+    <message>
+        <source>the server does not speak a secure connection: the TLS handshake failed (%1)</source>
+        <translation>le serveur n&apos;établit pas de connexion sécurisée : la négociation TLS a échoué (%1)</translation>
+    </message>
 </context>
 <context>
     <name>ID.ManualMarks</name>
@@ -524,6 +532,29 @@
     <message>
         <source>Printing on %1 failed.</source>
         <translation>L&apos;impression sur %1 a échoué.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramModuleText</name>
+    <message>
+        <source>unknown reason</source>
+        <translation>raison inconnue</translation>
+    </message>
+    <message>
+        <source>The program&apos;s folder cannot be found (%1 cannot be read), so the program&apos;s modules cannot be loaded.</source>
+        <translation>Le dossier du programme est introuvable (%1 ne peut pas être lu) ; les modules du programme ne peuvent donc pas être chargés.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s module &quot;%1&quot; is missing; install the program again.</source>
+        <translation>Le module « %1 » du programme est absent ; réinstallez le programme.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s module &quot;%1&quot; could not be loaded: %2</source>
+        <translation>Le module « %1 » du programme n&apos;a pas pu être chargé : %2</translation>
+    </message>
+    <message>
+        <source>The program&apos;s module &quot;%1&quot; does not fit this program (it lacks %2); install the program again.</source>
+        <translation>Le module « %1 » ne correspond pas à ce programme (il lui manque %2) ; réinstallez le programme.</translation>
     </message>
 </context>
 <context>

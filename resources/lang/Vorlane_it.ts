@@ -407,6 +407,14 @@
         <source>Fetching %1 was cancelled</source>
         <translation>Il recupero di %1 è stato annullato</translation>
     </message>
+    <message>
+        <source>the server does not speak a secure connection: the TLS handshake did not end within %1 seconds</source>
+        <translation>il server non supporta una connessione sicura: l&apos;handshake TLS non si è concluso entro %1 secondi</translation>
+    </message>
+    <message>
+        <source>the server does not speak a secure connection: the TLS handshake failed (%1)</source>
+        <translation>il server non supporta una connessione sicura: l&apos;handshake TLS non è riuscito (%1)</translation>
+    </message>
 </context>
 <context>
     <name>ID.ManualMarks</name>
@@ -524,6 +532,29 @@
     <message>
         <source>Printing on %1 failed.</source>
         <translation>La stampa su %1 non è riuscita.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramModuleText</name>
+    <message>
+        <source>unknown reason</source>
+        <translation>motivo sconosciuto</translation>
+    </message>
+    <message>
+        <source>The program&apos;s folder cannot be found (%1 cannot be read), so the program&apos;s modules cannot be loaded.</source>
+        <translation>Impossibile trovare la cartella del programma (%1 non è leggibile); i moduli del programma non possono quindi essere caricati.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s module &quot;%1&quot; is missing; install the program again.</source>
+        <translation>Il modulo del programma «%1» manca; reinstallare il programma.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s module &quot;%1&quot; could not be loaded: %2</source>
+        <translation>Impossibile caricare il modulo del programma «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The program&apos;s module &quot;%1&quot; does not fit this program (it lacks %2); install the program again.</source>
+        <translation>Il modulo del programma «%1» non corrisponde a questo programma (manca %2); reinstallare il programma.</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "engine/rules/Brisolt.RulesDatabase.h"
 #include "platform/data/Database.h"
 #include "platform/data/IniFile.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -17,6 +18,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sched.h>
+#include <string>
 #include <sys/mount.h>
 #include <unistd.h>
 #include <vector>
@@ -456,6 +458,111 @@ TEST(Program, EndSignalsCloseTheProgramTheNormalWay)
         const platform::IniFile ini(user.dataFolder() + "/Vorlane.ini");
         EXPECT_EQ(ini.readString("PassportFrame", "SortBy", ""), "iesbFilename");
         EXPECT_EQ(ini.readString("Update", "Server", ""), "https://127.0.0.1:9");
+    }
+}
+
+// The program's output and log, both kept as they arrive.
+class Transcript {
+public:
+    explicit Transcript(QProcess& process) : m_process(process) {}
+
+    bool waitFor(const QByteArray& line, int timeoutMs)
+    {
+        QDeadlineTimer deadline(timeoutMs);
+        while (!deadline.hasExpired() && !m_seen.contains(line) && m_process.state() != QProcess::NotRunning) {
+            m_process.waitForReadyRead(50);
+            m_seen += m_process.readAll();
+        }
+        return m_seen.contains(line);
+    }
+    QByteArray text()
+    {
+        m_seen += m_process.readAll();
+        return m_seen;
+    }
+    // The windows reported as shown after the first line holding marker.
+    std::vector<std::string> windowsAfter(const QByteArray& marker)
+    {
+        const QByteArray all = text();
+        const qsizetype from = all.indexOf(marker);
+        std::vector<std::string> windows;
+        if (from < 0)
+            return windows;
+        for (const QByteArray& line : all.mid(from).split('\n'))
+            if (const qsizetype at = line.indexOf("window shown: "); at >= 0)
+                windows.push_back(line.mid(at + 14).trimmed().toStdString());
+        return windows;
+    }
+
+private:
+    QProcess& m_process;
+    QByteArray m_seen;
+};
+
+// With the data folder full, an end signal ends the program within moments
+// and the orderly way (its exit code, not the one of a cut-short end): when
+// the signal comes while the "settings not saved" message of an exit waits
+// for a click, when two signals come, and when one comes within a second of
+// the start. After the main loop has ended no window opens but that message,
+// and after the signal none at all; what could not be saved is logged.
+TEST(Program, EndSignalEndsAProgramWhoseDataFolderIsFull)
+{
+    struct Case {
+        const char* what;
+        int quitAfterMs;
+        QByteArray waitFor;
+        int waitMoreMs;
+        int signalCount;
+    };
+    const Case cases[] = {
+        {"while the message is up", 0, "window shown: TMessageDialog", 1500, 1},
+        {"twice", 60000, "main window shown", 1500, 2},
+        {"within a second of starting", 60000, "main window shown", 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramUser user;
+        {
+            // A first run installs the rules and writes the settings while there is room.
+            QProcess first;
+            first.setProcessEnvironment(user.environment(0));
+            first.start(kProgram, {});
+            ASSERT_TRUE(first.waitForFinished(30000));
+            ASSERT_EQ(first.exitCode(), 0) << first.readAllStandardError().toStdString();
+        }
+        QProcess program;
+        QProcessEnvironment env = user.environment(c.quitAfterMs);
+        env.insert("VORLANE_REPORT_WINDOWS", "1");
+        program.setProcessEnvironment(env);
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        {
+            // The program inherits the limit: no file of it can grow past 200
+            // bytes, room for its lock in the runtime folder but not for its settings.
+            const testsupport::FileSizeLimit full(200);
+            program.start(kProgram, {});
+            ASSERT_TRUE(program.waitForStarted(10000));
+        }
+        Transcript transcript(program);
+        const bool reached = transcript.waitFor(c.waitFor, 20000);
+        if (reached)
+            QTest::qWait(c.waitMoreMs);
+        for (int i = 0; reached && i < c.signalCount; ++i)
+            ASSERT_EQ(::kill(pid_t(program.processId()), SIGTERM), 0);
+        const bool ended = reached && program.waitForFinished(5000);
+        if (!ended) {
+            program.kill();
+            program.waitForFinished(5000);
+        }
+        const QByteArray text = transcript.text();
+        ASSERT_TRUE(reached) << text.toStdString();
+        EXPECT_TRUE(ended) << "still running 5 s after the signal:\n" << text.toStdString();
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0) << text.toStdString();
+        EXPECT_TRUE(text.contains("Ending on signal 15")) << text.toStdString();
+        EXPECT_TRUE(text.contains("settings could not be saved")) << text.toStdString();
+        EXPECT_EQ(transcript.windowsAfter("Ending on signal"), std::vector<std::string>{}) << text.toStdString();
+        for (const std::string& window : transcript.windowsAfter("main loop ended"))
+            EXPECT_TRUE(window == "TMessageDialog" || window == "TOverlayForm") << window;
     }
 }
 

@@ -2,12 +2,17 @@
 // fetch has a total deadline and a minimum rate, can be cancelled, and never
 // passes off part of an answer as the whole.
 #include "SlowHttpsServer.h"
+#include "platform/desktop/Localizer.h"
 #include "platform/net/HttpsFetch.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -109,3 +114,92 @@ TEST(HttpsFetch, PromptAnswerArrivesWhole)
     options.cancelled = [] { return false; };
     EXPECT_EQ(platform::FetchHttps(server.address().resolved(QUrl("/payload")), options), QByteArray(300000, 'p'));
 }
+
+namespace {
+
+// A server on a port an https address names that speaks no TLS: it says
+// nothing at all, or it answers whatever comes in plain HTTP and hangs up.
+class PlainServer {
+public:
+    enum class Manner { Silent, PlainHttp };
+
+    explicit PlainServer(Manner manner)
+    {
+        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this, manner] {
+            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+                if (manner == Manner::Silent)
+                    continue;
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                    socket->readAll();
+                    socket->write("HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+                    socket->disconnectFromHost();
+                });
+            }
+        });
+        m_server.listen(QHostAddress::LocalHost);
+    }
+    bool isListening() const { return m_server.isListening(); }
+    QUrl address() const { return QUrl(QStringLiteral("https://127.0.0.1:%1/control").arg(m_server.serverPort())); }
+
+private:
+    QTcpServer m_server;
+};
+
+struct PlainCase {
+    const char* name;
+    PlainServer::Manner manner;
+    int idleTimeoutMs;
+    int totalTimeoutMs;
+    const char* language; // empty for the built-in English
+    const char* said;     // part of the message
+};
+
+void PrintTo(const PlainCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class HttpsFetchPlainServer : public ::testing::TestWithParam<PlainCase> {};
+
+} // namespace
+
+// A server that speaks no TLS is reported as such, in the user's language,
+// never as one that did not answer in time.
+TEST_P(HttpsFetchPlainServer, IsReportedAsSpeakingNoTls)
+{
+    const PlainCase& c = GetParam();
+    PlainServer server(c.manner);
+    ASSERT_TRUE(server.isListening());
+    std::optional<platform::Localizer> localizer;
+    if (*c.language) {
+        localizer.emplace();
+        localizer->setFolder(QFileInfo(QStringLiteral(VORLANE_PROGRAM)).absolutePath());
+        localizer->loadLanguage(QStringLiteral("Vorlane"), QString::fromLatin1(c.language));
+    }
+    platform::FetchOptions options;
+    options.idleTimeoutMs = c.idleTimeoutMs;
+    options.totalTimeoutMs = c.totalTimeoutMs;
+    QString message;
+    try {
+        platform::FetchHttps(server.address(), options);
+        ADD_FAILURE() << "the fetch reported success";
+    } catch (const platform::NetworkError& error) {
+        message = error.message();
+    }
+    EXPECT_TRUE(message.contains(QString::fromUtf8(c.said))) << message.toStdString();
+    EXPECT_FALSE(message.contains(QLatin1String("did not answer"))) << message.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Servers, HttpsFetchPlainServer,
+    ::testing::Values(
+        PlainCase{"silent, at the total deadline", PlainServer::Manner::Silent, 20000, 1500, "",
+                  "does not speak a secure connection: the TLS handshake did not end within 1.5 seconds"},
+        PlainCase{"silent, at the idle timeout", PlainServer::Manner::Silent, 1500, 0, "",
+                  "does not speak a secure connection: the TLS handshake did not end within 1.5 seconds"},
+        PlainCase{"plain HTTP", PlainServer::Manner::PlainHttp, 5000, 5000, "",
+                  "does not speak a secure connection: the TLS handshake failed"},
+        PlainCase{"silent, in German", PlainServer::Manner::Silent, 20000, 1500, "DE",
+                  "keine sichere Verbindung"},
+        PlainCase{"plain HTTP, in French", PlainServer::Manner::PlainHttp, 5000, 5000, "FR",
+                  "connexion sécurisée"}));

@@ -334,7 +334,8 @@ TEST_F(UpdateCheckTest, StartUpReportsAControlFileThatFailsItsCheck)
 }
 
 // A server that accepts the connection but never answers: start-up goes on
-// after the check's timeout, with no error for the user, only a log line.
+// after the check's timeout, with no error for the user, only a log line that
+// says what happened: the server never took part in a secure connection.
 TEST_F(UpdateCheckTest, SilentServerLetsStartUpGoOn)
 {
     QTcpServer silent;
@@ -347,7 +348,8 @@ TEST_F(UpdateCheckTest, SilentServerLetsStartUpGoOn)
 
     EXPECT_FALSE(module.Restarting());
     EXPECT_EQ(written(), before);
-    EXPECT_TRUE(ReadAll(m_dataFolder + QStringLiteral("/VorlaneUpdate.log")).contains("did not answer"));
+    const QByteArray log = ReadAll(m_dataFolder + QStringLiteral("/VorlaneUpdate.log"));
+    EXPECT_TRUE(log.contains("the TLS handshake did not end within")) << log.toStdString();
 }
 
 // Drives the modal update wizard: whenever it shows, calls act with it.

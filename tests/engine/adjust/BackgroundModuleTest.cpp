@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <vector>
@@ -35,6 +36,29 @@ TEST(Background, ColorDistanceWeightsByRed)
     };
     for (const DistanceCase& c : cases)
         EXPECT_NEAR(ColorDistance(c.a, c.b), c.expected, 1e-3) << int(c.a.r) << "," << int(c.a.g) << "," << int(c.a.b);
+}
+
+// The view goes while the module still filters its events: the events of its
+// own destruction (a child's removal, Destroy) reach the filter when it is a
+// LayerView no longer, and go through untouched. This program's copy of the
+// module is built with the sanitizer of downcasts, which ends the test at a
+// downcast of the dying view.
+TEST(Background, ViewDestroyedWhileConnected)
+{
+    platform::LayerStack layers;
+    Bitmap picture(40, 30);
+    picture.fill(QColor(40, 60, 200));
+    layers.add(picture);
+    TBackgroundModule background;
+    auto* view = new platform::LayerView;
+    new QWidget(view);
+    view->setLayers(&layers);
+    background.Connect(view);
+    ASSERT_EQ(background.WorkImgView(), view);
+
+    delete view;
+    EXPECT_EQ(background.WorkImgView(), nullptr);
+    background.Disconnect();
 }
 
 // The adjust pipeline over a working view, with helpers that trace strokes in

@@ -48,6 +48,34 @@ TEST(ProgramModule, FolderIsThatOfTheRunningProgram)
     EXPECT_EQ(platform::ProgramFolder(), QFileInfo(QCoreApplication::applicationFilePath()).absolutePath());
 }
 
+// A link to the running file that cannot be read is refused: the working directory never stands in for the program's
+// folder, even when it holds a module of that name.
+TEST(ProgramModule, UnreadableProgramLinkIsRefused)
+{
+    QTemporaryDir place;
+    ASSERT_TRUE(place.isValid());
+    const QString module = QStringLiteral("libvorlane-vision.so");
+    ASSERT_TRUE(QFile::copy(QDir(platform::ProgramFolder()).absoluteFilePath(module), place.filePath(module)));
+    WorkingDirectory restore;
+    ASSERT_TRUE(QDir::setCurrent(place.path()));
+    const struct {
+        const char* what;
+        QString link;
+    } cases[] = {
+        {"no such link", place.filePath("missing-link")},
+        {"a plain file, no link", place.filePath(module)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            const QString folder = platform::FolderOfProgramLink(c.link);
+            ADD_FAILURE() << "taken as the program's folder: " << folder.toStdString();
+        } catch (const platform::IOError& error) {
+            EXPECT_TRUE(error.message().contains(c.link)) << error.message().toStdString();
+        }
+    }
+}
+
 TEST(ProgramModule, ModuleBesideTheProgramGivesItsEntryOnce)
 {
     void* first = platform::ProgramModuleEntry(QStringLiteral("libvorlane-vision.so"), platform::kVisionModuleEntry);
