@@ -1,5 +1,7 @@
 #include "platform/data/FileReplacement.h"
 
+#include "platform/data/FolderAccess.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -31,8 +33,17 @@ QString shown(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
+// The reasons a user can act on in the user's language; any other in the system's words.
 QString systemError(int error)
 {
+    switch (FolderFaultOf(error)) {
+    case FolderFault::Missing: return FileReplacementText::tr("the folder or a folder above it does not exist");
+    case FolderFault::NoPermission: return FileReplacementText::tr("you have no permission to write there");
+    case FolderFault::DiskFull: return FileReplacementText::tr("the disk is full");
+    case FolderFault::ReadOnlyMedium: return FileReplacementText::tr("the medium is read-only");
+    case FolderFault::None:
+    case FolderFault::Other: break;
+    }
     return qt_error_string(error);
 }
 

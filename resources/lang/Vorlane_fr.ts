@@ -360,6 +360,26 @@
         <source>Cannot keep a copy of %1: %2</source>
         <translation>Impossible de garder une copie de %1 : %2</translation>
     </message>
+    <message>
+        <source>the folder or a folder above it does not exist</source>
+        <translation>le dossier ou un dossier parent n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>you have no permission to write there</source>
+        <translation>vous n&apos;avez pas l&apos;autorisation d&apos;y écrire</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>the medium is read-only</source>
+        <translation>le support est en lecture seule</translation>
+    </message>
+    <message>
+        <source>a file has that name already</source>
+        <translation>un fichier porte déjà ce nom</translation>
+    </message>
 </context>
 <context>
     <name>HttpsFetchText</name>

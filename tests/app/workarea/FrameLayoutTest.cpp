@@ -17,6 +17,7 @@
 #include "kit/Corvadine.Interceptors.h"
 #include "kit/SmartButton.h"
 #include "platform/data/IniFile.h"
+#include "platform/desktop/Localizer.h"
 #include "platform/views/LayerView.h"
 #include "support/Named.h"
 #include "support/UserHands.h"
@@ -34,6 +35,7 @@
 #include "support/TestSupport.h"
 
 #include <QApplication>
+#include <sys/mount.h>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -504,6 +506,39 @@ TEST(FrameLayoutExport, FullDiskLeavesNoFileAndKeepsTheOrderNumber)
 
     EXPECT_EQ(ExportByClicks(*area.frame, out.path()), "Order#0002") << "the failed export used up the number";
 }
+
+#ifdef VORLANE_PROGRAM
+// A real disk that fills up during an export: the user reads the reason in
+// the user's language, not the system's English, and no file is left.
+TEST(FrameLayoutExport, DiskFullDuringTheWriteIsSaidInTheUsersLanguage)
+{
+    MessageAnswers answers(mrOk);
+    ExportArea area;
+    QTemporaryDir sizes;
+    ExportByClicks(*area.frame, sizes.path());
+    const qint64 photoSize = QFileInfo(sizes.filePath("Order#0001-single.jpg")).size();
+    const qint64 sheetSize = QFileInfo(sizes.filePath("Order#0001-multi.jpg")).size();
+    ASSERT_TRUE(answers.asked.isEmpty()) << answers.asked.join("; ").toStdString();
+
+    QTemporaryDir out;
+    const QByteArray options = "size=" + QByteArray::number(photoSize + sheetSize / 2);
+    if (::mount("tmpfs", QFile::encodeName(out.path()).constData(), "tmpfs", 0, options.constData()) != 0)
+        GTEST_SKIP() << "mounting needs root";
+    platform::Localizer localizer;
+    localizer.setFolder(QFileInfo(QStringLiteral(VORLANE_PROGRAM)).absolutePath());
+    localizer.loadLanguage("Vorlane", "DE");
+
+    ExportByClicks(*area.frame, out.path());
+
+    localizer.backToProgram();
+    const QStringList left = filesIn(out.path());
+    ::umount2(QFile::encodeName(out.path()).constData(), MNT_DETACH);
+    ASSERT_EQ(answers.asked.size(), 1);
+    EXPECT_TRUE(answers.asked[0].contains(QString::fromUtf8("der Datenträger ist voll"))) << answers.asked[0].toStdString();
+    EXPECT_FALSE(answers.asked[0].contains("No space")) << answers.asked[0].toStdString();
+    EXPECT_TRUE(left.isEmpty()) << left.join(", ").toStdString();
+}
+#endif
 
 // A link under the next export name, pointing at another file: the dialog
 // refuses the name even when the user would replace the file, and the file
