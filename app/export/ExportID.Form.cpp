@@ -6,6 +6,7 @@
 #include "kit/ErrorBoundary.h"
 #include "kit/ImageButton.h"
 #include "kit/SmartButton.h"
+#include "platform/data/FolderAccess.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -295,10 +296,10 @@ bool TExportIDForm::openChosenFolder()
     // fresh account does not have yet).
     const platform::FolderCheck made = platform::MakeFolder(root);
     if (!made.ok())
-        return refuse(tr("The folder %1 cannot be created: %2.").arg(shown, FolderFaultReason(made)));
+        return refuse(tr("The folder %1 cannot be created: %2.").arg(shown, platform::ReasonText(made)));
     const platform::FolderCheck writable = platform::CheckWritableFolder(root);
     if (!writable.ok())
-        return refuse(tr("No files can be written into the folder %1: %2.").arg(shown, FolderFaultReason(writable)));
+        return refuse(tr("No files can be written into the folder %1: %2.").arg(shown, platform::ReasonText(writable)));
     try {
         FChosenFolder = platform::OpenedFolder::Open(root);
     } catch (const platform::IOError& error) {

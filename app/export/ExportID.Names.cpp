@@ -173,17 +173,3 @@ QString ExportChoiceError(const TExportChoice& choice)
             .arg(paths.Single);
     return {};
 }
-
-QString FolderFaultReason(const platform::FolderCheck& check)
-{
-    using platform::FolderFault;
-    switch (check.Fault) {
-    case FolderFault::None: return {};
-    case FolderFault::Missing: return ExportNamesText::tr("the folder or a folder above it does not exist");
-    case FolderFault::NoPermission: return ExportNamesText::tr("you have no permission to write there");
-    case FolderFault::DiskFull: return ExportNamesText::tr("the disk is full");
-    case FolderFault::ReadOnlyMedium: return ExportNamesText::tr("the medium is read-only");
-    case FolderFault::Other: break;
-    }
-    return check.SystemText;
-}

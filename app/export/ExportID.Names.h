@@ -3,8 +3,6 @@
 // proposed base name, the export folder, the two file paths with their
 // samples, and the checks that keep every file inside the chosen folder.
 // Paths use "/" as the separator.
-#include "platform/data/FolderAccess.h"
-
 #include <QString>
 
 // The proposed next base name: at the first decimal digit, the rest of the
@@ -59,10 +57,6 @@ struct TExportChoice {
 // shown to the user: no mode chosen, a refused name or suffix, a path that
 // leaves the folder, or the photo and the sheet on one path.
 [[nodiscard]] QString ExportChoiceError(const TExportChoice& choice);
-
-// Why a folder cannot be made or written into, in the user's language for
-// the common cases; the system's own text for the others.
-[[nodiscard]] QString FolderFaultReason(const platform::FolderCheck& check);
 
 // Texts of this unit.
 QString SSelectExportMode();

@@ -33,20 +33,6 @@ QString shown(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
-// The reasons a user can act on in the user's language; any other in the system's words.
-QString systemError(int error)
-{
-    switch (FolderFaultOf(error)) {
-    case FolderFault::Missing: return FileReplacementText::tr("the folder or a folder above it does not exist");
-    case FolderFault::NoPermission: return FileReplacementText::tr("you have no permission to write there");
-    case FolderFault::DiskFull: return FileReplacementText::tr("the disk is full");
-    case FolderFault::ReadOnlyMedium: return FileReplacementText::tr("the medium is read-only");
-    case FolderFault::None:
-    case FolderFault::Other: break;
-    }
-    return qt_error_string(error);
-}
-
 QByteArray encoded(const QString& name)
 {
     return QFile::encodeName(name);
@@ -178,7 +164,7 @@ OpenedFolder OpenedFolder::Open(const QString& path)
     OpenedFolder folder;
     folder.m_handle = ::open(encoded(absolute).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder.m_handle < 0)
-        throw IOError(FileReplacementText::tr("Cannot open the folder %1: %2").arg(shown(absolute), systemError(errno)));
+        throw IOError(FileReplacementText::tr("Cannot open the folder %1: %2").arg(shown(absolute), SystemErrorText(errno)));
     folder.m_path = absolute.endsWith(QLatin1Char('/')) ? absolute : absolute + QLatin1Char('/');
     return folder;
 }
@@ -211,7 +197,7 @@ OpenedFolder OpenedFolder::duplicate() const
     OpenedFolder copy;
     copy.m_handle = ::fcntl(m_handle, F_DUPFD_CLOEXEC, 0);
     if (copy.m_handle < 0)
-        throw IOError(FileReplacementText::tr("Cannot open the folder %1: %2").arg(shown(m_path), systemError(errno)));
+        throw IOError(FileReplacementText::tr("Cannot open the folder %1: %2").arg(shown(m_path), SystemErrorText(errno)));
     copy.m_path = m_path;
     return copy;
 }
@@ -266,7 +252,7 @@ void FileReplacement::open(FinalLink finalLink)
     } else {
         MarkedFile file = createMarked(m_folder.handle(), m_name, O_WRONLY, 0666);
         if (file.handle < 0)
-            throw IOError(FileReplacementText::tr("Cannot write %1: %2").arg(shown(filePath()), systemError(errno)));
+            throw IOError(FileReplacementText::tr("Cannot write %1: %2").arg(shown(filePath()), SystemErrorText(errno)));
         m_handle = file.handle;
         m_lock = file.lock;
         m_temporaryName = QFile::decodeName(file.name);
@@ -303,7 +289,7 @@ void FileReplacement::fail(const QString& reason)
 void FileReplacement::setMode(unsigned mode)
 {
     if (m_handle < 0 || ::fchmod(m_handle, mode_t(mode)) != 0)
-        fail(systemError(m_handle < 0 ? EBADF : errno));
+        fail(SystemErrorText(m_handle < 0 ? EBADF : errno));
 }
 
 void FileReplacement::write(const char* data, qint64 size)
@@ -315,7 +301,7 @@ void FileReplacement::write(const char* data, qint64 size)
         if (done < 0 && errno == EINTR)
             continue;
         if (done <= 0)
-            fail(systemError(done < 0 ? errno : ENOSPC));
+            fail(SystemErrorText(done < 0 ? errno : ENOSPC));
         data += done;
         size -= done;
         m_written += done;
@@ -329,10 +315,10 @@ void FileReplacement::finish()
     if (m_handle < 0)
         fail(FileReplacementText::tr("the file is already closed"));
     if (::fsync(m_handle) != 0)
-        fail(systemError(errno));
+        fail(SystemErrorText(errno));
     struct stat written {};
     if (::fstat(m_handle, &written) != 0)
-        fail(systemError(errno));
+        fail(SystemErrorText(errno));
     if (written.st_size != m_written)
         fail(FileReplacementText::tr("%1 bytes reached the disk instead of %2").arg(qint64(written.st_size)).arg(m_written));
     if (m_nameless)
@@ -340,7 +326,7 @@ void FileReplacement::finish()
     const int handle = m_handle;
     m_handle = -1;
     if (::close(handle) != 0)
-        fail(systemError(errno));
+        fail(SystemErrorText(errno));
     m_finished = true;
 }
 
@@ -360,7 +346,7 @@ void FileReplacement::nameTheFile()
         if (errno != EEXIST)
             break;
     }
-    fail(systemError(errno));
+    fail(SystemErrorText(errno));
 }
 
 void FileReplacement::commit()
@@ -387,9 +373,9 @@ void FileReplacement::putInPlace(bool replace)
     const QByteArray to = encoded(m_name);
     if (replace) {
         if (::renameat(m_folder.handle(), from.constData(), m_folder.handle(), to.constData()) != 0)
-            fail(systemError(errno));
+            fail(SystemErrorText(errno));
     } else if (!renameIfNew(m_folder.handle(), from, to)) {
-        fail(errno == EEXIST ? FileReplacementText::tr("a file has that name already") : systemError(errno));
+        fail(errno == EEXIST ? FileReplacementText::tr("a file has that name already") : SystemErrorText(errno));
     }
     placed();
     ::fsync(m_folder.handle()); // the new name on the disk; the file is in place either way
@@ -449,7 +435,7 @@ struct PlacedFile {
 
 [[noreturn]] void cannotKeep(const QString& shownPath, int error)
 {
-    throw IOError(FileReplacementText::tr("Cannot keep a copy of %1: %2").arg(shown(shownPath), systemError(error)));
+    throw IOError(FileReplacementText::tr("Cannot keep a copy of %1: %2").arg(shown(shownPath), SystemErrorText(error)));
 }
 
 // The bytes of from after those of to; false with errno set when a read or write fails.
@@ -586,7 +572,7 @@ void CommitTogether(const std::vector<FileReplacement*>& files, const std::funct
                 if (!step.backup.name.isEmpty())
                     ::unlinkat(step.folder->handle(), step.backup.name.constData(), 0);
                 release(step.backup);
-                throw IOError(FileReplacementText::tr("Cannot write %1: %2").arg(shown(file->filePath()), systemError(error)));
+                throw IOError(FileReplacementText::tr("Cannot write %1: %2").arg(shown(file->filePath()), SystemErrorText(error)));
             }
             file->placed();
             placed.push_back(std::move(step));

@@ -1,5 +1,6 @@
 #include "platform/data/FolderAccess.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +12,11 @@
 namespace platform {
 
 namespace {
+
+// The file's texts; the context is the struct's own name.
+struct FolderAccessText {
+    Q_DECLARE_TR_FUNCTIONS(FolderAccessText)
+};
 
 FolderCheck failed(int error)
 {
@@ -37,6 +43,24 @@ FolderFault FolderFaultOf(int error)
     case EROFS: return FolderFault::ReadOnlyMedium;
     default: return FolderFault::Other;
     }
+}
+
+QString ReasonText(const FolderCheck& check)
+{
+    switch (check.Fault) {
+    case FolderFault::None: return {};
+    case FolderFault::Missing: return FolderAccessText::tr("the folder or a folder above it does not exist");
+    case FolderFault::NoPermission: return FolderAccessText::tr("you have no permission to write there");
+    case FolderFault::DiskFull: return FolderAccessText::tr("the disk is full");
+    case FolderFault::ReadOnlyMedium: return FolderAccessText::tr("the medium is read-only");
+    case FolderFault::Other: break;
+    }
+    return check.SystemText;
+}
+
+QString SystemErrorText(int error)
+{
+    return ReasonText({FolderFaultOf(error), qt_error_string(error)});
 }
 
 FolderCheck MakeFolder(const QString& path)

@@ -1,8 +1,8 @@
 #pragma once
 // Whether files can be written into a folder, and making a missing one, with
-// the system's reason sorted into the cases a user can act on. The callers
-// word the reasons in the user's language; for any other reason the system's
-// own text is kept.
+// the system's reason sorted into the cases a user can act on, which are
+// worded in the user's language; for any other reason the system's own text
+// is kept.
 #include <QString>
 
 namespace platform {
@@ -25,6 +25,12 @@ struct FolderCheck {
 
 // The fault of a system error number (errno).
 FolderFault FolderFaultOf(int error);
+
+// The reason of a failed check in the user's language where the user can act
+// on it, else the system's own words; empty for a check that passed.
+[[nodiscard]] QString ReasonText(const FolderCheck& check);
+// The same for a system error number (errno).
+[[nodiscard]] QString SystemErrorText(int error);
 
 // Makes path and every missing folder above it; nothing to do when it is there.
 FolderCheck MakeFolder(const QString& path);

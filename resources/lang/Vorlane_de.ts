@@ -278,22 +278,6 @@
 <context>
     <name>ExportNamesText</name>
     <message>
-        <source>the folder or a folder above it does not exist</source>
-        <translation>der Ordner oder ein übergeordneter Ordner existiert nicht</translation>
-    </message>
-    <message>
-        <source>you have no permission to write there</source>
-        <translation>Sie haben keine Berechtigung, dort zu schreiben</translation>
-    </message>
-    <message>
-        <source>the disk is full</source>
-        <translation>der Datenträger ist voll</translation>
-    </message>
-    <message>
-        <source>the medium is read-only</source>
-        <translation>der Datenträger ist schreibgeschützt</translation>
-    </message>
-    <message>
         <source>The file %1 would not be in the folder %2.</source>
         <translation>Die Datei %1 läge nicht im Ordner %2.</translation>
     </message>
@@ -361,6 +345,13 @@
         <translation>Von %1 kann keine Kopie behalten werden: %2</translation>
     </message>
     <message>
+        <source>a file has that name already</source>
+        <translation>eine Datei dieses Namens gibt es bereits</translation>
+    </message>
+</context>
+<context>
+    <name>FolderAccessText</name>
+    <message>
         <source>the folder or a folder above it does not exist</source>
         <translation>der Ordner oder ein übergeordneter Ordner existiert nicht</translation>
     </message>
@@ -375,10 +366,6 @@
     <message>
         <source>the medium is read-only</source>
         <translation>der Datenträger ist schreibgeschützt</translation>
-    </message>
-    <message>
-        <source>a file has that name already</source>
-        <translation>eine Datei dieses Namens gibt es bereits</translation>
     </message>
 </context>
 <context>

@@ -278,22 +278,6 @@
 <context>
     <name>ExportNamesText</name>
     <message>
-        <source>the folder or a folder above it does not exist</source>
-        <translation>la carpeta o una carpeta superior no existe</translation>
-    </message>
-    <message>
-        <source>you have no permission to write there</source>
-        <translation>no tiene permiso para escribir allí</translation>
-    </message>
-    <message>
-        <source>the disk is full</source>
-        <translation>el disco está lleno</translation>
-    </message>
-    <message>
-        <source>the medium is read-only</source>
-        <translation>el soporte es de solo lectura</translation>
-    </message>
-    <message>
         <source>The file %1 would not be in the folder %2.</source>
         <translation>El archivo %1 no quedaría en la carpeta %2.</translation>
     </message>
@@ -361,6 +345,13 @@
         <translation>No se puede conservar una copia de %1: %2</translation>
     </message>
     <message>
+        <source>a file has that name already</source>
+        <translation>ya existe un archivo con ese nombre</translation>
+    </message>
+</context>
+<context>
+    <name>FolderAccessText</name>
+    <message>
         <source>the folder or a folder above it does not exist</source>
         <translation>la carpeta o una carpeta superior no existe</translation>
     </message>
@@ -375,10 +366,6 @@
     <message>
         <source>the medium is read-only</source>
         <translation>el soporte es de solo lectura</translation>
-    </message>
-    <message>
-        <source>a file has that name already</source>
-        <translation>ya existe un archivo con ese nombre</translation>
     </message>
 </context>
 <context>

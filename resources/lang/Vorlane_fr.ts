@@ -278,22 +278,6 @@
 <context>
     <name>ExportNamesText</name>
     <message>
-        <source>the folder or a folder above it does not exist</source>
-        <translation>le dossier ou un dossier parent n&apos;existe pas</translation>
-    </message>
-    <message>
-        <source>you have no permission to write there</source>
-        <translation>vous n&apos;avez pas l&apos;autorisation d&apos;y écrire</translation>
-    </message>
-    <message>
-        <source>the disk is full</source>
-        <translation>le disque est plein</translation>
-    </message>
-    <message>
-        <source>the medium is read-only</source>
-        <translation>le support est en lecture seule</translation>
-    </message>
-    <message>
         <source>The file %1 would not be in the folder %2.</source>
         <translation>Le fichier %1 ne serait pas dans le dossier %2.</translation>
     </message>
@@ -361,6 +345,13 @@
         <translation>Impossible de garder une copie de %1 : %2</translation>
     </message>
     <message>
+        <source>a file has that name already</source>
+        <translation>un fichier porte déjà ce nom</translation>
+    </message>
+</context>
+<context>
+    <name>FolderAccessText</name>
+    <message>
         <source>the folder or a folder above it does not exist</source>
         <translation>le dossier ou un dossier parent n&apos;existe pas</translation>
     </message>
@@ -375,10 +366,6 @@
     <message>
         <source>the medium is read-only</source>
         <translation>le support est en lecture seule</translation>
-    </message>
-    <message>
-        <source>a file has that name already</source>
-        <translation>un fichier porte déjà ce nom</translation>
     </message>
 </context>
 <context>

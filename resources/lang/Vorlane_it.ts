@@ -278,22 +278,6 @@
 <context>
     <name>ExportNamesText</name>
     <message>
-        <source>the folder or a folder above it does not exist</source>
-        <translation>la cartella o una cartella superiore non esiste</translation>
-    </message>
-    <message>
-        <source>you have no permission to write there</source>
-        <translation>non hai il permesso di scrivere lì</translation>
-    </message>
-    <message>
-        <source>the disk is full</source>
-        <translation>il disco è pieno</translation>
-    </message>
-    <message>
-        <source>the medium is read-only</source>
-        <translation>il supporto è di sola lettura</translation>
-    </message>
-    <message>
         <source>The file %1 would not be in the folder %2.</source>
         <translation>Il file %1 non sarebbe nella cartella %2.</translation>
     </message>
@@ -361,6 +345,13 @@
         <translation>Impossibile conservare una copia di %1: %2</translation>
     </message>
     <message>
+        <source>a file has that name already</source>
+        <translation>esiste già un file con quel nome</translation>
+    </message>
+</context>
+<context>
+    <name>FolderAccessText</name>
+    <message>
         <source>the folder or a folder above it does not exist</source>
         <translation>la cartella o una cartella superiore non esiste</translation>
     </message>
@@ -375,10 +366,6 @@
     <message>
         <source>the medium is read-only</source>
         <translation>il supporto è di sola lettura</translation>
-    </message>
-    <message>
-        <source>a file has that name already</source>
-        <translation>esiste già un file con quel nome</translation>
     </message>
 </context>
 <context>
