@@ -278,6 +278,20 @@ QList<QWidget*> shownWidgets(QWidget* window)
     return result;
 }
 
+// "<widget>: <w> x <h> <seen> of <width> x <height> at <x>,<y>".
+QString partShown(const QWidget* widget, const char* seen, const QRect& part, const QRect& global)
+{
+    return QStringLiteral("%1: %2 x %3 %4 of %5 x %6 at %7,%8")
+        .arg(placeOf(widget))
+        .arg(part.width())
+        .arg(part.height())
+        .arg(QLatin1String(seen))
+        .arg(widget->width())
+        .arg(widget->height())
+        .arg(global.x())
+        .arg(global.y());
+}
+
 } // namespace
 
 QStringList CutTexts(QWidget* window)
@@ -325,14 +339,7 @@ QStringList OffScreen(QWidget* window)
         const bool outsideWindow = !placed.isEmpty() && !window->rect().contains(placed);
         if (!area.contains(global) || outsideWindow || (cutByParent && !textsOf(widget).isEmpty())
             || (cutAtSide > 0 && !textsFitNarrowed(widget, cutAtSide)))
-            faults << QStringLiteral("%1: %2 x %3 shown of %4 x %5 at %6,%7")
-                          .arg(placeOf(widget))
-                          .arg(part.width())
-                          .arg(part.height())
-                          .arg(widget->width())
-                          .arg(widget->height())
-                          .arg(global.x())
-                          .arg(global.y());
+            faults << partShown(widget, "shown", part, global);
     }
     return faults;
 }
@@ -347,14 +354,7 @@ QStringList OutOfView(QWidget* window, const QStringList& names)
         const QRect part = inView(widget);
         const QRect global(window->mapToGlobal(part.topLeft()), part.size());
         if (part.size() != widget->size() || !area.contains(global))
-            faults << QStringLiteral("%1: %2 x %3 in view of %4 x %5 at %6,%7")
-                          .arg(placeOf(widget))
-                          .arg(part.width())
-                          .arg(part.height())
-                          .arg(widget->width())
-                          .arg(widget->height())
-                          .arg(global.x())
-                          .arg(global.y());
+            faults << partShown(widget, "in view", part, global);
     }
     return faults;
 }
