@@ -133,7 +133,7 @@ TAdjustPage::TAdjustPage(TBrisoltPageHost& host, QWidget* column, QWidget* centr
     FAdjustFrame1 = new TAdjustFrame(centre);
     FAdjustFrame1->setObjectName(QStringLiteral("AdjustFrame1"));
     centreFill->addWidget(FAdjustFrame1);
-    connect(FAdjustFrame1, &TAdjustFrame::unsharpChanged, this, [this] { ShowPerfectTouch(); });
+    connect(FAdjustFrame1, &TAdjustFrame::unsharpChanged, this, [this] { ShowUnsharp(); });
     FTopOverlay = new TOverlayForm;
     ShowCover(FTopOverlay, FAdjustFrame1->TopPanel, QRect(), false);
     BuildMenu(this);
@@ -153,7 +153,7 @@ void TAdjustPage::Enter(TIDModule& crop)
     adjust->AddImage(crop.IntermediateImage(), crop.OriginalImage());
     ConnectAdjustDisplays();
     adjust->InitilizeFilters();
-    ShowPerfectTouch();
+    ShowUnsharp();
 }
 
 void TAdjustPage::Reset()
@@ -571,13 +571,11 @@ void TAdjustPage::SetUnsharpMask(TUnsharpMask Value)
     const int level = EnumToOrd(Value);
     if (Value == FUnsharpMask || level < EnumToOrd(TUnsharpMask::umNone) || level > EnumToOrd(TUnsharpMask::umUnsharp3))
         return;
-    FUnsharpMask = Value;
     {
-        const QSignalBlocker quiet(UnsharpComboBox);
-        UnsharpComboBox->setCurrentIndex(level);
+        const WaitCursor wait;
+        FAdjustFrame1->Module->ApplyUnsharpMask(Value, FPerfectTouch);
     }
-    const WaitCursor wait;
-    FAdjustFrame1->Module->ApplyUnsharpMask(FUnsharpMask, FPerfectTouch);
+    ShowUnsharp();
 }
 
 void TAdjustPage::SetPerfectTouch(bool Value)
@@ -588,12 +586,17 @@ void TAdjustPage::SetPerfectTouch(bool Value)
         const WaitCursor wait;
         FAdjustFrame1->Module->ApplyUnsharpMask(FUnsharpMask, Value);
     }
-    ShowPerfectTouch();
+    ShowUnsharp();
 }
 
-void TAdjustPage::ShowPerfectTouch()
+void TAdjustPage::ShowUnsharp()
 {
+    FUnsharpMask = FAdjustFrame1->Module->UnsharpMask();
     FPerfectTouch = FAdjustFrame1->Module->PerfectTouch();
+    for (TComboBox* list : {UnsharpComboBox, FAdjustFrame1->UnsharpComboBox}) {
+        const QSignalBlocker quiet(list);
+        list->setCurrentIndex(EnumToOrd(FUnsharpMask));
+    }
     PerfTouchCB->SetDown(FPerfectTouch);
     FAdjustFrame1->PerfTouchCB->SetDown(FPerfectTouch);
     PerfTouchLabel->setText(FPerfectTouch ? tr("Applied") : tr("Not applied"));

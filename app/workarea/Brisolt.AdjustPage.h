@@ -105,9 +105,9 @@ private:
     void OpenSavedAdjustPanels();
     void BuildBackgroundWizard(QWidget* Body);
     void CoverForWizard(bool Running);
-    // Both tone-correction toggles, the panel's and the picture tool bar's,
-    // show the module's state.
-    void ShowPerfectTouch();
+    // The sharpening level and the tone correction, in the panel and in the
+    // picture tool bar alike, show the module's state.
+    void ShowUnsharp();
 
     TBrisoltPageHost& FHost;
     TAdjustFrame* FAdjustFrame1 = nullptr;

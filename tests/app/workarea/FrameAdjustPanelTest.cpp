@@ -21,6 +21,7 @@
 #include "support/UserHands.h"
 
 #include <QColorDialog>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -477,6 +478,51 @@ TEST_F(FrameAdjustPanel, QuickTraceStrokeIsOneClosedLine)
     QTest::mouseClick(testsupport::Named<TButton>(frame.AdjustPage(), "BackgndNext01Btn"), Qt::LeftButton);
     EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(frame.AdjustPage()->BackgroundWizard()->BackgndState(), TBackgndStep::bsEdit);
+}
+
+// The sharpening level has one state too: chosen in either list, it shows in
+// both, and a tone correction switched in either place keeps it.
+TEST_F(FrameAdjustPanel, BothUnsharpListsShowOneLevel)
+{
+    loadPicture();
+    QTest::mouseClick(testsupport::Named<TSmartButton>(frame.AdjustPage(), "ImproveBtn"), Qt::LeftButton);
+    auto* panelList = testsupport::Named<QComboBox>(frame.AdjustPage(), "UnsharpComboBox");
+    QComboBox* barList = frame.AdjustPage()->AdjustFrame1()->UnsharpComboBox;
+    auto* panelBox = testsupport::Named<TSmartButton>(frame.AdjustPage(), "PerfTouchCB");
+    TSmartButton* barBox = frame.AdjustPage()->AdjustFrame1()->PerfTouchCB;
+    ASSERT_TRUE(panelList->isVisible());
+    ASSERT_TRUE(barList->isVisible());
+    const auto expectEverywhere = [&](TUnsharpMask level, bool touch) {
+        EXPECT_EQ(adjust().UnsharpMask(), level);
+        EXPECT_EQ(adjust().PerfectTouch(), touch);
+        EXPECT_EQ(frame.UnsharpMask(), level);
+        EXPECT_EQ(panelList->currentIndex(), static_cast<int>(level));
+        EXPECT_EQ(barList->currentIndex(), static_cast<int>(level));
+    };
+
+    barList->setFocus();
+    QTest::keyClick(barList, Qt::Key_Down);
+    QTest::keyClick(barList, Qt::Key_Down);
+    {
+        SCOPED_TRACE("level 2 chosen in the tool bar");
+        expectEverywhere(TUnsharpMask::umUnsharp2, false);
+    }
+    QTest::mouseClick(panelBox, Qt::LeftButton);
+    {
+        SCOPED_TRACE("tone correction from the panel");
+        expectEverywhere(TUnsharpMask::umUnsharp2, true);
+    }
+    panelList->setFocus();
+    QTest::keyClick(panelList, Qt::Key_Down);
+    {
+        SCOPED_TRACE("level 3 chosen in the panel");
+        expectEverywhere(TUnsharpMask::umUnsharp3, true);
+    }
+    QTest::mouseClick(barBox, Qt::LeftButton);
+    {
+        SCOPED_TRACE("tone correction off from the tool bar");
+        expectEverywhere(TUnsharpMask::umUnsharp3, false);
+    }
 }
 
 // The tone correction has one state: clicking the panel's check box, its
