@@ -30,6 +30,7 @@ struct ErrorManager {
     jpeg_error_mgr base;
     std::jmp_buf jump;
     char message[JMSG_LENGTH_MAX];
+    QString fileError; // the file's own message, which names the file, when writing it failed
 };
 
 // Destination that streams the compressed data into a file replacement.
@@ -64,7 +65,7 @@ void writeOut(j_compress_ptr info, size_t count)
     try {
         destination->file->write(reinterpret_cast<const char*>(destination->buffer), qint64(count));
     } catch (const IOError& error) {
-        std::snprintf(errors->message, JMSG_LENGTH_MAX, "%s", error.what());
+        errors->fileError = error.message();
         written = false;
     }
     if (!written)
@@ -153,10 +154,9 @@ void writeRows(const QSize& size, const RowSource& rowAt, FileReplacement& file,
     auto destination = std::make_unique<DeviceDestination>();
     if (!encode(size, rowAt, dpi, &file, *errors, *destination)) {
         file.cancel();
-        const QString reason = QString::fromLocal8Bit(errors->message);
-        // A write that failed names the file already.
-        throw IOError(reason.startsWith(JpegWriterText::tr("Cannot write")) ? reason
-                                                                              : JpegWriterText::tr("Cannot write %1: %2").arg(shownPath, reason));
+        if (!errors->fileError.isEmpty())
+            throw IOError(errors->fileError);
+        throw IOError(JpegWriterText::tr("Cannot write %1: %2").arg(shownPath, QString::fromLocal8Bit(errors->message)));
     }
     file.finish();
 }

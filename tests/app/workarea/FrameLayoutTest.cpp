@@ -509,7 +509,7 @@ TEST(FrameLayoutExport, FullDiskLeavesNoFileAndKeepsTheOrderNumber)
 
 #ifdef VORLANE_PROGRAM
 // A real disk that fills up during an export: the user reads the reason in
-// the user's language, not the system's English, and no file is left.
+// the user's language, not the system's English, said once, and no file is left.
 TEST(FrameLayoutExport, DiskFullDuringTheWriteIsSaidInTheUsersLanguage)
 {
     MessageAnswers answers(mrOk);
@@ -536,6 +536,8 @@ TEST(FrameLayoutExport, DiskFullDuringTheWriteIsSaidInTheUsersLanguage)
     ASSERT_EQ(answers.asked.size(), 1);
     EXPECT_TRUE(answers.asked[0].contains(QString::fromUtf8("der Datenträger ist voll"))) << answers.asked[0].toStdString();
     EXPECT_FALSE(answers.asked[0].contains("No space")) << answers.asked[0].toStdString();
+    EXPECT_EQ(answers.asked[0].count(QString::fromUtf8("kann nicht geschrieben werden")), 1)
+        << "the file's own message is not wrapped in a second one: " << answers.asked[0].toStdString();
     EXPECT_TRUE(left.isEmpty()) << left.join(", ").toStdString();
 }
 #endif
