@@ -245,8 +245,7 @@ void FileReplacement::open(FinalLink finalLink)
     // and a kill leaves nothing behind.
     if (namelessFilesCanBeNamed())
         m_handle = g_calls.openNameless(m_folder.handle(), 0666);
-    m_nameless = m_handle >= 0;
-    if (m_nameless) {
+    if (m_handle >= 0) {
         if (::flock(m_handle, LOCK_EX | LOCK_NB) == 0)
             m_lock = ::fcntl(m_handle, F_DUPFD_CLOEXEC, 0);
     } else {
@@ -321,7 +320,7 @@ void FileReplacement::finish()
         fail(SystemErrorText(errno));
     if (written.st_size != m_written)
         fail(FileReplacementText::tr("%1 bytes reached the disk instead of %2").arg(qint64(written.st_size)).arg(m_written));
-    if (m_nameless)
+    if (m_temporaryName.isEmpty())
         nameTheFile();
     const int handle = m_handle;
     m_handle = -1;
@@ -340,7 +339,6 @@ void FileReplacement::nameTheFile()
         if (g_calls.linkAt(AT_FDCWD, handlePath.constData(), m_folder.handle(), encoded(name).constData(),
                            AT_SYMLINK_FOLLOW) == 0) {
             m_temporaryName = name;
-            m_nameless = false;
             return;
         }
         if (errno != EEXIST)
@@ -517,7 +515,13 @@ Backup keepAside(const OpenedFolder& folder, const QString& name, const QString&
                 ::close(handle);
             if (ours)
                 return backup;
-            errno = EEXIST; // a clean-up took the name between the link and the lock: another name
+            // Locked by another program, or taken by a clean-up between the
+            // link and the lock: our link goes, and another name is tried.
+            struct stat now {};
+            if (::fstatat(at, backup.name.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 && now.st_dev == old.st_dev
+                && now.st_ino == old.st_ino)
+                ::unlinkat(at, backup.name.constData(), 0);
+            errno = EEXIST;
             continue;
         }
         if (errno != EEXIST)

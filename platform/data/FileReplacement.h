@@ -101,10 +101,9 @@ private:
 
     OpenedFolder m_folder;
     QString m_name;
-    QString m_temporaryName;
+    QString m_temporaryName; // empty while the new file has no name in the folder
     int m_handle = -1;
     int m_lock = -1; // keeps the temporary locked until it is in place or gone
-    bool m_nameless = false;
     qint64 m_written = 0;
     bool m_refuseLinks = false;
     bool m_finished = false;

@@ -169,8 +169,6 @@ public:
                 fail(path, QStringLiteral("the file is not a picture in a known format."));
             readHeader();
             CheckDeclaredPictureSize(m_stored, m_fileBytes);
-        } catch (const ModuleError&) {
-            throw; // the program's fault, not the picture's: the module's message names its file
         } catch (const IOError& error) {
             rethrow(error);
         }
@@ -201,8 +199,6 @@ public:
             default:
                 return ReducedImage(decodeWithQt(deadline), factor);
             }
-        } catch (const ModuleError&) {
-            throw; // the program's fault, not the picture's: the module's message names its file
         } catch (const IOError& error) {
             rethrow(error);
         } catch (const std::bad_alloc&) {
@@ -264,11 +260,13 @@ private:
         return qFromLittleEndian<quint16>(m_data.constData() + at);
     }
 
-    // Reasons from the readers below name no file; ours already do.
+    // Reasons from the readers below name no file; ours already do, and a
+    // module's fault (the program's, not the picture's) names the module's
+    // file: those go on as they are. Called only while error is handled.
     [[noreturn]] void rethrow(const IOError& error) const
     {
-        if (error.message().startsWith(QStringLiteral("The picture \"")))
-            throw error;
+        if (dynamic_cast<const ModuleError*>(&error) || error.message().startsWith(QStringLiteral("The picture \"")))
+            throw;
         fail(m_path, error.message());
     }
 

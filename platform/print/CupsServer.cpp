@@ -9,6 +9,7 @@
 #include <mutex>
 #include <string>
 #include <system_error>
+#include <sys/socket.h>
 #include <thread>
 
 namespace platform {
@@ -47,9 +48,11 @@ template <typename R>
 Answer<R> ask(const std::string& server, std::function<R(http_t*)> question, int deadlineMs)
 {
     auto shared = std::make_shared<Question<R>>();
+    // The library keeps its settings per thread: they are read on the caller's.
     const http_encryption_t encryption = cupsEncryption();
-    std::thread([shared, server, encryption, question = std::move(question), deadlineMs] {
-        http_t* http = httpConnect2(server.c_str(), ippPort(), nullptr, AF_UNSPEC, encryption, 1, deadlineMs, nullptr);
+    const int port = ippPort();
+    std::thread([shared, server, port, encryption, question = std::move(question), deadlineMs] {
+        http_t* http = httpConnect2(server.c_str(), port, nullptr, AF_UNSPEC, encryption, 1, deadlineMs, nullptr);
         const int connectError = errno;
         {
             std::lock_guard lock(shared->mutex);
@@ -84,8 +87,9 @@ Answer<R> ask(const std::string& server, std::function<R(http_t*)> question, int
     std::unique_lock lock(shared->mutex);
     if (!shared->ended.wait_for(lock, std::chrono::milliseconds(deadlineMs), [&] { return shared->finished; })) {
         shared->abandoned = true;
+        // The socket alone: the connection's encryption stays with its thread.
         if (shared->http)
-            httpShutdown(shared->http);
+            ::shutdown(httpGetFd(shared->http), SHUT_RDWR);
         return {};
     }
     return std::move(shared->answer);
