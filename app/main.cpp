@@ -19,8 +19,6 @@
 #include "platform/desktop/Localizer.h"
 #include "platform/desktop/SingleInstance.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QProcess>
 #include <QTimer>
@@ -82,7 +80,8 @@ void installTestHooks(const TTestHooks& hooks, TMainForm& form, TMainModule& mod
         });
     }
     if (hooks.SelectLanguage != 0) {
-        SetMessageDialogRunner([](TMessageDialog&) { return mrOk; });
+        if (!hooks.AnswerMessages)
+            SetMessageDialogRunner([](TMessageDialog&) { return mrOk; });
         // Queued: runs once the start timer's work (update check, merge, work area) is done.
         QObject::connect(
             form.StartTimer(), &QTimer::timeout, &module,

@@ -294,12 +294,6 @@ void TMessageDialog::SetButtons(TMsgDlgButtons value)
     InpEditChange();
 }
 
-void TMessageDialog::SetSingleButtonCaption(const QString& caption)
-{
-    if (auto* button = SngPanel->findChild<TButton*>())
-        button->setText(caption);
-}
-
 void TMessageDialog::SetButtonCaptions(const QStringList& captions)
 {
     for (QWidget* row : {SngPanel, DBLPanel, TrpPanel}) {
@@ -515,6 +509,6 @@ int ShowNoticeDialog(const QString& Title, const QString& Msg, const QString& Bu
     return runMessageDialog(Msg, TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK}, true,
                             [&](TMessageDialog& dialog) {
                                 dialog.SetTitle(Title);
-                                dialog.SetSingleButtonCaption(ButtonCaption);
+                                dialog.SetButtonCaptions({ButtonCaption});
                             });
 }

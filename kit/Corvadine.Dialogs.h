@@ -90,8 +90,6 @@ public:
     bool Input() const { return FInput; }
     void SetInput(bool value);
     QString Value() const;
-    // Replaces the caption of the only button of a one-button row.
-    void SetSingleButtonCaption(const QString& caption);
     // Replaces the captions of the shown row's buttons, from the left, where a
     // question's answers say more than Yes and No; their results stay.
     void SetButtonCaptions(const QStringList& captions);

@@ -46,8 +46,9 @@ TResolvedLanguage ResolveLanguage(int savedLanguage, int systemLanguage, const Q
         // program's main languages: English only through an "EN" file, then
         // French, German, Italian; with none of them the built-in English.
         for (int candidate : {kLangEnglish, 12, 7, 16}) {
-            if (hasFile(candidate, programFilePath))
-                return {candidate, candidate == kLangEnglish ? QString() : GetLanguageFileCode(candidate, programFilePath)};
+            const QString code = GetLanguageFileCode(candidate, programFilePath);
+            if (!code.isEmpty())
+                return {candidate, candidate == kLangEnglish ? QString() : code};
         }
         return {kLangEnglish, {}};
     }
@@ -91,7 +92,8 @@ TResolvedLanguage SwitchLanguage(platform::Localizer& localizer, int savedLangua
         return {kLangEnglish, {}};
     }
     try {
-        if (!localizer.loadQtTexts(QtTextsName(language.ID)) && !QtTextsName(language.ID).isEmpty())
+        const QString qtTexts = QtTextsName(language.ID);
+        if (!localizer.loadQtTexts(qtTexts) && !qtTexts.isEmpty())
             qCInfo(lcLanguage) << "Qt's own dialogs stay in English: no Qt translation for" << language.Code;
     } catch (const platform::Exception& error) {
         // Only Qt's own dialogs keep their English.

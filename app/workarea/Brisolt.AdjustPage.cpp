@@ -48,13 +48,6 @@ QString HeaderNameOf(const QString& panelName)
     return stem + QStringLiteral("HeaderPanel");
 }
 
-// A slider's value as its label shows it: a plain integer, a minus sign for
-// negative values and none for the others, an unmoved slider included.
-QString ValueText(int value)
-{
-    return QString::number(value);
-}
-
 // A label that reports clicks.
 class ClickLabel : public QLabel {
 public:
@@ -284,7 +277,7 @@ void TAdjustPage::BuildBarsBody(QWidget* body, int first, int last, TButton*& re
         const int row = (i - first) * 2;
         grid->addWidget(Label(tr(spec.Caption), body), row, 0, 1, 3);
         QLabel*& value = this->*spec.Label;
-        value = Label(ValueText(0), body, 13, TKitFace::kfSemibold);
+        value = Label(QString::number(0), body, 13, TKitFace::kfSemibold);
         value->setObjectName(QLatin1String(spec.LabelName));
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grid->addWidget(value, row, 3);
@@ -523,7 +516,7 @@ void TAdjustPage::SetPanelOpen(QWidget* Panel, bool Open)
 void TAdjustPage::AdjustBarChange(TTrackBar* Bar, QLabel* Value, void (TAdjustModule::*Setter)(qint16))
 {
     (FAdjustFrame1->Module->*Setter)(qint16(Bar->value()));
-    Value->setText(ValueText(Bar->value()));
+    Value->setText(QString::number(Bar->value()));
 }
 
 void TAdjustPage::ResetBars(int First, int Last)
@@ -566,40 +559,51 @@ void TAdjustPage::LevelRulerPosChange(platform::RulerBox* Ruler, int Grip, QLabe
 
 // ---- Picture improve ----
 
+// The sharpening state is the adjust module's alone.
+TUnsharpMask TAdjustPage::UnsharpMask() const
+{
+    return FAdjustFrame1->Module->UnsharpMask();
+}
+
+bool TAdjustPage::PerfectTouch() const
+{
+    return FAdjustFrame1->Module->PerfectTouch();
+}
+
 void TAdjustPage::SetUnsharpMask(TUnsharpMask Value)
 {
     const int level = EnumToOrd(Value);
-    if (Value == FUnsharpMask || level < EnumToOrd(TUnsharpMask::umNone) || level > EnumToOrd(TUnsharpMask::umUnsharp3))
+    if (Value == UnsharpMask() || level < EnumToOrd(TUnsharpMask::umNone) || level > EnumToOrd(TUnsharpMask::umUnsharp3))
         return;
     {
         const WaitCursor wait;
-        FAdjustFrame1->Module->ApplyUnsharpMask(Value, FPerfectTouch);
+        FAdjustFrame1->Module->ApplyUnsharpMask(Value, PerfectTouch());
     }
     ShowUnsharp();
 }
 
 void TAdjustPage::SetPerfectTouch(bool Value)
 {
-    if (Value == FPerfectTouch)
+    if (Value == PerfectTouch())
         return;
     {
         const WaitCursor wait;
-        FAdjustFrame1->Module->ApplyUnsharpMask(FUnsharpMask, Value);
+        FAdjustFrame1->Module->ApplyUnsharpMask(UnsharpMask(), Value);
     }
     ShowUnsharp();
 }
 
 void TAdjustPage::ShowUnsharp()
 {
-    FUnsharpMask = FAdjustFrame1->Module->UnsharpMask();
-    FPerfectTouch = FAdjustFrame1->Module->PerfectTouch();
+    const TUnsharpMask level = UnsharpMask();
+    const bool touch = PerfectTouch();
     for (TComboBox* list : {UnsharpComboBox, FAdjustFrame1->UnsharpComboBox}) {
         const QSignalBlocker quiet(list);
-        list->setCurrentIndex(EnumToOrd(FUnsharpMask));
+        list->setCurrentIndex(EnumToOrd(level));
     }
-    PerfTouchCB->SetDown(FPerfectTouch);
-    FAdjustFrame1->PerfTouchCB->SetDown(FPerfectTouch);
-    PerfTouchLabel->setText(FPerfectTouch ? tr("Applied") : tr("Not applied"));
+    PerfTouchCB->SetDown(touch);
+    FAdjustFrame1->PerfTouchCB->SetDown(touch);
+    PerfTouchLabel->setText(touch ? tr("Applied") : tr("Not applied"));
 }
 
 void TAdjustPage::UnsharpComboBoxChange(int Index)
@@ -610,7 +614,7 @@ void TAdjustPage::UnsharpComboBoxChange(int Index)
 
 void TAdjustPage::UnsharpBtnClick(int Tag)
 {
-    const int level = EnumToOrd(FUnsharpMask) + Tag;
+    const int level = EnumToOrd(UnsharpMask()) + Tag;
     if (level >= EnumToOrd(TUnsharpMask::umNone) && level <= EnumToOrd(TUnsharpMask::umUnsharp3))
         SetUnsharpMask(OrdToEnum<TUnsharpMask>(level));
 }
@@ -622,7 +626,7 @@ void TAdjustPage::PerfTouchCBClick()
 
 void TAdjustPage::PerfTouchLabelClick()
 {
-    SetPerfectTouch(!FPerfectTouch);
+    SetPerfectTouch(!PerfectTouch());
 }
 
 void TAdjustPage::ImproveResetBtnClick()

@@ -52,9 +52,9 @@ public:
     // The values to keep in the settings.
     TAdjustPanelSettings AdjustSettings() const;
 
-    TUnsharpMask UnsharpMask() const { return FUnsharpMask; }
+    TUnsharpMask UnsharpMask() const;
     void SetUnsharpMask(TUnsharpMask Value);
-    bool PerfectTouch() const { return FPerfectTouch; }
+    bool PerfectTouch() const;
     void SetPerfectTouch(bool Value);
     void SetCompareOriginal(bool Value);
     bool GetCompareOriginal() const;
@@ -114,8 +114,6 @@ private:
     // Over the adjust view's tool bar, which owns it.
     TOverlayForm* FTopOverlay = nullptr;
     TBackgroundWizard* FBackground = nullptr;
-    TUnsharpMask FUnsharpMask = TUnsharpMask::umNone;
-    bool FPerfectTouch = false;
     TAdjustPanelSettings FAdjustSettings;
 
     QScrollArea* MenuScrollBox = nullptr;

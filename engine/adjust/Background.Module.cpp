@@ -480,15 +480,10 @@ bool TBackgroundModule::eventFilter(QObject* watched, QEvent* event)
         return false;
     if (watched != FWorkImgView)
         return false;
-    if (event->type() == QEvent::MouseButtonPress) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (type == QEvent::MouseButtonPress)
         RunGuarded([&] { WorkImgViewMouseDown(mouse->buttons(), mouse->modifiers(), mouse->position().toPoint()); });
-        return true;
-    }
-    if (event->type() == QEvent::MouseMove) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
+    else
         RunGuarded([&] { WorkImgViewMouseMove(mouse->buttons(), mouse->position().toPoint()); });
-        return true;
-    }
-    return false;
+    return true;
 }

@@ -36,12 +36,14 @@ public:
         }
         file.close();
         QDir(m_dir.path()).mkdir("stick");
-        if (run(mkfs, {image}) != 0 || run(fusefat, {"-o", "rw+", image, path()}) != 0 ||
-            !waitForMount()) {
+        if (run(mkfs, {image}) != 0 || run(fusefat, {"-o", "rw+", image, path()}) != 0) {
             m_unavailable = "the FAT image could not be made or mounted";
             return;
         }
+        // Unmounted at the end even when the mount never showed.
         m_mounted = true;
+        if (!waitForMount())
+            m_unavailable = "the FAT image could not be made or mounted";
     }
     ~FatStick()
     {
