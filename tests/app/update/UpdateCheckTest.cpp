@@ -131,6 +131,11 @@ TEST_F(UpdateCheckTest, NewerVersionIsDownloadedCheckedAndInstalled)
     QTemporaryDir current;
     const QString previousCurrent = QDir::currentPath();
     QDir::setCurrent(current.path());
+    // A temporary folder of this test's own, so that the download folders of
+    // tests running beside it are not taken for this one's.
+    QTemporaryDir temporary;
+    const QByteArray previousTemporary = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
     TWebUpdate update = client();
     QStringList downloadFolders;
     update.OnProgress = [&](int, qint64, qint64) {
@@ -142,6 +147,10 @@ TEST_F(UpdateCheckTest, NewerVersionIsDownloadedCheckedAndInstalled)
     ASSERT_TRUE(update.NewVersionAvailable());
     update.DownloadAndInstall();
     QDir::setCurrent(previousCurrent);
+    if (previousTemporary.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", previousTemporary);
 
     EXPECT_FALSE(downloadFolders.isEmpty()) << "no private download folder seen";
     EXPECT_TRUE(QDir(current.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
