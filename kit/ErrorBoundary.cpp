@@ -10,6 +10,7 @@
 #include <QMutex>
 #include <QSet>
 #include <QThread>
+#include <new>
 
 namespace {
 
@@ -38,8 +39,17 @@ void ShowException(const std::exception_ptr& failure)
         show(information.message(), TMsgDlgType::mtInformation);
     } catch (const platform::Exception& error) {
         show(error.message(), TMsgDlgType::mtError);
+    } catch (const std::bad_alloc&) {
+        qCCritical(lcErrorBoundary) << "Out of memory";
+        show(QCoreApplication::translate("ErrorBoundary", "There is not enough memory to finish this work."),
+             TMsgDlgType::mtError);
     } catch (const std::exception& error) {
-        show(QString::fromUtf8(error.what()), TMsgDlgType::mtError);
+        // A library's own words, in English and about its insides, go to the log only.
+        qCCritical(lcErrorBoundary).noquote() << "Unexpected failure:" << QString::fromUtf8(error.what());
+        show(QCoreApplication::translate("ErrorBoundary",
+                                         "The work could not be finished because of an unexpected failure. Its "
+                                         "details are in the program's log."),
+             TMsgDlgType::mtError);
     } catch (...) {
         show(QCoreApplication::translate("ErrorBoundary", "An unknown error occurred."), TMsgDlgType::mtError);
     }

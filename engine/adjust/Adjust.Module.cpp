@@ -2,6 +2,7 @@
 
 #include "engine/adjust/Background.Module.h"
 #include "engine/adjust/Brisolt.Unsharp.h"
+#include "platform/Exception.h"
 #include "platform/imaging/Filters.h"
 #include "platform/views/HistogramBox.h"
 #include "platform/vision/Inpaint.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QDebug>
 #include <QLayout>
 #include <QMessageBox>
 #include <QSignalBlocker>
@@ -360,8 +362,13 @@ void TAdjustModule::InPaintBrush(int X, int Y)
         return;
     try {
         healDab(X, Y);
+    } catch (const platform::Exception& error) {
+        showError(tr("An error was encountered processing this image: ") + error.message());
     } catch (const std::exception& error) {
-        showError(QStringLiteral("An error was encountered processing this image: ") + QString::fromUtf8(error.what()));
+        // A library's own words, in English and about its insides, go to the log only.
+        qWarning().noquote() << "Healing failed:" << QString::fromUtf8(error.what());
+        showError(tr("An error was encountered processing this image: ")
+                  + tr("an unexpected failure. Its details are in the program's log."));
     }
 }
 

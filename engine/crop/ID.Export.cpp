@@ -3,27 +3,56 @@
 #include "engine/crop/ID.Module.h"
 #include "engine/crop/ID.Straighten.h"
 #include "engine/rules/Brisolt.Module.h"
+#include "platform/Exception.h"
 #include "platform/imaging/ImageOps.h"
 #include "platform/imaging/TurnedCut.h"
 
+#include <QCoreApplication>
+#include <QLoggingCategory>
+#include <QPolygonF>
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcExport, "vorlane.crop.export")
 
 // Depth in pixels of the edge strips stretched over a crop's overhang.
 constexpr int kEdgeStripDepth = 20;
 
 } // namespace
 
-// The picture as the crop view shows it: turned about its centre onto the canvas.
+// The picture turned about its centre over the whole canvas, as the export takes it.
 platform::Bitmap ShownPicture(const platform::Bitmap& canvas, const platform::Layer& picture)
 {
-    platform::Bitmap shown = canvas;
-    shown.setAlphaEnabled(false);
+    if (canvas.isEmpty())
+        return canvas;
     const QPointF centre(picture.rotateCenterX * picture.bitmap.width(), picture.rotateCenterY * picture.bitmap.height());
-    platform::DrawTurned(picture.bitmap, picture.rotate, centre, picture.pos, shown, platform::Resample::Bicubic);
-    return shown;
+    return platform::ScaledCutOfTurned(canvas, picture.bitmap, picture.rotate, centre, picture.pos,
+                                       QRect(QPoint(0, 0), canvas.size()), kEdgeStripDepth, canvas.size());
+}
+
+QPolygonF PictureOutline(const platform::Layer& picture)
+{
+    const QPointF centre(picture.rotateCenterX * picture.bitmap.width(), picture.rotateCenterY * picture.bitmap.height());
+    const QRectF inner = QRectF(picture.bitmap.rect()).adjusted(1, 1, -1, -1);
+    QPolygonF outline;
+    for (const QPointF& corner : {inner.topLeft(), inner.topRight(), inner.bottomRight(), inner.bottomLeft()})
+        outline << platform::TurnedPoint(corner, centre, picture.rotate) + picture.pos;
+    return outline;
+}
+
+bool PictureCoversCrop(const platform::Bitmap& canvas, const platform::Layer& picture, const QRect& crop)
+{
+    if (!QRect(QPoint(0, 0), canvas.size()).contains(crop))
+        return false;
+    const QPolygonF outline = PictureOutline(picture);
+    const QRectF area(crop);
+    for (const QPointF& corner : {area.topLeft(), area.topRight(), area.bottomRight(), area.bottomLeft()})
+        if (!outline.containsPoint(corner, Qt::OddEvenFill))
+            return false;
+    return true;
 }
 
 QImage ExtendedForCrop(const platform::Bitmap& shown, const QRect& crop, double scale, QPoint* scaledOverhang)
@@ -50,10 +79,22 @@ platform::Bitmap CroppedPhoto(const platform::Bitmap& canvas, const platform::La
     const QPointF centre(picture.rotateCenterX * picture.bitmap.width(), picture.rotateCenterY * picture.bitmap.height());
     platform::Bitmap photo(photoSize.width(), photoSize.height());
     photo.fill(Qt::white);
-    if (!scaled.isEmpty())
+    if (scaled.isEmpty())
+        return photo;
+    try {
         platform::ScaledCutOfTurned(canvas, picture.bitmap, picture.rotate, centre, picture.pos, crop, kEdgeStripDepth,
                                     scaled)
             .copyRectTo(photo, QRect(QPoint(0, 0), scaled), QPoint(0, 0));
+    } catch (const platform::Exception&) {
+        throw;
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception& failure) {
+        // A library's own words mean nothing to the user: they go to the log.
+        qCWarning(lcExport).noquote() << "Making the photo failed:" << failure.what();
+        throw platform::Exception(
+            QCoreApplication::translate("ID.Export", "The photo could not be made from this picture."));
+    }
     return photo;
 }
 

@@ -6,20 +6,32 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QPolygonF>
 #include <QRect>
 #include <QSize>
 
 // The photo of photoSize, white where the cut-out does not reach: the picture
-// layer turned as it is shown over the canvas (bicubic), the crop rectangle cut
-// out with edge strips stretched over what it reaches beyond the canvas, and
+// layer turned as it is shown over the canvas (bicubic), what the turn leaves
+// of the canvas uncovered filled from the picture's nearest pixels (so that no
+// canvas colour reaches a photo), the crop rectangle cut out with edge strips
+// stretched over what it reaches beyond the canvas, and
 // resampled bicubically to photoSize's width (a crop at least as wide as high)
 // or height, at the photo's top-left corner. Empty for an empty crop or size.
 [[nodiscard]] platform::Bitmap CroppedPhoto(const platform::Bitmap& canvas, const platform::Layer& picture,
                                             const QRect& crop, const QSize& photoSize);
 
-// The picture layer turned onto the canvas as the crop view shows it (bicubic):
-// what the export cuts from inside the canvas.
+// The picture layer turned over the canvas as the crop view shows it (bicubic),
+// the canvas it leaves uncovered filled from its nearest pixels: what the
+// export cuts from inside the canvas.
 [[nodiscard]] platform::Bitmap ShownPicture(const platform::Bitmap& canvas, const platform::Layer& picture);
+// Where the turn lays the picture layer, in canvas coordinates, one pixel
+// inside its edges, so that the turn's rounding there cannot leave a pixel
+// inside it uncovered.
+[[nodiscard]] QPolygonF PictureOutline(const platform::Layer& picture);
+// Whether the turned picture covers all of crop, so that the photo shows only
+// the picture's own pixels, none filled in.
+[[nodiscard]] bool PictureCoversCrop(const platform::Bitmap& canvas, const platform::Layer& picture,
+                                     const QRect& crop);
 // The shown picture with the export's edge strips stretched over the crop's
 // overhang, all scaled by scale (screen pixels per picture pixel): its (0, 0)
 // lies at picture point (-overhang left, -overhang top), in scaled pixels

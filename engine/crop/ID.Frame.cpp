@@ -585,8 +585,9 @@ void TIDFrame::ShowCropInView()
     ImageEnVect1->fit();
 }
 
-// Where the crop reaches beyond the canvas, the export stretches the picture's
-// edges over the overhang; the view shows the same there instead of its background.
+// Where the crop reaches beyond the turned picture, the export fills it from the
+// picture's nearest pixels and stretches its edges over what lies beyond the
+// canvas; the view shows the same there instead of the canvas and its background.
 void TIDFrame::DrawOverhang(QPainter& canvas)
 {
     const platform::LayerStack& layers = FIDModule->Layers();
@@ -595,15 +596,16 @@ void TIDFrame::DrawOverhang(QPainter& canvas)
     const platform::Bitmap& canvasBitmap = layers.layer(TIDModule::kCanvasLayer).bitmap;
     const platform::Layer& picture = layers.layer(TIDModule::kPictureLayer);
     const QRect crop = FIDModule->LastMaskRect();
-    if (crop.isEmpty() || canvasBitmap.isEmpty() || QRect(QPoint(0, 0), canvasBitmap.size()).contains(crop))
+    if (crop.isEmpty() || canvasBitmap.isEmpty() || PictureCoversCrop(canvasBitmap, picture, crop))
         return;
     // Drawn at the screen's own resolution, so that it is as sharp as the picture beside it.
     const double ratio = canvas.device() ? canvas.device()->devicePixelRatioF() : 1.0;
     const double zoom = ImageEnVect1->zoom() * ratio;
     TOverhangCache& cache = FOverhang;
+    const QPointF centre(picture.rotateCenterX, picture.rotateCenterY);
     if (cache.canvasKey != canvasBitmap.rgb().cacheKey() || cache.pictureKey != picture.bitmap.rgb().cacheKey()
-        || cache.rotate != picture.rotate || cache.pos != picture.pos) {
-        cache = {canvasBitmap.rgb().cacheKey(), picture.bitmap.rgb().cacheKey(), picture.rotate, picture.pos,
+        || cache.rotate != picture.rotate || cache.pos != picture.pos || cache.centre != centre) {
+        cache = {canvasBitmap.rgb().cacheKey(), picture.bitmap.rgb().cacheKey(), picture.rotate, picture.pos, centre,
                  ShownPicture(canvasBitmap, picture), {}, 0, {}, {}};
     }
     if (cache.crop != crop || cache.zoom != zoom) {
@@ -613,11 +615,13 @@ void TIDFrame::DrawOverhang(QPainter& canvas)
         cache.image.setDevicePixelRatio(ratio);
     }
     const QPointF origin = ImageEnVect1->bitmapToScreen(QPointF(0, 0));
-    const QRectF canvasOnScreen(origin, QSizeF(canvasBitmap.size()) * ImageEnVect1->zoom());
+    QPolygonF pictureOnScreen;
+    for (const QPointF& corner : PictureOutline(picture))
+        pictureOnScreen << ImageEnVect1->bitmapToScreen(corner);
     const QRectF cropOnScreen(ImageEnVect1->bitmapToScreen(crop.topLeft()),
                               ImageEnVect1->bitmapToScreen(crop.bottomRight() + QPoint(1, 1)));
     canvas.save();
-    canvas.setClipRegion(QRegion(cropOnScreen.toAlignedRect()) - QRegion(canvasOnScreen.toRect()));
+    canvas.setClipRegion(QRegion(cropOnScreen.toAlignedRect()) - QRegion(pictureOnScreen.toPolygon()));
     canvas.drawImage(origin - QPointF(cache.overhang) / ratio, cache.image);
     canvas.restore();
 }

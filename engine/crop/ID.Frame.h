@@ -131,7 +131,7 @@ private:
     struct TOverhangCache {
         qint64 canvasKey = 0, pictureKey = 0;
         double rotate = 0;
-        QPointF pos;
+        QPointF pos, centre;
         platform::Bitmap shown;
         QRect crop;
         double zoom = 0;

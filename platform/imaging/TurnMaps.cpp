@@ -339,32 +339,37 @@ RemapRow remapRow()
 #endif
 }
 
-// Target pixels near the source's edges, with their source positions, for
-// OpenCV's own remap in one batch.
+// Target pixels near or beyond the source's edges, with their source
+// positions, for OpenCV's own remap with one border mode.
 class EdgePixels {
 public:
+    explicit EdgePixels(int border) : m_border(border) {}
+
     void add(const cv::Point& target, const short* at, ushort fraction)
     {
         m_targets.push_back(target);
         m_at.push_back(cv::Vec2s(at[0], at[1]));
         m_fractions.push_back(fraction);
     }
+    // In batches, because remap refuses maps of SHRT_MAX pixels or more in a row.
     void remap(const cv::Mat& source, cv::Mat& target) const
     {
-        if (m_targets.empty())
-            return;
-        const int count = int(m_targets.size());
-        const cv::Mat at(1, count, CV_16SC2, const_cast<cv::Vec2s*>(m_at.data()));
-        const cv::Mat fractions(1, count, CV_16UC1, const_cast<ushort*>(m_fractions.data()));
-        cv::Mat pixels(1, count, CV_8UC3);
-        for (int i = 0; i < count; ++i)
-            pixels.at<cv::Vec3b>(0, i) = target.at<cv::Vec3b>(m_targets[size_t(i)]);
-        cv::remap(source, pixels, at, fractions, cv::INTER_CUBIC, cv::BORDER_TRANSPARENT);
-        for (int i = 0; i < count; ++i)
-            target.at<cv::Vec3b>(m_targets[size_t(i)]) = pixels.at<cv::Vec3b>(0, i);
+        for (size_t first = 0; first < m_targets.size(); first += kBatch) {
+            const int count = int(std::min(kBatch, m_targets.size() - first));
+            const cv::Mat at(1, count, CV_16SC2, const_cast<cv::Vec2s*>(m_at.data() + first));
+            const cv::Mat fractions(1, count, CV_16UC1, const_cast<ushort*>(m_fractions.data() + first));
+            cv::Mat pixels(1, count, CV_8UC3);
+            for (int i = 0; i < count; ++i)
+                pixels.at<cv::Vec3b>(0, i) = target.at<cv::Vec3b>(m_targets[first + size_t(i)]);
+            cv::remap(source, pixels, at, fractions, cv::INTER_CUBIC, m_border);
+            for (int i = 0; i < count; ++i)
+                target.at<cv::Vec3b>(m_targets[first + size_t(i)]) = pixels.at<cv::Vec3b>(0, i);
+        }
     }
 
 private:
+    static constexpr size_t kBatch = 16384;
+    int m_border;
     std::vector<cv::Point> m_targets;
     std::vector<cv::Vec2s> m_at;
     std::vector<ushort> m_fractions;
@@ -372,9 +377,8 @@ private:
 
 } // namespace
 
-void TurnBicubicOver(const cv::Mat& source, const cv::Mat& background, const cv::Mat& forward,
-                     const std::vector<int>& columns, const std::vector<int>& rows, cv::Mat& target,
-                     const cv::Point& origin)
+void TurnBicubicFilled(const cv::Mat& source, const cv::Mat& forward, const std::vector<int>& columns,
+                       const std::vector<int>& rows, cv::Mat& target, const cv::Point& origin)
 {
     const int width = int(columns.size());
     const TurnPositions positions(forward, columns, false);
@@ -383,23 +387,29 @@ void TurnBicubicOver(const cv::Mat& source, const cv::Mat& background, const cv:
     short* at = sourceAt.ptr<short>();
     ushort* fraction = weightsAt.ptr<ushort>();
     cv::Vec3b* made = pixels.ptr<cv::Vec3b>();
-    EdgePixels edges;
+    // A pixel whose source position lies inside the source is the turn's own,
+    // its taps beyond the edge reflected as warpAffine reflects them; one the
+    // turn leaves uncovered takes the source's nearest edge pixels.
+    EdgePixels covered(cv::BORDER_TRANSPARENT), uncovered(cv::BORDER_REPLICATE);
+    const auto inside = [&source](const short* position) {
+        return unsigned(position[0]) < unsigned(source.cols) && unsigned(position[1]) < unsigned(source.rows);
+    };
     std::vector<int> edge;
     for (const int y : rows) {
         positions.mapRow(y, at, fraction);
         edge.clear();
         row(source, at, fraction, width, reinterpret_cast<uchar*>(made), edge);
-        // Where the turn may leave the background, it is laid first.
-        const cv::Vec3b* under = background.ptr<cv::Vec3b>(y);
         for (const int x : edge) {
-            made[x] = under[columns[size_t(x)]];
-            edges.add(cv::Point(columns[size_t(x)], y) - origin, at + 2 * x, fraction[x]);
+            made[x] = cv::Vec3b();
+            const cv::Point pixel = cv::Point(columns[size_t(x)], y) - origin;
+            (inside(at + 2 * x) ? covered : uncovered).add(pixel, at + 2 * x, fraction[x]);
         }
         cv::Vec3b* to = target.ptr<cv::Vec3b>(y - origin.y) - origin.x;
         for (int x = 0; x < width; ++x)
             to[columns[size_t(x)]] = made[x];
     }
-    edges.remap(source, target);
+    covered.remap(source, target);
+    uncovered.remap(source, target);
 }
 
 std::vector<int> RunOf(int first, int count)

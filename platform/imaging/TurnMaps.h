@@ -28,14 +28,14 @@ void SourceMapOfTurn(const cv::Mat& forward, const std::vector<int>& columns, co
                      bool nearest, cv::Mat& sourceAt, cv::Mat& weightsAt);
 
 // Writes, at the target pixel (rows[y] - origin.y, columns[x] - origin.x) for
-// each row and column, background(rows[y], columns[x]) with source turned
-// over it by the forward map, bicubic: the very pixels a remap with
-// SourceMapOfTurn's maps gives over the background, worked out a row at a time
-// without maps of the whole. Every row and column must lie inside background,
-// and their target pixels inside target (CV_8UC3, already made).
-void TurnBicubicOver(const cv::Mat& source, const cv::Mat& background, const cv::Mat& forward,
-                     const std::vector<int>& columns, const std::vector<int>& rows, cv::Mat& target,
-                     const cv::Point& origin);
+// each row and column, source turned by the forward map, bicubic: where the
+// source position lies inside the source, the very pixel a remap with
+// SourceMapOfTurn's maps gives (BORDER_TRANSPARENT); where the turn leaves the
+// pixel uncovered, the source's nearest edge pixels, bicubic over replicated
+// edges (BORDER_REPLICATE). Worked out a row at a time without maps of the
+// whole; every target pixel must lie inside target (CV_8UC3, already made).
+void TurnBicubicFilled(const cv::Mat& source, const cv::Mat& forward, const std::vector<int>& columns,
+                       const std::vector<int>& rows, cv::Mat& target, const cv::Point& origin);
 
 // first, first + 1, ..., count numbers.
 std::vector<int> RunOf(int first, int count);

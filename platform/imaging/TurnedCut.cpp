@@ -154,20 +154,21 @@ Bitmap ScaledCutOfTurned(const Bitmap& background, const Bitmap& source, double 
     const cv::Mat back = MatOf(background.rgb(), CV_8UC3);
     const cv::Mat from = MatOf(source.rgb(), CV_8UC3);
     const bool plainCopy = angle == 0 && IsWholeNumber(offset.x()) && IsWholeNumber(offset.y());
-    if (!source.isEmpty() && !plainCopy) {
-        TurnBicubicOver(from, back, TurnMatrix(angle, centre, offset), columns, rows, work.mat, cv::Point(left, top));
+    if (source.isEmpty()) {
+        for (const int y : rows)
+            for (const int x : columns)
+                work.mat.at<cv::Vec3b>(y - top, x - left) = back.at<cv::Vec3b>(y, x);
+    } else if (!plainCopy) {
+        TurnBicubicFilled(from, TurnMatrix(angle, centre, offset), columns, rows, work.mat, cv::Point(left, top));
     } else {
-        // The background, and without a turn the picture copied over it, as DrawTurned copies it.
+        // Without a turn the picture is copied as DrawTurned copies it, its
+        // nearest pixel standing in wherever it does not reach.
         const int dx = int(std::lround(offset.x())), dy = int(std::lround(offset.y()));
         for (const int y : rows) {
             cv::Vec3b* to = work.mat.ptr<cv::Vec3b>(y - top) - left;
-            const cv::Vec3b* under = back.ptr<cv::Vec3b>(y);
-            const int sy = y - dy;
-            const cv::Vec3b* over = !source.isEmpty() && sy >= 0 && sy < from.rows ? from.ptr<cv::Vec3b>(sy) : nullptr;
-            for (const int x : columns) {
-                const int sx = x - dx;
-                to[x] = over && sx >= 0 && sx < from.cols ? over[sx] : under[x];
-            }
+            const cv::Vec3b* over = from.ptr<cv::Vec3b>(std::clamp(y - dy, 0, from.rows - 1));
+            for (const int x : columns)
+                to[x] = over[std::clamp(x - dx, 0, from.cols - 1)];
         }
     }
     // Widened across first, then down, as ExtendedByEdgeStrips widens.

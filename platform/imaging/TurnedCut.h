@@ -8,12 +8,14 @@
 
 namespace platform {
 
-// What the export of a cut gives, made from the pixels it reads alone: the
-// background with source drawn turned onto it as DrawTurned draws it
-// (bicubic), widened as ExtendedByEdgeStrips widens it by how far cut reaches
-// beyond the background on each side, the rectangle cut (background
-// coordinates) taken out of that and resampled to size (bicubic, at least
-// 1 x 1). The work follows the resampled size, not the cut's.
+// What the export of a cut gives, made from the pixels it reads alone: source
+// drawn turned over the background's area as DrawTurned draws it (bicubic),
+// every pixel the turn leaves uncovered taken from source's nearest edge
+// pixels instead (bicubic over replicated edges), so that the background shows
+// only without a source; that widened as ExtendedByEdgeStrips widens it by how
+// far cut reaches beyond the background on each side, the rectangle cut
+// (background coordinates) taken out of that and resampled to size (bicubic,
+// at least 1 x 1). The work follows the resampled size, not the cut's.
 [[nodiscard]] Bitmap ScaledCutOfTurned(const Bitmap& background, const Bitmap& source, double angle,
                                        const QPointF& centre, const QPointF& offset, const QRect& cut, int stripDepth,
                                        const QSize& size);

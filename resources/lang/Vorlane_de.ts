@@ -271,6 +271,14 @@
 <context>
     <name>ErrorBoundary</name>
     <message>
+        <source>There is not enough memory to finish this work.</source>
+        <translation>Für diese Arbeit ist nicht genug Arbeitsspeicher frei.</translation>
+    </message>
+    <message>
+        <source>The work could not be finished because of an unexpected failure. Its details are in the program&apos;s log.</source>
+        <translation>Die Arbeit konnte wegen eines unerwarteten Fehlers nicht abgeschlossen werden. Die Einzelheiten stehen im Protokoll des Programms.</translation>
+    </message>
+    <message>
         <source>An unknown error occurred.</source>
         <translation>Ein unbekannter Fehler ist aufgetreten.</translation>
     </message>
@@ -1880,6 +1888,24 @@
     <message>
         <source>The settings file %1 was not saved and keeps its earlier content. %2</source>
         <translation>Die Einstellungsdatei %1 wurde nicht gespeichert und behält ihren früheren Inhalt. %2</translation>
+    </message>
+</context>
+<context>
+    <name>ID.Export</name>
+    <message>
+        <source>The photo could not be made from this picture.</source>
+        <translation>Aus diesem Bild konnte kein Foto erstellt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TAdjustModule</name>
+    <message>
+        <source>An error was encountered processing this image: </source>
+        <translation>Beim Bearbeiten dieses Bildes ist ein Fehler aufgetreten: </translation>
+    </message>
+    <message>
+        <source>an unexpected failure. Its details are in the program&apos;s log.</source>
+        <translation>ein unerwarteter Fehler. Die Einzelheiten stehen im Protokoll des Programms.</translation>
     </message>
 </context>
 </TS>

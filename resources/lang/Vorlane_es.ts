@@ -271,6 +271,14 @@
 <context>
     <name>ErrorBoundary</name>
     <message>
+        <source>There is not enough memory to finish this work.</source>
+        <translation>No hay memoria suficiente para terminar este trabajo.</translation>
+    </message>
+    <message>
+        <source>The work could not be finished because of an unexpected failure. Its details are in the program&apos;s log.</source>
+        <translation>El trabajo no se pudo terminar por un fallo inesperado. Los detalles están en el registro del programa.</translation>
+    </message>
+    <message>
         <source>An unknown error occurred.</source>
         <translation>Se ha producido un error desconocido.</translation>
     </message>
@@ -1880,6 +1888,24 @@
     <message>
         <source>The settings file %1 was not saved and keeps its earlier content. %2</source>
         <translation>El archivo de ajustes %1 no se guardó y conserva su contenido anterior. %2</translation>
+    </message>
+</context>
+<context>
+    <name>ID.Export</name>
+    <message>
+        <source>The photo could not be made from this picture.</source>
+        <translation>No se pudo hacer la foto a partir de esta imagen.</translation>
+    </message>
+</context>
+<context>
+    <name>TAdjustModule</name>
+    <message>
+        <source>An error was encountered processing this image: </source>
+        <translation>Se produjo un error al procesar esta imagen: </translation>
+    </message>
+    <message>
+        <source>an unexpected failure. Its details are in the program&apos;s log.</source>
+        <translation>un fallo inesperado. Los detalles están en el registro del programa.</translation>
     </message>
 </context>
 </TS>

@@ -271,6 +271,14 @@
 <context>
     <name>ErrorBoundary</name>
     <message>
+        <source>There is not enough memory to finish this work.</source>
+        <translation>La mémoire disponible ne suffit pas pour terminer ce travail.</translation>
+    </message>
+    <message>
+        <source>The work could not be finished because of an unexpected failure. Its details are in the program&apos;s log.</source>
+        <translation>Le travail n&apos;a pas pu être terminé à cause d&apos;une erreur inattendue. Les détails figurent dans le journal du programme.</translation>
+    </message>
+    <message>
         <source>An unknown error occurred.</source>
         <translation>Une erreur inconnue s&apos;est produite.</translation>
     </message>
@@ -1880,6 +1888,24 @@
     <message>
         <source>The settings file %1 was not saved and keeps its earlier content. %2</source>
         <translation>Le fichier de réglages %1 n&apos;a pas été enregistré et garde son contenu précédent. %2</translation>
+    </message>
+</context>
+<context>
+    <name>ID.Export</name>
+    <message>
+        <source>The photo could not be made from this picture.</source>
+        <translation>La photo n&apos;a pas pu être réalisée à partir de cette image.</translation>
+    </message>
+</context>
+<context>
+    <name>TAdjustModule</name>
+    <message>
+        <source>An error was encountered processing this image: </source>
+        <translation>Une erreur s&apos;est produite lors du traitement de cette image : </translation>
+    </message>
+    <message>
+        <source>an unexpected failure. Its details are in the program&apos;s log.</source>
+        <translation>une erreur inattendue. Les détails figurent dans le journal du programme.</translation>
     </message>
 </context>
 </TS>

@@ -271,6 +271,14 @@
 <context>
     <name>ErrorBoundary</name>
     <message>
+        <source>There is not enough memory to finish this work.</source>
+        <translation>La memoria disponibile non basta per completare questo lavoro.</translation>
+    </message>
+    <message>
+        <source>The work could not be finished because of an unexpected failure. Its details are in the program&apos;s log.</source>
+        <translation>Il lavoro non è stato completato a causa di un errore imprevisto. I dettagli sono nel registro del programma.</translation>
+    </message>
+    <message>
         <source>An unknown error occurred.</source>
         <translation>Si è verificato un errore sconosciuto.</translation>
     </message>
@@ -1880,6 +1888,24 @@
     <message>
         <source>The settings file %1 was not saved and keeps its earlier content. %2</source>
         <translation>Il file delle impostazioni %1 non è stato salvato e mantiene il contenuto precedente. %2</translation>
+    </message>
+</context>
+<context>
+    <name>ID.Export</name>
+    <message>
+        <source>The photo could not be made from this picture.</source>
+        <translation>Non è stato possibile ricavare la foto da questa immagine.</translation>
+    </message>
+</context>
+<context>
+    <name>TAdjustModule</name>
+    <message>
+        <source>An error was encountered processing this image: </source>
+        <translation>Si è verificato un errore durante l&apos;elaborazione di questa immagine: </translation>
+    </message>
+    <message>
+        <source>an unexpected failure. Its details are in the program&apos;s log.</source>
+        <translation>un errore imprevisto. I dettagli sono nel registro del programma.</translation>
     </message>
 </context>
 </TS>

@@ -36,6 +36,9 @@ private:
 
 struct NotAnException {};
 
+const QString kUnexpectedFailure = QStringLiteral(
+    "The work could not be finished because of an unexpected failure. Its details are in the program's log.");
+
 // Each kind of failure reaching the boundary: what the user is shown.
 TEST(ErrorBoundary, ShowsEachKindOfFailureInItsStyle)
 {
@@ -50,8 +53,11 @@ TEST(ErrorBoundary, ShowsEachKindOfFailureInItsStyle)
          QStringLiteral("Saved.")},
         {"platform error", [] { throw platform::IOError(QStringLiteral("Cannot read a.jpg: gone")); },
          TMsgDlgType::mtError, QStringLiteral("Cannot read a.jpg: gone")},
-        {"standard error", [] { throw std::runtime_error("disk full \xc3\xa9"); }, TMsgDlgType::mtError,
-         QStringLiteral("disk full \u00e9")},
+        // A library's failure is told in the user's words, its own text going to the log.
+        {"library error", [] { throw std::runtime_error("imgwarp.cpp:1724: error: (-215:Assertion failed)"); },
+         TMsgDlgType::mtError, kUnexpectedFailure},
+        {"out of memory", [] { throw std::bad_alloc(); }, TMsgDlgType::mtError,
+         QStringLiteral("There is not enough memory to finish this work.")},
         {"silent abort", [] { throw platform::SilentAbort(); }, std::nullopt, {}},
         {"unknown", [] { throw NotAnException(); }, TMsgDlgType::mtError, QStringLiteral("An unknown error occurred.")},
     };
@@ -117,7 +123,7 @@ TEST(ErrorBoundary, ExceptionInAConnectedSlotReachesTheDialog)
     sender.setObjectName(QStringLiteral("four"));
     EXPECT_EQ(received, 4);
     ASSERT_EQ(recorder.shown.size(), 2u);
-    EXPECT_EQ(recorder.shown[1].text, QStringLiteral("refused"));
+    EXPECT_EQ(recorder.shown[1].text, kUnexpectedFailure);
 }
 
 } // namespace

@@ -44,7 +44,10 @@ TEST(MainApplication, ExceptionsStopAtNotify)
          "Cannot read order.jpg: it is empty", TMsgDlgType::mtError},
         {[] { throw EInformation("No rule is chosen yet."); }, true, "No rule is chosen yet.",
          TMsgDlgType::mtInformation},
-        {[] { throw std::runtime_error("out of range"); }, true, "out of range", TMsgDlgType::mtError},
+        // A library's own text goes to the log; the user reads what happened in their words.
+        {[] { throw std::runtime_error("out of range"); }, true,
+         "The work could not be finished because of an unexpected failure. Its details are in the program's log.",
+         TMsgDlgType::mtError},
         {[] { throw platform::SilentAbort(); }, false, {}, TMsgDlgType::mtError},
     };
     for (const auto& c : cases) {

@@ -64,16 +64,13 @@ TEST(CroppedIDPhoto, IsTheViewExportAtTheRulesSize)
 }
 
 // The export as it was first built, kept as the reference the cut-only export
-// must match: the picture turned onto a copy of the whole canvas, the whole
-// widened by edge strips over the crop's overhang, the crop cut out and
-// resampled onto a white photo.
+// must match: the picture turned over the whole canvas, the whole widened by
+// edge strips over the crop's overhang, the crop cut out and resampled onto a
+// white photo.
 platform::Bitmap WholeCanvasExport(const platform::Bitmap& canvas, const platform::Layer& picture, const QRect& crop,
                                    const QSize& photoSize)
 {
-    platform::Bitmap shown = canvas;
-    shown.setAlphaEnabled(false);
-    const QPointF centre(picture.rotateCenterX * picture.bitmap.width(), picture.rotateCenterY * picture.bitmap.height());
-    platform::DrawTurned(picture.bitmap, picture.rotate, centre, picture.pos, shown, platform::Resample::Bicubic);
+    const platform::Bitmap shown = ShownPicture(canvas, picture);
     const TCropOverhang over = CropOverhang(crop, shown.size());
     const platform::Bitmap extended =
         platform::ExtendedByEdgeStrips(shown, over.Left, over.Top, over.Right, over.Bottom, 20);

@@ -1,4 +1,5 @@
 #include "support/TestRules.h"
+#include "engine/crop/ID.Export.h"
 #include "engine/crop/ID.Frame.h"
 #include "engine/crop/ID.Module.h"
 #include "kit/Corvadine.Dialogs.h"
@@ -596,4 +597,23 @@ TEST_F(IDFrameOverhang, OverhangShowsTheStretchedEdge)
     if (view()->rect().contains(outside.toPoint())) {
         EXPECT_LT(view()->grab().toImage().pixelColor(outside.toPoint()).green(), 220);
     }
+}
+
+// Inside the canvas, where the turned picture leaves the canvas's corner inside
+// the crop, the view shows what the photo holds there (the picture's nearest
+// pixels: its green top rows), not the canvas.
+TEST_F(IDFrameOverhang, CanvasLeftByTheTurnShowsThePicturesEdge)
+{
+    platform::Layer& picture = module().Layers().layer(TIDModule::kPictureLayer);
+    picture.rotate = 10;
+    frame.SetState(FS::idfsNormal);
+    view()->repaint();
+    const QPolygonF outline = PictureOutline(picture);
+    QPointF uncovered(-1, -1);
+    for (int x = crop.left() + 2; x < crop.right() - 2 && uncovered.x() < 0; ++x)
+        if (!outline.containsPoint(QPointF(x, 4), Qt::OddEvenFill))
+            uncovered = QPointF(x, 4);
+    ASSERT_GE(uncovered.x(), 0) << "a corner of the canvas lies inside the crop";
+    const QColor shown = view()->grab().toImage().pixelColor(view()->bitmapToScreen(uncovered).toPoint());
+    EXPECT_GT(shown.green() - shown.red(), 150) << "green, not the grey canvas";
 }

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <opencv2/imgproc.hpp>
 
 namespace {
 
@@ -45,6 +46,28 @@ platform::Bitmap noise(int width, int height, quint32 seed)
             bitmap.setPixel(x, y, qRgb(int(seed >> 24), int(seed >> 16) & 255, int(seed >> 8) & 255));
         }
     return bitmap;
+}
+
+// The picture turned over the whole background as a cut must take it: where
+// the turn covers a pixel, warpAffine's own; where it leaves it uncovered,
+// warpAffine's with the picture's edges replicated, never the background.
+platform::Bitmap turnedFilled(const platform::Bitmap& background, const platform::Bitmap& source, double angle,
+                              const QPointF& centre, const QPointF& offset)
+{
+    platform::Bitmap shown = background;
+    QImage& target = shown.rgb();
+    cv::Mat to(target.height(), target.width(), CV_8UC3, target.bits(), size_t(target.bytesPerLine()));
+    const QImage& picture = source.rgb();
+    const cv::Mat from(picture.height(), picture.width(), CV_8UC3, const_cast<uchar*>(picture.constBits()),
+                       size_t(picture.bytesPerLine()));
+    // Pixel centres turned counter-clockwise on screen about centre, the source's origin moved to offset.
+    const double c = std::cos(angle * M_PI / 180), s = std::sin(angle * M_PI / 180);
+    const QPointF shift = QPointF(-c * (centre.x() - 0.5) - s * (centre.y() - 0.5), s * (centre.x() - 0.5) - c * (centre.y() - 0.5))
+        + centre + offset - QPointF(0.5, 0.5);
+    const cv::Mat turn = (cv::Mat_<double>(2, 3) << c, s, shift.x(), -s, c, shift.y());
+    cv::warpAffine(from, to, turn, to.size(), cv::INTER_CUBIC, cv::BORDER_REPLICATE);
+    cv::warpAffine(from, to, turn, to.size(), cv::INTER_CUBIC, cv::BORDER_TRANSPARENT);
+    return shown;
 }
 
 } // namespace
@@ -101,9 +124,11 @@ TEST(ImageOps, DrawTurnedOntoAPartMatchesTheWhole)
 }
 
 // The scaled cut made from the pixels it reads is the one made the long way
-// (turn onto the whole background, widen by edge strips, cut, resample), on
+// (turn over the whole background, filling what the turn leaves uncovered from
+// the picture's nearest pixels, widen by edge strips, cut, resample), on
 // pictures small enough that the strips meet, shrunk and enlarged, turned and
-// not, with cuts inside, past each side and wholly beside the picture.
+// not, with cuts inside, past each side and wholly beside the picture: the
+// background's colour never shows.
 TEST(ImageOps, ScaledCutOfTurnedMatchesTheWholeWork)
 {
     struct Case {
@@ -126,14 +151,16 @@ TEST(ImageOps, ScaledCutOfTurnedMatchesTheWholeWork)
         {{47, 36}, -1.3, {4.75, 6.5}, {3, 4, 44, 32}, {44, 32}},
         // A picture of one pixel: every block reaches past it.
         {{8, 6}, 30, {1, 1}, {0, 0, 8, 6}, {8, 6}},
+        // Far more pixels beside the turned picture than one batch of OpenCV's remap takes.
+        {{700, 520}, 17, {160, 120}, {0, 0, 700, 520}, {700, 520}},
+        {{700, 520}, -9, {-150, 90}, {-40, 30, 760, 520}, {350, 240}},
     };
     for (const Case& c : cases) {
         const platform::Bitmap source = noise(c.background.width() - 7, c.background.height() - 5, 99);
         const platform::Bitmap background = filled(c.background.width(), c.background.height(), Qt::darkCyan);
         const QPointF centre(source.width() * 0.4, source.height() * 0.55);
 
-        platform::Bitmap shown = background;
-        platform::DrawTurned(source, c.angle, centre, c.offset, shown, platform::Resample::Bicubic);
+        const platform::Bitmap shown = turnedFilled(background, source, c.angle, centre, c.offset);
         const int left = std::max(0, -c.cut.left()), top = std::max(0, -c.cut.top());
         const int right = std::max(0, c.cut.right() + 1 - shown.width());
         const int bottom = std::max(0, c.cut.bottom() + 1 - shown.height());
