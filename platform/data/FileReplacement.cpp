@@ -447,6 +447,7 @@ struct PlacedFile {
     QByteArray name;
     QByteArray temporaryName;
     Backup backup;
+    ino_t inode = 0; // the new file's, to know it again under its final name
 };
 
 [[noreturn]] void cannotKeep(const QString& shownPath, int error)
@@ -622,7 +623,8 @@ QByteArray recordText(const std::vector<PlacedFile>& files)
     QByteArray text = kRecordHeader + '\n';
     for (const PlacedFile& file : files) {
         const QByteArray backup = file.backup.name.isEmpty() ? QByteArray("-") : file.backup.name.toPercentEncoding();
-        text += file.name.toPercentEncoding() + ' ' + file.temporaryName.toPercentEncoding() + ' ' + backup + '\n';
+        text += file.name.toPercentEncoding() + ' ' + file.temporaryName.toPercentEncoding() + ' ' + backup + ' ' +
+                QByteArray::number(quint64(file.inode)) + '\n';
     }
     return text + kRecordEnd + '\n';
 }
@@ -739,7 +741,11 @@ void CommitTogether(const std::vector<FileReplacement*>& files, const std::funct
         }
         for (FileReplacement* file : files) {
             steps.push_back({&file->m_folder, encoded(file->m_name), encoded(file->m_temporaryName), {}});
-            steps.back().backup = keepAside(file->m_folder, file->m_name, file->filePath());
+            PlacedFile& step = steps.back();
+            struct stat written {};
+            if (::fstatat(step.folder->handle(), step.temporaryName.constData(), &written, AT_SYMLINK_NOFOLLOW) == 0)
+                step.inode = written.st_ino;
+            step.backup = keepAside(file->m_folder, file->m_name, file->filePath());
         }
         record.write(steps, files.front()->filePath());
         for (FileReplacement* file : files) {
@@ -791,6 +797,7 @@ struct RecordEntry {
     QByteArray name;
     QByteArray temporaryName;
     QByteArray backupName;
+    quint64 inode = 0; // of the new file
 };
 
 bool isPlainName(const QByteArray& name)
@@ -819,10 +826,11 @@ std::vector<RecordEntry> readRecord(int handle)
     std::vector<RecordEntry> entries;
     for (const QByteArray& line : lines) {
         const QList<QByteArray> fields = line.split(' ');
-        if (fields.size() != 3)
+        if (fields.size() != 4)
             return {};
         RecordEntry entry{QByteArray::fromPercentEncoding(fields[0]), QByteArray::fromPercentEncoding(fields[1]),
-                          fields[2] == "-" ? QByteArray() : QByteArray::fromPercentEncoding(fields[2])};
+                          fields[2] == "-" ? QByteArray() : QByteArray::fromPercentEncoding(fields[2]),
+                          fields[3].toULongLong()};
         if (!isPlainName(entry.name) || !marksName(entry.temporaryName, entry.name) ||
             (!entry.backupName.isEmpty() && !marksName(entry.backupName, entry.name)))
             return {};
@@ -831,22 +839,24 @@ std::vector<RecordEntry> readRecord(int handle)
     return entries;
 }
 
-bool isRegularFile(int folder, const QByteArray& name)
+bool isRegularFile(int folder, const QByteArray& name, quint64 inode = 0)
 {
     struct stat info {};
-    return ::fstatat(folder, name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode);
+    return ::fstatat(folder, name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode) &&
+           (inode == 0 || info.st_ino == inode);
 }
 
 // Puts back the old files of the entries whose new file was put in place (its
 // temporary is gone), newest first: the folder then holds the files as they
-// were before. A kept file already gone was put back before.
+// were before. A kept file already gone was put back before; a file that was
+// new goes only while it is the one put there.
 void putBack(int folder, const std::vector<RecordEntry>& entries)
 {
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
         if (isRegularFile(folder, it->temporaryName))
             continue;
         if (it->backupName.isEmpty()) {
-            if (isRegularFile(folder, it->name))
+            if (it->inode != 0 && isRegularFile(folder, it->name, it->inode))
                 ::unlinkat(folder, it->name.constData(), 0);
         } else if (isRegularFile(folder, it->backupName)) {
             ::renameat(folder, it->backupName.constData(), folder, it->name.constData());
@@ -855,9 +865,10 @@ void putBack(int folder, const std::vector<RecordEntry>& entries)
     ::fsync(folder);
 }
 
-// What a record in folder says: the old files are put back unless a running
-// program holds the record, and the record goes. The names of the files it
-// lists when a running program holds it, which no clean-up may touch.
+// What a record in folder says: the old files are put back, and the record
+// goes. A record that a running program holds, or another user's, is not
+// followed; the names of the files it lists are returned instead, and no
+// clean-up may touch them.
 QList<QByteArray> settleRecord(int folder, const QByteArray& recordName)
 {
     const int handle = ::openat(folder, recordName.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -865,11 +876,10 @@ QList<QByteArray> settleRecord(int folder, const QByteArray& recordName)
         return {};
     struct stat info {};
     QList<QByteArray> inUse;
-    // Only a record of this user's own is followed.
-    if (::fstat(handle, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid()) {
+    if (::fstat(handle, &info) == 0 && S_ISREG(info.st_mode)) {
         const bool held = ::flock(handle, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
         const std::vector<RecordEntry> entries = readRecord(handle);
-        if (held) {
+        if (held || info.st_uid != ::geteuid()) {
             for (const RecordEntry& entry : entries)
                 inUse << entry.temporaryName << entry.backupName;
         } else {

@@ -533,10 +533,12 @@ enum class Tidy { NextExport, NextStart };
 
 // Kills a replacement of an order's photo and sheet in folder between the two
 // renames, when the new photo stands beside the old sheet, and checks that
-// the tidy-up puts the old pair back and leaves nothing else.
-void killedBetweenTheRenamesLeavesTheOldPair(const QString& folder, bool fatLike, Tidy tidy)
+// the tidy-up puts the old pair back (without a photo where there was none)
+// and leaves nothing else.
+void killedBetweenTheRenamesLeavesTheOldPair(const QString& folder, bool fatLike, Tidy tidy, bool photoBefore = true)
 {
-    put(folder + "/Order#0001-single.jpg", "old photo");
+    if (photoBefore)
+        put(folder + "/Order#0001-single.jpg", "old photo");
     put(folder + "/Order#0001-multi.jpg", "old sheet");
     put(folder + "/Order#0001-multi.jpg.before", "the user's copy");
     const QStringList kept = entries(folder);
@@ -549,7 +551,7 @@ void killedBetweenTheRenamesLeavesTheOldPair(const QString& folder, bool fatLike
         platform::RemoveStaleReplacements(OpenedFolder::Open(folder));
     else
         platform::RemoveStaleReplacements(folder, {"Order#0001-single.jpg", "Order#0001-multi.jpg"});
-    EXPECT_EQ(bytesOf(folder + "/Order#0001-single.jpg"), "old photo");
+    EXPECT_EQ(bytesOf(folder + "/Order#0001-single.jpg"), photoBefore ? "old photo" : "<missing>");
     EXPECT_EQ(bytesOf(folder + "/Order#0001-multi.jpg"), "old sheet");
     EXPECT_EQ(bytesOf(folder + "/Order#0001-multi.jpg.before"), "the user's copy");
     EXPECT_EQ(entries(folder), kept);
@@ -566,12 +568,15 @@ TEST(FileReplacement, KilledBetweenTheRenamesLeavesTheOldPair)
     struct Case {
         bool fatLike;
         Tidy tidy;
+        bool photoBefore;
     };
-    for (const Case& c : {Case{false, Tidy::NextExport}, Case{true, Tidy::NextExport}, Case{false, Tidy::NextStart}}) {
+    for (const Case& c : {Case{false, Tidy::NextExport, true}, Case{true, Tidy::NextExport, true},
+                          Case{false, Tidy::NextStart, true}, Case{false, Tidy::NextExport, false}}) {
         SCOPED_TRACE(std::string(c.fatLike ? "disk without links, " : "disk with links, ") +
-                     (c.tidy == Tidy::NextExport ? "next export" : "next start"));
+                     (c.tidy == Tidy::NextExport ? "next export" : "next start") +
+                     (c.photoBefore ? "" : ", no photo before"));
         QTemporaryDir dir;
-        killedBetweenTheRenamesLeavesTheOldPair(dir.path(), c.fatLike, c.tidy);
+        killedBetweenTheRenamesLeavesTheOldPair(dir.path(), c.fatLike, c.tidy, c.photoBefore);
     }
 }
 
@@ -582,4 +587,29 @@ TEST(FileReplacement, KilledBetweenTheRenamesOnAFatStick)
     if (!stick.unavailable().isEmpty())
         GTEST_SKIP() << stick.unavailable().toStdString();
     killedBetweenTheRenamesLeavesTheOldPair(stick.path(), false, Tidy::NextExport);
+}
+
+// A record of a pair that a kill cut short while it was written (before any
+// file was renamed), or that names a file it did not put there, changes
+// nothing: the user's files stay, and the record and the marked files go.
+TEST(FileReplacement, RecordThatDoesNotFitTheFolderChangesNothing)
+{
+    const QByteArray naming = "vorlane pair 1\n"
+                              "Order%230001-single.jpg .Order%230001-single.jpg.~vorlane-Tmp001 - 1\n"
+                              "Order%230001-multi.jpg .Order%230001-multi.jpg.~vorlane-Tmp002 - 2\n"
+                              "end\n";
+    for (const QByteArray& record : {naming.left(naming.size() - 4), naming}) {
+        SCOPED_TRACE(record.endsWith("end\n") ? "record of files not put there" : "record cut short");
+        QTemporaryDir dir;
+        put(dir.filePath("Order#0001-single.jpg"), "the user's photo");
+        put(dir.filePath("Order#0001-multi.jpg"), "the user's sheet");
+        put(dir.filePath(".Order#0001-multi.jpg.~vorlane-Tmp002"), "a complete sheet");
+        put(dir.filePath(".Order#0001-single.jpg.~vorlane-Rec001.pair"), record);
+
+        platform::RemoveStaleReplacements(OpenedFolder::Open(dir.path()));
+
+        EXPECT_EQ(entries(dir.path()), (QStringList{"Order#0001-multi.jpg", "Order#0001-single.jpg"}));
+        EXPECT_EQ(bytesOf(dir.filePath("Order#0001-single.jpg")), "the user's photo");
+        EXPECT_EQ(bytesOf(dir.filePath("Order#0001-multi.jpg")), "the user's sheet");
+    }
 }
