@@ -15,10 +15,12 @@
 #include "kit/ErrorBoundary.h"
 #include "kit/KitShared.h"
 #include "platform/data/FileReplacement.h"
+#include "platform/data/FolderAccess.h"
 #include "platform/desktop/EndSignals.h"
 #include "platform/desktop/Localizer.h"
 #include "platform/desktop/SingleInstance.h"
 
+#include <QDir>
 #include <QLoggingCategory>
 #include <QProcess>
 #include <QTimer>
@@ -137,6 +139,20 @@ TDataFolderHold holdDataFolder(platform::SingleInstance& guard)
     }
 }
 
+// A data folder that cannot be written to (a write-protected medium) still
+// serves to work from; the user learns at once that nothing will be kept.
+void warnWhenDataFolderIsReadOnly()
+{
+    const QString folder = QDir::toNativeSeparators(QDir::cleanPath(GetAppDataFolder()));
+    const platform::FolderCheck check = platform::CheckWritableFolder(folder);
+    if (check.ok())
+        return;
+    ShowMessageDialog(StartText::tr("The data folder %1 cannot be written to: %2. Vorlane works, but its settings "
+                                    "and changes to rules and layouts cannot be saved.")
+                          .arg(folder, platform::ReasonText(check)),
+                      TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK});
+}
+
 // Temporary copies that a save killed half-way left beside the data folder's files.
 void RemoveInterruptedSaves()
 {
@@ -189,6 +205,7 @@ int main(int argc, char** argv)
     case TDataFolderHold::Unavailable:
         return 1;
     }
+    warnWhenDataFolderIsReadOnly();
     RemoveInterruptedSaves();
 
     // The update module prepares its files; its wizard follows the saved

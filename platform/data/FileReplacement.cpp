@@ -14,6 +14,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace platform {
 
@@ -44,6 +45,7 @@ int openNamelessIn(int folder, unsigned mode)
 }
 
 LinkingCalls g_calls = {&::linkat, &openNamelessIn};
+RenameCall g_rename = &::renameat;
 
 const QLatin1String kMark(".~vorlane-");
 constexpr int kMarkedLetters = 6;
@@ -320,17 +322,31 @@ void FileReplacement::finish()
         fail(SystemErrorText(errno));
     if (written.st_size != m_written)
         fail(FileReplacementText::tr("%1 bytes reached the disk instead of %2").arg(qint64(written.st_size)).arg(m_written));
+    m_finished = true;
+    // A file without a name stays open, and so nameless, until it is put in place.
+    if (!m_temporaryName.isEmpty())
+        closeChecked();
+}
+
+// Gives the complete file its marked name beside the final one, from which it
+// is renamed into place, only now: a kill before leaves nothing of it.
+void FileReplacement::takeMarkedName()
+{
+    if (m_handle < 0)
+        return;
     if (m_temporaryName.isEmpty())
         nameTheFile();
+    closeChecked();
+}
+
+void FileReplacement::closeChecked()
+{
     const int handle = m_handle;
     m_handle = -1;
     if (::close(handle) != 0)
         fail(SystemErrorText(errno));
-    m_finished = true;
 }
 
-// Gives the complete file a marked name beside the final one, from which it
-// is renamed into place.
 void FileReplacement::nameTheFile()
 {
     const QByteArray handlePath = "/proc/self/fd/" + QByteArray::number(m_handle);
@@ -367,10 +383,11 @@ void FileReplacement::putInPlace(bool replace)
         cancel();
         throw;
     }
+    takeMarkedName();
     const QByteArray from = encoded(m_temporaryName);
     const QByteArray to = encoded(m_name);
     if (replace) {
-        if (::renameat(m_folder.handle(), from.constData(), m_folder.handle(), to.constData()) != 0)
+        if (g_rename(m_folder.handle(), from.constData(), m_folder.handle(), to.constData()) != 0)
             fail(SystemErrorText(errno));
     } else if (!renameIfNew(m_folder.handle(), from, to)) {
         fail(errno == EEXIST ? FileReplacementText::tr("a file has that name already") : SystemErrorText(errno));
@@ -424,11 +441,13 @@ struct Backup {
     int lock = -1;
 };
 
-// One file put in place, and how to take it back.
+// One file to put in place, and how to take it back.
 struct PlacedFile {
     const OpenedFolder* folder;
     QByteArray name;
+    QByteArray temporaryName;
     Backup backup;
+    ino_t inode = 0; // the new file's, to know it again under its final name
 };
 
 [[noreturn]] void cannotKeep(const QString& shownPath, int error)
@@ -460,8 +479,9 @@ bool copyBytes(int from, int to)
 }
 
 // A copy of the old file beside it, on the disk, with its rights and times;
-// for file systems that have no second links (FAT). The old file stays under
-// its name until the new one is renamed over it, so a kill leaves one of them.
+// for file systems that have no second links (FAT), and for a file another
+// program holds locked. The old file stays under its name until the new one
+// is renamed over it, so a kill leaves one of them.
 Backup copyAside(const OpenedFolder& folder, const QString& name, const struct stat& old, const QString& shownPath)
 {
     const int source = ::openat(folder.handle(), encoded(name).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
@@ -496,9 +516,43 @@ Backup copyAside(const OpenedFolder& folder, const QString& name, const struct s
     return {copy.name, copy.lock};
 }
 
+bool sameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Removes name in folder when it is still a link to the file old.
+void unlinkIfSame(int folder, const QByteArray& name, const struct stat& old)
+{
+    struct stat now {};
+    if (::fstatat(folder, name.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(now, old))
+        ::unlinkat(folder, name.constData(), 0);
+}
+
+// What became of a second link made to keep the old file aside.
+enum class LinkUse { Ours, LockedByAnother, Lost };
+
+// Locks the second link backup (in backup.lock) so that a clean-up leaves it
+// alone. A file the program may not read stays unlocked.
+LinkUse lockTheLink(int folder, Backup& backup, const struct stat& old)
+{
+    const int handle = ::openat(folder, backup.name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0)
+        return errno == ENOENT ? LinkUse::Lost : LinkUse::Ours;
+    struct stat opened {};
+    LinkUse use = LinkUse::Lost;
+    if (::flock(handle, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        use = ::fstat(handle, &opened) == 0 && sameFile(opened, old) ? LinkUse::LockedByAnother : LinkUse::Lost;
+    else if (lockedForUs(folder, backup.name, handle, backup.lock))
+        use = LinkUse::Ours;
+    ::close(handle);
+    return use;
+}
+
 // Keeps the file that has name under a marked name beside it, the file itself
 // staying in place: a second link to it, or a copy where the file system has
-// no second links. Empty when there is none.
+// no second links or another program holds the file locked (a viewer, a
+// backup tool; the link would share its lock). Empty when there is none.
 Backup keepAside(const OpenedFolder& folder, const QString& name, const QString& shownPath)
 {
     struct stat old {};
@@ -508,20 +562,13 @@ Backup keepAside(const OpenedFolder& folder, const QString& name, const QString&
         Backup backup{encoded(markedSibling(name))};
         const int at = folder.handle();
         if (g_calls.linkAt(at, encoded(name).constData(), at, backup.name.constData(), 0) == 0) {
-            // A file the program may not read stays unlocked.
-            const int handle = ::openat(at, backup.name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-            const bool ours = handle >= 0 ? lockedForUs(at, backup.name, handle, backup.lock) : errno != ENOENT;
-            if (handle >= 0)
-                ::close(handle);
-            if (ours)
+            const LinkUse use = lockTheLink(at, backup, old);
+            if (use == LinkUse::Ours)
                 return backup;
-            // Locked by another program, or taken by a clean-up between the
-            // link and the lock: our link goes, and another name is tried.
-            struct stat now {};
-            if (::fstatat(at, backup.name.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 && now.st_dev == old.st_dev
-                && now.st_ino == old.st_ino)
-                ::unlinkat(at, backup.name.constData(), 0);
-            errno = EEXIST;
+            unlinkIfSame(at, backup.name, old);
+            if (use == LinkUse::LockedByAnother)
+                return copyAside(folder, name, old, shownPath);
+            // Taken by a clean-up between the link and the lock: another name is tried.
             continue;
         }
         if (errno != EEXIST)
@@ -532,26 +579,145 @@ Backup keepAside(const OpenedFolder& folder, const QString& name, const QString&
     cannotKeep(shownPath, errno);
 }
 
-void release(const Backup& backup)
+void release(Backup& backup)
 {
     if (backup.lock >= 0)
         ::close(backup.lock);
+    backup.lock = -1;
 }
 
-void takeBack(const std::vector<PlacedFile>& placed)
+// ---- The record of a pair being put in place ----
+//
+// While several files go into one folder together, a record beside them lists
+// each final name with its temporary and the old file kept aside. A kill
+// between two renames leaves the record, and the next clean-up of that folder
+// puts the old files back from it before anything kept aside is removed. The
+// record is written and on the disk before the first rename, and removed
+// once all files are in place and checked; its name is a marked name with
+// ".pair" after it, which no clean-up removes as a left-over of its own.
+
+const QLatin1String kRecordEnding(".pair");
+const QByteArray kRecordHeader = "vorlane pair 1";
+const QByteArray kRecordEnd = "end";
+
+bool isRecordName(const QString& entry)
 {
-    for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
-        if (it->backup.name.isEmpty())
-            ::unlinkat(it->folder->handle(), it->name.constData(), 0);
-        else
-            ::renameat(it->folder->handle(), it->backup.name.constData(), it->folder->handle(), it->name.constData());
-        release(it->backup);
+    return entry.endsWith(kRecordEnding) && !markedFor(entry.chopped(kRecordEnding.size())).isEmpty();
+}
+
+bool inOneFolder(const std::vector<PlacedFile>& files)
+{
+    struct stat first {};
+    if (::fstat(files.front().folder->handle(), &first) != 0)
+        return false;
+    for (const PlacedFile& file : files) {
+        struct stat folder {};
+        if (::fstat(file.folder->handle(), &folder) != 0 || !sameFile(folder, first))
+            return false;
     }
+    return true;
 }
 
-void dropBackups(const std::vector<PlacedFile>& placed)
+QByteArray recordText(const std::vector<PlacedFile>& files)
 {
-    for (const PlacedFile& file : placed) {
+    QByteArray text = kRecordHeader + '\n';
+    for (const PlacedFile& file : files) {
+        const QByteArray backup = file.backup.name.isEmpty() ? QByteArray("-") : file.backup.name.toPercentEncoding();
+        text += file.name.toPercentEncoding() + ' ' + file.temporaryName.toPercentEncoding() + ' ' + backup + ' ' +
+                QByteArray::number(quint64(file.inode)) + '\n';
+    }
+    return text + kRecordEnd + '\n';
+}
+
+// The record of files in one folder, on the disk and locked while the files
+// are put in place.
+class PairRecord {
+public:
+    PairRecord() = default;
+    PairRecord(const PairRecord&) = delete;
+    PairRecord& operator=(const PairRecord&) = delete;
+    ~PairRecord() { close(); }
+
+    // Raises IOError (naming shownPath) when the record cannot be written.
+    void write(const std::vector<PlacedFile>& files, const QString& shownPath)
+    {
+        if (files.size() < 2 || !inOneFolder(files))
+            return;
+        const PlacedFile& first = files.front();
+        m_folder = first.folder->handle();
+        const QString firstName = QFile::decodeName(first.name);
+        const QByteArray text = recordText(files);
+        for (int attempt = 0; attempt < kNameAttempts && m_lock < 0; ++attempt) {
+            m_name = encoded(markedSibling(firstName) + kRecordEnding);
+            const int handle = ::openat(m_folder, m_name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            if (handle < 0 && errno == EEXIST)
+                continue;
+            if (handle < 0)
+                fail(shownPath, errno);
+            ::flock(handle, LOCK_EX | LOCK_NB);
+            m_lock = handle;
+            const ssize_t written = ::write(handle, text.constData(), size_t(text.size()));
+            if (written != text.size())
+                fail(shownPath, written < 0 ? errno : ENOSPC);
+            if (::fsync(handle) != 0)
+                fail(shownPath, errno);
+        }
+        if (m_lock < 0)
+            fail(shownPath, EEXIST);
+        ::fsync(m_folder);
+    }
+    // Once the files stand as they should: the record goes.
+    void remove()
+    {
+        if (m_lock >= 0) {
+            ::unlinkat(m_folder, m_name.constData(), 0);
+            ::fsync(m_folder);
+        }
+        close();
+    }
+
+private:
+    [[noreturn]] void fail(const QString& shownPath, int error)
+    {
+        remove();
+        throw IOError(FileReplacementText::tr("Cannot write %1: %2").arg(shown(shownPath), SystemErrorText(error)));
+    }
+    void close()
+    {
+        if (m_lock >= 0)
+            ::close(m_lock);
+        m_lock = -1;
+    }
+
+    int m_folder = -1;
+    QByteArray m_name;
+    int m_lock = -1;
+};
+
+// Puts the old files back over the first placed ones, in reverse order; the
+// others' kept files go. False when an old file could not be put back.
+bool takeBack(std::vector<PlacedFile>& files, size_t placed)
+{
+    bool restored = true;
+    for (size_t i = files.size(); i-- > 0;) {
+        PlacedFile& file = files[i];
+        const int at = file.folder->handle();
+        if (i >= placed) {
+            if (!file.backup.name.isEmpty())
+                ::unlinkat(at, file.backup.name.constData(), 0);
+        } else if (file.backup.name.isEmpty()) {
+            ::unlinkat(at, file.name.constData(), 0);
+        } else if (::renameat(at, file.backup.name.constData(), at, file.name.constData()) != 0) {
+            restored = false;
+        }
+        release(file.backup);
+    }
+    return restored;
+}
+
+void dropBackups(std::vector<PlacedFile>& files)
+{
+    for (PlacedFile& file : files) {
         if (!file.backup.name.isEmpty())
             ::unlinkat(file.folder->handle(), file.backup.name.constData(), 0);
         release(file.backup);
@@ -564,34 +730,46 @@ void CommitTogether(const std::vector<FileReplacement*>& files, const std::funct
 {
     for (FileReplacement* file : files)
         file->finish();
-    std::vector<PlacedFile> placed;
+    std::vector<PlacedFile> steps;
+    PairRecord record;
+    size_t placed = 0;
     try {
         for (FileReplacement* file : files) {
             if (file->m_refuseLinks)
                 file->checkFinalName();
-            PlacedFile step{&file->m_folder, encoded(file->m_name), keepAside(file->m_folder, file->m_name, file->filePath())};
-            if (::renameat(file->m_folder.handle(), encoded(file->m_temporaryName).constData(), file->m_folder.handle(),
-                           step.name.constData()) != 0) {
-                const int error = errno;
-                if (!step.backup.name.isEmpty())
-                    ::unlinkat(step.folder->handle(), step.backup.name.constData(), 0);
-                release(step.backup);
-                throw IOError(FileReplacementText::tr("Cannot write %1: %2").arg(shown(file->filePath()), SystemErrorText(error)));
-            }
+            file->takeMarkedName();
+        }
+        for (FileReplacement* file : files) {
+            steps.push_back({&file->m_folder, encoded(file->m_name), encoded(file->m_temporaryName), {}});
+            PlacedFile& step = steps.back();
+            struct stat written {};
+            if (::fstatat(step.folder->handle(), step.temporaryName.constData(), &written, AT_SYMLINK_NOFOLLOW) == 0)
+                step.inode = written.st_ino;
+            step.backup = keepAside(file->m_folder, file->m_name, file->filePath());
+        }
+        record.write(steps, files.front()->filePath());
+        for (FileReplacement* file : files) {
+            const PlacedFile& step = steps[placed];
+            if (g_rename(step.folder->handle(), step.temporaryName.constData(), step.folder->handle(), step.name.constData()) != 0)
+                throw IOError(FileReplacementText::tr("Cannot write %1: %2").arg(shown(file->filePath()), SystemErrorText(errno)));
             file->placed();
-            placed.push_back(std::move(step));
+            ++placed;
         }
         for (size_t i = 0; checkInPlace && i < files.size(); ++i)
             checkInPlace(i);
     } catch (...) {
-        takeBack(placed);
+        // An old file that could not be put back stays kept, with the record
+        // that the next clean-up there puts it back from.
+        if (takeBack(steps, placed))
+            record.remove();
         for (FileReplacement* file : files)
             file->cancel();
         throw;
     }
-    dropBackups(placed);
     for (FileReplacement* file : files)
         ::fsync(file->m_folder.handle());
+    record.remove();
+    dropBackups(steps);
 }
 
 namespace {
@@ -613,6 +791,106 @@ bool removeIfLeftOver(int folder, const QByteArray& name)
     return removed;
 }
 
+// One line of a record: a final name with the marked names of its temporary
+// and of the old file kept aside (empty when there was none).
+struct RecordEntry {
+    QByteArray name;
+    QByteArray temporaryName;
+    QByteArray backupName;
+    quint64 inode = 0; // of the new file
+};
+
+bool isPlainName(const QByteArray& name)
+{
+    return !name.isEmpty() && !name.contains('/') && !name.contains('\0') && name != "." && name != "..";
+}
+
+// A marked name that belongs to name.
+bool marksName(const QByteArray& marked, const QByteArray& name)
+{
+    return isPlainName(marked) && markedFor(QFile::decodeName(marked)) == QFile::decodeName(name);
+}
+
+// The entries of a complete, well-formed record; none otherwise (a record a
+// kill cut short was written before any file was put in place).
+std::vector<RecordEntry> readRecord(int handle)
+{
+    QByteArray text;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(handle, buffer, sizeof buffer)) > 0 && text.size() < 1024 * 1024;)
+        text.append(buffer, got);
+    QList<QByteArray> lines = text.split('\n');
+    if (lines.size() < 4 || lines.takeFirst() != kRecordHeader || !lines.takeLast().isEmpty() ||
+        lines.takeLast() != kRecordEnd)
+        return {};
+    std::vector<RecordEntry> entries;
+    for (const QByteArray& line : lines) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() != 4)
+            return {};
+        RecordEntry entry{QByteArray::fromPercentEncoding(fields[0]), QByteArray::fromPercentEncoding(fields[1]),
+                          fields[2] == "-" ? QByteArray() : QByteArray::fromPercentEncoding(fields[2]),
+                          fields[3].toULongLong()};
+        if (!isPlainName(entry.name) || !marksName(entry.temporaryName, entry.name) ||
+            (!entry.backupName.isEmpty() && !marksName(entry.backupName, entry.name)))
+            return {};
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+bool isRegularFile(int folder, const QByteArray& name, quint64 inode = 0)
+{
+    struct stat info {};
+    return ::fstatat(folder, name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode) &&
+           (inode == 0 || info.st_ino == inode);
+}
+
+// Puts back the old files of the entries whose new file was put in place (its
+// temporary is gone), newest first: the folder then holds the files as they
+// were before. A kept file already gone was put back before; a file that was
+// new goes only while it is the one put there.
+void putBack(int folder, const std::vector<RecordEntry>& entries)
+{
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        if (isRegularFile(folder, it->temporaryName))
+            continue;
+        if (it->backupName.isEmpty()) {
+            if (it->inode != 0 && isRegularFile(folder, it->name, it->inode))
+                ::unlinkat(folder, it->name.constData(), 0);
+        } else if (isRegularFile(folder, it->backupName)) {
+            ::renameat(folder, it->backupName.constData(), folder, it->name.constData());
+        }
+    }
+    ::fsync(folder);
+}
+
+// What a record in folder says: the old files are put back, and the record
+// goes. A record that a running program holds, or another user's, is not
+// followed; the names of the files it lists are returned instead, and no
+// clean-up may touch them.
+QList<QByteArray> settleRecord(int folder, const QByteArray& recordName)
+{
+    const int handle = ::openat(folder, recordName.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0)
+        return {};
+    struct stat info {};
+    QList<QByteArray> inUse;
+    if (::fstat(handle, &info) == 0 && S_ISREG(info.st_mode)) {
+        const bool held = ::flock(handle, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+        const std::vector<RecordEntry> entries = readRecord(handle);
+        if (held || info.st_uid != ::geteuid()) {
+            for (const RecordEntry& entry : entries)
+                inUse << entry.temporaryName << entry.backupName;
+        } else {
+            putBack(folder, entries);
+            ::unlinkat(folder, recordName.constData(), 0);
+        }
+    }
+    ::close(handle);
+    return inUse;
+}
+
 QStringList removeMarked(const OpenedFolder& folder, const std::function<bool(const QString& forName)>& wanted)
 {
     const int handle = ::openat(folder.handle(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -623,15 +901,26 @@ QStringList removeMarked(const OpenedFolder& folder, const std::function<bool(co
         return {};
     }
     QList<QByteArray> found;
+    QList<QByteArray> records;
     while (const dirent* entry = ::readdir(listing)) {
-        const QString forName = markedFor(QFile::decodeName(entry->d_name));
+        const QString name = QFile::decodeName(entry->d_name);
+        if (isRecordName(name)) {
+            if (wanted(markedFor(name.chopped(kRecordEnding.size()))))
+                records << QByteArray(entry->d_name);
+            continue;
+        }
+        const QString forName = markedFor(name);
         if (!forName.isEmpty() && wanted(forName))
             found << QByteArray(entry->d_name);
     }
     ::closedir(listing);
+    // Files kept aside go only once the files they were kept for stand as before.
+    QList<QByteArray> inUse;
+    for (const QByteArray& record : records)
+        inUse += settleRecord(folder.handle(), record);
     QStringList removed;
     for (const QByteArray& name : found) {
-        if (removeIfLeftOver(folder.handle(), name))
+        if (!inUse.contains(name) && removeIfLeftOver(folder.handle(), name))
             removed << folder.path() + QFile::decodeName(name);
     }
     return removed;
@@ -660,6 +949,11 @@ QStringList RemoveStaleReplacements(const QString& folder, const QStringList& na
 QStringList RemoveStaleReplacements(const OpenedFolder& folder)
 {
     return removeMarked(folder, [](const QString&) { return true; });
+}
+
+RenameCall SetRenameCall(RenameCall call)
+{
+    return std::exchange(g_rename, call);
 }
 
 LinkingCalls SetLinkingCalls(const LinkingCalls& calls)

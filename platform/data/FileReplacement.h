@@ -75,7 +75,8 @@ public:
     // Raises IOError when not every byte was written.
     void write(const char* data, qint64 size);
     void write(const QByteArray& bytes) { write(bytes.constData(), bytes.size()); }
-    // Flushes to the disk and checks the size there; nothing can be written afterwards.
+    // Flushes to the disk and checks the size there; nothing can be written
+    // afterwards. A file written without a name keeps none until it is put in place.
     void finish();
     // finish() unless done, then puts the file in place under its final name.
     void commit();
@@ -95,7 +96,9 @@ private:
     [[noreturn]] void fail(const QString& reason);
     void checkFinalName() const;
     void closeHandle();
+    void closeChecked();
     void nameTheFile();
+    void takeMarkedName();
     void putInPlace(bool replace);
     void placed();
 
@@ -144,5 +147,10 @@ struct LinkingCalls {
 };
 // Puts calls in place and returns the ones used until then.
 LinkingCalls SetLinkingCalls(const LinkingCalls& calls);
+
+// The call that renames a finished file over its final name (renameat); tests
+// put one in place that stops the program between two files put in place.
+using RenameCall = int (*)(int fromFolder, const char* from, int toFolder, const char* to);
+RenameCall SetRenameCall(RenameCall call);
 
 } // namespace platform

@@ -101,6 +101,39 @@ bool sendBefore(int handle, const QByteArray& message, const QDeadlineTimer& dea
     return true;
 }
 
+// flock, not a lock file with a process id: the system frees it when the
+// holder dies, and a copy inherited by a started program is closed at its
+// exec. 0 when locked, else the error (EWOULDBLOCK: another holds it).
+int lockExclusively(int handle)
+{
+    while (::flock(handle, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EINTR)
+            return errno;
+    }
+    return 0;
+}
+
+// The data folder's lock file, made when it is missing; -1 with error set
+// when a folder that cannot be written to has none. A link at its name is
+// refused: nothing is made or opened through it.
+int openDataLockFile(const QString& path, int& error)
+{
+    const QByteArray encoded = QFile::encodeName(path);
+    int handle = ::open(encoded.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    error = handle < 0 ? errno : 0;
+    // A folder that cannot be written to: the file of an earlier start serves.
+    if (handle < 0 && (error == EROFS || error == EACCES)) {
+        handle = ::open(encoded.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (handle < 0 && errno == ELOOP)
+            error = ELOOP;
+    }
+    if (handle < 0 && error == ELOOP)
+        throw IOError(SingleInstanceText::tr("Cannot lock %1: a link has that name, and no lock is taken through "
+                                             "links. Remove the link.")
+                          .arg(QDir::toNativeSeparators(path)));
+    return handle;
+}
+
 } // namespace
 
 SingleInstance::SingleInstance(const QString& name, QObject* parent) : QObject(parent), m_name(name) {}
@@ -197,7 +230,7 @@ QString SingleInstance::dataLockPath(const QString& folder) const
 
 bool SingleInstance::holdsDataFolder() const
 {
-    return m_dataLock >= 0;
+    return m_dataLock >= 0 || m_folderLock >= 0;
 }
 
 bool SingleInstance::lockDataFolder(const QString& folder)
@@ -205,31 +238,36 @@ bool SingleInstance::lockDataFolder(const QString& folder)
     if (holdsDataFolder())
         return true;
     const QString path = dataLockPath(folder);
-    const QByteArray encoded = QFile::encodeName(path);
-    // flock, not a lock file with a process id: the system frees it when the
-    // holder dies, and a copy inherited by a started program is closed at its exec.
-    int handle = ::open(encoded.constData(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (handle < 0) {
-        const int error = errno;
-        // A folder that cannot be written to: the file of an earlier start serves.
-        if (error == EROFS || error == EACCES)
-            handle = ::open(encoded.constData(), O_RDONLY | O_CLOEXEC);
-        if (handle < 0)
-            throw IOError(SingleInstanceText::tr("Cannot make the lock file %1: %2")
+    int fileError = 0;
+    SocketHandle file(openDataLockFile(path, fileError));
+    // The folder itself is locked as well: that lock needs no file, so a start
+    // on a read-only folder and one that can make the file keep each other off.
+    SocketHandle folderHandle(::open(QFile::encodeName(QDir::cleanPath(folder)).constData(),
+                                     O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (file.get() < 0 && folderHandle.get() < 0)
+        throw IOError(SingleInstanceText::tr("Cannot make the lock file %1: %2")
+                          .arg(QDir::toNativeSeparators(path), qt_error_string(fileError)));
+    if (file.get() >= 0) {
+        const int error = lockExclusively(file.get());
+        if (error == EWOULDBLOCK)
+            return false;
+        if (error != 0)
+            throw IOError(SingleInstanceText::tr("Cannot lock the file %1: %2")
                               .arg(QDir::toNativeSeparators(path), qt_error_string(error)));
     }
-    SocketHandle lock(handle);
-    for (;;) {
-        if (::flock(lock.get(), LOCK_EX | LOCK_NB) == 0)
-            break;
-        if (errno == EINTR)
-            continue;
-        if (errno == EWOULDBLOCK)
+    if (folderHandle.get() >= 0) {
+        const int error = lockExclusively(folderHandle.get());
+        if (error == EWOULDBLOCK)
             return false;
-        throw IOError(SingleInstanceText::tr("Cannot lock the file %1: %2")
-                          .arg(QDir::toNativeSeparators(path), qt_error_string(errno)));
+        // Where folders cannot be locked (some network file systems) the file's lock serves alone.
+        if (error != 0 && file.get() < 0)
+            throw IOError(SingleInstanceText::tr("Cannot lock the folder %1: %2")
+                              .arg(QDir::toNativeSeparators(QDir::cleanPath(folder)), qt_error_string(error)));
+        if (error != 0)
+            ::close(folderHandle.release());
     }
-    m_dataLock = lock.release();
+    m_dataLock = file.release();
+    m_folderLock = folderHandle.release();
     return true;
 }
 
@@ -237,6 +275,8 @@ void SingleInstance::release()
 {
     if (m_dataLock >= 0)
         ::close(std::exchange(m_dataLock, -1));
+    if (m_folderLock >= 0)
+        ::close(std::exchange(m_folderLock, -1));
     while (!m_peers.empty())
         closePeer(m_peers.begin()->first);
     if (m_listener) {

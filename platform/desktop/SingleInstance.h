@@ -36,9 +36,12 @@ public:
     bool sendToFirst(const QStringList& arguments, int timeoutMs = 3000) const;
     // Takes the lock of the data folder, held until release() or the end of
     // the process (the system frees it when the process dies, however it
-    // ends): false when another process holds it. Works in a read-only
-    // folder once the lock file is there. Raises platform::IOError when the
-    // lock file can be neither made nor opened, or cannot be locked.
+    // ends): false when another process holds it. Both the lock file and the
+    // folder itself are locked; in a folder that cannot be written to (a
+    // read-only medium) the folder's lock serves alone when the file is
+    // missing. Raises platform::IOError when a link has the lock file's name
+    // (nothing is made through it), or when neither the file nor the folder
+    // can be opened or locked.
     bool lockDataFolder(const QString& folder);
     bool holdsDataFolder() const;
     // The lock file in folder.
@@ -65,7 +68,8 @@ private:
     std::unique_ptr<QLockFile> m_lock;
     QSocketNotifier* m_listener = nullptr;
     QString m_socketFile;
-    int m_dataLock = -1;
+    int m_dataLock = -1;   // the lock file in the data folder
+    int m_folderLock = -1; // the data folder itself
     // What each connected peer sent so far.
     std::map<QSocketNotifier*, QByteArray> m_peers;
 };

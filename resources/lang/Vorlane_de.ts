@@ -620,6 +620,14 @@
         <source>Cannot lock the file %1: %2</source>
         <translation>Die Datei %1 kann nicht gesperrt werden: %2</translation>
     </message>
+    <message>
+        <source>Cannot lock the folder %1: %2</source>
+        <translation>Der Ordner %1 kann nicht gesperrt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1: a link has that name, and no lock is taken through links. Remove the link.</source>
+        <translation>%1 kann nicht gesperrt werden: Eine Verknüpfung trägt diesen Namen, und über Verknüpfungen wird keine Sperre gesetzt. Entfernen Sie die Verknüpfung.</translation>
+    </message>
 </context>
 <context>
     <name>StartText</name>
@@ -630,6 +638,10 @@
     <message>
         <source>Vorlane cannot start: it cannot make sure that no other copy of it uses its data folder. %1</source>
         <translation>Vorlane kann nicht starten: Es lässt sich nicht sicherstellen, dass keine andere Kopie des Programms seinen Datenordner verwendet. %1</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be written to: %2. Vorlane works, but its settings and changes to rules and layouts cannot be saved.</source>
+        <translation>In den Datenordner %1 kann nicht geschrieben werden: %2. Vorlane arbeitet, aber seine Einstellungen und Änderungen an Regeln und Layouts können nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>

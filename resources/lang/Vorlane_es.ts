@@ -620,6 +620,14 @@
         <source>Cannot lock the file %1: %2</source>
         <translation>No se puede bloquear el archivo %1: %2</translation>
     </message>
+    <message>
+        <source>Cannot lock the folder %1: %2</source>
+        <translation>No se puede bloquear la carpeta %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1: a link has that name, and no lock is taken through links. Remove the link.</source>
+        <translation>No se puede bloquear %1: un enlace tiene ese nombre y no se pone ningún bloqueo a través de enlaces. Elimine el enlace.</translation>
+    </message>
 </context>
 <context>
     <name>StartText</name>
@@ -630,6 +638,10 @@
     <message>
         <source>Vorlane cannot start: it cannot make sure that no other copy of it uses its data folder. %1</source>
         <translation>Vorlane no puede iniciarse: no puede asegurarse de que ninguna otra copia del programa use su carpeta de datos. %1</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be written to: %2. Vorlane works, but its settings and changes to rules and layouts cannot be saved.</source>
+        <translation>No se puede escribir en la carpeta de datos %1: %2. Vorlane funciona, pero su configuración y los cambios en las reglas y los diseños no se pueden guardar.</translation>
     </message>
 </context>
 <context>

@@ -620,6 +620,14 @@
         <source>Cannot lock the file %1: %2</source>
         <translation>Impossible de verrouiller le fichier %1 : %2</translation>
     </message>
+    <message>
+        <source>Cannot lock the folder %1: %2</source>
+        <translation>Impossible de verrouiller le dossier %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1: a link has that name, and no lock is taken through links. Remove the link.</source>
+        <translation>Impossible de verrouiller %1 : un lien porte ce nom, et aucun verrou n&apos;est posé à travers un lien. Supprimez le lien.</translation>
+    </message>
 </context>
 <context>
     <name>StartText</name>
@@ -630,6 +638,10 @@
     <message>
         <source>Vorlane cannot start: it cannot make sure that no other copy of it uses its data folder. %1</source>
         <translation>Vorlane ne peut pas démarrer : il ne peut pas s&apos;assurer qu&apos;aucune autre copie du programme n&apos;utilise son dossier de données. %1</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be written to: %2. Vorlane works, but its settings and changes to rules and layouts cannot be saved.</source>
+        <translation>Impossible d&apos;écrire dans le dossier de données %1 : %2. Vorlane fonctionne, mais ses réglages et les modifications des règles et des mises en page ne peuvent pas être enregistrés.</translation>
     </message>
 </context>
 <context>

@@ -620,6 +620,14 @@
         <source>Cannot lock the file %1: %2</source>
         <translation>Impossibile bloccare il file %1: %2</translation>
     </message>
+    <message>
+        <source>Cannot lock the folder %1: %2</source>
+        <translation>Impossibile bloccare la cartella %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1: a link has that name, and no lock is taken through links. Remove the link.</source>
+        <translation>Impossibile bloccare %1: un collegamento ha questo nome e nessun blocco viene posto tramite collegamenti. Rimuovere il collegamento.</translation>
+    </message>
 </context>
 <context>
     <name>StartText</name>
@@ -630,6 +638,10 @@
     <message>
         <source>Vorlane cannot start: it cannot make sure that no other copy of it uses its data folder. %1</source>
         <translation>Vorlane non può avviarsi: non può garantire che nessun&apos;altra copia del programma usi la sua cartella dei dati. %1</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be written to: %2. Vorlane works, but its settings and changes to rules and layouts cannot be saved.</source>
+        <translation>Impossibile scrivere nella cartella dei dati %1: %2. Vorlane funziona, ma le sue impostazioni e le modifiche a regole e layout non possono essere salvate.</translation>
     </message>
 </context>
 <context>

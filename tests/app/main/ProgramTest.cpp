@@ -225,31 +225,59 @@ TEST(Program, StartsWhenTheRuntimeFolderCannotHoldTheLock)
     }
 }
 
-// A first start whose data folder cannot take the lock that keeps a second
-// program off it says why it cannot start, and ends within 5 s.
-TEST(Program, SaysWhyItCannotStartWithoutItsDataFolderLock)
+// A first start on a read-only data folder without a lock file (a
+// write-protected medium) starts as it always did, and says at once that the
+// settings cannot be saved.
+TEST(Program, StartsOnAReadOnlyDataFolderAndSaysTheSettingsCannotBeSaved)
 {
     ProgramUser user;
+    ASSERT_FALSE(QFile::exists(user.dataFolder() + "/Vorlane.lock"));
     QProcess program;
     QProcessEnvironment env = user.environment(0);
     env.insert("VORLANE_ANSWER_MESSAGES", "1");
     program.setProcessEnvironment(env);
     breakFolderFor(program, user.dataFolder(), Folder::ReadOnly);
+    program.start(kProgram, {});
+    ASSERT_TRUE(program.waitForFinished(30000));
+    const QByteArray errors = program.readAllStandardError();
+    if (program.exitCode() == kMountRefused && errors.contains("mount namespace was refused"))
+        GTEST_SKIP() << "no mount namespace here for a read-only data folder";
+    const QByteArray output = program.readAllStandardOutput();
+    EXPECT_EQ(program.exitCode(), 0) << output.toStdString() << errors.toStdString();
+    EXPECT_TRUE(output.contains("main window shown")) << output.toStdString();
+    EXPECT_TRUE(output.contains("Vorlane: message: The data folder " + user.dataFolder().toUtf8() +
+                                " cannot be written to: the medium is read-only"))
+        << output.toStdString();
+    EXPECT_TRUE(output.contains("settings and changes to rules and layouts cannot be saved")) << output.toStdString();
+    EXPECT_FALSE(output.contains("cannot start")) << output.toStdString();
+}
+
+// A first start whose data folder lock is a link that points outside the
+// folder (here at nothing) says why it cannot start, ends within 5 s, and
+// makes nothing through the link.
+TEST(Program, SaysWhyItCannotStartWithoutItsDataFolderLock)
+{
+    ProgramUser user;
+    const QTemporaryDir outside;
+    const QString lock = user.dataFolder() + "/Vorlane.lock";
+    ASSERT_TRUE(QFile::link(outside.filePath("planted"), lock));
+    QProcess program;
+    QProcessEnvironment env = user.environment(0);
+    env.insert("VORLANE_ANSWER_MESSAGES", "1");
+    program.setProcessEnvironment(env);
     QElapsedTimer clock;
     clock.start();
     program.start(kProgram, {});
     ASSERT_TRUE(program.waitForFinished(20000));
     const qint64 took = clock.elapsed();
-    const QByteArray errors = program.readAllStandardError();
-    if (program.exitCode() == kMountRefused && errors.contains("mount namespace was refused"))
-        GTEST_SKIP() << "no mount namespace here for a read-only data folder";
     const QByteArray output = program.readAllStandardOutput();
     EXPECT_LT(took, 5000);
-    EXPECT_EQ(program.exitCode(), 1) << errors.toStdString();
+    EXPECT_EQ(program.exitCode(), 1) << program.readAllStandardError().toStdString();
     EXPECT_TRUE(output.contains("Vorlane: message: Vorlane cannot start"));
-    EXPECT_TRUE(output.contains((user.dataFolder() + "/Vorlane.lock: Read-only file system").toUtf8()))
-        << output.toStdString();
+    EXPECT_TRUE(output.contains((lock + ": a link has that name").toUtf8())) << output.toStdString();
     EXPECT_FALSE(output.contains("main window shown"));
+    EXPECT_TRUE(QDir(outside.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    EXPECT_TRUE(QFileInfo(lock).isSymLink());
 }
 
 // A second start hands over and ends with 0 before it builds anything: the

@@ -18,6 +18,10 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <optional>
+#include <string>
+#include <sys/file.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -358,60 +362,134 @@ TEST(FileReplacement, CommitTogetherOnAFatStick)
     replaceTogetherWithoutLinks(stick.path(), false);
 }
 
-// The child side of the kill test: replaces the sheet of an order in the
-// folder it is given, writes part of it, says so and waits to be killed.
-TEST(FileReplacementChild, StopsHalfWayThroughAnExport)
+// Another program (a viewer, a backup tool) holds a lock on the photo
+// exported before: "replace" keeps the old photo aside all the same. A
+// passing check puts the new pair in place; a failing one gives back the old
+// pair. Nothing else is left either way.
+TEST(FileReplacement, ReplaceWhileAnotherProgramLocksTheOldFile)
 {
-    const QString folder = qEnvironmentVariable("VORLANE_REPLACEMENT_CHILD");
-    if (folder.isEmpty())
-        GTEST_SKIP() << "runs only as the child of KilledExportLeavesNoPartialPhoto";
-    std::optional<testsupport::FatLikeDisk> fat;
-    if (qEnvironmentVariableIsSet("VORLANE_REPLACEMENT_CHILD_FAT"))
-        fat.emplace();
-    FileReplacement sheet(OpenedFolder::Open(folder), "Order#0001-multi.jpg");
-    sheet.write(QByteArray(300000, 'p'));
-    std::printf("writing\n");
+    for (const bool checkPasses : {true, false}) {
+        SCOPED_TRACE(checkPasses ? "check passes" : "check fails");
+        QTemporaryDir dir;
+        put(dir.filePath("Order#0001-single.jpg"), "old photo");
+        put(dir.filePath("Order#0001-multi.jpg"), "old sheet");
+        const int viewer = ::open(QFile::encodeName(dir.filePath("Order#0001-single.jpg")).constData(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(viewer, 0);
+        ASSERT_EQ(::flock(viewer, LOCK_EX | LOCK_NB), 0);
+        const OpenedFolder opened = OpenedFolder::Open(dir.path());
+        FileReplacement single(opened, "Order#0001-single.jpg");
+        FileReplacement multi(opened, "Order#0001-multi.jpg");
+        single.write("new photo");
+        multi.write("new sheet");
+        try {
+            platform::CommitTogether({&single, &multi}, [&](size_t index) {
+                if (index == 1 && !checkPasses)
+                    throw platform::IOError("the sheet reads back wrong");
+            });
+            EXPECT_TRUE(checkPasses) << "a failed check was passed over";
+        } catch (const platform::IOError& error) {
+            EXPECT_EQ(error.message().toStdString(), "the sheet reads back wrong");
+        }
+        EXPECT_EQ(bytesOf(dir.filePath("Order#0001-single.jpg")), checkPasses ? "new photo" : "old photo");
+        EXPECT_EQ(bytesOf(dir.filePath("Order#0001-multi.jpg")), checkPasses ? "new sheet" : "old sheet");
+        EXPECT_EQ(entries(dir.path()), (QStringList{"Order#0001-multi.jpg", "Order#0001-single.jpg"}));
+        ::close(viewer);
+    }
+}
+
+namespace {
+
+// Where the child below stops and waits to be killed.
+const char* const kStopWhileWritingTheSheet = "sheet";
+const char* const kStopOnceThePhotoIsWritten = "photo";
+const char* const kStopBetweenTheRenames = "renames";
+
+// Says that the child reached its stop, and waits there to be killed.
+[[noreturn]] void stopHere()
+{
+    std::printf("stopped\n");
     std::fflush(stdout);
     for (;;)
         QThread::sleep(1);
 }
 
+// Renames the first file into place, then stops before the second.
+int renameThenStop(int fromFolder, const char* from, int toFolder, const char* to)
+{
+    static int calls = 0;
+    if (++calls == 2)
+        stopHere();
+    return ::renameat(fromFolder, from, toFolder, to);
+}
+
+} // namespace
+
+// The child side of the kill tests: exports an order into the folder it is
+// given and stops where it is told: while it writes the sheet (alone, or
+// after the photo), or between the renames that put the photo and the sheet in place.
+TEST(FileReplacementChild, StopsHalfWayThroughAnExport)
+{
+    const QString folder = qEnvironmentVariable("VORLANE_REPLACEMENT_CHILD");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "runs only as the child of the kill tests";
+    std::optional<testsupport::FatLikeDisk> fat;
+    if (qEnvironmentVariableIsSet("VORLANE_REPLACEMENT_CHILD_FAT"))
+        fat.emplace();
+    const QByteArray stop = qgetenv("VORLANE_REPLACEMENT_CHILD_STOP");
+    const OpenedFolder opened = OpenedFolder::Open(folder);
+    std::optional<FileReplacement> single;
+    if (stop != kStopWhileWritingTheSheet) {
+        single.emplace(opened, "Order#0001-single.jpg");
+        single->write("new photo");
+        single->finish();
+    }
+    FileReplacement sheet(opened, "Order#0001-multi.jpg");
+    if (stop != kStopBetweenTheRenames) {
+        sheet.write(QByteArray(300000, 'p'));
+        stopHere();
+    }
+    sheet.write("new sheet");
+    platform::SetRenameCall(&renameThenStop);
+    platform::CommitTogether({&*single, &sheet});
+}
+
 namespace {
 
-// Starts the child above on folder, waits until it writes and kills it.
-void killAnExportIn(const QString& folder, bool fatLike)
+// Starts the child above on folder, waits until it stops and kills it.
+void killAnExportIn(const QString& folder, bool fatLike, const char* stop = kStopWhileWritingTheSheet)
 {
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("VORLANE_REPLACEMENT_CHILD", folder);
+    environment.insert("VORLANE_REPLACEMENT_CHILD_STOP", stop);
     if (fatLike)
         environment.insert("VORLANE_REPLACEMENT_CHILD_FAT", "1");
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=FileReplacementChild.*"});
     QByteArray output;
-    while (!output.contains("writing") && child.waitForReadyRead(30000))
+    while (!output.contains("stopped") && child.waitForReadyRead(30000))
         output += child.readAllStandardOutput();
-    ASSERT_TRUE(output.contains("writing")) << output.constData();
+    ASSERT_TRUE(output.contains("stopped")) << output.constData();
     child.kill();
     ASSERT_TRUE(child.waitForFinished(10000));
 }
 
-// Kills an export into folder and checks what it left: nothing at all, or
-// where the disk has no nameless files (leavesOne) one marked temporary that
-// the next export there removes. The sheet exported before and the user's own
-// copy beside it stay.
-void killedExportLeavesNoPartialPhoto(const QString& folder, bool fatLike, bool leavesOne)
+// Kills an export into folder at stop and checks what it left: nothing at
+// all, or where the disk has no nameless files (FAT) the marked temporaries
+// of the files written (leftOver) that the next export there removes. The
+// sheet exported before and the user's copy beside it stay.
+void killedExportLeavesNoPartialPhoto(const QString& folder, bool fatLike, const char* stop, int leftOver)
 {
     put(folder + "/Order#0001-multi.jpg", "the sheet exported before");
     put(folder + "/Order#0001-multi.jpg.before", "the user's copy");
     const QStringList kept = entries(folder);
 
-    killAnExportIn(folder, fatLike);
+    killAnExportIn(folder, fatLike, stop);
 
     const QStringList left = entries(folder);
-    EXPECT_EQ(left.size(), kept.size() + (leavesOne ? 1 : 0)) << left.join(", ").toStdString();
+    EXPECT_EQ(left.size(), kept.size() + leftOver) << left.join(", ").toStdString();
     const QStringList removed = platform::RemoveStaleReplacements(OpenedFolder::Open(folder));
-    EXPECT_EQ(removed.size(), leavesOne ? 1 : 0);
+    EXPECT_EQ(removed.size(), leftOver);
     EXPECT_EQ(entries(folder), kept);
     EXPECT_EQ(bytesOf(folder + "/Order#0001-multi.jpg"), "the sheet exported before");
     EXPECT_EQ(bytesOf(folder + "/Order#0001-multi.jpg.before"), "the user's copy");
@@ -419,15 +497,22 @@ void killedExportLeavesNoPartialPhoto(const QString& folder, bool fatLike, bool 
 
 } // namespace
 
-// An export killed while it writes leaves no part of the photo: nothing at all
-// where files can be written without a name; on a disk without them (FAT) only
-// a marked temporary, which the next export in that folder removes.
+// An export killed while it writes leaves no part of the photo or the sheet,
+// nor the complete photo written before the sheet: nothing at all where files
+// can be written without a name; on a disk without them (FAT) only marked
+// temporaries, which the next export in that folder removes.
 TEST(FileReplacement, KilledExportLeavesNoPartialPhoto)
 {
-    for (const bool fatLike : {false, true}) {
-        SCOPED_TRACE(fatLike ? "disk without nameless files" : "disk with nameless files");
+    struct Case {
+        bool fatLike;
+        const char* stop;
+        int leftOver;
+    };
+    for (const Case& c : {Case{false, kStopWhileWritingTheSheet, 0}, Case{false, kStopOnceThePhotoIsWritten, 0},
+                          Case{true, kStopWhileWritingTheSheet, 1}, Case{true, kStopOnceThePhotoIsWritten, 2}}) {
+        SCOPED_TRACE(std::string(c.fatLike ? "disk without nameless files, " : "disk with nameless files, ") + c.stop);
         QTemporaryDir dir;
-        killedExportLeavesNoPartialPhoto(dir.path(), fatLike, fatLike);
+        killedExportLeavesNoPartialPhoto(dir.path(), c.fatLike, c.stop, c.leftOver);
     }
 }
 
@@ -437,5 +522,94 @@ TEST(FileReplacement, KilledExportOnAFatStick)
     const testsupport::FatStick stick;
     if (!stick.unavailable().isEmpty())
         GTEST_SKIP() << stick.unavailable().toStdString();
-    killedExportLeavesNoPartialPhoto(stick.path(), false, true);
+    killedExportLeavesNoPartialPhoto(stick.path(), false, kStopWhileWritingTheSheet, 1);
+}
+
+namespace {
+
+// How the folder is tidied after a kill: by the next export there, or, for
+// the data folder, by the next start, which tidies the names it knows.
+enum class Tidy { NextExport, NextStart };
+
+// Kills a replacement of an order's photo and sheet in folder between the two
+// renames, when the new photo stands beside the old sheet, and checks that
+// the tidy-up puts the old pair back (without a photo where there was none)
+// and leaves nothing else.
+void killedBetweenTheRenamesLeavesTheOldPair(const QString& folder, bool fatLike, Tidy tidy, bool photoBefore = true)
+{
+    if (photoBefore)
+        put(folder + "/Order#0001-single.jpg", "old photo");
+    put(folder + "/Order#0001-multi.jpg", "old sheet");
+    put(folder + "/Order#0001-multi.jpg.before", "the user's copy");
+    const QStringList kept = entries(folder);
+
+    killAnExportIn(folder, fatLike, kStopBetweenTheRenames);
+    ASSERT_EQ(bytesOf(folder + "/Order#0001-single.jpg"), "new photo") << "not killed between the renames";
+    ASSERT_EQ(bytesOf(folder + "/Order#0001-multi.jpg"), "old sheet") << "not killed between the renames";
+
+    if (tidy == Tidy::NextExport)
+        platform::RemoveStaleReplacements(OpenedFolder::Open(folder));
+    else
+        platform::RemoveStaleReplacements(folder, {"Order#0001-single.jpg", "Order#0001-multi.jpg"});
+    EXPECT_EQ(bytesOf(folder + "/Order#0001-single.jpg"), photoBefore ? "old photo" : "<missing>");
+    EXPECT_EQ(bytesOf(folder + "/Order#0001-multi.jpg"), "old sheet");
+    EXPECT_EQ(bytesOf(folder + "/Order#0001-multi.jpg.before"), "the user's copy");
+    EXPECT_EQ(entries(folder), kept);
+}
+
+} // namespace
+
+// A replacement of a photo and its sheet killed between the two renames: the
+// kept copy of the old photo is not removed while the pair is mixed; the next
+// export into that folder, or the next start for the data folder, puts the
+// old pair back together.
+TEST(FileReplacement, KilledBetweenTheRenamesLeavesTheOldPair)
+{
+    struct Case {
+        bool fatLike;
+        Tidy tidy;
+        bool photoBefore;
+    };
+    for (const Case& c : {Case{false, Tidy::NextExport, true}, Case{true, Tidy::NextExport, true},
+                          Case{false, Tidy::NextStart, true}, Case{false, Tidy::NextExport, false}}) {
+        SCOPED_TRACE(std::string(c.fatLike ? "disk without links, " : "disk with links, ") +
+                     (c.tidy == Tidy::NextExport ? "next export" : "next start") +
+                     (c.photoBefore ? "" : ", no photo before"));
+        QTemporaryDir dir;
+        killedBetweenTheRenamesLeavesTheOldPair(dir.path(), c.fatLike, c.tidy, c.photoBefore);
+    }
+}
+
+// The same on a real FAT file system, as on a USB stick.
+TEST(FileReplacement, KilledBetweenTheRenamesOnAFatStick)
+{
+    const testsupport::FatStick stick;
+    if (!stick.unavailable().isEmpty())
+        GTEST_SKIP() << stick.unavailable().toStdString();
+    killedBetweenTheRenamesLeavesTheOldPair(stick.path(), false, Tidy::NextExport);
+}
+
+// A record of a pair that a kill cut short while it was written (before any
+// file was renamed), or that names a file it did not put there, changes
+// nothing: the user's files stay, and the record and the marked files go.
+TEST(FileReplacement, RecordThatDoesNotFitTheFolderChangesNothing)
+{
+    const QByteArray naming = "vorlane pair 1\n"
+                              "Order%230001-single.jpg .Order%230001-single.jpg.~vorlane-Tmp001 - 1\n"
+                              "Order%230001-multi.jpg .Order%230001-multi.jpg.~vorlane-Tmp002 - 2\n"
+                              "end\n";
+    for (const QByteArray& record : {naming.left(naming.size() - 4), naming}) {
+        SCOPED_TRACE(record.endsWith("end\n") ? "record of files not put there" : "record cut short");
+        QTemporaryDir dir;
+        put(dir.filePath("Order#0001-single.jpg"), "the user's photo");
+        put(dir.filePath("Order#0001-multi.jpg"), "the user's sheet");
+        put(dir.filePath(".Order#0001-multi.jpg.~vorlane-Tmp002"), "a complete sheet");
+        put(dir.filePath(".Order#0001-single.jpg.~vorlane-Rec001.pair"), record);
+
+        platform::RemoveStaleReplacements(OpenedFolder::Open(dir.path()));
+
+        EXPECT_EQ(entries(dir.path()), (QStringList{"Order#0001-multi.jpg", "Order#0001-single.jpg"}));
+        EXPECT_EQ(bytesOf(dir.filePath("Order#0001-single.jpg")), "the user's photo");
+        EXPECT_EQ(bytesOf(dir.filePath("Order#0001-multi.jpg")), "the user's sheet");
+    }
 }

@@ -2,6 +2,7 @@
 #include "platform/Exception.h"
 #include "support/FileSizeLimit.h"
 #include "support/OtherUser.h"
+#include "support/ScratchMount.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <QTest>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <thread>
@@ -193,14 +195,16 @@ TEST(SingleInstance, DataFolderLockOfAKilledProgramIsFree)
     EXPECT_TRUE(guard.lockDataFolder(data.path()));
 }
 
-// A data folder the user cannot write to: an existing lock file is locked
-// all the same; one that cannot be made is an error that names it.
+// A data folder the user cannot write to is locked all the same, with the
+// lock file of an earlier start or without one; a folder the user cannot even
+// open, without a lock file, is an error that names the file.
 TEST(SingleInstance, DataFolderThatCannotBeWrittenTo)
 {
-    QTemporaryDir withLock, withoutLock;
+    QTemporaryDir withLock, withoutLock, closed;
     for (const QTemporaryDir* folder : {&withLock, &withoutLock})
         QFile::setPermissions(folder->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
                                                   | QFile::ReadOther | QFile::ExeOther);
+    QFile::setPermissions(closed.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeOther);
     QFile file(withLock.filePath("Program.lock"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
@@ -209,14 +213,108 @@ TEST(SingleInstance, DataFolderThatCannotBeWrittenTo)
     const testsupport::AsOtherUser stranger;
     if (!stranger.active())
         GTEST_SKIP() << "needs root to act as another user";
+    for (const QTemporaryDir* folder : {&withLock, &withoutLock}) {
+        SCOPED_TRACE(folder == &withLock ? "with a lock file" : "without a lock file");
+        platform::SingleInstance guard("Program");
+        EXPECT_TRUE(guard.lockDataFolder(folder->path()));
+        EXPECT_FALSE(platform::SingleInstance("Program").lockDataFolder(folder->path()));
+    }
+    EXPECT_FALSE(QFile::exists(withoutLock.filePath("Program.lock")));
     platform::SingleInstance guard("Program");
     try {
-        guard.lockDataFolder(withoutLock.path());
-        ADD_FAILURE() << "a lock without its file";
+        guard.lockDataFolder(closed.path());
+        ADD_FAILURE() << "a lock without its file or its folder";
     } catch (const platform::IOError& error) {
-        EXPECT_TRUE(error.message().contains(withoutLock.filePath("Program.lock"))) << error.message().toStdString();
+        EXPECT_TRUE(error.message().contains(closed.filePath("Program.lock"))) << error.message().toStdString();
         EXPECT_TRUE(error.message().contains("Permission denied")) << error.message().toStdString();
     }
-    EXPECT_TRUE(guard.lockDataFolder(withLock.path()));
-    EXPECT_FALSE(platform::SingleInstance("Program").lockDataFolder(withLock.path()));
+}
+
+namespace {
+
+// A read-only view of a folder (a read-only bind mount) for a while, as a
+// write-protected medium or a session whose data folder is mounted so shows
+// it. Only where the tests may mount (as root); check active().
+class ReadOnlyView {
+public:
+    ReadOnlyView(const QString& folder, const QString& view) : m_view(QFile::encodeName(view))
+    {
+        m_active = ::mount(QFile::encodeName(folder).constData(), m_view.constData(), nullptr, MS_BIND, nullptr) == 0;
+        if (m_active && ::mount(nullptr, m_view.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0) {
+            ::umount2(m_view.constData(), MNT_DETACH);
+            m_active = false;
+        }
+    }
+    ~ReadOnlyView()
+    {
+        if (m_active)
+            ::umount2(m_view.constData(), MNT_DETACH);
+    }
+    ReadOnlyView(const ReadOnlyView&) = delete;
+    ReadOnlyView& operator=(const ReadOnlyView&) = delete;
+
+    bool active() const { return m_active; }
+
+private:
+    QByteArray m_view;
+    bool m_active = false;
+};
+
+} // namespace
+
+// A read-only data folder without a lock file is locked without making one,
+// and still by one holder only: a second start on it, or on the same folder
+// where it can be written to, is kept off, whichever comes first.
+TEST(SingleInstance, ReadOnlyDataFolderWithoutALockFile)
+{
+    QTemporaryDir data, viewFolder;
+    ASSERT_TRUE(QDir().mkpath(data.filePath("medium")));
+    const testsupport::ScratchMount readOnly(data.filePath("medium"), testsupport::ScratchMount::Kind::ReadOnly);
+    if (!readOnly.active())
+        GTEST_SKIP() << "needs root to mount a read-only folder";
+    platform::SingleInstance guard("Program");
+    EXPECT_TRUE(guard.lockDataFolder(data.filePath("medium")));
+    EXPECT_TRUE(guard.holdsDataFolder());
+    EXPECT_FALSE(platform::SingleInstance("Program").lockDataFolder(data.filePath("medium")));
+    EXPECT_FALSE(QFile::exists(data.filePath("medium/Program.lock")));
+    guard.release();
+
+    const ReadOnlyView view(data.path(), viewFolder.path());
+    ASSERT_TRUE(view.active());
+    EXPECT_TRUE(guard.lockDataFolder(viewFolder.path()));
+    platform::SingleInstance writer("Program");
+    EXPECT_FALSE(writer.lockDataFolder(data.path())) << "a second holder where the folder can be written to";
+    guard.release();
+    EXPECT_TRUE(writer.lockDataFolder(data.path()));
+    EXPECT_FALSE(guard.lockDataFolder(viewFolder.path())) << "a second holder on the read-only view";
+}
+
+// A link with the lock file's name is refused, whether it points at nothing
+// or at a file, outside the folder: nothing is made, opened or changed through it.
+TEST(SingleInstance, LinkAtTheDataFolderLockIsRefused)
+{
+    for (const bool dangling : {true, false}) {
+        SCOPED_TRACE(dangling ? "dangling link" : "link to a file");
+        QTemporaryDir data, outside;
+        const QString target = outside.filePath("planted.lock");
+        if (!dangling) {
+            QFile file(target);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("someone's file");
+        }
+        platform::SingleInstance guard("Program");
+        ASSERT_TRUE(QFile::link(target, guard.dataLockPath(data.path())));
+        try {
+            guard.lockDataFolder(data.path());
+            ADD_FAILURE() << "the lock was taken through a link";
+        } catch (const platform::IOError& error) {
+            EXPECT_TRUE(error.message().contains(guard.dataLockPath(data.path()))) << error.message().toStdString();
+            EXPECT_TRUE(error.message().contains("link")) << error.message().toStdString();
+        }
+        EXPECT_FALSE(guard.holdsDataFolder());
+        EXPECT_EQ(QDir(outside.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  dangling ? QStringList() : QStringList{"planted.lock"});
+        QFile file(target);
+        EXPECT_EQ(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), dangling ? "" : "someone's file");
+    }
 }
