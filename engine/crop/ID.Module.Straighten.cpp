@@ -5,7 +5,32 @@
 
 #include "platform/imaging/ImageFile.h"
 #include "platform/imaging/ImageOps.h"
+#include "platform/imaging/TurnedCut.h"
 #include "platform/views/LayerView.h"
+
+#include <cmath>
+
+namespace {
+
+// The picture turned into the box that holds it whole. The corners the turn
+// leaves are taken from the picture's nearest pixels, as the photo takes
+// them, not painted the canvas colour: the straightened picture is cropped
+// again, and no canvas colour may reach a photo.
+platform::Bitmap StraightenedPicture(const platform::Bitmap& full, double angle)
+{
+    if (full.isEmpty() || std::fmod(angle, 90.0) == 0) // a quarter turn leaves no corners
+        return platform::TurnedExpanded(full, angle, platform::Resample::Bilinear, Qt::white);
+    // The box TurnedExpanded turns into, a hair of tolerance keeping rounding noise from adding a column.
+    const double radians = angle * M_PI / 180.0, w = full.width(), h = full.height();
+    const QSize box(int(std::ceil(std::abs(w * std::cos(radians)) + std::abs(h * std::sin(radians)) - 1e-6)),
+                    int(std::ceil(std::abs(w * std::sin(radians)) + std::abs(h * std::cos(radians)) - 1e-6)));
+    const QPointF centre(w / 2, h / 2);
+    const QPointF offset(box.width() / 2.0 - centre.x(), box.height() / 2.0 - centre.y());
+    return platform::ScaledCutOfTurned(platform::Bitmap(box.width(), box.height()), full, angle, centre, offset,
+                                       QRect(QPoint(0, 0), box), 1, box);
+}
+
+} // namespace
 
 void TIDModule::RotateImage(int Count)
 {
@@ -44,8 +69,7 @@ void TIDModule::FixRotation()
     const double angle = PictureBitmap() ? FLayers.layer(kPictureLayer).rotate : 0.0;
     // Loaded before the layers are cleared, so that a file gone missing loses nothing.
     const platform::Bitmap full = platform::Bitmap::fromImage(platform::LoadPicture(FIDPath));
-    const platform::Bitmap turned =
-        platform::TurnedExpanded(full, angle, platform::Resample::Bilinear, CanvasColor());
+    const platform::Bitmap turned = StraightenedPicture(full, angle);
     FLayers.clear();
     FLayers.add(turned);
     FitView();

@@ -337,3 +337,27 @@ TEST_F(Straighten, LoadPreviewShowsTheDefaultLinesAndMask)
     EXPECT_EQ(drawn.size(), QSize(256, 280));
     EXPECT_EQ(QColor(drawn.pixel(crop.center().x(), crop.center().y())), QColor(Qt::green));
 }
+
+// The wizard's straightened picture is cropped again: the corners its turn
+// leaves hold the picture's nearest pixels, never the crop view's canvas colour.
+TEST_F(Straighten, FixRotationFillsTheCornersFromThePicture)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("photo.png");
+    QImage image(300, 200, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    ASSERT_TRUE(image.save(path));
+    view.setBackgroundColor(QColor(255, 0, 255));
+    module.SetImagePixelMaxSize(300);
+    module.LoadImageIDFromFile(path);
+    for (const double angle : {12.0, -7.5, 100.0}) {
+        pictureLayer().rotate = angle;
+        module.FixRotation();
+        const platform::Bitmap& turned = view.layers().layer(0).bitmap;
+        ASSERT_NE(turned.size(), QSize(300, 200)) << angle;
+        for (const QPoint corner : {QPoint(0, 0), QPoint(turned.width() - 1, 0), QPoint(0, turned.height() - 1),
+                                    QPoint(turned.width() - 1, turned.height() - 1)})
+            EXPECT_EQ(QColor(turned.pixel(corner.x(), corner.y())), QColor(Qt::blue)) << angle << " at " << corner.x() << "," << corner.y();
+        module.LoadImageIDFromFile(path);
+    }
+}
