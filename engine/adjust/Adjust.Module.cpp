@@ -361,7 +361,8 @@ void TAdjustModule::InPaintBrush(int X, int Y)
     try {
         healDab(X, Y);
     } catch (const std::exception& error) {
-        showError(QStringLiteral("An error was encountered processing this image: ") + QString::fromUtf8(error.what()));
+        showError(QCoreApplication::translate("HealingBrush", "An error was encountered processing this image: %1")
+                      .arg(QString::fromUtf8(error.what())));
     }
 }
 
