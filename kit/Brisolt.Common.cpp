@@ -144,7 +144,7 @@ qint32 InchesToPixels(double Value, double DPI)
 {
     const long double pixels = std::nearbyint(static_cast<long double>(Value) * DPI);
     if (!(pixels >= std::numeric_limits<qint32>::min() && pixels <= std::numeric_limits<qint32>::max()))
-        throw platform::RangeError(QStringLiteral("Range check error"));
+        throw platform::RangeError(QCoreApplication::translate("RangeCheck", "Range check error"));
     return qint32(pixels);
 }
 

@@ -73,6 +73,13 @@ void showThumbnail(QLabel* view, const platform::Bitmap& bitmap)
                                                                      Qt::SmoothTransformation)));
 }
 
+// True when anything, a dangling link included, has the name path.
+bool entryExists(const QString& path)
+{
+    const QFileInfo entry(QDir::cleanPath(path));
+    return entry.exists() || entry.isSymLink();
+}
+
 } // namespace
 
 TExportIDForm::TExportIDForm(QWidget* AOwner) : QDialog(AOwner, Qt::Dialog | Qt::FramelessWindowHint)
@@ -292,8 +299,15 @@ bool TExportIDForm::openChosenFolder()
         ShowMessageDialog(message, TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK}, true);
         return false;
     };
-    // A missing folder is made, the typed one as the pictures folder (which a
-    // fresh account does not have yet).
+    // The pictures folder the program proposes is made without a word (a fresh
+    // account does not have it yet); any other missing folder only on a yes, so
+    // that a typing error makes no folders.
+    if (!entryExists(root) && ExportFolderNeedsAsking(root, DefaultExportFolder())) {
+        const QString question = tr("The folder %1 does not exist. Do you want to create it?").arg(shown);
+        if (ShowMessageDialog(question, TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, true) !=
+            mrYes)
+            return false;
+    }
     const platform::FolderCheck made = platform::MakeFolder(root);
     if (!made.ok())
         return refuse(tr("The folder %1 cannot be created: %2.").arg(shown, platform::ReasonText(made)));

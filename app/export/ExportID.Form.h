@@ -10,10 +10,11 @@
 // SingleChecked, MultiChecked, SingleIDPath, MultiIDPath, RootPath, FileName.
 //
 // "Confirm" closes the dialog only for a choice that can be written: at least
-// one mode, names that stay inside the folder, two different paths, a folder
-// that files can be written into (made when it is missing, typed or the
-// user's pictures folder alike), no link or folder at a file's name, and a yes for each existing file that
-// would be replaced. The folder stays open from then on (ChosenFolder): the
+// one mode, a folder given as a full path, names that stay inside the folder,
+// two different paths, a folder that files can be written into (a missing one
+// is made: the user's pictures folder at once, any other after a yes), no link
+// or folder at a file's name, and a yes for each existing file that would be
+// replaced. The folder stays open from then on (ChosenFolder): the
 // files are written into it even when its path is changed afterwards.
 #include "platform/data/FileReplacement.h"
 #include "platform/imaging/Bitmap.h"
@@ -90,8 +91,9 @@ private:
     QWidget* buildModeRow(TSmartButton*& check, QLabel*& view, QLineEdit*& suffix, QLabel*& sample);
     QWidget* buildBottomPanel();
     void UpdateExportPaths();
-    // Opens the chosen folder, making it when it is missing; false (the user
-    // told why, in the user's language) when files cannot be written there.
+    // Opens the chosen folder, making it when it is missing (after asking,
+    // unless it is the pictures folder); false when the user says no or (the
+    // user told why, in the user's language) files cannot be written there.
     bool openChosenFolder();
     // True when each existing file that would be replaced may be replaced;
     // false (the user told why) for a link or anything but a file at a name.

@@ -87,6 +87,11 @@ QString DefaultExportFolder()
     return pictures.isEmpty() ? QDir::homePath() : pictures;
 }
 
+bool ExportFolderNeedsAsking(const QString& root, const QString& proposedFolder)
+{
+    return QDir::cleanPath(root.trimmed()) != QDir::cleanPath(proposedFolder.trimmed());
+}
+
 QString ExportRootPath(const QString& typedFolder, const QString& fallbackFolder)
 {
     const QString folder = typedFolder.trimmed();
@@ -155,6 +160,10 @@ QString ExportChoiceError(const TExportChoice& choice)
 {
     if (!choice.Single && !choice.Multi)
         return SSelectExportMode();
+    if (QDir::isRelativePath(choice.Root.trimmed()))
+        return ExportNamesText::tr("The folder \"%1\" is not a full path. Please give the whole path, starting "
+                                   "with \"/\", or choose the folder with \"...\".")
+            .arg(QDir::cleanPath(choice.Root.trimmed()));
     if (const QString error = ExportBaseNameError(choice.FileName); !error.isEmpty())
         return error;
     for (const auto& [chosen, suffix] : {std::pair{choice.Single, choice.SingleSuffix},

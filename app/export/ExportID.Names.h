@@ -21,6 +21,12 @@
 // folder when the system names none.
 [[nodiscard]] QString DefaultExportFolder();
 
+// Whether the user is asked before the missing folder root is made: always,
+// but for the folder the program proposes itself (proposedFolder, the user's
+// pictures folder, which a fresh account does not have yet), so that a typing
+// error in the path makes nothing.
+[[nodiscard]] bool ExportFolderNeedsAsking(const QString& root, const QString& proposedFolder);
+
 struct TExportPaths {
     QString Single;       // root + name + single suffix + ".jpg"
     QString Multi;        // root + name + sheet suffix + ".jpg"
@@ -54,8 +60,9 @@ struct TExportChoice {
 };
 
 // Empty when the choice can be exported; else the first reason it cannot, as
-// shown to the user: no mode chosen, a refused name or suffix, a path that
-// leaves the folder, or the photo and the sheet on one path.
+// shown to the user: no mode chosen, a folder that is not a full path (it would
+// be taken from wherever the program was started), a refused name or suffix, a
+// path that leaves the folder, or the photo and the sheet on one path.
 [[nodiscard]] QString ExportChoiceError(const TExportChoice& choice);
 
 // Texts of this unit.

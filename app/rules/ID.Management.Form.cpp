@@ -277,6 +277,8 @@ void TIDManagementForm::SetState(TFormManagementState Value)
         EnterEditing();
         break;
     case S::fmsAppend:
+        // A cancelled Add goes back to this row; a saved one to the new rule.
+        FLastSelectedRow = IDAvailableGrid->currentRow();
         ShowIDInfo();
         CenterPanel->show();
         EnterEditing();
@@ -306,11 +308,8 @@ void TIDManagementForm::EnterSelect(TFormManagementState previous)
     };
     switch (previous) {
     case S::fmsEdit:
-        SelectGridRow(FLastSelectedRow);
-        showSelectable(rows > 0);
-        break;
     case S::fmsAppend:
-        SelectGridRow(rows - 1);
+        SelectGridRow(FLastSelectedRow);
         showSelectable(rows > 0);
         break;
     case S::fmsDelete:
@@ -387,6 +386,8 @@ void TIDManagementForm::SaveBtnClick()
     } else if (FState == S::fmsAppend) {
         ReadIDInfoFromControls();
         Module->AddID(FIDInfo);
+        // The new rule has the highest identifier, so it is listed last.
+        FLastSelectedRow = GridRowCount();
     }
     SetState(S::fmsSelect);
 }

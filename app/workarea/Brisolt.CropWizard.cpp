@@ -147,8 +147,9 @@ void WriteStraightenedCopy(const platform::Bitmap& picture, const QString& path,
 {
     QFile reserved(path);
     if (!reserved.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        throw platform::IOError(QStringLiteral("The straightened copy %1 cannot be created: %2")
-                                    .arg(path, reserved.errorString()));
+        throw platform::IOError(
+            QCoreApplication::translate("StraightenedCopy", "The straightened copy %1 cannot be created: %2")
+                .arg(path, reserved.errorString()));
     reserved.close();
     try {
         platform::WriteJpeg(picture, path, dpi);

@@ -363,12 +363,14 @@ void TAdjustModule::InPaintBrush(int X, int Y)
     try {
         healDab(X, Y);
     } catch (const platform::Exception& error) {
-        showError(tr("An error was encountered processing this image: ") + error.message());
+        showError(QCoreApplication::translate("HealingBrush", "An error was encountered processing this image: %1")
+                      .arg(error.message()));
     } catch (const std::exception& error) {
         // A library's own words, in English and about its insides, go to the log only.
         qWarning().noquote() << "Healing failed:" << QString::fromUtf8(error.what());
-        showError(tr("An error was encountered processing this image: ")
-                  + tr("an unexpected failure. Its details are in the program's log."));
+        showError(QCoreApplication::translate("HealingBrush", "An error was encountered processing this image: %1")
+                      .arg(QCoreApplication::translate("HealingBrush",
+                                                       "an unexpected failure. Its details are in the program's log.")));
     }
 }
 

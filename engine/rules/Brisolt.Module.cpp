@@ -104,7 +104,7 @@ namespace {
 int pixelCount(double pixels)
 {
     if (!(pixels >= std::numeric_limits<int>::min() && pixels <= std::numeric_limits<int>::max()))
-        throw platform::RangeError(QStringLiteral("Range check error"));
+        throw platform::RangeError(QCoreApplication::translate("RangeCheck", "Range check error"));
     return int(pixels);
 }
 

@@ -13,7 +13,7 @@ void ensureSodium()
 {
     // sodium_init is safe to call again; it only fails when no random source exists.
     if (sodium_init() < 0)
-        throw Exception(QStringLiteral("The cryptography library could not start"));
+        throw Exception(QCoreApplication::translate("CryptoLibrary", "The cryptography library could not start"));
 }
 
 const unsigned char* bytes(const QByteArray& data)

@@ -126,7 +126,7 @@ private:
 
 [[noreturn]] void damaged()
 {
-    throw IOError(QStringLiteral("the file is damaged: it ends before the picture does."));
+    throw IOError(EndsEarlyReason());
 }
 
 class RowConverter {
@@ -337,7 +337,7 @@ QImage DecodeBmp(const PictureFile& file, const BmpLayout& layout, int reduction
     RowReducer reducer(layout.size, reduction, layout.alpha,
                        !layout.topDown && (layout.compression == kRle4 || layout.compression == kRle8));
     if (reducer.result().isNull())
-        throw IOError(QStringLiteral("not enough memory."));
+        throw IOError(NotEnoughMemoryReason());
     if (layout.compression == kRle4 || layout.compression == kRle8)
         return decodeRuns(file, layout, reducer, deadline);
     return decodeRows(file, layout, reducer, deadline);

@@ -3,6 +3,7 @@
 #include "platform/Exception.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <new>
@@ -251,7 +252,8 @@ void unsharpMask(Bitmap& bitmap, double radius, double amount, double threshold)
     try {
         cv::GaussianBlur(picture, blurred, cv::Size(), radius, radius, cv::BORDER_REPLICATE);
     } catch (const cv::Exception& error) {
-        throw Exception(QStringLiteral("Sharpening failed: %1").arg(QString::fromStdString(error.msg)));
+        throw Exception(QCoreApplication::translate("ImageFilters", "Sharpening failed: %1")
+                            .arg(QString::fromStdString(error.msg)));
     }
     // The result of each (value, blurred value) pair, computed once.
     std::vector<quint8> table(256 * 256);
@@ -350,7 +352,9 @@ void featherAlphaEdges(Bitmap& bitmap, int width)
 Bitmap resizeBicubic(const Bitmap& bitmap, int width, int height)
 {
     if (bitmap.isEmpty() || width <= 0 || height <= 0)
-        throw RangeError(QStringLiteral("Cannot scale a picture to %1 x %2 pixels").arg(width).arg(height));
+        throw RangeError(QCoreApplication::translate("ImageFilters", "Cannot scale a picture to %1 x %2 pixels")
+                             .arg(width)
+                             .arg(height));
     Bitmap result(width, height);
     cv::Mat target = rgbMat(result.rgb());
     cv::resize(rgbMat(bitmap.rgb()), target, target.size(), 0, 0, cv::INTER_CUBIC);
@@ -365,7 +369,7 @@ Bitmap resizeBicubic(const Bitmap& bitmap, int width, int height)
 void mergeOver(Bitmap& base, const Bitmap& top)
 {
     if (base.size() != top.size())
-        throw RangeError(QStringLiteral("Layers of different sizes cannot be merged"));
+        throw RangeError(QCoreApplication::translate("ImageFilters", "Layers of different sizes cannot be merged"));
     const Rows rows(base.rgb());
     const int width = base.width();
     forRows(base.height(), [&](int begin, int end) {

@@ -12,6 +12,7 @@
 #include "platform/modules/ProgramModule.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QImageReader>
 #include <QTransform>
@@ -34,9 +35,16 @@ QString shown(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
+// A reader's refusal with the file named; it goes on as it is.
+class NamedPictureError : public IOError {
+public:
+    using IOError::IOError;
+};
+
 [[noreturn]] void fail(const QString& path, const QString& reason)
 {
-    throw IOError(QStringLiteral("The picture \"%1\" cannot be loaded: %2").arg(shown(path), reason));
+    throw NamedPictureError(QCoreApplication::translate("PictureReader", "The picture \"%1\" cannot be loaded: %2")
+                                .arg(shown(path), reason));
 }
 
 enum class Format { Jpeg, Png, Psd, Bmp, Gif, Tiff, Unknown };
@@ -166,7 +174,8 @@ public:
             if (!m_bmp && m_data.size() < m_fileBytes)
                 m_data = file.readAll();
             if (m_format == Format::Unknown)
-                fail(path, QStringLiteral("the file is not a picture in a known format."));
+                fail(path,
+                     QCoreApplication::translate("PictureReader", "the file is not a picture in a known format."));
             readHeader();
             CheckDeclaredPictureSize(m_stored, m_fileBytes);
         } catch (const IOError& error) {
@@ -202,7 +211,7 @@ public:
         } catch (const IOError& error) {
             rethrow(error);
         } catch (const std::bad_alloc&) {
-            fail(m_path, QStringLiteral("not enough memory."));
+            fail(m_path, NotEnoughMemoryReason());
         }
     }
 
@@ -265,7 +274,7 @@ private:
     // file: those go on as they are. Called only while error is handled.
     [[noreturn]] void rethrow(const IOError& error) const
     {
-        if (dynamic_cast<const ModuleError*>(&error) || error.message().startsWith(QStringLiteral("The picture \"")))
+        if (dynamic_cast<const ModuleError*>(&error) || dynamic_cast<const NamedPictureError*>(&error))
             throw;
         fail(m_path, error.message());
     }
@@ -307,7 +316,7 @@ private:
             if (m_format == Format::Bmp && m_stored.height() < 0)
                 m_stored.setHeight(-m_stored.height());
             if (!m_stored.isValid())
-                throw IOError(reader.errorString() + QLatin1Char('.'));
+                throw IOError(UndecodableReason(reader.errorString()));
             // Qt's GIF reader paints the frames on a canvas of the file's
             // screen size, whatever size it reports: that is what it costs.
             if (m_format == Format::Gif)
@@ -382,7 +391,7 @@ private:
         if (buffer.late())
             throw IOError(DecodeTooLongReason());
         if (image.isNull())
-            throw IOError(reader.errorString() + QLatin1Char('.'));
+            throw IOError(UndecodableReason(reader.errorString()));
         return image;
     }
 
@@ -391,7 +400,8 @@ private:
     {
         const QSize declared = ReducedSize(uprightSize(), factor);
         if (image.size() != declared)
-            throw IOError(QStringLiteral("the file is damaged: it declares %1 x %2 pixels but holds %3 x %4.")
+            throw IOError(QCoreApplication::translate(
+                              "PictureReader", "the file is damaged: it declares %1 x %2 pixels but holds %3 x %4.")
                               .arg(declared.width())
                               .arg(declared.height())
                               .arg(image.width())
@@ -486,7 +496,8 @@ qint64 bytesReadUpFront(const QString& path)
 void refuseBeyond(const QString& path, qint64 needed, qint64 allowed)
 {
     if (needed > allowed)
-        fail(path, QStringLiteral("a thumbnail of it needs %1 MB of memory, more than the %2 MB allowed.")
+        fail(path, QCoreApplication::translate("PictureReader",
+                                               "a thumbnail of it needs %1 MB of memory, more than the %2 MB allowed.")
                        .arg((needed + (1 << 20) - 1) >> 20)
                        .arg(allowed >> 20));
 }

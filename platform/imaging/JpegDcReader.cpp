@@ -401,7 +401,7 @@ QImage DcDecoder::picture() const
     const int high = (m_height + 7) / 8;
     QImage image(wide, high, QImage::Format_RGB888);
     if (image.isNull())
-        throw IOError(QStringLiteral("not enough memory."));
+        throw IOError(NotEnoughMemoryReason());
     const int count = int(m_components.size());
     const bool rgb = count == 3
                      && (m_adobeTransform == 0

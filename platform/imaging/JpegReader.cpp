@@ -3,6 +3,7 @@
 #include "platform/Exception.h"
 #include "platform/imaging/PictureSource.h"
 
+#include <QCoreApplication>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -34,6 +35,7 @@ struct Decoder {
     bool created = false;
     QDeadlineTimer deadline = QDeadlineTimer::Forever;
     bool late = false;
+    bool tooManyScans = false;
 
     ~Decoder()
     {
@@ -69,7 +71,7 @@ void limitScans(j_common_ptr info)
         std::longjmp(decoder->jump, 1);
     }
     if (decompress->input_scan_number > kMaxScans) {
-        std::snprintf(decoder->message, sizeof decoder->message, "the file holds more than %d scans", kMaxScans);
+        decoder->tooManyScans = true;
         std::longjmp(decoder->jump, 1);
     }
 }
@@ -126,7 +128,10 @@ bool readRows(Decoder& decoder, JSAMPROW* rows, JDIMENSION& done)
 {
     if (decoder.late)
         throw IOError(DecodeTooLongReason());
-    throw IOError(QString::fromLocal8Bit(decoder.message) + QLatin1Char('.'));
+    if (decoder.tooManyScans)
+        throw IOError(
+            QCoreApplication::translate("PictureReader", "the file holds more than %1 scans.").arg(kMaxScans));
+    throw IOError(UndecodableReason(QString::fromLocal8Bit(decoder.message)));
 }
 
 // Adobe's CMYK JPEG files store the inks inverted, as every common reader assumes.
@@ -222,7 +227,7 @@ QImage DecodeJpeg(const QByteArray& data, int denominator, const QDeadlineTimer&
     QImage inks = cmyk ? QImage(image.size(), QImage::Format_RGBA8888) : QImage();
     QImage& target = cmyk ? inks : image;
     if (image.isNull() || (cmyk && inks.isNull()))
-        throw IOError(QStringLiteral("not enough memory."));
+        throw IOError(NotEnoughMemoryReason());
     std::vector<JSAMPROW> rows(size_t(target.height()));
     for (int y = 0; y < target.height(); ++y)
         rows[size_t(y)] = target.scanLine(y);

@@ -3,6 +3,8 @@
 #include "platform/Exception.h"
 #include "platform/shell/FolderListing.h"
 
+#include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QtEndian>
 #include <algorithm>
 #include <cerrno>
@@ -15,6 +17,8 @@ namespace platform {
 
 namespace {
 
+Q_LOGGING_CATEGORY(lcPictureReader, "vorlane.imaging.reader")
+
 [[noreturn]] void refuse(const QString& reason)
 {
     throw IOError(reason);
@@ -23,9 +27,9 @@ namespace {
 [[noreturn]] void refuseOpen(int error)
 {
     if (error == ENOENT || error == ENOTDIR)
-        refuse(QStringLiteral("the file does not exist."));
+        refuse(QCoreApplication::translate("PictureReader", "the file does not exist."));
     if (error == EACCES || error == EPERM)
-        refuse(QStringLiteral("the file cannot be read."));
+        refuse(QCoreApplication::translate("PictureReader", "the file cannot be read."));
     refuse(QString::fromLocal8Bit(std::strerror(error)) + QLatin1Char('.'));
 }
 
@@ -47,9 +51,26 @@ QDeadlineTimer DecodeDeadline(const QSize& size)
     return QDeadlineTimer(DecodeAllowanceMs(size));
 }
 
+QString NotEnoughMemoryReason()
+{
+    return QCoreApplication::translate("PictureReader", "not enough memory.");
+}
+
+QString EndsEarlyReason()
+{
+    return QCoreApplication::translate("PictureReader", "the file is damaged: it ends before the picture does.");
+}
+
+QString UndecodableReason(const QString& libraryText)
+{
+    qCWarning(lcPictureReader).noquote() << "The decoder refused the picture:" << libraryText;
+    return QCoreApplication::translate("PictureReader", "the file is damaged or cannot be decoded.");
+}
+
 QString DecodeTooLongReason()
 {
-    return QStringLiteral("decoding it takes longer than a picture of its size may take.");
+    return QCoreApplication::translate("PictureReader",
+                                       "decoding it takes longer than a picture of its size may take.");
 }
 
 PictureFile::PictureFile(const QString& path)
@@ -68,11 +89,12 @@ PictureFile::PictureFile(const QString& path)
     m_size = qint64(info.st_size);
     if (!S_ISREG(info.st_mode)) {
         ::close(m_fd);
-        refuse(QStringLiteral("it is not a file but a folder, device or pipe."));
+        refuse(QCoreApplication::translate("PictureReader", "it is not a file but a folder, device or pipe."));
     }
     if (m_size > kMaxPictureFileBytes) {
         ::close(m_fd);
-        refuse(QStringLiteral("the file is larger than %1 MB.").arg(kMaxPictureFileBytes >> 20));
+        refuse(QCoreApplication::translate("PictureReader", "the file is larger than %1 MB.")
+                   .arg(kMaxPictureFileBytes >> 20));
     }
 }
 
@@ -112,20 +134,23 @@ QByteArray ReadPictureFile(const QString& path)
 void CheckDeclaredPictureSize(const QSize& size, qint64 fileBytes)
 {
     if (size.width() <= 0 || size.height() <= 0)
-        refuse(QStringLiteral("the file declares no picture size."));
+        refuse(QCoreApplication::translate("PictureReader", "the file declares no picture size."));
     const qint64 pixels = qint64(size.width()) * size.height();
     if (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide)
-        refuse(QStringLiteral("the picture declares %1 x %2 pixels, more than the %3 pixels allowed on a side.")
+        refuse(QCoreApplication::translate(
+                   "PictureReader", "the picture declares %1 x %2 pixels, more than the %3 pixels allowed on a side.")
                    .arg(size.width())
                    .arg(size.height())
                    .arg(kMaxPictureSide));
     if (pixels > kMaxPicturePixels)
-        refuse(QStringLiteral("the picture declares %1 x %2 pixels, more than the %3 megapixels allowed.")
+        refuse(QCoreApplication::translate(
+                   "PictureReader", "the picture declares %1 x %2 pixels, more than the %3 megapixels allowed.")
                    .arg(size.width())
                    .arg(size.height())
                    .arg(kMaxPicturePixels / 1'000'000));
     if (pixels > kPixelsFreeOfFileSize && pixels > fileBytes * kMaxPixelsPerFileByte)
-        refuse(QStringLiteral("the file is damaged: %1 bytes cannot hold a picture of %2 x %3 pixels.")
+        refuse(QCoreApplication::translate(
+                   "PictureReader", "the file is damaged: %1 bytes cannot hold a picture of %2 x %3 pixels.")
                    .arg(fileBytes)
                    .arg(size.width())
                    .arg(size.height()));
@@ -149,9 +174,11 @@ QByteArray CheckedPng(const QByteArray& data)
             const char* type = data.constData() + at + 4;
             const qint64 end = qint64(at) + 12 + length;
             if (length > 0x7fffffffU || end > data.size())
-                refuse(QStringLiteral("the file is damaged: a part of it declares more bytes than the file holds."));
+                refuse(QCoreApplication::translate(
+                    "PictureReader", "the file is damaged: a part of it declares more bytes than the file holds."));
             if ((type[0] & 0x20) != 0 && length > kMaxPngAncillaryChunkBytes)
-                refuse(QStringLiteral("the file holds %1 bytes of extra data, more than the %2 allowed.")
+                refuse(QCoreApplication::translate("PictureReader",
+                                                   "the file holds %1 bytes of extra data, more than the %2 allowed.")
                            .arg(length)
                            .arg(kMaxPngAncillaryChunkBytes));
             if (isTextChunk(type))
@@ -165,7 +192,7 @@ QByteArray CheckedPng(const QByteArray& data)
             }
         }
         if (!ended)
-            refuse(QStringLiteral("the file is damaged: it ends before the picture does."));
+            refuse(EndsEarlyReason());
         if (!textFound)
             return data;
         if (pass == 0)

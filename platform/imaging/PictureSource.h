@@ -37,8 +37,15 @@ inline constexpr qint64 kDecodePixelsPerMs = 250;
 // The time a decode of a picture of that size may take, in milliseconds.
 [[nodiscard]] qint64 DecodeAllowanceMs(const QSize& size);
 [[nodiscard]] QDeadlineTimer DecodeDeadline(const QSize& size);
-// The reason a decode past its deadline gives.
+// The reasons the readers give, in the user's language: a decode past its
+// deadline, memory that cannot be had, a file that ends before its picture.
 [[nodiscard]] QString DecodeTooLongReason();
+[[nodiscard]] QString NotEnoughMemoryReason();
+[[nodiscard]] QString EndsEarlyReason();
+// The reason for a failure that a decoding library worded itself: its words
+// go to the log, and the user reads in the user's language that the file
+// cannot be decoded.
+[[nodiscard]] QString UndecodableReason(const QString& libraryText);
 
 // The bytes of the file. Only regular files are read: a link counts as what it
 // points to, and a FIFO, device or socket is refused without waiting on it.

@@ -4,6 +4,7 @@
 #include "platform/imaging/PictureSource.h"
 #include "platform/imaging/RowReducer.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 #include <csetjmp>
 #include <cstring>
@@ -29,6 +30,8 @@ struct Source {
     png_uint_32 height = 0;
     bool rowsDone = false;
     bool late = false;
+    bool endsEarly = false;
+    // libpng's own words for any other failure.
     char message[200]{};
 };
 
@@ -59,8 +62,10 @@ void readData(png_structp png, png_bytep out, size_t length)
         source->late = true;
         png_error(png, "late");
     }
-    if (length > size_t(source->data->size() - source->at))
-        png_error(png, "the file is damaged: it ends before the picture does");
+    if (length > size_t(source->data->size() - source->at)) {
+        source->endsEarly = true;
+        png_error(png, "ends early");
+    }
     std::memcpy(out, source->data->constData() + source->at, length);
     source->at += qsizetype(length);
 }
@@ -120,7 +125,9 @@ constexpr int kFirstPassStep = 8;
 {
     if (decoder.source.late)
         throw IOError(DecodeTooLongReason());
-    throw IOError(QString::fromLocal8Bit(decoder.source.message) + QLatin1Char('.'));
+    if (decoder.source.endsEarly)
+        throw IOError(EndsEarlyReason());
+    throw IOError(UndecodableReason(QString::fromLocal8Bit(decoder.source.message)));
 }
 
 } // namespace
@@ -130,7 +137,7 @@ PngHeader ReadPngHeader(const QByteArray& data)
     // Signature (8), then the header chunk: length (4), "IHDR", width, height,
     // depth, colour type, compression, filter, interlace.
     if (!IsPng(data) || data.size() < 33 || data.mid(12, 4) != "IHDR")
-        throw IOError(QStringLiteral("the file is damaged: it has no picture header."));
+        throw IOError(QCoreApplication::translate("PictureReader", "the file is damaged: it has no picture header."));
     PngHeader header;
     const quint32 width = qFromBigEndian<quint32>(data.constData() + 16);
     const quint32 height = qFromBigEndian<quint32>(data.constData() + 20);
@@ -157,7 +164,7 @@ QImage DecodePng(const QByteArray& data, int reduction, const QDeadlineTimer& de
     decoder->source.deadline = deadline;
     decoder->png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &decoder->source, failWithMessage, ignoreWarning);
     if (!decoder->png || !(decoder->info = png_create_info_struct(decoder->png)))
-        throw IOError(QStringLiteral("not enough memory."));
+        throw IOError(NotEnoughMemoryReason());
     png_set_read_fn(decoder->png, &decoder->source, readData);
 
     bool alpha = false;
@@ -183,7 +190,7 @@ QImage DecodePng(const QByteArray& data, int reduction, const QDeadlineTimer& de
     const bool whole = reduction <= 1 || (passes > 1 && !firstPassOnly);
     QImage picture(whole ? size : QSize(size.width(), 1), format);
     if (picture.isNull())
-        throw IOError(QStringLiteral("not enough memory."));
+        throw IOError(NotEnoughMemoryReason());
     picture.fill(Qt::black);
     std::vector<png_bytep> rows(size_t(size.height()));
     for (int y = 0; y < size.height(); ++y)

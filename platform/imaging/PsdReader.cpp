@@ -5,6 +5,7 @@
 #include "platform/imaging/PsdModule.h"
 #include "platform/imaging/RowReducer.h"
 
+#include <QCoreApplication>
 #include <vector>
 
 namespace platform {
@@ -17,8 +18,8 @@ IOError failure(const PsdOutcome& outcome, const QDeadlineTimer& deadline)
     if (deadline.hasExpired())
         return IOError(DecodeTooLongReason());
     if (outcome.kind == PsdOutcome::Kind::Damaged)
-        return IOError(QStringLiteral("the Photoshop file is damaged."));
-    return IOError(outcome.reason);
+        return IOError(QCoreApplication::translate("PictureReader", "the Photoshop file is damaged."));
+    return IOError(UndecodableReason(outcome.reason));
 }
 
 } // namespace
@@ -47,7 +48,7 @@ QImage DecodePsd(const QByteArray& data, int reduction, const QDeadlineTimer& de
     if (reduction <= 1) {
         QImage result(size, QImage::Format_RGB888);
         if (result.isNull())
-            throw IOError(QStringLiteral("not enough memory."));
+            throw IOError(NotEnoughMemoryReason());
         for (int y = 0; y < size.height(); ++y)
             if (const PsdOutcome row = picture->writeRow(y, false, result.scanLine(y)); !row.done())
                 throw failure(row, deadline);

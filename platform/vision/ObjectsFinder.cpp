@@ -4,6 +4,7 @@
 #include "platform/Exception.h"
 #include "platform/vision/VisionModule.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QThread>
@@ -120,10 +121,12 @@ private:
     static std::unique_ptr<LoadedCascade> load(const QString& path)
     {
         if (!QFileInfo(path).isFile())
-            throw IOError(QStringLiteral("The cascade file \"%1\" does not exist.").arg(QDir::toNativeSeparators(path)));
+            throw IOError(QCoreApplication::translate("ObjectsFinder", "The cascade file \"%1\" does not exist.")
+                              .arg(QDir::toNativeSeparators(path)));
         auto cascade = TheVisionModule().loadCascade(QFile::encodeName(path).toStdString());
         if (!cascade)
-            throw IOError(QStringLiteral("The cascade file \"%1\" could not be loaded.").arg(QDir::toNativeSeparators(path)));
+            throw IOError(QCoreApplication::translate("ObjectsFinder", "The cascade file \"%1\" could not be loaded.")
+                              .arg(QDir::toNativeSeparators(path)));
         return cascade;
     }
 
@@ -265,7 +268,7 @@ void ObjectsFinder::addClassifier(const QString& finderName, const QString& buil
 {
     const QString path = cascadeFile(m_folder, builtInName);
     if (path.isEmpty())
-        throw RangeError(QStringLiteral("Unknown classifier \"%1\".").arg(builtInName));
+        throw RangeError(QCoreApplication::translate("ObjectsFinder", "Unknown classifier \"%1\".").arg(builtInName));
     auto classifier = std::make_unique<Classifier>();
     classifier->finderName = finderName;
     classifier->path = path;
@@ -287,7 +290,9 @@ void ObjectsFinder::removeAllClassifiers()
 void ObjectsFinder::findIn(const Bitmap& picture)
 {
     if (m_divisor < 1)
-        throw RangeError(QStringLiteral("The search divisor must be at least 1 (it is %1).").arg(m_divisor));
+        throw RangeError(
+            QCoreApplication::translate("ObjectsFinder", "The search divisor must be at least 1 (it is %1).")
+                .arg(m_divisor));
     findIn(picture, int(std::lround(kNominalSide / m_divisor)), 0);
 }
 
@@ -301,7 +306,9 @@ struct ObjectsFinder::LastSearch {
 void ObjectsFinder::findIn(const Bitmap& picture, int searchSide, int maxObjectSide, int minObjectSide)
 {
     if (!(m_scaleFactor > 1.0))
-        throw RangeError(QStringLiteral("The search scale factor must be above 1 (it is %1).").arg(m_scaleFactor));
+        throw RangeError(QCoreApplication::translate("ObjectsFinder",
+                                                     "The search scale factor must be above 1 (it is %1).")
+                             .arg(m_scaleFactor));
     m_found.assign(m_classifiers.size(), {});
     m_last.reset();
     if (picture.isEmpty())
@@ -360,7 +367,8 @@ int ObjectsFinder::minHits() const
 void ObjectsFinder::takeFound(const CascadeSearchResult& result, const QSize& picture)
 {
     if (!result.error.empty())
-        throw Exception(QStringLiteral("The object search failed: %1").arg(QString::fromStdString(result.error)));
+        throw Exception(QCoreApplication::translate("ObjectsFinder", "The object search failed: %1")
+                            .arg(QString::fromStdString(result.error)));
     const double backX = double(picture.width()) / result.searched.width();
     const double backY = double(picture.height()) / result.searched.height();
     for (size_t index = 0; index < m_classifiers.size() && index < result.found.size(); ++index) {

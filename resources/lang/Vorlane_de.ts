@@ -156,6 +156,13 @@
     </message>
 </context>
 <context>
+    <name>CryptoLibrary</name>
+    <message>
+        <source>The cryptography library could not start</source>
+        <translation>Die Kryptografie-Bibliothek konnte nicht starten</translation>
+    </message>
+</context>
+<context>
     <name>CupsServerText</name>
     <message>
         <source>The print server %1 does not answer.</source>
@@ -317,6 +324,10 @@
         <source>The suffix &quot;%1&quot; must not hold &quot;/&quot;, &quot;\&quot; or a NUL character.</source>
         <translation>Der Namenszusatz „%1“ darf weder „/“, „\“ noch ein NUL-Zeichen enthalten.</translation>
     </message>
+    <message>
+        <source>The folder &quot;%1&quot; is not a full path. Please give the whole path, starting with &quot;/&quot;, or choose the folder with &quot;...&quot;.</source>
+        <translation>Der Ordner „%1“ ist kein vollständiger Pfad. Bitte geben Sie den ganzen Pfad an, beginnend mit „/“, oder wählen Sie den Ordner mit „...“.</translation>
+    </message>
 </context>
 <context>
     <name>FileReplacementText</name>
@@ -374,6 +385,17 @@
     <message>
         <source>the medium is read-only</source>
         <translation>der Datenträger ist schreibgeschützt</translation>
+    </message>
+</context>
+<context>
+    <name>HealingBrush</name>
+    <message>
+        <source>an unexpected failure. Its details are in the program&apos;s log.</source>
+        <translation>ein unerwarteter Fehler. Die Einzelheiten stehen im Protokoll des Programms.</translation>
+    </message>
+    <message>
+        <source>An error was encountered processing this image: %1</source>
+        <translation>Bei der Bearbeitung dieses Bildes ist ein Fehler aufgetreten: %1</translation>
     </message>
 </context>
 <context>
@@ -462,6 +484,28 @@
     </message>
 </context>
 <context>
+    <name>ImageFilters</name>
+    <message>
+        <source>Sharpening failed: %1</source>
+        <translation>Das Schärfen ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Cannot scale a picture to %1 x %2 pixels</source>
+        <translation>Ein Bild kann nicht auf %1 x %2 Pixel skaliert werden</translation>
+    </message>
+    <message>
+        <source>Layers of different sizes cannot be merged</source>
+        <translation>Ebenen verschiedener Größe können nicht zusammengeführt werden</translation>
+    </message>
+</context>
+<context>
+    <name>Inpaint</name>
+    <message>
+        <source>The brush has no size</source>
+        <translation>Der Pinsel hat keine Größe</translation>
+    </message>
+</context>
+<context>
     <name>JpegWriterText</name>
     <message>
         <source>Cannot write %1: the picture is empty.</source>
@@ -474,10 +518,6 @@
     <message>
         <source>Cannot write %1: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
-    </message>
-    <message>
-        <source>Cannot write</source>
-        <translation>Schreiben nicht möglich</translation>
     </message>
 </context>
 <context>
@@ -516,6 +556,120 @@
     <message>
         <source>There is no sheet to print.</source>
         <translation>Es gibt kein Blatt zum Drucken.</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectsFinder</name>
+    <message>
+        <source>The cascade file &quot;%1&quot; does not exist.</source>
+        <translation>Die Kaskadendatei „%1“ existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The cascade file &quot;%1&quot; could not be loaded.</source>
+        <translation>Die Kaskadendatei „%1“ konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Unknown classifier &quot;%1&quot;.</source>
+        <translation>Unbekannter Klassifikator „%1“.</translation>
+    </message>
+    <message>
+        <source>The search divisor must be at least 1 (it is %1).</source>
+        <translation>Der Suchteiler muss mindestens 1 sein (er ist %1).</translation>
+    </message>
+    <message>
+        <source>The search scale factor must be above 1 (it is %1).</source>
+        <translation>Der Skalierungsfaktor der Suche muss größer als 1 sein (er ist %1).</translation>
+    </message>
+    <message>
+        <source>The object search failed: %1</source>
+        <translation>Die Objektsuche ist fehlgeschlagen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PictureReader</name>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be loaded: %2</source>
+        <translation>Das Bild „%1“ kann nicht geladen werden: %2</translation>
+    </message>
+    <message>
+        <source>the file is not a picture in a known format.</source>
+        <translation>die Datei ist kein Bild in einem bekannten Format.</translation>
+    </message>
+    <message>
+        <source>the file is damaged: it declares %1 x %2 pixels but holds %3 x %4.</source>
+        <translation>die Datei ist beschädigt: sie gibt %1 x %2 Pixel an, enthält aber %3 x %4.</translation>
+    </message>
+    <message>
+        <source>a thumbnail of it needs %1 MB of memory, more than the %2 MB allowed.</source>
+        <translation>eine Miniatur davon braucht %1 MB Arbeitsspeicher, mehr als die erlaubten %2 MB.</translation>
+    </message>
+    <message>
+        <source>the file holds more than %1 scans.</source>
+        <translation>die Datei enthält mehr als %1 Durchgänge (Scans).</translation>
+    </message>
+    <message>
+        <source>the file does not exist.</source>
+        <translation>die Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>the file cannot be read.</source>
+        <translation>die Datei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>not enough memory.</source>
+        <translation>nicht genug Arbeitsspeicher.</translation>
+    </message>
+    <message>
+        <source>the file is damaged: it ends before the picture does.</source>
+        <translation>die Datei ist beschädigt: sie endet vor dem Bild.</translation>
+    </message>
+    <message>
+        <source>the file is damaged or cannot be decoded.</source>
+        <translation>die Datei ist beschädigt oder kann nicht entschlüsselt werden.</translation>
+    </message>
+    <message>
+        <source>decoding it takes longer than a picture of its size may take.</source>
+        <translation>das Entschlüsseln dauert länger, als es bei einem Bild dieser Größe dauern darf.</translation>
+    </message>
+    <message>
+        <source>it is not a file but a folder, device or pipe.</source>
+        <translation>es ist keine Datei, sondern ein Ordner, ein Gerät oder eine Pipe.</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MB.</source>
+        <translation>die Datei ist größer als %1 MB.</translation>
+    </message>
+    <message>
+        <source>the file declares no picture size.</source>
+        <translation>die Datei gibt keine Bildgröße an.</translation>
+    </message>
+    <message>
+        <source>the picture declares %1 x %2 pixels, more than the %3 pixels allowed on a side.</source>
+        <translation>das Bild gibt %1 x %2 Pixel an, mehr als die erlaubten %3 Pixel je Seite.</translation>
+    </message>
+    <message>
+        <source>the picture declares %1 x %2 pixels, more than the %3 megapixels allowed.</source>
+        <translation>das Bild gibt %1 x %2 Pixel an, mehr als die erlaubten %3 Megapixel.</translation>
+    </message>
+    <message>
+        <source>the file is damaged: %1 bytes cannot hold a picture of %2 x %3 pixels.</source>
+        <translation>die Datei ist beschädigt: %1 Bytes können kein Bild mit %2 x %3 Pixeln enthalten.</translation>
+    </message>
+    <message>
+        <source>the file is damaged: a part of it declares more bytes than the file holds.</source>
+        <translation>die Datei ist beschädigt: ein Teil davon gibt mehr Bytes an, als die Datei enthält.</translation>
+    </message>
+    <message>
+        <source>the file holds %1 bytes of extra data, more than the %2 allowed.</source>
+        <translation>die Datei enthält %1 Bytes Zusatzdaten, mehr als die erlaubten %2.</translation>
+    </message>
+    <message>
+        <source>the file is damaged: it has no picture header.</source>
+        <translation>die Datei ist beschädigt: ihr fehlt der Bildkopf.</translation>
+    </message>
+    <message>
+        <source>the Photoshop file is damaged.</source>
+        <translation>die Photoshop-Datei ist beschädigt.</translation>
     </message>
 </context>
 <context>
@@ -570,6 +724,13 @@
     <message>
         <source>The program&apos;s module &quot;%1&quot; does not fit this program (it lacks %2); install the program again.</source>
         <translation>Das Programmmodul „%1“ passt nicht zu diesem Programm (ihm fehlt %2); installieren Sie das Programm erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>RangeCheck</name>
+    <message>
+        <source>Range check error</source>
+        <translation>Fehler bei der Bereichsprüfung</translation>
     </message>
 </context>
 <context>
@@ -642,6 +803,13 @@
     <message>
         <source>The data folder %1 cannot be written to: %2. Vorlane works, but its settings and changes to rules and layouts cannot be saved.</source>
         <translation>In den Datenordner %1 kann nicht geschrieben werden: %2. Vorlane arbeitet, aber seine Einstellungen und Änderungen an Regeln und Layouts können nicht gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>StraightenedCopy</name>
+    <message>
+        <source>The straightened copy %1 cannot be created: %2</source>
+        <translation>Die begradigte Kopie %1 kann nicht angelegt werden: %2</translation>
     </message>
 </context>
 <context>
@@ -1142,6 +1310,10 @@
     <message>
         <source>%1 is not a file. Please choose another name.</source>
         <translation>%1 ist keine Datei. Bitte wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Do you want to create it?</source>
+        <translation>Der Ordner %1 existiert nicht. Möchten Sie ihn anlegen?</translation>
     </message>
 </context>
 <context>
@@ -1907,17 +2079,6 @@
     <message>
         <source>The photo could not be made from this picture.</source>
         <translation>Aus diesem Bild konnte kein Foto erstellt werden.</translation>
-    </message>
-</context>
-<context>
-    <name>TAdjustModule</name>
-    <message>
-        <source>An error was encountered processing this image: </source>
-        <translation>Beim Bearbeiten dieses Bildes ist ein Fehler aufgetreten: </translation>
-    </message>
-    <message>
-        <source>an unexpected failure. Its details are in the program&apos;s log.</source>
-        <translation>ein unerwarteter Fehler. Die Einzelheiten stehen im Protokoll des Programms.</translation>
     </message>
 </context>
 </TS>

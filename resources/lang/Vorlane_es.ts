@@ -156,6 +156,13 @@
     </message>
 </context>
 <context>
+    <name>CryptoLibrary</name>
+    <message>
+        <source>The cryptography library could not start</source>
+        <translation>No se pudo iniciar la biblioteca de criptografía</translation>
+    </message>
+</context>
+<context>
     <name>CupsServerText</name>
     <message>
         <source>The print server %1 does not answer.</source>
@@ -317,6 +324,10 @@
         <source>The suffix &quot;%1&quot; must not hold &quot;/&quot;, &quot;\&quot; or a NUL character.</source>
         <translation>El sufijo &quot;%1&quot; no puede contener &quot;/&quot;, &quot;\&quot; ni un carácter NUL.</translation>
     </message>
+    <message>
+        <source>The folder &quot;%1&quot; is not a full path. Please give the whole path, starting with &quot;/&quot;, or choose the folder with &quot;...&quot;.</source>
+        <translation>La carpeta &quot;%1&quot; no es una ruta completa. Indique la ruta entera, que empiece por &quot;/&quot;, o elija la carpeta con &quot;...&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>FileReplacementText</name>
@@ -374,6 +385,17 @@
     <message>
         <source>the medium is read-only</source>
         <translation>el soporte es de solo lectura</translation>
+    </message>
+</context>
+<context>
+    <name>HealingBrush</name>
+    <message>
+        <source>an unexpected failure. Its details are in the program&apos;s log.</source>
+        <translation>un fallo inesperado. Los detalles están en el registro del programa.</translation>
+    </message>
+    <message>
+        <source>An error was encountered processing this image: %1</source>
+        <translation>Se ha producido un error al procesar esta imagen: %1</translation>
     </message>
 </context>
 <context>
@@ -462,6 +484,28 @@
     </message>
 </context>
 <context>
+    <name>ImageFilters</name>
+    <message>
+        <source>Sharpening failed: %1</source>
+        <translation>El enfoque ha fallado: %1</translation>
+    </message>
+    <message>
+        <source>Cannot scale a picture to %1 x %2 pixels</source>
+        <translation>No se puede escalar una imagen a %1 x %2 píxeles</translation>
+    </message>
+    <message>
+        <source>Layers of different sizes cannot be merged</source>
+        <translation>No se pueden combinar capas de tamaños distintos</translation>
+    </message>
+</context>
+<context>
+    <name>Inpaint</name>
+    <message>
+        <source>The brush has no size</source>
+        <translation>El pincel no tiene tamaño</translation>
+    </message>
+</context>
+<context>
     <name>JpegWriterText</name>
     <message>
         <source>Cannot write %1: the picture is empty.</source>
@@ -474,10 +518,6 @@
     <message>
         <source>Cannot write %1: %2</source>
         <translation>No se puede escribir %1: %2</translation>
-    </message>
-    <message>
-        <source>Cannot write</source>
-        <translation>No se puede escribir</translation>
     </message>
 </context>
 <context>
@@ -516,6 +556,120 @@
     <message>
         <source>There is no sheet to print.</source>
         <translation>No hay ninguna hoja que imprimir.</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectsFinder</name>
+    <message>
+        <source>The cascade file &quot;%1&quot; does not exist.</source>
+        <translation>El archivo de cascada &quot;%1&quot; no existe.</translation>
+    </message>
+    <message>
+        <source>The cascade file &quot;%1&quot; could not be loaded.</source>
+        <translation>No se pudo cargar el archivo de cascada &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Unknown classifier &quot;%1&quot;.</source>
+        <translation>Clasificador desconocido &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The search divisor must be at least 1 (it is %1).</source>
+        <translation>El divisor de búsqueda debe ser al menos 1 (es %1).</translation>
+    </message>
+    <message>
+        <source>The search scale factor must be above 1 (it is %1).</source>
+        <translation>El factor de escala de búsqueda debe ser mayor que 1 (es %1).</translation>
+    </message>
+    <message>
+        <source>The object search failed: %1</source>
+        <translation>La búsqueda de objetos ha fallado: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PictureReader</name>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be loaded: %2</source>
+        <translation>No se puede cargar la imagen &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>the file is not a picture in a known format.</source>
+        <translation>el archivo no es una imagen en un formato conocido.</translation>
+    </message>
+    <message>
+        <source>the file is damaged: it declares %1 x %2 pixels but holds %3 x %4.</source>
+        <translation>el archivo está dañado: indica %1 x %2 píxeles pero contiene %3 x %4.</translation>
+    </message>
+    <message>
+        <source>a thumbnail of it needs %1 MB of memory, more than the %2 MB allowed.</source>
+        <translation>su miniatura necesita %1 MB de memoria, más de los %2 MB permitidos.</translation>
+    </message>
+    <message>
+        <source>the file holds more than %1 scans.</source>
+        <translation>el archivo contiene más de %1 pasadas (scans).</translation>
+    </message>
+    <message>
+        <source>the file does not exist.</source>
+        <translation>el archivo no existe.</translation>
+    </message>
+    <message>
+        <source>the file cannot be read.</source>
+        <translation>el archivo no se puede leer.</translation>
+    </message>
+    <message>
+        <source>not enough memory.</source>
+        <translation>no hay memoria suficiente.</translation>
+    </message>
+    <message>
+        <source>the file is damaged: it ends before the picture does.</source>
+        <translation>el archivo está dañado: termina antes que la imagen.</translation>
+    </message>
+    <message>
+        <source>the file is damaged or cannot be decoded.</source>
+        <translation>el archivo está dañado o no se puede decodificar.</translation>
+    </message>
+    <message>
+        <source>decoding it takes longer than a picture of its size may take.</source>
+        <translation>decodificarlo tarda más de lo que puede tardar una imagen de su tamaño.</translation>
+    </message>
+    <message>
+        <source>it is not a file but a folder, device or pipe.</source>
+        <translation>no es un archivo sino una carpeta, un dispositivo o una tubería.</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MB.</source>
+        <translation>el archivo ocupa más de %1 MB.</translation>
+    </message>
+    <message>
+        <source>the file declares no picture size.</source>
+        <translation>el archivo no indica ningún tamaño de imagen.</translation>
+    </message>
+    <message>
+        <source>the picture declares %1 x %2 pixels, more than the %3 pixels allowed on a side.</source>
+        <translation>la imagen indica %1 x %2 píxeles, más de los %3 píxeles permitidos por lado.</translation>
+    </message>
+    <message>
+        <source>the picture declares %1 x %2 pixels, more than the %3 megapixels allowed.</source>
+        <translation>la imagen indica %1 x %2 píxeles, más de los %3 megapíxeles permitidos.</translation>
+    </message>
+    <message>
+        <source>the file is damaged: %1 bytes cannot hold a picture of %2 x %3 pixels.</source>
+        <translation>el archivo está dañado: %1 bytes no pueden contener una imagen de %2 x %3 píxeles.</translation>
+    </message>
+    <message>
+        <source>the file is damaged: a part of it declares more bytes than the file holds.</source>
+        <translation>el archivo está dañado: una parte indica más bytes de los que contiene el archivo.</translation>
+    </message>
+    <message>
+        <source>the file holds %1 bytes of extra data, more than the %2 allowed.</source>
+        <translation>el archivo contiene %1 bytes de datos adicionales, más de los %2 permitidos.</translation>
+    </message>
+    <message>
+        <source>the file is damaged: it has no picture header.</source>
+        <translation>el archivo está dañado: no tiene cabecera de imagen.</translation>
+    </message>
+    <message>
+        <source>the Photoshop file is damaged.</source>
+        <translation>el archivo de Photoshop está dañado.</translation>
     </message>
 </context>
 <context>
@@ -570,6 +724,13 @@
     <message>
         <source>The program&apos;s module &quot;%1&quot; does not fit this program (it lacks %2); install the program again.</source>
         <translation>El módulo del programa «%1» no corresponde a este programa (le falta %2); vuelva a instalar el programa.</translation>
+    </message>
+</context>
+<context>
+    <name>RangeCheck</name>
+    <message>
+        <source>Range check error</source>
+        <translation>Error de comprobación de rango</translation>
     </message>
 </context>
 <context>
@@ -642,6 +803,13 @@
     <message>
         <source>The data folder %1 cannot be written to: %2. Vorlane works, but its settings and changes to rules and layouts cannot be saved.</source>
         <translation>No se puede escribir en la carpeta de datos %1: %2. Vorlane funciona, pero su configuración y los cambios en las reglas y los diseños no se pueden guardar.</translation>
+    </message>
+</context>
+<context>
+    <name>StraightenedCopy</name>
+    <message>
+        <source>The straightened copy %1 cannot be created: %2</source>
+        <translation>No se puede crear la copia enderezada %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1142,6 +1310,10 @@
     <message>
         <source>%1 is not a file. Please choose another name.</source>
         <translation>%1 no es un archivo. Elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Do you want to create it?</source>
+        <translation>La carpeta %1 no existe. ¿Desea crearla?</translation>
     </message>
 </context>
 <context>
@@ -1907,17 +2079,6 @@
     <message>
         <source>The photo could not be made from this picture.</source>
         <translation>No se pudo hacer la foto a partir de esta imagen.</translation>
-    </message>
-</context>
-<context>
-    <name>TAdjustModule</name>
-    <message>
-        <source>An error was encountered processing this image: </source>
-        <translation>Se produjo un error al procesar esta imagen: </translation>
-    </message>
-    <message>
-        <source>an unexpected failure. Its details are in the program&apos;s log.</source>
-        <translation>un fallo inesperado. Los detalles están en el registro del programa.</translation>
     </message>
 </context>
 </TS>

@@ -156,6 +156,13 @@
     </message>
 </context>
 <context>
+    <name>CryptoLibrary</name>
+    <message>
+        <source>The cryptography library could not start</source>
+        <translation>La bibliothèque de cryptographie n&apos;a pas pu démarrer</translation>
+    </message>
+</context>
+<context>
     <name>CupsServerText</name>
     <message>
         <source>The print server %1 does not answer.</source>
@@ -317,6 +324,10 @@
         <source>The suffix &quot;%1&quot; must not hold &quot;/&quot;, &quot;\&quot; or a NUL character.</source>
         <translation>Le suffixe « %1 » ne peut contenir ni « / », ni « \ », ni caractère NUL.</translation>
     </message>
+    <message>
+        <source>The folder &quot;%1&quot; is not a full path. Please give the whole path, starting with &quot;/&quot;, or choose the folder with &quot;...&quot;.</source>
+        <translation>Le dossier « %1 » n&apos;est pas un chemin complet. Veuillez indiquer le chemin entier, commençant par « / », ou choisir le dossier avec « ... ».</translation>
+    </message>
 </context>
 <context>
     <name>FileReplacementText</name>
@@ -374,6 +385,17 @@
     <message>
         <source>the medium is read-only</source>
         <translation>le support est en lecture seule</translation>
+    </message>
+</context>
+<context>
+    <name>HealingBrush</name>
+    <message>
+        <source>an unexpected failure. Its details are in the program&apos;s log.</source>
+        <translation>une erreur inattendue. Les détails figurent dans le journal du programme.</translation>
+    </message>
+    <message>
+        <source>An error was encountered processing this image: %1</source>
+        <translation>Une erreur s&apos;est produite lors du traitement de cette image : %1</translation>
     </message>
 </context>
 <context>
@@ -462,6 +484,28 @@
     </message>
 </context>
 <context>
+    <name>ImageFilters</name>
+    <message>
+        <source>Sharpening failed: %1</source>
+        <translation>L&apos;accentuation a échoué : %1</translation>
+    </message>
+    <message>
+        <source>Cannot scale a picture to %1 x %2 pixels</source>
+        <translation>Impossible de redimensionner une image à %1 x %2 pixels</translation>
+    </message>
+    <message>
+        <source>Layers of different sizes cannot be merged</source>
+        <translation>Des calques de tailles différentes ne peuvent pas être fusionnés</translation>
+    </message>
+</context>
+<context>
+    <name>Inpaint</name>
+    <message>
+        <source>The brush has no size</source>
+        <translation>Le pinceau n&apos;a pas de taille</translation>
+    </message>
+</context>
+<context>
     <name>JpegWriterText</name>
     <message>
         <source>Cannot write %1: the picture is empty.</source>
@@ -474,10 +518,6 @@
     <message>
         <source>Cannot write %1: %2</source>
         <translation>Impossible d&apos;écrire %1 : %2</translation>
-    </message>
-    <message>
-        <source>Cannot write</source>
-        <translation>Écriture impossible</translation>
     </message>
 </context>
 <context>
@@ -516,6 +556,120 @@
     <message>
         <source>There is no sheet to print.</source>
         <translation>Il n&apos;y a aucune feuille à imprimer.</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectsFinder</name>
+    <message>
+        <source>The cascade file &quot;%1&quot; does not exist.</source>
+        <translation>Le fichier de cascade « %1 » n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The cascade file &quot;%1&quot; could not be loaded.</source>
+        <translation>Le fichier de cascade « %1 » n&apos;a pas pu être chargé.</translation>
+    </message>
+    <message>
+        <source>Unknown classifier &quot;%1&quot;.</source>
+        <translation>Classificateur inconnu « %1 ».</translation>
+    </message>
+    <message>
+        <source>The search divisor must be at least 1 (it is %1).</source>
+        <translation>Le diviseur de recherche doit valoir au moins 1 (il vaut %1).</translation>
+    </message>
+    <message>
+        <source>The search scale factor must be above 1 (it is %1).</source>
+        <translation>Le facteur d&apos;échelle de recherche doit être supérieur à 1 (il vaut %1).</translation>
+    </message>
+    <message>
+        <source>The object search failed: %1</source>
+        <translation>La recherche d&apos;objets a échoué : %1</translation>
+    </message>
+</context>
+<context>
+    <name>PictureReader</name>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be loaded: %2</source>
+        <translation>Impossible de charger l&apos;image « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>the file is not a picture in a known format.</source>
+        <translation>le fichier n&apos;est pas une image dans un format connu.</translation>
+    </message>
+    <message>
+        <source>the file is damaged: it declares %1 x %2 pixels but holds %3 x %4.</source>
+        <translation>le fichier est endommagé : il indique %1 x %2 pixels mais en contient %3 x %4.</translation>
+    </message>
+    <message>
+        <source>a thumbnail of it needs %1 MB of memory, more than the %2 MB allowed.</source>
+        <translation>sa vignette nécessite %1 Mo de mémoire, plus que les %2 Mo autorisés.</translation>
+    </message>
+    <message>
+        <source>the file holds more than %1 scans.</source>
+        <translation>le fichier contient plus de %1 passes (scans).</translation>
+    </message>
+    <message>
+        <source>the file does not exist.</source>
+        <translation>le fichier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>the file cannot be read.</source>
+        <translation>le fichier ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>not enough memory.</source>
+        <translation>mémoire insuffisante.</translation>
+    </message>
+    <message>
+        <source>the file is damaged: it ends before the picture does.</source>
+        <translation>le fichier est endommagé : il se termine avant l&apos;image.</translation>
+    </message>
+    <message>
+        <source>the file is damaged or cannot be decoded.</source>
+        <translation>le fichier est endommagé ou ne peut pas être décodé.</translation>
+    </message>
+    <message>
+        <source>decoding it takes longer than a picture of its size may take.</source>
+        <translation>son décodage dure plus longtemps que ne le permet une image de cette taille.</translation>
+    </message>
+    <message>
+        <source>it is not a file but a folder, device or pipe.</source>
+        <translation>ce n&apos;est pas un fichier mais un dossier, un périphérique ou un tube.</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MB.</source>
+        <translation>le fichier dépasse %1 Mo.</translation>
+    </message>
+    <message>
+        <source>the file declares no picture size.</source>
+        <translation>le fichier n&apos;indique aucune taille d&apos;image.</translation>
+    </message>
+    <message>
+        <source>the picture declares %1 x %2 pixels, more than the %3 pixels allowed on a side.</source>
+        <translation>l&apos;image indique %1 x %2 pixels, plus que les %3 pixels autorisés par côté.</translation>
+    </message>
+    <message>
+        <source>the picture declares %1 x %2 pixels, more than the %3 megapixels allowed.</source>
+        <translation>l&apos;image indique %1 x %2 pixels, plus que les %3 mégapixels autorisés.</translation>
+    </message>
+    <message>
+        <source>the file is damaged: %1 bytes cannot hold a picture of %2 x %3 pixels.</source>
+        <translation>le fichier est endommagé : %1 octets ne peuvent pas contenir une image de %2 x %3 pixels.</translation>
+    </message>
+    <message>
+        <source>the file is damaged: a part of it declares more bytes than the file holds.</source>
+        <translation>le fichier est endommagé : une de ses parties indique plus d&apos;octets que le fichier n&apos;en contient.</translation>
+    </message>
+    <message>
+        <source>the file holds %1 bytes of extra data, more than the %2 allowed.</source>
+        <translation>le fichier contient %1 octets de données supplémentaires, plus que les %2 autorisés.</translation>
+    </message>
+    <message>
+        <source>the file is damaged: it has no picture header.</source>
+        <translation>le fichier est endommagé : il n&apos;a pas d&apos;en-tête d&apos;image.</translation>
+    </message>
+    <message>
+        <source>the Photoshop file is damaged.</source>
+        <translation>le fichier Photoshop est endommagé.</translation>
     </message>
 </context>
 <context>
@@ -570,6 +724,13 @@
     <message>
         <source>The program&apos;s module &quot;%1&quot; does not fit this program (it lacks %2); install the program again.</source>
         <translation>Le module « %1 » ne correspond pas à ce programme (il lui manque %2) ; réinstallez le programme.</translation>
+    </message>
+</context>
+<context>
+    <name>RangeCheck</name>
+    <message>
+        <source>Range check error</source>
+        <translation>Erreur de vérification d&apos;étendue</translation>
     </message>
 </context>
 <context>
@@ -642,6 +803,13 @@
     <message>
         <source>The data folder %1 cannot be written to: %2. Vorlane works, but its settings and changes to rules and layouts cannot be saved.</source>
         <translation>Impossible d&apos;écrire dans le dossier de données %1 : %2. Vorlane fonctionne, mais ses réglages et les modifications des règles et des mises en page ne peuvent pas être enregistrés.</translation>
+    </message>
+</context>
+<context>
+    <name>StraightenedCopy</name>
+    <message>
+        <source>The straightened copy %1 cannot be created: %2</source>
+        <translation>Impossible de créer la copie redressée %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -1142,6 +1310,10 @@
     <message>
         <source>%1 is not a file. Please choose another name.</source>
         <translation>%1 n&apos;est pas un fichier. Veuillez choisir un autre nom.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Do you want to create it?</source>
+        <translation>Le dossier %1 n&apos;existe pas. Voulez-vous le créer ?</translation>
     </message>
 </context>
 <context>
@@ -1907,17 +2079,6 @@
     <message>
         <source>The photo could not be made from this picture.</source>
         <translation>La photo n&apos;a pas pu être réalisée à partir de cette image.</translation>
-    </message>
-</context>
-<context>
-    <name>TAdjustModule</name>
-    <message>
-        <source>An error was encountered processing this image: </source>
-        <translation>Une erreur s&apos;est produite lors du traitement de cette image : </translation>
-    </message>
-    <message>
-        <source>an unexpected failure. Its details are in the program&apos;s log.</source>
-        <translation>une erreur inattendue. Les détails figurent dans le journal du programme.</translation>
     </message>
 </context>
 </TS>

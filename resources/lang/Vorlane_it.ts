@@ -156,6 +156,13 @@
     </message>
 </context>
 <context>
+    <name>CryptoLibrary</name>
+    <message>
+        <source>The cryptography library could not start</source>
+        <translation>Impossibile avviare la libreria di crittografia</translation>
+    </message>
+</context>
+<context>
     <name>CupsServerText</name>
     <message>
         <source>The print server %1 does not answer.</source>
@@ -317,6 +324,10 @@
         <source>The suffix &quot;%1&quot; must not hold &quot;/&quot;, &quot;\&quot; or a NUL character.</source>
         <translation>Il suffisso &quot;%1&quot; non può contenere &quot;/&quot;, &quot;\&quot; o un carattere NUL.</translation>
     </message>
+    <message>
+        <source>The folder &quot;%1&quot; is not a full path. Please give the whole path, starting with &quot;/&quot;, or choose the folder with &quot;...&quot;.</source>
+        <translation>La cartella &quot;%1&quot; non è un percorso completo. Indica il percorso intero, che inizia con &quot;/&quot;, oppure scegli la cartella con &quot;...&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>FileReplacementText</name>
@@ -374,6 +385,17 @@
     <message>
         <source>the medium is read-only</source>
         <translation>il supporto è di sola lettura</translation>
+    </message>
+</context>
+<context>
+    <name>HealingBrush</name>
+    <message>
+        <source>an unexpected failure. Its details are in the program&apos;s log.</source>
+        <translation>un errore imprevisto. I dettagli sono nel registro del programma.</translation>
+    </message>
+    <message>
+        <source>An error was encountered processing this image: %1</source>
+        <translation>Si è verificato un errore durante l&apos;elaborazione di questa immagine: %1</translation>
     </message>
 </context>
 <context>
@@ -462,6 +484,28 @@
     </message>
 </context>
 <context>
+    <name>ImageFilters</name>
+    <message>
+        <source>Sharpening failed: %1</source>
+        <translation>La nitidezza non è riuscita: %1</translation>
+    </message>
+    <message>
+        <source>Cannot scale a picture to %1 x %2 pixels</source>
+        <translation>Impossibile ridimensionare un&apos;immagine a %1 x %2 pixel</translation>
+    </message>
+    <message>
+        <source>Layers of different sizes cannot be merged</source>
+        <translation>Livelli di dimensioni diverse non possono essere uniti</translation>
+    </message>
+</context>
+<context>
+    <name>Inpaint</name>
+    <message>
+        <source>The brush has no size</source>
+        <translation>Il pennello non ha dimensione</translation>
+    </message>
+</context>
+<context>
     <name>JpegWriterText</name>
     <message>
         <source>Cannot write %1: the picture is empty.</source>
@@ -474,10 +518,6 @@
     <message>
         <source>Cannot write %1: %2</source>
         <translation>Impossibile scrivere %1: %2</translation>
-    </message>
-    <message>
-        <source>Cannot write</source>
-        <translation>Impossibile scrivere</translation>
     </message>
 </context>
 <context>
@@ -516,6 +556,120 @@
     <message>
         <source>There is no sheet to print.</source>
         <translation>Non c&apos;è nessun foglio da stampare.</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectsFinder</name>
+    <message>
+        <source>The cascade file &quot;%1&quot; does not exist.</source>
+        <translation>Il file di cascata &quot;%1&quot; non esiste.</translation>
+    </message>
+    <message>
+        <source>The cascade file &quot;%1&quot; could not be loaded.</source>
+        <translation>Impossibile caricare il file di cascata &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Unknown classifier &quot;%1&quot;.</source>
+        <translation>Classificatore sconosciuto &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The search divisor must be at least 1 (it is %1).</source>
+        <translation>Il divisore di ricerca deve essere almeno 1 (è %1).</translation>
+    </message>
+    <message>
+        <source>The search scale factor must be above 1 (it is %1).</source>
+        <translation>Il fattore di scala della ricerca deve essere maggiore di 1 (è %1).</translation>
+    </message>
+    <message>
+        <source>The object search failed: %1</source>
+        <translation>La ricerca degli oggetti non è riuscita: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PictureReader</name>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be loaded: %2</source>
+        <translation>Impossibile caricare l&apos;immagine &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>the file is not a picture in a known format.</source>
+        <translation>il file non è un&apos;immagine in un formato conosciuto.</translation>
+    </message>
+    <message>
+        <source>the file is damaged: it declares %1 x %2 pixels but holds %3 x %4.</source>
+        <translation>il file è danneggiato: dichiara %1 x %2 pixel ma ne contiene %3 x %4.</translation>
+    </message>
+    <message>
+        <source>a thumbnail of it needs %1 MB of memory, more than the %2 MB allowed.</source>
+        <translation>la sua miniatura richiede %1 MB di memoria, più dei %2 MB ammessi.</translation>
+    </message>
+    <message>
+        <source>the file holds more than %1 scans.</source>
+        <translation>il file contiene più di %1 passate (scan).</translation>
+    </message>
+    <message>
+        <source>the file does not exist.</source>
+        <translation>il file non esiste.</translation>
+    </message>
+    <message>
+        <source>the file cannot be read.</source>
+        <translation>il file non può essere letto.</translation>
+    </message>
+    <message>
+        <source>not enough memory.</source>
+        <translation>memoria insufficiente.</translation>
+    </message>
+    <message>
+        <source>the file is damaged: it ends before the picture does.</source>
+        <translation>il file è danneggiato: finisce prima dell&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>the file is damaged or cannot be decoded.</source>
+        <translation>il file è danneggiato o non può essere decodificato.</translation>
+    </message>
+    <message>
+        <source>decoding it takes longer than a picture of its size may take.</source>
+        <translation>la decodifica richiede più tempo di quanto sia ammesso per un&apos;immagine di queste dimensioni.</translation>
+    </message>
+    <message>
+        <source>it is not a file but a folder, device or pipe.</source>
+        <translation>non è un file ma una cartella, un dispositivo o una pipe.</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MB.</source>
+        <translation>il file è più grande di %1 MB.</translation>
+    </message>
+    <message>
+        <source>the file declares no picture size.</source>
+        <translation>il file non indica alcuna dimensione dell&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>the picture declares %1 x %2 pixels, more than the %3 pixels allowed on a side.</source>
+        <translation>l&apos;immagine dichiara %1 x %2 pixel, più dei %3 pixel ammessi per lato.</translation>
+    </message>
+    <message>
+        <source>the picture declares %1 x %2 pixels, more than the %3 megapixels allowed.</source>
+        <translation>l&apos;immagine dichiara %1 x %2 pixel, più dei %3 megapixel ammessi.</translation>
+    </message>
+    <message>
+        <source>the file is damaged: %1 bytes cannot hold a picture of %2 x %3 pixels.</source>
+        <translation>il file è danneggiato: %1 byte non possono contenere un&apos;immagine di %2 x %3 pixel.</translation>
+    </message>
+    <message>
+        <source>the file is damaged: a part of it declares more bytes than the file holds.</source>
+        <translation>il file è danneggiato: una sua parte dichiara più byte di quanti il file ne contenga.</translation>
+    </message>
+    <message>
+        <source>the file holds %1 bytes of extra data, more than the %2 allowed.</source>
+        <translation>il file contiene %1 byte di dati aggiuntivi, più dei %2 ammessi.</translation>
+    </message>
+    <message>
+        <source>the file is damaged: it has no picture header.</source>
+        <translation>il file è danneggiato: manca l&apos;intestazione dell&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>the Photoshop file is damaged.</source>
+        <translation>il file Photoshop è danneggiato.</translation>
     </message>
 </context>
 <context>
@@ -570,6 +724,13 @@
     <message>
         <source>The program&apos;s module &quot;%1&quot; does not fit this program (it lacks %2); install the program again.</source>
         <translation>Il modulo del programma «%1» non corrisponde a questo programma (manca %2); reinstallare il programma.</translation>
+    </message>
+</context>
+<context>
+    <name>RangeCheck</name>
+    <message>
+        <source>Range check error</source>
+        <translation>Errore di controllo dell&apos;intervallo</translation>
     </message>
 </context>
 <context>
@@ -642,6 +803,13 @@
     <message>
         <source>The data folder %1 cannot be written to: %2. Vorlane works, but its settings and changes to rules and layouts cannot be saved.</source>
         <translation>Impossibile scrivere nella cartella dei dati %1: %2. Vorlane funziona, ma le sue impostazioni e le modifiche a regole e layout non possono essere salvate.</translation>
+    </message>
+</context>
+<context>
+    <name>StraightenedCopy</name>
+    <message>
+        <source>The straightened copy %1 cannot be created: %2</source>
+        <translation>Impossibile creare la copia raddrizzata %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1142,6 +1310,10 @@
     <message>
         <source>%1 is not a file. Please choose another name.</source>
         <translation>%1 non è un file. Scegliere un altro nome.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Do you want to create it?</source>
+        <translation>La cartella %1 non esiste. Vuoi crearla?</translation>
     </message>
 </context>
 <context>
@@ -1907,17 +2079,6 @@
     <message>
         <source>The photo could not be made from this picture.</source>
         <translation>Non è stato possibile ricavare la foto da questa immagine.</translation>
-    </message>
-</context>
-<context>
-    <name>TAdjustModule</name>
-    <message>
-        <source>An error was encountered processing this image: </source>
-        <translation>Si è verificato un errore durante l&apos;elaborazione di questa immagine: </translation>
-    </message>
-    <message>
-        <source>an unexpected failure. Its details are in the program&apos;s log.</source>
-        <translation>un errore imprevisto. I dettagli sono nel registro del programma.</translation>
     </message>
 </context>
 </TS>

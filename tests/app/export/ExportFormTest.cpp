@@ -189,27 +189,120 @@ TEST(ExportIDForm, KeyboardReachesTheModesAndEnterConfirms)
     EXPECT_EQ(form.result(), int(mrOk));
 }
 
-// A folder typed into "Path" that does not exist yet is made, with the
-// folders above it, as the pictures folder is when it is missing; the files
-// can then be written there. Nothing is asked.
-TEST(ExportIDForm, TypedNewFolderIsMade)
+namespace {
+
+// The user's pictures folder is below home while it lives: HOME and the
+// folder settings point into a temporary folder.
+class ScopedHome {
+public:
+    ScopedHome() : m_home(qgetenv("HOME")), m_config(qgetenv("XDG_CONFIG_HOME"))
+    {
+        qputenv("HOME", m_dir.path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", m_dir.filePath(".config").toLocal8Bit());
+    }
+    ~ScopedHome()
+    {
+        qputenv("HOME", m_home);
+        qputenv("XDG_CONFIG_HOME", m_config);
+    }
+    QString path() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_home;
+    QByteArray m_config;
+};
+
+// The program's working folder is a temporary one while it lives.
+class ScopedWorkingFolder {
+public:
+    ScopedWorkingFolder() : m_previous(QDir::currentPath()) { QDir::setCurrent(m_dir.path()); }
+    ~ScopedWorkingFolder() { QDir::setCurrent(m_previous); }
+    QString path() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previous;
+};
+
+} // namespace
+
+// A typed folder that does not exist is made, with the folders above it,
+// only when the user says yes to making it; "No" keeps the dialog open with
+// nothing made. The user's pictures folder, which the program proposes
+// itself, is made without a question, typed out or left empty.
+TEST(ExportIDForm, MissingFolderIsMadeOnlyWhenAllowed)
 {
-    QTemporaryDir dir;
-    const QString typed = dir.filePath("Orders/2026/December");
-    MessageAnswers answers(mrOk);
-    TExportIDForm form;
-    form.SetFileName("Order");
-    form.open();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    QTest::keyClicks(form.PathEdit, typed);
-    QTest::mouseClick(form.ConfirmBtn, Qt::LeftButton);
-    EXPECT_TRUE(answers.asked.isEmpty()) << answers.asked.join('|').toStdString();
-    EXPECT_FALSE(form.isVisible());
-    EXPECT_EQ(form.result(), int(mrOk));
-    EXPECT_TRUE(QFileInfo(typed).isDir());
-    ASSERT_TRUE(form.ChosenFolder().isOpen());
-    EXPECT_EQ(form.ChosenFolder().path(), typed + "/");
-    EXPECT_EQ(form.SingleIDPath(), typed + "/Order-single.jpg");
+    enum class Typed { NewFolder, PicturesFolder, Nothing };
+    const struct {
+        const char* name;
+        Typed typed;
+        int answer;
+        bool asked;
+        bool made;
+    } cases[] = {
+        {"typo answered no", Typed::NewFolder, mrNo, true, false},
+        {"new folder answered yes", Typed::NewFolder, mrYes, true, true},
+        {"pictures folder typed", Typed::PicturesFolder, mrNo, false, true},
+        {"no folder typed", Typed::Nothing, mrNo, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ScopedHome home;
+        const QString pictures = QDir::cleanPath(DefaultExportFolder());
+        ASSERT_TRUE(pictures.startsWith(home.path())) << pictures.toStdString();
+        const QString newFolder = home.path() + "/media/usb0/Fotso";
+        const QString target = c.typed == Typed::NewFolder ? newFolder : pictures;
+        MessageAnswers answers(c.answer);
+        TExportIDForm form;
+        form.SetFileName("Order");
+        form.open();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        if (c.typed != Typed::Nothing)
+            QTest::keyClicks(form.PathEdit, target);
+        QTest::mouseClick(form.ConfirmBtn, Qt::LeftButton);
+
+        ASSERT_EQ(answers.asked.size(), c.asked ? 1 : 0) << answers.asked.join('|').toStdString();
+        if (c.asked)
+            EXPECT_EQ(answers.asked.front(),
+                      QString("The folder %1 does not exist. Do you want to create it?").arg(target));
+        EXPECT_EQ(QFileInfo(target).isDir(), c.made);
+        EXPECT_EQ(QFileInfo(home.path() + "/media").exists(), c.typed == Typed::NewFolder && c.made);
+        EXPECT_EQ(form.isVisible(), !c.made);
+        EXPECT_EQ(form.result(), c.made ? int(mrOk) : 0);
+        ASSERT_EQ(form.ChosenFolder().isOpen(), c.made);
+        if (c.made) {
+            EXPECT_EQ(form.ChosenFolder().path(), target + "/");
+            EXPECT_EQ(form.SingleIDPath(), target + "/Order-single.jpg");
+        }
+    }
+}
+
+// A folder that is not a full path would be taken from wherever the program
+// was started: it is refused with a message, whether it exists there or not,
+// and nothing is made.
+TEST(ExportIDForm, RelativeFolderIsRefused)
+{
+    const ScopedWorkingFolder working;
+    ASSERT_TRUE(QDir(working.path()).mkdir("Existing"));
+    for (const char* typed : {"Fotos", "Existing", "./Fotos/2026", "../Fotos", "~/Fotos"}) {
+        SCOPED_TRACE(typed);
+        MessageAnswers answers(mrYes);
+        TExportIDForm form;
+        form.SetFileName("Order");
+        form.open();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        QTest::keyClicks(form.PathEdit, typed);
+        QTest::mouseClick(form.ConfirmBtn, Qt::LeftButton);
+        ASSERT_EQ(answers.asked.size(), 1);
+        EXPECT_TRUE(answers.asked.front().contains("is not a full path")) << answers.asked.front().toStdString();
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(form.result(), 0);
+        EXPECT_FALSE(form.ChosenFolder().isOpen());
+        EXPECT_EQ(QDir(working.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"Existing"});
+        EXPECT_TRUE(QDir(working.path() + "/Existing").isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(working.path() + "/../Fotos"));
+    }
 }
 
 #ifdef VORLANE_PROGRAM
@@ -257,7 +350,8 @@ TEST(ExportIDForm, UnwritableFolderSaysWhyInTheUsersLanguage)
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         }
         const QString typed = prepared + QLatin1String(c.typed);
-        MessageAnswers answers(mrOk);
+        const bool missing = !QFileInfo::exists(typed);
+        MessageAnswers answers(mrYes);
         TExportIDForm form;
         form.SetFileName("Order");
         form.open();
@@ -272,8 +366,12 @@ TEST(ExportIDForm, UnwritableFolderSaysWhyInTheUsersLanguage)
             }
             QTest::mouseClick(form.ConfirmBtn, Qt::LeftButton);
         }
-        ASSERT_EQ(answers.asked.size(), 1);
-        EXPECT_EQ(answers.asked.front(), QString::fromUtf8(c.german).arg(QDir::toNativeSeparators(typed)));
+        // A missing folder is first offered to be made, in the same language.
+        ASSERT_EQ(answers.asked.size(), missing ? 2 : 1);
+        if (missing)
+            EXPECT_EQ(answers.asked.front(),
+                      QString::fromUtf8("Der Ordner %1 existiert nicht. Möchten Sie ihn anlegen?").arg(typed));
+        EXPECT_EQ(answers.asked.last(), QString::fromUtf8(c.german).arg(QDir::toNativeSeparators(typed)));
         EXPECT_TRUE(form.isVisible());
         EXPECT_EQ(form.result(), 0);
         EXPECT_FALSE(form.ChosenFolder().isOpen());

@@ -129,4 +129,31 @@ TEST(ExportNames, ChoiceErrors)
     TExportChoice bothEmpty = good;
     bothEmpty.SingleSuffix = bothEmpty.MultiSuffix = "";
     EXPECT_FALSE(ExportChoiceError(bothEmpty).isEmpty());
+
+    // A folder that is not a full path would depend on the working folder.
+    for (const char* root : {"Fotos/", "./", "../Fotos/", "~/Fotos/"}) {
+        TExportChoice relative = good;
+        relative.Root = root;
+        EXPECT_TRUE(ExportChoiceError(relative).contains("is not a full path")) << root;
+    }
+}
+
+// Only the folder the program proposes itself is made without asking, however
+// its path is written; a folder that merely looks like it is asked about.
+TEST(ExportNames, FolderNeedsAsking)
+{
+    const struct {
+        const char* root;
+        bool asks;
+    } cases[] = {
+        {"/home/clerk/Pictures/", false},
+        {"/home/clerk/Pictures", false},
+        {"/home/clerk//Pictures/./", false},
+        {"/home/clerk/Picture/", true},
+        {"/home/clerk/Pictures/2026/", true},
+        {"/home/clerk/", true},
+        {"/media/usb0/Fotso/", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ExportFolderNeedsAsking(c.root, "/home/clerk/Pictures/"), c.asks) << c.root;
 }

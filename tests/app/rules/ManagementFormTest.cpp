@@ -386,7 +386,8 @@ TEST_F(ManagementForm, MethodDecidesTheEditableFields)
 }
 
 // A country change shows the new country's first rule; cancelling an Add
-// selects the last row, or in a country without rules hides the rule again.
+// selects the row selected before, or in a country without rules hides the
+// rule again.
 TEST_F(ManagementForm, CountryChangeAndCancelledAdd)
 {
     TIDManagementForm& f = Open(kGermany, 2);
@@ -408,6 +409,45 @@ TEST_F(ManagementForm, CountryChangeAndCancelledAdd)
     f.SetState(S::fmsSelect);
     EXPECT_TRUE(f.CenterPanel->isHidden());
     EXPECT_TRUE(f.SelectIDBtn->isHidden());
+}
+
+// "+" and then "Cancel" (or Escape) leave the selection where it was, so
+// that "Select" takes the rule chosen before "+", first or last in the list.
+TEST_F(ManagementForm, CancelledAddKeepsTheSelection)
+{
+    const struct {
+        const char* how;
+        int card;
+        bool escape;
+        const char* name;
+    } cases[] = {
+        {"first row, Cancel", 1, false, "Passport"},
+        {"first row, Escape", 1, true, "Passport"},
+        {"last row, Cancel", 2, false, "Identity card"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        Remember(kGermany, c.card);
+        int rowAfterCancel = -1;
+        QTimer::singleShot(0, [&] {
+            auto* f = qobject_cast<TIDManagementForm*>(QApplication::activeModalWidget());
+            ASSERT_NE(f, nullptr);
+            QTest::mouseClick(f->AddIDCardBtn, Qt::LeftButton);
+            ASSERT_EQ(f->State(), S::fmsAppend);
+            if (c.escape)
+                QTest::keyClick(f->NameEdit, Qt::Key_Escape);
+            else
+                QTest::mouseClick(f->Cancel2Btn, Qt::LeftButton);
+            rowAfterCancel = f->IDAvailableGrid->currentRow();
+            QTest::mouseClick(f->SelectIDBtn, Qt::LeftButton);
+        });
+        const std::optional<TIDInformation> chosen = TIDManagementForm::ChooseRule(nullptr, data.db);
+        EXPECT_EQ(rowAfterCancel, c.card - 1);
+        ASSERT_TRUE(chosen.has_value());
+        EXPECT_EQ(chosen->ID, c.card);
+        EXPECT_EQ(chosen->Name, c.name);
+        EXPECT_EQ(data.ruleCount(), 4);
+    }
 }
 
 // While choosing, a check button stays as the shown rule has it.

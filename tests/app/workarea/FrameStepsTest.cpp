@@ -21,6 +21,7 @@
 #include "kit/Corvadine.Interceptors.h"
 #include "kit/ImageButton.h"
 #include "kit/SmartButton.h"
+#include "platform/desktop/Localizer.h"
 #include "platform/views/LayerView.h"
 #include "support/Named.h"
 #include "support/UserHands.h"
@@ -30,8 +31,10 @@
 #include "support/TestRules.h"
 #include "support/TestSupport.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QTemporaryDir>
@@ -200,6 +203,69 @@ TEST_F(FrameSteps, AFacelessPictureOffersTheManualCrop)
         EXPECT_EQ(testsupport::Named<TSmartButton>(*frame, "CropBtn")->Down(), c.answer == mrYes);
     }
 }
+
+#ifdef VORLANE_PROGRAM
+
+namespace {
+
+// A small JPEG whose header declares width x height pixels.
+QByteArray jpegDeclaring(int width, int height)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImage(16, 16, QImage::Format_RGB32).save(&buffer, "JPG");
+    // The SOF0 segment's height and width follow its marker at bytes 5 and 7.
+    const qsizetype sof = bytes.indexOf(QByteArray("\xFF\xC0", 2));
+    for (const auto& [at, value] : {std::pair{sof + 5, height}, std::pair{sof + 7, width}}) {
+        bytes[at] = char(value >> 8);
+        bytes[at + 1] = char(value & 0xFF);
+    }
+    return bytes;
+}
+
+} // namespace
+
+// A picture the reader refuses is told in the user's language, with the file
+// and the reason, when it is double-clicked in the list.
+TEST_F(FrameSteps, RefusedPictureIsToldInTheUsersLanguage)
+{
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* german;
+    } cases[] = {
+        {"huge.jpg", jpegDeclaring(40000, 40000),
+         "das Bild gibt 40000 x 40000 Pixel an, mehr als die erlaubten 120 Megapixel."},
+        {"letter.jpg", QByteArray("Dear clerk, this is no picture."),
+         "die Datei ist kein Bild in einem bekannten Format."},
+    };
+    platform::Localizer localizer;
+    localizer.setFolder(QFileInfo(QStringLiteral(VORLANE_PROGRAM)).absolutePath());
+    localizer.loadLanguage("Vorlane", "DE");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        makeFrame();
+        const QString path = pictures.filePath(QString::fromLatin1(c.name));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+        file.close();
+        TThumbnailView* view = frame->SourcesPanel()->MView();
+        view->thumbnails()->appendImages({path});
+        const QModelIndex index = view->model()->index(view->imageCount() - 1, 0);
+        const QPoint at = view->visualRect(index).center();
+        MessageAnswers answers(mrOk);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.asked.isEmpty(); }, 5000));
+        EXPECT_EQ(answers.asked.front(), QString::fromUtf8("Das Bild „%1“ kann nicht geladen werden: %2")
+                                             .arg(QDir::toNativeSeparators(path), QString::fromUtf8(c.german)));
+        EXPECT_EQ(frame->State(), S::pmsSelImg);
+    }
+}
+
+#endif
 
 TEST_F(FrameSteps, AnotherDoubleClickAnsweredNoKeepsTheFirstPicture)
 {
