@@ -8,6 +8,7 @@
 #include "platform/imaging/ImageOps.h"
 #include "platform/views/LayerView.h"
 
+#include <QCoreApplication>
 #include <QColor>
 #include <cmath>
 #include <tuple>
@@ -77,7 +78,7 @@ void TIDModule::BuildLayers(const platform::Bitmap& picture)
 bool TIDModule::AutoDetect()
 {
     if (!PictureBitmap())
-        throw platform::Exception(QStringLiteral("No picture is loaded."));
+        throw platform::Exception(QCoreApplication::translate("ID.Module", "No picture is loaded."));
     FGuideLineDrawable = false;
     Initialize();
     RefreshView();

@@ -2,6 +2,7 @@
 
 #include "platform/Exception.h"
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
 #include <array>
 #include <cerrno>
@@ -46,7 +47,7 @@ void onGraceOver(int)
 
 [[noreturn]] void fail(const char* what)
 {
-    throw IOError(QStringLiteral("The end signals cannot be handled (%1): %2")
+    throw IOError(QCoreApplication::translate("EndSignals", "The end signals cannot be handled (%1): %2")
                       .arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(errno))));
 }
 
@@ -71,7 +72,7 @@ void setEndActions(void (*handler)(int))
 EndSignals::EndSignals(QObject* parent, unsigned graceSeconds) : QObject(parent)
 {
     if (gPipe[0] >= 0)
-        throw IOError(QStringLiteral("The end signals are handled already."));
+        throw IOError(QCoreApplication::translate("EndSignals", "The end signals are handled already."));
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, gPipe) != 0) {
         gPipe[0] = gPipe[1] = -1;
         fail("socketpair");

@@ -29,12 +29,12 @@ void Localizer::loadLanguage(const QString& baseName, const QString& code)
     const QString path = languageFile(baseName, code);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw IOError(QStringLiteral("Cannot read the language file %1: %2")
+        throw IOError(QCoreApplication::translate("Localizer", "Cannot read the language file %1: %2")
                           .arg(QDir::toNativeSeparators(path), file.errorString()));
     QByteArray data = file.readAll();
     auto translator = std::make_unique<QTranslator>();
     if (!translator->load(reinterpret_cast<const uchar*>(data.constData()), int(data.size())))
-        throw IOError(QStringLiteral("The language file %1 is no translation file.").arg(QDir::toNativeSeparators(path)));
+        throw IOError(QCoreApplication::translate("Localizer", "The language file %1 is no translation file.").arg(QDir::toNativeSeparators(path)));
     backToProgram();
     m_data = std::move(data);
     m_translator = std::move(translator);
@@ -59,12 +59,12 @@ bool Localizer::loadQtTexts(const QString& name)
     if (!file.exists())
         return false;
     if (!file.open(QIODevice::ReadOnly))
-        throw IOError(QStringLiteral("Cannot read Qt's language file %1: %2")
+        throw IOError(QCoreApplication::translate("Localizer", "Cannot read Qt's language file %1: %2")
                           .arg(QDir::toNativeSeparators(path), file.errorString()));
     QByteArray data = file.readAll();
     auto translator = std::make_unique<QTranslator>();
     if (!translator->load(reinterpret_cast<const uchar*>(data.constData()), int(data.size())))
-        throw IOError(QStringLiteral("Qt's language file %1 is no translation file.").arg(QDir::toNativeSeparators(path)));
+        throw IOError(QCoreApplication::translate("Localizer", "Qt's language file %1 is no translation file.").arg(QDir::toNativeSeparators(path)));
     dropQtTexts();
     m_qtData = std::move(data);
     m_qtTranslator = std::move(translator);

@@ -149,7 +149,7 @@ QString SingleInstance::runtimeFolder()
     // one in the temporary folder when the session has none.
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())
-        throw IOError(QStringLiteral("The user's runtime folder is not available."));
+        throw IOError(SingleInstanceText::tr("The user's runtime folder is not available."));
     return QDir::cleanPath(folder);
 }
 
@@ -180,7 +180,7 @@ bool SingleInstance::acquire(int waitMs)
         if (lock->error() == QLockFile::LockFailedError)
             return false;
         // No other program holds it: the folder cannot take the file.
-        throw IOError(QStringLiteral("Cannot make the lock file %1: %2")
+        throw IOError(SingleInstanceText::tr("Cannot make the lock file %1: %2")
                           .arg(lockFilePath(), lock->error() == QLockFile::PermissionError
                                                    ? QStringLiteral("the folder cannot be written to")
                                                    : QStringLiteral("the file cannot be written (a full disk?)")));
@@ -199,7 +199,7 @@ void SingleInstance::listen()
 {
     const QString path = socketPath();
     const auto fail = [&path](int error) {
-        throw IOError(QStringLiteral("Cannot listen on %1: %2").arg(path, qt_error_string(error)));
+        throw IOError(SingleInstanceText::tr("Cannot listen on %1: %2").arg(path, qt_error_string(error)));
     };
     sockaddr_un address;
     if (!addressOf(path, address))

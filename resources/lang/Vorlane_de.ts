@@ -774,6 +774,14 @@
 <context>
     <name>SingleInstanceText</name>
     <message>
+        <source>The user&apos;s runtime folder is not available.</source>
+        <translation>Der Laufzeitordner des Benutzers ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Cannot listen on %1: %2</source>
+        <translation>Auf %1 kann nicht gewartet werden: %2</translation>
+    </message>
+    <message>
         <source>Cannot make the lock file %1: %2</source>
         <translation>Die Sperrdatei %1 kann nicht angelegt werden: %2</translation>
     </message>
@@ -2079,6 +2087,43 @@
     <message>
         <source>The photo could not be made from this picture.</source>
         <translation>Aus diesem Bild konnte kein Foto erstellt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ID.Module</name>
+    <message>
+        <source>No picture is loaded.</source>
+        <translation>Es ist kein Bild geladen.</translation>
+    </message>
+</context>
+<context>
+    <name>EndSignals</name>
+    <message>
+        <source>The end signals cannot be handled (%1): %2</source>
+        <translation>Die Endsignale können nicht behandelt werden (%1): %2</translation>
+    </message>
+    <message>
+        <source>The end signals are handled already.</source>
+        <translation>Die Endsignale werden bereits behandelt.</translation>
+    </message>
+</context>
+<context>
+    <name>Localizer</name>
+    <message>
+        <source>Cannot read the language file %1: %2</source>
+        <translation>Die Sprachdatei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The language file %1 is no translation file.</source>
+        <translation>Die Sprachdatei %1 ist keine Übersetzungsdatei.</translation>
+    </message>
+    <message>
+        <source>Cannot read Qt&apos;s language file %1: %2</source>
+        <translation>Die Qt-Sprachdatei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s language file %1 is no translation file.</source>
+        <translation>Die Qt-Sprachdatei %1 ist keine Übersetzungsdatei.</translation>
     </message>
 </context>
 </TS>

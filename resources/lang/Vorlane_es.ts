@@ -774,6 +774,14 @@
 <context>
     <name>SingleInstanceText</name>
     <message>
+        <source>The user&apos;s runtime folder is not available.</source>
+        <translation>La carpeta de ejecución del usuario no está disponible.</translation>
+    </message>
+    <message>
+        <source>Cannot listen on %1: %2</source>
+        <translation>No se puede escuchar en %1: %2</translation>
+    </message>
+    <message>
         <source>Cannot make the lock file %1: %2</source>
         <translation>No se puede crear el archivo de bloqueo %1: %2</translation>
     </message>
@@ -2079,6 +2087,43 @@
     <message>
         <source>The photo could not be made from this picture.</source>
         <translation>No se pudo hacer la foto a partir de esta imagen.</translation>
+    </message>
+</context>
+<context>
+    <name>ID.Module</name>
+    <message>
+        <source>No picture is loaded.</source>
+        <translation>No hay ninguna imagen cargada.</translation>
+    </message>
+</context>
+<context>
+    <name>EndSignals</name>
+    <message>
+        <source>The end signals cannot be handled (%1): %2</source>
+        <translation>Las señales de fin no se pueden atender (%1): %2</translation>
+    </message>
+    <message>
+        <source>The end signals are handled already.</source>
+        <translation>Las señales de fin ya se atienden.</translation>
+    </message>
+</context>
+<context>
+    <name>Localizer</name>
+    <message>
+        <source>Cannot read the language file %1: %2</source>
+        <translation>No se puede leer el archivo de idioma %1: %2</translation>
+    </message>
+    <message>
+        <source>The language file %1 is no translation file.</source>
+        <translation>El archivo de idioma %1 no es un archivo de traducción.</translation>
+    </message>
+    <message>
+        <source>Cannot read Qt&apos;s language file %1: %2</source>
+        <translation>No se puede leer el archivo de idioma de Qt %1: %2</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s language file %1 is no translation file.</source>
+        <translation>El archivo de idioma de Qt %1 no es un archivo de traducción.</translation>
     </message>
 </context>
 </TS>

@@ -774,6 +774,14 @@
 <context>
     <name>SingleInstanceText</name>
     <message>
+        <source>The user&apos;s runtime folder is not available.</source>
+        <translation>Le dossier d&apos;exécution de l&apos;utilisateur n&apos;est pas disponible.</translation>
+    </message>
+    <message>
+        <source>Cannot listen on %1: %2</source>
+        <translation>Impossible d&apos;écouter sur %1 : %2</translation>
+    </message>
+    <message>
         <source>Cannot make the lock file %1: %2</source>
         <translation>Impossible de créer le fichier de verrou %1 : %2</translation>
     </message>
@@ -2079,6 +2087,43 @@
     <message>
         <source>The photo could not be made from this picture.</source>
         <translation>La photo n&apos;a pas pu être réalisée à partir de cette image.</translation>
+    </message>
+</context>
+<context>
+    <name>ID.Module</name>
+    <message>
+        <source>No picture is loaded.</source>
+        <translation>Aucune image n&apos;est chargée.</translation>
+    </message>
+</context>
+<context>
+    <name>EndSignals</name>
+    <message>
+        <source>The end signals cannot be handled (%1): %2</source>
+        <translation>Les signaux de fin ne peuvent pas être traités (%1) : %2</translation>
+    </message>
+    <message>
+        <source>The end signals are handled already.</source>
+        <translation>Les signaux de fin sont déjà traités.</translation>
+    </message>
+</context>
+<context>
+    <name>Localizer</name>
+    <message>
+        <source>Cannot read the language file %1: %2</source>
+        <translation>Impossible de lire le fichier de langue %1 : %2</translation>
+    </message>
+    <message>
+        <source>The language file %1 is no translation file.</source>
+        <translation>Le fichier de langue %1 n&apos;est pas un fichier de traduction.</translation>
+    </message>
+    <message>
+        <source>Cannot read Qt&apos;s language file %1: %2</source>
+        <translation>Impossible de lire le fichier de langue de Qt %1 : %2</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s language file %1 is no translation file.</source>
+        <translation>Le fichier de langue de Qt %1 n&apos;est pas un fichier de traduction.</translation>
     </message>
 </context>
 </TS>

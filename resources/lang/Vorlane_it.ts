@@ -774,6 +774,14 @@
 <context>
     <name>SingleInstanceText</name>
     <message>
+        <source>The user&apos;s runtime folder is not available.</source>
+        <translation>La cartella di runtime dell&apos;utente non è disponibile.</translation>
+    </message>
+    <message>
+        <source>Cannot listen on %1: %2</source>
+        <translation>Impossibile restare in ascolto su %1: %2</translation>
+    </message>
+    <message>
         <source>Cannot make the lock file %1: %2</source>
         <translation>Impossibile creare il file di blocco %1: %2</translation>
     </message>
@@ -2079,6 +2087,43 @@
     <message>
         <source>The photo could not be made from this picture.</source>
         <translation>Non è stato possibile ricavare la foto da questa immagine.</translation>
+    </message>
+</context>
+<context>
+    <name>ID.Module</name>
+    <message>
+        <source>No picture is loaded.</source>
+        <translation>Nessuna immagine caricata.</translation>
+    </message>
+</context>
+<context>
+    <name>EndSignals</name>
+    <message>
+        <source>The end signals cannot be handled (%1): %2</source>
+        <translation>I segnali di chiusura non possono essere gestiti (%1): %2</translation>
+    </message>
+    <message>
+        <source>The end signals are handled already.</source>
+        <translation>I segnali di chiusura sono già gestiti.</translation>
+    </message>
+</context>
+<context>
+    <name>Localizer</name>
+    <message>
+        <source>Cannot read the language file %1: %2</source>
+        <translation>Impossibile leggere il file di lingua %1: %2</translation>
+    </message>
+    <message>
+        <source>The language file %1 is no translation file.</source>
+        <translation>Il file di lingua %1 non è un file di traduzione.</translation>
+    </message>
+    <message>
+        <source>Cannot read Qt&apos;s language file %1: %2</source>
+        <translation>Impossibile leggere il file di lingua di Qt %1: %2</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s language file %1 is no translation file.</source>
+        <translation>Il file di lingua di Qt %1 non è un file di traduzione.</translation>
     </message>
 </context>
 </TS>

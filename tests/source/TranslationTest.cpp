@@ -77,17 +77,7 @@ const QStringList kNeverShown = {
 // reworked for other faults, and each goes through the translations there.
 // An entry that no longer matches must be removed.
 const QStringList kNotYetTranslated = {
-    "engine/crop/ID.Module.Detection.cpp: No picture is loaded.",
     "engine/layout/Layout.Geometry.cpp: Range check error: the sheet is too large.",
-    "platform/desktop/EndSignals.cpp: The end signals are handled already.",
-    "platform/desktop/EndSignals.cpp: The end signals cannot be handled (%1): %2",
-    "platform/desktop/Localizer.cpp: Cannot read Qt's language file %1: %2",
-    "platform/desktop/Localizer.cpp: Cannot read the language file %1: %2",
-    "platform/desktop/Localizer.cpp: Qt's language file %1 is no translation file.",
-    "platform/desktop/Localizer.cpp: The language file %1 is no translation file.",
-    "platform/desktop/SingleInstance.cpp: Cannot listen on %1: %2",
-    "platform/desktop/SingleInstance.cpp: Cannot make the lock file %1: %2",
-    "platform/desktop/SingleInstance.cpp: The user's runtime folder is not available.",
     "platform/print/PrintBackend.cpp: The printer has no paper number %1.",
     "platform/print/PrintBackend.cpp: There is no printer number %1.",
     "platform/print/PrintBackend.cpp: no printer installed",
