@@ -371,6 +371,14 @@
 <context>
     <name>HttpsFetchText</name>
     <message>
+        <source>the server cannot be reached (%1)</source>
+        <translation>der Server ist nicht erreichbar (%1)</translation>
+    </message>
+    <message>
+        <source>no connection was made within %1 seconds</source>
+        <translation>innerhalb von %1 Sekunden kam keine Verbindung zustande</translation>
+    </message>
+    <message>
         <source>the answer is larger than %1 bytes</source>
         <translation>die Antwort ist größer als %1 Bytes</translation>
     </message>

@@ -371,6 +371,14 @@
 <context>
     <name>HttpsFetchText</name>
     <message>
+        <source>the server cannot be reached (%1)</source>
+        <translation>no se puede acceder al servidor (%1)</translation>
+    </message>
+    <message>
+        <source>no connection was made within %1 seconds</source>
+        <translation>no se estableció ninguna conexión en %1 segundos</translation>
+    </message>
+    <message>
         <source>the answer is larger than %1 bytes</source>
         <translation>la respuesta ocupa más de %1 bytes</translation>
     </message>

@@ -371,6 +371,14 @@
 <context>
     <name>HttpsFetchText</name>
     <message>
+        <source>the server cannot be reached (%1)</source>
+        <translation>le serveur est injoignable (%1)</translation>
+    </message>
+    <message>
+        <source>no connection was made within %1 seconds</source>
+        <translation>aucune connexion n&apos;a pu être établie en %1 secondes</translation>
+    </message>
+    <message>
         <source>the answer is larger than %1 bytes</source>
         <translation>la réponse dépasse %1 octets</translation>
     </message>

@@ -371,6 +371,14 @@
 <context>
     <name>HttpsFetchText</name>
     <message>
+        <source>the server cannot be reached (%1)</source>
+        <translation>il server non è raggiungibile (%1)</translation>
+    </message>
+    <message>
+        <source>no connection was made within %1 seconds</source>
+        <translation>nessuna connessione stabilita entro %1 secondi</translation>
+    </message>
+    <message>
         <source>the answer is larger than %1 bytes</source>
         <translation>la risposta è più grande di %1 byte</translation>
     </message>
