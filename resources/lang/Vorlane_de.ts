@@ -158,6 +158,22 @@
 <context>
     <name>CupsServerText</name>
     <message>
+        <source>The printer %1 did not get the job: %2 It was cancelled.</source>
+        <translation>Der Drucker %1 hat den Auftrag nicht erhalten: %2 Der Auftrag wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The job on the printer %1 may still print: %2 Look at the printer&apos;s queue before printing again.</source>
+        <translation>Der Auftrag auf dem Drucker %1 wird vielleicht noch gedruckt: %2 Sehen Sie in der Warteschlange des Druckers nach, bevor Sie erneut drucken.</translation>
+    </message>
+    <message>
+        <source>the print server %1 did not confirm it within %2 seconds.</source>
+        <translation>Der Druckserver %1 hat ihn nicht innerhalb von %2 Sekunden bestätigt.</translation>
+    </message>
+    <message>
+        <source>the print server %1 did not take it in full (%2).</source>
+        <translation>Der Druckserver %1 hat ihn nicht vollständig angenommen (%2).</translation>
+    </message>
+    <message>
         <source>The print server %1 does not answer.</source>
         <translation>Der Druckserver %1 antwortet nicht.</translation>
     </message>

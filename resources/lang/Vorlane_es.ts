@@ -158,6 +158,22 @@
 <context>
     <name>CupsServerText</name>
     <message>
+        <source>The printer %1 did not get the job: %2 It was cancelled.</source>
+        <translation>La impresora %1 no recibió el trabajo: %2 El trabajo se canceló.</translation>
+    </message>
+    <message>
+        <source>The job on the printer %1 may still print: %2 Look at the printer&apos;s queue before printing again.</source>
+        <translation>El trabajo en la impresora %1 aún puede imprimirse: %2 Revise la cola de la impresora antes de volver a imprimir.</translation>
+    </message>
+    <message>
+        <source>the print server %1 did not confirm it within %2 seconds.</source>
+        <translation>el servidor de impresión %1 no lo confirmó en %2 segundos.</translation>
+    </message>
+    <message>
+        <source>the print server %1 did not take it in full (%2).</source>
+        <translation>el servidor de impresión %1 no lo recibió completo (%2).</translation>
+    </message>
+    <message>
         <source>The print server %1 does not answer.</source>
         <translation>El servidor de impresión %1 no responde.</translation>
     </message>

@@ -158,6 +158,22 @@
 <context>
     <name>CupsServerText</name>
     <message>
+        <source>The printer %1 did not get the job: %2 It was cancelled.</source>
+        <translation>L&apos;imprimante %1 n&apos;a pas reçu la tâche : %2 La tâche a été annulée.</translation>
+    </message>
+    <message>
+        <source>The job on the printer %1 may still print: %2 Look at the printer&apos;s queue before printing again.</source>
+        <translation>La tâche sur l&apos;imprimante %1 peut encore être imprimée : %2 Consultez la file d&apos;attente de l&apos;imprimante avant d&apos;imprimer à nouveau.</translation>
+    </message>
+    <message>
+        <source>the print server %1 did not confirm it within %2 seconds.</source>
+        <translation>le serveur d&apos;impression %1 ne l&apos;a pas confirmée en %2 secondes.</translation>
+    </message>
+    <message>
+        <source>the print server %1 did not take it in full (%2).</source>
+        <translation>le serveur d&apos;impression %1 ne l&apos;a pas reçue en entier (%2).</translation>
+    </message>
+    <message>
         <source>The print server %1 does not answer.</source>
         <translation>Le serveur d&apos;impression %1 ne répond pas.</translation>
     </message>

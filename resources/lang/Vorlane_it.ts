@@ -158,6 +158,22 @@
 <context>
     <name>CupsServerText</name>
     <message>
+        <source>The printer %1 did not get the job: %2 It was cancelled.</source>
+        <translation>La stampante %1 non ha ricevuto il lavoro: %2 Il lavoro è stato annullato.</translation>
+    </message>
+    <message>
+        <source>The job on the printer %1 may still print: %2 Look at the printer&apos;s queue before printing again.</source>
+        <translation>Il lavoro sulla stampante %1 potrebbe ancora essere stampato: %2 Controlli la coda della stampante prima di stampare di nuovo.</translation>
+    </message>
+    <message>
+        <source>the print server %1 did not confirm it within %2 seconds.</source>
+        <translation>il server di stampa %1 non lo ha confermato entro %2 secondi.</translation>
+    </message>
+    <message>
+        <source>the print server %1 did not take it in full (%2).</source>
+        <translation>il server di stampa %1 non lo ha ricevuto per intero (%2).</translation>
+    </message>
+    <message>
         <source>The print server %1 does not answer.</source>
         <translation>Il server di stampa %1 non risponde.</translation>
     </message>

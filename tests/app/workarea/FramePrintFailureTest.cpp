@@ -24,8 +24,11 @@
 #include "support/UserHands.h"
 
 #include <QComboBox>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -149,14 +152,18 @@ const RefusedJob kRefusedJobs[] = {
 };
 
 // The job the print system did not take is reported with the printer and
-// the print system's reason, and the choice is not remembered as printed.
+// the print system's reason, never with an error code left over from
+// something else, and the choice is not remembered as printed.
 TEST_P(FramePrintRefused, TellsThePrinterAndTheReasonAndRemembersNothing)
 {
     ASSERT_TRUE(printAfter([&] { GetParam().happen(cupsd); }));
 
     ASSERT_EQ(answers.asked.size(), 1) << answers.asked.join("; ").toStdString();
-    EXPECT_TRUE(answers.asked.front().contains(kQueue)) << answers.asked.front().toStdString();
-    EXPECT_TRUE(answers.asked.front().contains(GetParam().reason)) << answers.asked.front().toStdString();
+    const QString told = answers.asked.front();
+    EXPECT_TRUE(told.contains(kQueue)) << told.toStdString();
+    EXPECT_TRUE(told.contains(GetParam().reason)) << told.toStdString();
+    for (const char* leftOver : {"(Bad file descriptor)", "(Success)"})
+        EXPECT_FALSE(told.contains(QLatin1String(leftOver))) << told.toStdString();
     EXPECT_EQ(rememberedPrinter(), QString());
 }
 
@@ -185,12 +192,23 @@ TEST_F(FramePrintFailure, HungServerBeforeTheDialogIsToldAndTheDialogStaysClosed
 }
 
 // A server that hangs after the printer was chosen: the job is handed over
-// with a deadline, and the user learns which printer did not get it and that
-// the print server does not answer.
+// with a deadline, meanwhile the window lives on with the busy cursor, and the
+// user learns which printer did not get it and that the print server does not
+// answer.
 TEST_F(FramePrintFailure, HungServerAtConfirmIsToldWithThePrinter)
 {
+    bool busyCursorSeen = false;
+    QTimer looker;
+    QObject::connect(&looker, &QTimer::timeout, [&] {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        busyCursorSeen = busyCursorSeen || (cursor && cursor->shape() == Qt::WaitCursor);
+    });
+    looker.start(50);
     ASSERT_TRUE(printAfter([&] { cupsd.freeze(kWakeHungServerMs); }));
+    looker.stop();
     cupsd.thaw();
+
+    EXPECT_TRUE(busyCursorSeen) << "the window stood still or showed no busy cursor while waiting";
 
     ASSERT_EQ(answers.asked.size(), 1) << answers.asked.join("; ").toStdString();
     EXPECT_TRUE(answers.asked.front().contains(kQueue)) << answers.asked.front().toStdString();
