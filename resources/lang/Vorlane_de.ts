@@ -537,6 +537,18 @@
 <context>
     <name>PrintBackendText</name>
     <message>
+        <source>Printing on %1 failed: the print file in %2 could not be written in full (%3).</source>
+        <translation>Der Druck auf %1 ist fehlgeschlagen: Die Druckdatei in %2 konnte nicht vollständig geschrieben werden (%3).</translation>
+    </message>
+    <message>
+        <source>Printing on %1 failed: no temporary folder can be made in %2 (%3).</source>
+        <translation>Der Druck auf %1 ist fehlgeschlagen: In %2 kann kein temporärer Ordner angelegt werden (%3).</translation>
+    </message>
+    <message>
+        <source>the file is incomplete</source>
+        <translation>die Datei ist unvollständig</translation>
+    </message>
+    <message>
         <source>There is no printer number %1.</source>
         <translation>Es gibt keinen Drucker Nummer %1.</translation>
     </message>

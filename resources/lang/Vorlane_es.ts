@@ -537,6 +537,18 @@
 <context>
     <name>PrintBackendText</name>
     <message>
+        <source>Printing on %1 failed: the print file in %2 could not be written in full (%3).</source>
+        <translation>La impresión en %1 ha fallado: no se pudo escribir completo el archivo de impresión en %2 (%3).</translation>
+    </message>
+    <message>
+        <source>Printing on %1 failed: no temporary folder can be made in %2 (%3).</source>
+        <translation>La impresión en %1 ha fallado: no se puede crear una carpeta temporal en %2 (%3).</translation>
+    </message>
+    <message>
+        <source>the file is incomplete</source>
+        <translation>el archivo está incompleto</translation>
+    </message>
+    <message>
         <source>There is no printer number %1.</source>
         <translation>No existe la impresora número %1.</translation>
     </message>

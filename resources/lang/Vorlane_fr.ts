@@ -537,6 +537,18 @@
 <context>
     <name>PrintBackendText</name>
     <message>
+        <source>Printing on %1 failed: the print file in %2 could not be written in full (%3).</source>
+        <translation>L&apos;impression sur %1 a échoué : le fichier d&apos;impression dans %2 n&apos;a pas pu être écrit en entier (%3).</translation>
+    </message>
+    <message>
+        <source>Printing on %1 failed: no temporary folder can be made in %2 (%3).</source>
+        <translation>L&apos;impression sur %1 a échoué : impossible de créer un dossier temporaire dans %2 (%3).</translation>
+    </message>
+    <message>
+        <source>the file is incomplete</source>
+        <translation>le fichier est incomplet</translation>
+    </message>
+    <message>
         <source>There is no printer number %1.</source>
         <translation>Il n&apos;y a pas d&apos;imprimante numéro %1.</translation>
     </message>

@@ -537,6 +537,18 @@
 <context>
     <name>PrintBackendText</name>
     <message>
+        <source>Printing on %1 failed: the print file in %2 could not be written in full (%3).</source>
+        <translation>La stampa su %1 non è riuscita: non è stato possibile scrivere per intero il file di stampa in %2 (%3).</translation>
+    </message>
+    <message>
+        <source>Printing on %1 failed: no temporary folder can be made in %2 (%3).</source>
+        <translation>La stampa su %1 non è riuscita: impossibile creare una cartella temporanea in %2 (%3).</translation>
+    </message>
+    <message>
+        <source>the file is incomplete</source>
+        <translation>il file è incompleto</translation>
+    </message>
+    <message>
         <source>There is no printer number %1.</source>
         <translation>Non esiste la stampante numero %1.</translation>
     </message>

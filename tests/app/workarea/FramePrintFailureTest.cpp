@@ -19,6 +19,7 @@
 #include "support/Named.h"
 #include "support/PrivateCupsd.h"
 #include "support/RootOnly.h"
+#include "support/ScratchMount.h"
 #include "support/TestRules.h"
 #include "support/TestSupport.h"
 #include "support/UserHands.h"
@@ -27,11 +28,13 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 namespace {
@@ -169,6 +172,51 @@ TEST_P(FramePrintRefused, TellsThePrinterAndTheReasonAndRemembersNothing)
 
 INSTANTIATE_TEST_SUITE_P(PrintSystem, FramePrintRefused, testing::ValuesIn(kRefusedJobs),
                          [](const testing::TestParamInfo<RefusedJob>& info) { return std::string(info.param.name); });
+
+struct FullTemporaryFolder {
+    const char* name;
+    // How full the temporary folder is.
+    testsupport::ScratchMount::Kind kind;
+};
+
+void PrintTo(const FullTemporaryFolder& folder, std::ostream* out)
+{
+    *out << folder.name;
+}
+
+class FramePrintFullTemporaryFolder : public FramePrintFailure,
+                                      public testing::WithParamInterface<FullTemporaryFolder> {};
+
+// The page goes to the print server as a file in the temporary folder
+// (TMPDIR). On a full disk the file is cut short or not made: the user is
+// told why, nothing reaches the server, and the printer is not remembered.
+TEST_P(FramePrintFullTemporaryFolder, IsToldAndNothingIsHandedOver)
+{
+    QTemporaryDir mountPoint;
+    ASSERT_TRUE(mountPoint.isValid());
+    testsupport::ScratchMount full(mountPoint.path(), GetParam().kind);
+    if (!full.active())
+        GTEST_SKIP() << "no file system can be mounted here";
+    const QByteArray previousTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(mountPoint.path()));
+    const bool shown = printAfter([] {});
+    qputenv("TMPDIR", previousTemp);
+    ASSERT_TRUE(shown);
+
+    ASSERT_EQ(answers.asked.size(), 1) << answers.asked.join("; ").toStdString();
+    const QString told = answers.asked.front();
+    EXPECT_TRUE(told.contains(kQueue)) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("No space left on device"))) << told.toStdString();
+    EXPECT_EQ(RunTool("lpstat", {"-h", cupsd.socket(), "-W", "all", "-o", kQueue}).trimmed(), QString())
+        << "a job reached the print server";
+    EXPECT_EQ(rememberedPrinter(), QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Disk, FramePrintFullTemporaryFolder,
+    testing::Values(FullTemporaryFolder{"FillsWhileWriting", testsupport::ScratchMount::Kind::Small},
+                    FullTemporaryFolder{"HasNoRoomLeft", testsupport::ScratchMount::Kind::Full}),
+    [](const testing::TestParamInfo<FullTemporaryFolder>& info) { return std::string(info.param.name); });
 
 // A server that hangs before "Print": the printer list is asked with a
 // deadline, the dialog does not open, and the user learns that the print
