@@ -6,6 +6,8 @@
 #include "app/workarea/Brisolt.Frame.h"
 #include "app/workarea/Brisolt.LayoutPage.h"
 
+#include "app/main/Main.Application.h"
+
 #include "engine/crop/ID.Frame.h"
 #include "engine/crop/ID.Module.h"
 #include "engine/layout/Layout.PrintDialog.h"
@@ -13,6 +15,7 @@
 #include "kit/Corvadine.Dialogs.h"
 #include "kit/Corvadine.Interceptors.h"
 #include "platform/data/IniFile.h"
+#include "platform/desktop/EndSignals.h"
 #include "platform/print/PrintBackend.h"
 #include "support/DataHome.h"
 #include "support/MessageAnswers.h"
@@ -26,11 +29,13 @@
 
 #include <QComboBox>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -262,6 +267,32 @@ TEST_F(FramePrintFailure, HungServerAtConfirmIsToldWithThePrinter)
     EXPECT_TRUE(answers.asked.front().contains(kQueue)) << answers.asked.front().toStdString();
     EXPECT_TRUE(answers.asked.front().contains(QStringLiteral("does not answer"))) << answers.asked.front().toStdString();
     EXPECT_EQ(rememberedPrinter(), QString());
+}
+
+// An end signal (a logout) while the job waits on a server that hangs ends
+// the program's loop at once, in order: the work area's settings are saved,
+// with no printer remembered as printed on.
+TEST_F(FramePrintFailure, EndSignalWhileHandingOverEndsInOrder)
+{
+    platform::EndSignals ends(nullptr, 60);
+    QObject::connect(&ends, &platform::EndSignals::endRequested, &EndOnSignal);
+    QTimer::singleShot(0, [&] {
+        printAfter([&] {
+            cupsd.freeze(kWakeHungServerMs);
+            // The server's deadline is 5 s away when the signal comes.
+            QTimer::singleShot(500, [] { ::raise(SIGTERM); });
+        });
+    });
+    QTimer::singleShot(60000, [] { QCoreApplication::exit(1); });
+    QElapsedTimer running;
+    running.start();
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    const qint64 ranMs = running.elapsed();
+    cupsd.thaw();
+
+    EXPECT_LT(ranMs, 3000) << "the end waited for the print server";
+    EXPECT_EQ(rememberedPrinter(), QString());
+    EXPECT_TRUE(QFile::exists(GetAppDataFolder() + "Vorlane.ini")) << "the settings were not saved";
 }
 
 } // namespace
