@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPdfWriter>
@@ -164,15 +163,16 @@ private:
     QString m_failure;
 };
 
-// Draws one page of layout into a new PDF file at path: the picture at its
-// natural size (its pixels at dpi) in the centre, at the resolution given.
-// Raises PrintError naming the printer when the whole file was not written.
+// Draws one page of layout into a new PDF file at path, in the temporary
+// folder: the picture at its natural size (its pixels at dpi) in the centre,
+// at the resolution given. Raises PrintError naming the printer and the
+// temporary folder when the whole file was not written.
 void writePdfPage(const QString& path, const QPageLayout& layout, int resolution, const QImage& picture, int dpi,
                   const QString& title, const QString& printerName)
 {
     const auto incomplete = [&](const QString& why) {
         return PrintError(PrintBackendText::tr("Printing on %1 failed: the print file in %2 could not be written in full (%3).")
-                              .arg(printerName, QDir::toNativeSeparators(QFileInfo(path).absolutePath()), why));
+                              .arg(printerName, QDir::toNativeSeparators(QDir::tempPath()), why));
     };
     PdfFile device(path);
     if (!device.open(QIODevice::WriteOnly))
