@@ -6,8 +6,6 @@
 #include "app/workarea/Brisolt.Frame.h"
 #include "app/workarea/Brisolt.LayoutPage.h"
 
-#include "app/main/Main.Application.h"
-
 #include "engine/crop/ID.Frame.h"
 #include "engine/crop/ID.Module.h"
 #include "engine/layout/Layout.PrintDialog.h"
@@ -275,7 +273,8 @@ TEST_F(FramePrintFailure, HungServerAtConfirmIsToldWithThePrinter)
 TEST_F(FramePrintFailure, EndSignalWhileHandingOverEndsInOrder)
 {
     platform::EndSignals ends(nullptr, 60);
-    QObject::connect(&ends, &platform::EndSignals::endRequested, &EndOnSignal);
+    // As the program does: every event loop ends.
+    QObject::connect(&ends, &platform::EndSignals::endRequested, [] { QCoreApplication::exit(0); });
     QTimer::singleShot(0, [&] {
         printAfter([&] {
             cupsd.freeze(kWakeHungServerMs);
