@@ -7,6 +7,7 @@
 #include "engine/layout/Layout.Module.h"
 #include "engine/layout/Layout.PrintDialog.h"
 #include "kit/Corvadine.Dialogs.h"
+#include "kit/PageParts.h"
 #include "platform/data/FileReplacement.h"
 
 #include <QWidget>
@@ -23,7 +24,11 @@ bool TSheetOutput::Print(QWidget* owner, TLayoutFrame& sheet, TBrisoltFrameSetti
     dialog.SetSelectedPaper(settings.SelectedPaper);
     if (dialog.exec() != mrOk)
         return false;
-    sheet.Print();
+    {
+        // Handing the job over can wait on the print server for a while.
+        WaitCursor busy;
+        sheet.Print();
+    }
     settings.SelectedPrinter = dialog.SelectedPrinter();
     settings.SelectedPaper = dialog.SelectedPaper();
     return true;

@@ -6,6 +6,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
 
@@ -54,12 +55,19 @@ public:
         }
     }
 
+    // The total deadline passed. Before the secure connection was set up,
+    // the reason depends on whether a connection was made at all, which is
+    // looked into once the transfer has ended.
     void onTimeout()
     {
-        const double seconds = m_options.totalTimeoutMs / 1000.0;
-        cut(m_encrypted ? HttpsFetchText::tr("the server did not answer in full within %1 seconds").arg(seconds)
-                        : noHandshakeWithin(seconds));
+        m_deadlinePassed = true;
+        if (m_encrypted)
+            cut(HttpsFetchText::tr("the server did not answer in full within %1 seconds")
+                    .arg(m_options.totalTimeoutMs / 1000.0));
+        else
+            m_reply.abort();
     }
+    bool deadlinePassed() const { return m_deadlinePassed; }
 
     // The secure connection is set up: from now on the server speaks TLS.
     void onEncrypted() { m_encrypted = true; }
@@ -122,21 +130,57 @@ private:
     bool m_cancelled = false;
     bool m_encrypted = false;
     bool m_certificateRefused = false;
+    bool m_deadlinePassed = false;
 };
 
 constexpr int kCancelCheckMs = 100;
+// How long the look into whether the server takes connections at all may
+// take: a local or nearby server answers a connection request at once.
+constexpr int kConnectionCheckMs = 3000;
 
-QString failureOf(const QNetworkReply& reply, const Transfer& transfer, const FetchOptions& options)
+QString unreachable(const QString& why)
+{
+    return HttpsFetchText::tr("the server cannot be reached (%1)").arg(why);
+}
+
+// Whether the server of url takes a connection within kConnectionCheckMs.
+// Qt does not tell whether its own connection was made before the secure
+// connection was to be set up; a connection of the same kind tells instead.
+bool takesConnections(const QUrl& url, QEventLoop::ProcessEventsFlags flags)
+{
+    QTcpSocket socket;
+    QEventLoop loop;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&socket, &QTcpSocket::connected, &loop, &QEventLoop::quit);
+    QObject::connect(&socket, &QTcpSocket::errorOccurred, &loop, &QEventLoop::quit);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+    socket.connectToHost(url.host(), quint16(url.port(443)));
+    deadline.start(kConnectionCheckMs);
+    if (socket.state() != QAbstractSocket::ConnectedState && socket.state() != QAbstractSocket::UnconnectedState)
+        loop.exec(flags);
+    const bool connected = socket.state() == QAbstractSocket::ConnectedState;
+    socket.abort();
+    return connected;
+}
+
+QString failureOf(const QNetworkReply& reply, const Transfer& transfer, const FetchOptions& options,
+                  QEventLoop::ProcessEventsFlags flags)
 {
     if (!transfer.failure().isEmpty())
         return transfer.failure();
     if (reply.error() == QNetworkReply::OperationCanceledError || reply.error() == QNetworkReply::TimeoutError) {
-        // The idle timeout (our own cuts say why above): connected, but the
-        // server never took part in the handshake.
-        if (!transfer.encrypted())
-            return Transfer::noHandshakeWithin(options.idleTimeoutMs / 1000.0);
-        return HttpsFetchText::tr("the server did not answer in time");
+        if (transfer.encrypted())
+            return HttpsFetchText::tr("the server did not answer in time");
+        // The idle timeout or the total deadline (our own cuts say why
+        // above) before the secure connection was set up.
+        const double seconds = (transfer.deadlinePassed() ? options.totalTimeoutMs : options.idleTimeoutMs) / 1000.0;
+        if (takesConnections(reply.url(), flags))
+            return Transfer::noHandshakeWithin(seconds);
+        return unreachable(HttpsFetchText::tr("no connection was made within %1 seconds").arg(seconds));
     }
+    if (reply.error() == QNetworkReply::ConnectionRefusedError || reply.error() == QNetworkReply::HostNotFoundError)
+        return unreachable(reply.errorString());
     // A certificate error keeps Qt's reason, which names what is wrong with it.
     if (reply.error() == QNetworkReply::SslHandshakeFailedError && !transfer.certificateRefused())
         return HttpsFetchText::tr("the server does not speak a secure connection: the TLS handshake failed (%1)")
@@ -197,7 +241,7 @@ void FetchHttps(const QUrl& url, QIODevice& sink, const FetchOptions& options)
         transfer.onInterrupted();
     transfer.onReadyRead(); // whatever arrived together with the end
 
-    const QString why = failureOf(*reply, transfer, options);
+    const QString why = failureOf(*reply, transfer, options, flags);
     if (why.isEmpty())
         return;
     if (transfer.writeFailed())

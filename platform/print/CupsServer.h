@@ -36,7 +36,11 @@ void CheckCupsServerAnswers(int deadlineMs = kCupsAnswerMs);
 // named title and returns the server's job number. Raises PrintError naming
 // the printer and the reason when the job was not accepted: the print
 // system's own error, a server that cannot be reached, or one that does not
-// answer within deadlineMs.
+// answer within deadlineMs. A job the server made before the hand-over was
+// given up is cancelled; where the server does not answer that either, the
+// message says that the job may still print. On the application's thread the
+// event loop runs while the server is waited for (user input waits), and an
+// end of that loop from outside (the program ends) gives up at once.
 int SubmitCupsJob(const QString& printer, const QString& filePath, const QString& title, const CupsOptions& options,
                   int deadlineMs = kCupsJobMs);
 

@@ -4,6 +4,8 @@
 #include "platform/print/CupsServer.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPdfWriter>
@@ -112,6 +114,82 @@ void drawCentred(QPaintDevice& device, const QRectF& page, int deviceDpi, const 
     }
     if (!painter.end())
         throw PrintError(PrintBackendText::tr("Printing on %1 failed.").arg(target));
+}
+
+// The file a PDF document is written to. It keeps the first write that did
+// not go through, with the system's reason: Qt's PDF writer stops writing at
+// such a write without telling, and a write cut short by a full disk leaves
+// no error behind until the rest is tried.
+class PdfFile : public QFile {
+public:
+    using QFile::QFile;
+
+    // Why the document is not all in the file, or nothing when it is: the
+    // first failed write, the device's state, the size on disk and the
+    // document's end mark tell.
+    QString whyIncomplete()
+    {
+        if (!m_failure.isEmpty())
+            return m_failure;
+        if (!flush() || error() != QFileDevice::NoError)
+            return errorString();
+        const qint64 written = pos();
+        close();
+        if (error() != QFileDevice::NoError)
+            return errorString();
+        QFile stored(fileName());
+        constexpr qint64 kTail = 64;
+        if (stored.size() != written || !stored.open(QIODevice::ReadOnly)
+            || !stored.seek(qMax<qint64>(0, written - kTail)) || !stored.read(kTail).contains("%%EOF"))
+            return PrintBackendText::tr("the file is incomplete");
+        return {};
+    }
+
+protected:
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        qint64 written = QFile::writeData(data, size);
+        if (written >= 0 && written < size) {
+            const qint64 rest = QFile::writeData(data + written, size - written);
+            if (rest > 0)
+                written += rest;
+        }
+        if (written != size && m_failure.isEmpty())
+            m_failure = error() != QFileDevice::NoError ? errorString() : PrintBackendText::tr("the file is incomplete");
+        return written;
+    }
+
+private:
+    QString m_failure;
+};
+
+// Draws one page of layout into a new PDF file at path, in the temporary
+// folder: the picture at its natural size (its pixels at dpi) in the centre,
+// at the resolution given. Raises PrintError naming the printer and the
+// temporary folder when the whole file was not written.
+void writePdfPage(const QString& path, const QPageLayout& layout, int resolution, const QImage& picture, int dpi,
+                  const QString& title, const QString& printerName)
+{
+    const auto incomplete = [&](const QString& why) {
+        return PrintError(PrintBackendText::tr("Printing on %1 failed: the print file in %2 could not be written in full (%3).")
+                              .arg(printerName, QDir::toNativeSeparators(QDir::tempPath()), why));
+    };
+    PdfFile device(path);
+    if (!device.open(QIODevice::WriteOnly))
+        throw incomplete(device.errorString());
+    {
+        QPdfWriter page(&device);
+        page.setResolution(resolution);
+        page.setTitle(title);
+        QPageLayout fullPage = layout;
+        fullPage.setMinimumMargins(QMarginsF());
+        fullPage.setMargins(QMarginsF());
+        page.setPageLayout(fullPage);
+        drawCentred(page, fullPage.fullRectPixels(page.resolution()), page.resolution(), picture, dpi, printerName);
+    }
+    const QString why = device.whyIncomplete();
+    if (!why.isEmpty())
+        throw incomplete(why);
 }
 
 std::vector<Paper> papersOf(const std::vector<PaperEntry>& entries)
@@ -286,19 +364,11 @@ void QtPrinting::printOnServer(const QImage& picture, int dpi, const QString& ti
     const QString printerName = m_printer->printerName();
     QTemporaryDir folder;
     if (!folder.isValid())
-        throw PrintError(PrintBackendText::tr("Printing on %1 failed.").arg(printerName));
+        throw PrintError(PrintBackendText::tr("Printing on %1 failed: no temporary folder can be made in %2 (%3).")
+                             .arg(printerName, QDir::toNativeSeparators(QDir::tempPath()), folder.errorString()));
     const QString file = folder.filePath(QStringLiteral("job.pdf"));
     const QPageLayout layout = m_printer->pageLayout();
-    {
-        QPdfWriter page(file);
-        page.setResolution(m_printer->resolution());
-        page.setTitle(title);
-        QPageLayout fullPage = layout;
-        fullPage.setMinimumMargins(QMarginsF());
-        fullPage.setMargins(QMarginsF());
-        page.setPageLayout(fullPage);
-        drawCentred(page, fullPage.fullRectPixels(page.resolution()), page.resolution(), picture, dpi, printerName);
-    }
+    writePdfPage(file, layout, m_printer->resolution(), picture, dpi, title, printerName);
     // The options Qt gives such a job.
     CupsOptions options{{"media", layout.pageSize().key().toUtf8()}};
     if (layout.orientation() == QPageLayout::Landscape)

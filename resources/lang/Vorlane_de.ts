@@ -165,6 +165,22 @@
 <context>
     <name>CupsServerText</name>
     <message>
+        <source>The printer %1 did not get the job: %2 It was cancelled.</source>
+        <translation>Der Drucker %1 hat den Auftrag nicht erhalten: %2 Der Auftrag wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The job on the printer %1 may still print: %2 Look at the printer&apos;s queue before printing again.</source>
+        <translation>Der Auftrag auf dem Drucker %1 wird vielleicht noch gedruckt: %2 Sehen Sie in der Warteschlange des Druckers nach, bevor Sie erneut drucken.</translation>
+    </message>
+    <message>
+        <source>the print server %1 did not confirm it within %2 seconds.</source>
+        <translation>Der Druckserver %1 hat ihn nicht innerhalb von %2 Sekunden bestätigt.</translation>
+    </message>
+    <message>
+        <source>the print server %1 did not take it in full (%2).</source>
+        <translation>Der Druckserver %1 hat ihn nicht vollständig angenommen (%2).</translation>
+    </message>
+    <message>
         <source>The print server %1 does not answer.</source>
         <translation>Der Druckserver %1 antwortet nicht.</translation>
     </message>
@@ -400,6 +416,14 @@
 </context>
 <context>
     <name>HttpsFetchText</name>
+    <message>
+        <source>the server cannot be reached (%1)</source>
+        <translation>der Server ist nicht erreichbar (%1)</translation>
+    </message>
+    <message>
+        <source>no connection was made within %1 seconds</source>
+        <translation>innerhalb von %1 Sekunden kam keine Verbindung zustande</translation>
+    </message>
     <message>
         <source>the answer is larger than %1 bytes</source>
         <translation>die Antwort ist größer als %1 Bytes</translation>
@@ -674,6 +698,18 @@
 </context>
 <context>
     <name>PrintBackendText</name>
+    <message>
+        <source>Printing on %1 failed: the print file in %2 could not be written in full (%3).</source>
+        <translation>Der Druck auf %1 ist fehlgeschlagen: Die Druckdatei in %2 konnte nicht vollständig geschrieben werden (%3).</translation>
+    </message>
+    <message>
+        <source>Printing on %1 failed: no temporary folder can be made in %2 (%3).</source>
+        <translation>Der Druck auf %1 ist fehlgeschlagen: In %2 kann kein temporärer Ordner angelegt werden (%3).</translation>
+    </message>
+    <message>
+        <source>the file is incomplete</source>
+        <translation>die Datei ist unvollständig</translation>
+    </message>
     <message>
         <source>There is no printer number %1.</source>
         <translation>Es gibt keinen Drucker Nummer %1.</translation>

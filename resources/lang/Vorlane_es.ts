@@ -165,6 +165,22 @@
 <context>
     <name>CupsServerText</name>
     <message>
+        <source>The printer %1 did not get the job: %2 It was cancelled.</source>
+        <translation>La impresora %1 no recibió el trabajo: %2 El trabajo se canceló.</translation>
+    </message>
+    <message>
+        <source>The job on the printer %1 may still print: %2 Look at the printer&apos;s queue before printing again.</source>
+        <translation>El trabajo en la impresora %1 aún puede imprimirse: %2 Revise la cola de la impresora antes de volver a imprimir.</translation>
+    </message>
+    <message>
+        <source>the print server %1 did not confirm it within %2 seconds.</source>
+        <translation>el servidor de impresión %1 no lo confirmó en %2 segundos.</translation>
+    </message>
+    <message>
+        <source>the print server %1 did not take it in full (%2).</source>
+        <translation>el servidor de impresión %1 no lo recibió completo (%2).</translation>
+    </message>
+    <message>
         <source>The print server %1 does not answer.</source>
         <translation>El servidor de impresión %1 no responde.</translation>
     </message>
@@ -400,6 +416,14 @@
 </context>
 <context>
     <name>HttpsFetchText</name>
+    <message>
+        <source>the server cannot be reached (%1)</source>
+        <translation>no se puede acceder al servidor (%1)</translation>
+    </message>
+    <message>
+        <source>no connection was made within %1 seconds</source>
+        <translation>no se estableció ninguna conexión en %1 segundos</translation>
+    </message>
     <message>
         <source>the answer is larger than %1 bytes</source>
         <translation>la respuesta ocupa más de %1 bytes</translation>
@@ -674,6 +698,18 @@
 </context>
 <context>
     <name>PrintBackendText</name>
+    <message>
+        <source>Printing on %1 failed: the print file in %2 could not be written in full (%3).</source>
+        <translation>La impresión en %1 ha fallado: no se pudo escribir completo el archivo de impresión en %2 (%3).</translation>
+    </message>
+    <message>
+        <source>Printing on %1 failed: no temporary folder can be made in %2 (%3).</source>
+        <translation>La impresión en %1 ha fallado: no se puede crear una carpeta temporal en %2 (%3).</translation>
+    </message>
+    <message>
+        <source>the file is incomplete</source>
+        <translation>el archivo está incompleto</translation>
+    </message>
     <message>
         <source>There is no printer number %1.</source>
         <translation>No existe la impresora número %1.</translation>

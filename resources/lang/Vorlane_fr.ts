@@ -165,6 +165,22 @@
 <context>
     <name>CupsServerText</name>
     <message>
+        <source>The printer %1 did not get the job: %2 It was cancelled.</source>
+        <translation>L&apos;imprimante %1 n&apos;a pas reçu la tâche : %2 La tâche a été annulée.</translation>
+    </message>
+    <message>
+        <source>The job on the printer %1 may still print: %2 Look at the printer&apos;s queue before printing again.</source>
+        <translation>La tâche sur l&apos;imprimante %1 peut encore être imprimée : %2 Consultez la file d&apos;attente de l&apos;imprimante avant d&apos;imprimer à nouveau.</translation>
+    </message>
+    <message>
+        <source>the print server %1 did not confirm it within %2 seconds.</source>
+        <translation>le serveur d&apos;impression %1 ne l&apos;a pas confirmée en %2 secondes.</translation>
+    </message>
+    <message>
+        <source>the print server %1 did not take it in full (%2).</source>
+        <translation>le serveur d&apos;impression %1 ne l&apos;a pas reçue en entier (%2).</translation>
+    </message>
+    <message>
         <source>The print server %1 does not answer.</source>
         <translation>Le serveur d&apos;impression %1 ne répond pas.</translation>
     </message>
@@ -400,6 +416,14 @@
 </context>
 <context>
     <name>HttpsFetchText</name>
+    <message>
+        <source>the server cannot be reached (%1)</source>
+        <translation>le serveur est injoignable (%1)</translation>
+    </message>
+    <message>
+        <source>no connection was made within %1 seconds</source>
+        <translation>aucune connexion n&apos;a pu être établie en %1 secondes</translation>
+    </message>
     <message>
         <source>the answer is larger than %1 bytes</source>
         <translation>la réponse dépasse %1 octets</translation>
@@ -674,6 +698,18 @@
 </context>
 <context>
     <name>PrintBackendText</name>
+    <message>
+        <source>Printing on %1 failed: the print file in %2 could not be written in full (%3).</source>
+        <translation>L&apos;impression sur %1 a échoué : le fichier d&apos;impression dans %2 n&apos;a pas pu être écrit en entier (%3).</translation>
+    </message>
+    <message>
+        <source>Printing on %1 failed: no temporary folder can be made in %2 (%3).</source>
+        <translation>L&apos;impression sur %1 a échoué : impossible de créer un dossier temporaire dans %2 (%3).</translation>
+    </message>
+    <message>
+        <source>the file is incomplete</source>
+        <translation>le fichier est incomplet</translation>
+    </message>
     <message>
         <source>There is no printer number %1.</source>
         <translation>Il n&apos;y a pas d&apos;imprimante numéro %1.</translation>

@@ -165,6 +165,22 @@
 <context>
     <name>CupsServerText</name>
     <message>
+        <source>The printer %1 did not get the job: %2 It was cancelled.</source>
+        <translation>La stampante %1 non ha ricevuto il lavoro: %2 Il lavoro è stato annullato.</translation>
+    </message>
+    <message>
+        <source>The job on the printer %1 may still print: %2 Look at the printer&apos;s queue before printing again.</source>
+        <translation>Il lavoro sulla stampante %1 potrebbe ancora essere stampato: %2 Controlli la coda della stampante prima di stampare di nuovo.</translation>
+    </message>
+    <message>
+        <source>the print server %1 did not confirm it within %2 seconds.</source>
+        <translation>il server di stampa %1 non lo ha confermato entro %2 secondi.</translation>
+    </message>
+    <message>
+        <source>the print server %1 did not take it in full (%2).</source>
+        <translation>il server di stampa %1 non lo ha ricevuto per intero (%2).</translation>
+    </message>
+    <message>
         <source>The print server %1 does not answer.</source>
         <translation>Il server di stampa %1 non risponde.</translation>
     </message>
@@ -400,6 +416,14 @@
 </context>
 <context>
     <name>HttpsFetchText</name>
+    <message>
+        <source>the server cannot be reached (%1)</source>
+        <translation>il server non è raggiungibile (%1)</translation>
+    </message>
+    <message>
+        <source>no connection was made within %1 seconds</source>
+        <translation>nessuna connessione stabilita entro %1 secondi</translation>
+    </message>
     <message>
         <source>the answer is larger than %1 bytes</source>
         <translation>la risposta è più grande di %1 byte</translation>
@@ -674,6 +698,18 @@
 </context>
 <context>
     <name>PrintBackendText</name>
+    <message>
+        <source>Printing on %1 failed: the print file in %2 could not be written in full (%3).</source>
+        <translation>La stampa su %1 non è riuscita: non è stato possibile scrivere per intero il file di stampa in %2 (%3).</translation>
+    </message>
+    <message>
+        <source>Printing on %1 failed: no temporary folder can be made in %2 (%3).</source>
+        <translation>La stampa su %1 non è riuscita: impossibile creare una cartella temporanea in %2 (%3).</translation>
+    </message>
+    <message>
+        <source>the file is incomplete</source>
+        <translation>il file è incompleto</translation>
+    </message>
     <message>
         <source>There is no printer number %1.</source>
         <translation>Non esiste la stampante numero %1.</translation>

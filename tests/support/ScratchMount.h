@@ -1,8 +1,9 @@
 #pragma once
 // A small file system of its own (tmpfs) mounted on a folder for a while:
-// read-only, to meet a write-protected medium, or with no room for one more
-// entry, to meet a full disk. Only possible where the tests may mount (as
-// root); check active() and skip otherwise.
+// read-only, to meet a write-protected medium, with no room for one more
+// entry, to meet a full disk, or with room for a few small files only (64 KiB),
+// to meet a disk that fills while a file is written. Only possible where the
+// tests may mount (as root); check active() and skip otherwise.
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -12,7 +13,7 @@ namespace testsupport {
 
 class ScratchMount {
 public:
-    enum class Kind { ReadOnly, Full };
+    enum class Kind { ReadOnly, Full, Small };
 
     ScratchMount(const QString& folder, Kind kind) : m_folder(QFile::encodeName(folder))
     {

@@ -10,9 +10,15 @@
 #include <QFileInfo>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
 #include <QTimer>
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <optional>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -203,3 +209,121 @@ INSTANTIATE_TEST_SUITE_P(
                   "keine sichere Verbindung"},
         PlainCase{"plain HTTP, in French", PlainServer::Manner::PlainHttp, 5000, 5000, "FR",
                   "connexion sécurisée"}));
+
+namespace {
+
+// An address that an https address names but where no TLS server can be met:
+// nothing listens, the server's queue is full so that the connection is never
+// taken (as a firewall that drops it, or a host with no route), or the server
+// hangs up as soon as it took the connection.
+class UnreachableServer {
+public:
+    enum class Manner { NothingListens, NeverTakesTheConnection, HangsUpAtOnce };
+
+    explicit UnreachableServer(Manner manner)
+    {
+        switch (manner) {
+        case Manner::NothingListens: {
+            QTcpServer probe;
+            probe.listen(QHostAddress::LocalHost);
+            m_port = probe.serverPort();
+            break;
+        }
+        case Manner::NeverTakesTheConnection:
+            fillQueue();
+            break;
+        case Manner::HangsUpAtOnce:
+            QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
+                while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+                    socket->abort();
+                    socket->deleteLater();
+                }
+            });
+            m_server.listen(QHostAddress::LocalHost);
+            m_port = m_server.serverPort();
+            break;
+        }
+    }
+    ~UnreachableServer()
+    {
+        for (int fd : m_fds)
+            ::close(fd);
+    }
+    UnreachableServer(const UnreachableServer&) = delete;
+    UnreachableServer& operator=(const UnreachableServer&) = delete;
+
+    bool ready() const { return m_port != 0; }
+    QUrl address() const { return QUrl(QStringLiteral("https://127.0.0.1:%1/control").arg(m_port)); }
+
+private:
+    // A listening socket that never accepts, with its one-place queue taken:
+    // the system drops every further connection request unanswered.
+    void fillQueue()
+    {
+        const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        m_fds.push_back(listener);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (::bind(listener, reinterpret_cast<sockaddr*>(&address), length) != 0 || ::listen(listener, 0) != 0
+            || ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return;
+        // A backlog of 0 holds one connection; the second one confirms it is full.
+        for (int i = 0; i < 2; ++i) {
+            const int filler = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+            m_fds.push_back(filler);
+            ::connect(filler, reinterpret_cast<sockaddr*>(&address), length);
+        }
+        QThread::msleep(200);
+        m_port = ntohs(address.sin_port);
+    }
+
+    QTcpServer m_server;
+    std::vector<int> m_fds;
+    quint16 m_port = 0;
+};
+
+struct UnreachableCase {
+    const char* name;
+    UnreachableServer::Manner manner;
+    const char* said; // part of the message
+};
+
+void PrintTo(const UnreachableCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class HttpsFetchUnreachable : public ::testing::TestWithParam<UnreachableCase> {};
+
+} // namespace
+
+// A server that cannot be reached is reported as such, never as one that
+// does not speak a secure connection: no connection was made to speak on.
+TEST_P(HttpsFetchUnreachable, IsReportedAsUnreachable)
+{
+    const UnreachableCase& c = GetParam();
+    UnreachableServer server(c.manner);
+    ASSERT_TRUE(server.ready());
+    platform::FetchOptions options;
+    options.idleTimeoutMs = 1500;
+    options.totalTimeoutMs = 3000;
+    QString message;
+    try {
+        platform::FetchHttps(server.address(), options);
+        ADD_FAILURE() << "the fetch reported success";
+    } catch (const platform::NetworkError& error) {
+        message = error.message();
+    }
+    EXPECT_TRUE(message.contains(QString::fromUtf8(c.said))) << message.toStdString();
+    EXPECT_FALSE(message.contains(QLatin1String("secure connection"))) << message.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Servers, HttpsFetchUnreachable,
+    ::testing::Values(UnreachableCase{"NothingListens", UnreachableServer::Manner::NothingListens, "cannot be reached"},
+                      UnreachableCase{"ConnectionDropped", UnreachableServer::Manner::NeverTakesTheConnection,
+                                      "cannot be reached"},
+                      UnreachableCase{"HangsUpAtOnce", UnreachableServer::Manner::HangsUpAtOnce, "closed"}),
+    [](const ::testing::TestParamInfo<UnreachableCase>& info) { return std::string(info.param.name); });

@@ -13,22 +13,31 @@
 #include "kit/Corvadine.Dialogs.h"
 #include "kit/Corvadine.Interceptors.h"
 #include "platform/data/IniFile.h"
+#include "platform/desktop/EndSignals.h"
 #include "platform/print/PrintBackend.h"
 #include "support/DataHome.h"
 #include "support/MessageAnswers.h"
 #include "support/Named.h"
 #include "support/PrivateCupsd.h"
 #include "support/RootOnly.h"
+#include "support/ScratchMount.h"
 #include "support/TestRules.h"
 #include "support/TestSupport.h"
 #include "support/UserHands.h"
 
 #include <QComboBox>
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 namespace {
@@ -149,19 +158,68 @@ const RefusedJob kRefusedJobs[] = {
 };
 
 // The job the print system did not take is reported with the printer and
-// the print system's reason, and the choice is not remembered as printed.
+// the print system's reason, never with an error code left over from
+// something else, and the choice is not remembered as printed.
 TEST_P(FramePrintRefused, TellsThePrinterAndTheReasonAndRemembersNothing)
 {
     ASSERT_TRUE(printAfter([&] { GetParam().happen(cupsd); }));
 
     ASSERT_EQ(answers.asked.size(), 1) << answers.asked.join("; ").toStdString();
-    EXPECT_TRUE(answers.asked.front().contains(kQueue)) << answers.asked.front().toStdString();
-    EXPECT_TRUE(answers.asked.front().contains(GetParam().reason)) << answers.asked.front().toStdString();
+    const QString told = answers.asked.front();
+    EXPECT_TRUE(told.contains(kQueue)) << told.toStdString();
+    EXPECT_TRUE(told.contains(GetParam().reason)) << told.toStdString();
+    for (const char* leftOver : {"(Bad file descriptor)", "(Success)"})
+        EXPECT_FALSE(told.contains(QLatin1String(leftOver))) << told.toStdString();
     EXPECT_EQ(rememberedPrinter(), QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(PrintSystem, FramePrintRefused, testing::ValuesIn(kRefusedJobs),
                          [](const testing::TestParamInfo<RefusedJob>& info) { return std::string(info.param.name); });
+
+struct FullTemporaryFolder {
+    const char* name;
+    // How full the temporary folder is.
+    testsupport::ScratchMount::Kind kind;
+};
+
+void PrintTo(const FullTemporaryFolder& folder, std::ostream* out)
+{
+    *out << folder.name;
+}
+
+class FramePrintFullTemporaryFolder : public FramePrintFailure,
+                                      public testing::WithParamInterface<FullTemporaryFolder> {};
+
+// The page goes to the print server as a file in the temporary folder
+// (TMPDIR). On a full disk the file is cut short or not made: the user is
+// told why, nothing reaches the server, and the printer is not remembered.
+TEST_P(FramePrintFullTemporaryFolder, IsToldAndNothingIsHandedOver)
+{
+    QTemporaryDir mountPoint;
+    ASSERT_TRUE(mountPoint.isValid());
+    testsupport::ScratchMount full(mountPoint.path(), GetParam().kind);
+    if (!full.active())
+        GTEST_SKIP() << "no file system can be mounted here";
+    const QByteArray previousTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(mountPoint.path()));
+    const bool shown = printAfter([] {});
+    qputenv("TMPDIR", previousTemp);
+    ASSERT_TRUE(shown);
+
+    ASSERT_EQ(answers.asked.size(), 1) << answers.asked.join("; ").toStdString();
+    const QString told = answers.asked.front();
+    EXPECT_TRUE(told.contains(kQueue)) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("No space left on device"))) << told.toStdString();
+    EXPECT_EQ(RunTool("lpstat", {"-h", cupsd.socket(), "-W", "all", "-o", kQueue}).trimmed(), QString())
+        << "a job reached the print server";
+    EXPECT_EQ(rememberedPrinter(), QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Disk, FramePrintFullTemporaryFolder,
+    testing::Values(FullTemporaryFolder{"FillsWhileWriting", testsupport::ScratchMount::Kind::Small},
+                    FullTemporaryFolder{"HasNoRoomLeft", testsupport::ScratchMount::Kind::Full}),
+    [](const testing::TestParamInfo<FullTemporaryFolder>& info) { return std::string(info.param.name); });
 
 // A server that hangs before "Print": the printer list is asked with a
 // deadline, the dialog does not open, and the user learns that the print
@@ -185,17 +243,55 @@ TEST_F(FramePrintFailure, HungServerBeforeTheDialogIsToldAndTheDialogStaysClosed
 }
 
 // A server that hangs after the printer was chosen: the job is handed over
-// with a deadline, and the user learns which printer did not get it and that
-// the print server does not answer.
+// with a deadline, meanwhile the window lives on with the busy cursor, and the
+// user learns which printer did not get it and that the print server does not
+// answer.
 TEST_F(FramePrintFailure, HungServerAtConfirmIsToldWithThePrinter)
 {
+    bool busyCursorSeen = false;
+    QTimer looker;
+    QObject::connect(&looker, &QTimer::timeout, [&] {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        busyCursorSeen = busyCursorSeen || (cursor && cursor->shape() == Qt::WaitCursor);
+    });
+    looker.start(50);
     ASSERT_TRUE(printAfter([&] { cupsd.freeze(kWakeHungServerMs); }));
+    looker.stop();
     cupsd.thaw();
+
+    EXPECT_TRUE(busyCursorSeen) << "the window stood still or showed no busy cursor while waiting";
 
     ASSERT_EQ(answers.asked.size(), 1) << answers.asked.join("; ").toStdString();
     EXPECT_TRUE(answers.asked.front().contains(kQueue)) << answers.asked.front().toStdString();
     EXPECT_TRUE(answers.asked.front().contains(QStringLiteral("does not answer"))) << answers.asked.front().toStdString();
     EXPECT_EQ(rememberedPrinter(), QString());
+}
+
+// An end signal (a logout) while the job waits on a server that hangs ends
+// the program's loop at once, in order: the work area's settings are saved,
+// with no printer remembered as printed on.
+TEST_F(FramePrintFailure, EndSignalWhileHandingOverEndsInOrder)
+{
+    platform::EndSignals ends(nullptr, 60);
+    // As the program does: every event loop ends.
+    QObject::connect(&ends, &platform::EndSignals::endRequested, [] { QCoreApplication::exit(0); });
+    QTimer::singleShot(0, [&] {
+        printAfter([&] {
+            cupsd.freeze(kWakeHungServerMs);
+            // The server's deadline is 5 s away when the signal comes.
+            QTimer::singleShot(500, [] { ::raise(SIGTERM); });
+        });
+    });
+    QTimer::singleShot(60000, [] { QCoreApplication::exit(1); });
+    QElapsedTimer running;
+    running.start();
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    const qint64 ranMs = running.elapsed();
+    cupsd.thaw();
+
+    EXPECT_LT(ranMs, 3000) << "the end waited for the print server";
+    EXPECT_EQ(rememberedPrinter(), QString());
+    EXPECT_TRUE(QFile::exists(GetAppDataFolder() + "Vorlane.ini")) << "the settings were not saved";
 }
 
 } // namespace
