@@ -71,6 +71,10 @@ const QStringList kNeverShown = {
     // Raised by the background cleaning and always caught by its wizard,
     // which shows a message of its own.
     "engine/adjust/Background.Module.h: Invalid trace",
+    // The print backend that tests put in place of the print system.
+    "platform/print/PrintBackend.cpp: The printer has no paper number %1.",
+    "platform/print/PrintBackend.cpp: There is no printer number %1.",
+    "platform/print/PrintBackend.cpp: no printer installed",
 };
 
 // Texts users can read that are not translated yet; their files are being
@@ -78,9 +82,6 @@ const QStringList kNeverShown = {
 // An entry that no longer matches must be removed.
 const QStringList kNotYetTranslated = {
     "engine/layout/Layout.Geometry.cpp: Range check error: the sheet is too large.",
-    "platform/print/PrintBackend.cpp: The printer has no paper number %1.",
-    "platform/print/PrintBackend.cpp: There is no printer number %1.",
-    "platform/print/PrintBackend.cpp: no printer installed",
 };
 
 // Calls f(relative path, text) for each source file of the program.
