@@ -491,16 +491,43 @@ void TLayoutPage::UoMChangeBtn(TSmartButton* Sender)
 void TLayoutPage::StepLayoutField(TLayoutField field, TNumberEdit* edit, int tag)
 {
     edit->SetValue(SteppedLayoutValue(field, FLayoutFrame1->Module->UoM(), edit->Value(), tag));
-    SetLayoutField(field, edit->Value());
+    if (KeepsRoomForPhotos(field, edit->Value()))
+        SetLayoutField(field, edit->Value());
+    else
+        edit->SetValue(LayoutFieldValue(field));
 }
 
 void TLayoutPage::TakeTypedValue(TLayoutField field, TNumberEdit* edit)
 {
     const double typed = edit->Value();
-    if (edit->HoldsNumber() && LayoutFieldTakes(field, typed) && typed != LayoutFieldValue(field))
+    if (edit->HoldsNumber() && LayoutFieldTakes(field, typed) && typed != LayoutFieldValue(field) &&
+        KeepsRoomForPhotos(field, typed))
         SetLayoutField(field, typed);
     // The value in use, written as the field writes it.
     edit->SetValue(LayoutFieldValue(field));
+}
+
+bool TLayoutPage::KeepsRoomForPhotos(TLayoutField field, double value) const
+{
+    const TLayoutModule* layout = FLayoutFrame1->Module;
+    double marginsTB = layout->PaperMarginsTB();
+    double marginsLR = layout->PaperMarginsLR();
+    double gap = layout->HorizGap();
+    switch (field) {
+    case TLayoutField::lfBorderTB:
+        marginsTB = value;
+        break;
+    case TLayoutField::lfBorderLR:
+        marginsLR = value;
+        break;
+    case TLayoutField::lfHorizSpace:
+        gap = value;
+        break;
+    default:
+        return true;
+    }
+    // A smaller length only gives room, also on a layout that has none yet.
+    return value <= LayoutFieldValue(field) || layout->LeavesRoomForPhotos(marginsTB, marginsLR, gap);
 }
 
 double TLayoutPage::LayoutFieldValue(TLayoutField field) const
@@ -628,12 +655,14 @@ void TLayoutPage::OnUpdateLayutPaperLenght(double NewValue)
 
 void TLayoutPage::PrintBtnClick()
 {
+    FLayoutFrame1->Module->RefuseEmptySheet();
     if (TSheetOutput::Print(this, *FLayoutFrame1, FHost.Settings()))
         FHost.SaveSettings();
 }
 
 void TLayoutPage::ExportLayoutBtnClick()
 {
+    FLayoutFrame1->Module->RefuseEmptySheet();
     if (TSheetOutput::Export(this, *FLayoutFrame1, FHost.Settings()))
         FHost.SaveSettings();
 }

@@ -79,6 +79,10 @@ private:
     // The user is done typing into a number field: a value within the
     // field's limits goes to the layout; the field then shows the value in use.
     void TakeTypedValue(TLayoutField field, TNumberEdit* edit);
+    // False for a border or space, larger than the one in use, that would
+    // leave no room for the photos (TLayoutModule::LeavesRoomForPhotos); such
+    // a value is refused as a value below the field's floor is.
+    bool KeepsRoomForPhotos(TLayoutField field, double value) const;
     double LayoutFieldValue(TLayoutField field) const;
     void SetLayoutField(TLayoutField field, double value);
     std::array<std::pair<TLayoutField, TNumberEdit*>, 6> NumberFields() const;

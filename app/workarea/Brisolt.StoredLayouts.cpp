@@ -164,17 +164,22 @@ void TStoredLayouts::ConfirmLayoutBtnClick()
         }
     }
     layout->SetLayoutName(name);
-    int select = FLayoutNameCB->currentIndex();
+    const int select = FLayoutNameCB->currentIndex();
     if (asNew) {
-        layout->AddLayout();
-        select = -1; // the entry before "[New Layout]" once the list is refilled
+        // The new layout is the one in use: listed (before "[New Layout]"),
+        // shown in the fields and remembered for the next start.
+        LayoutID() = layout->AddLayout();
     } else {
         layout->EditID(select);
     }
     FillLayoutNames();
-    const QSignalBlocker quiet(FLayoutNameCB);
-    FLayoutNameCB->setCurrentIndex(select >= 0 ? select : FLayoutNameCB->count() - 2);
+    {
+        const QSignalBlocker quiet(FLayoutNameCB);
+        FLayoutNameCB->setCurrentIndex(asNew ? StoredLayoutPosition() : select);
+    }
     FPages->setCurrentIndex(0);
+    if (asNew)
+        FHost.SaveSettings();
 }
 
 int TStoredLayouts::AskRename(const QString& stored, const QString& name)

@@ -27,6 +27,17 @@ int CountRows(qint64 available, int photoHeight, int marginTB, int maxRows)
     return rows;
 }
 
+bool LeavesRoomForPhotos(int bandHeight, QSize photo, double marginTB, double marginLR, double gap,
+                         double longestSheet)
+{
+    if (!(marginTB >= 0 && marginLR >= 0 && gap >= 0 && std::isfinite(marginTB + marginLR + gap)))
+        return false;
+    const QSize laidOut = NeedsQuarterTurn(photo, bandHeight) ? photo.transposed() : photo;
+    const bool rowFits = 2 * marginTB + laidOut.height() <= bandHeight;
+    const bool twoFit = 2 * marginLR + 2.0 * laidOut.width() + gap <= longestSheet;
+    return rowFits && twoFit;
+}
+
 namespace {
 
 int columnsFor(int numOfIds, int rows)

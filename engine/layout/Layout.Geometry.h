@@ -21,6 +21,15 @@ struct TSheetPlan {
 // (0 when maxRows <= 0).
 [[nodiscard]] int CountRows(qint64 available, int photoHeight, int marginTB, int maxRows);
 
+// True when margins and gap, in pixels, leave room for the photo as it is
+// laid out (turned as NeedsQuarterTurn says): one row of it between the top
+// and bottom margins of the band, and, within longestSheet, two copies side
+// by side with the gap between them and the side margins around them. The
+// lengths may be any size a user can type; a negative length or one that is
+// no number leaves no room.
+[[nodiscard]] bool LeavesRoomForPhotos(int bandHeight, QSize photo, double marginTB, double marginLR, double gap,
+                                       double longestSheet);
+
 // Rows fill the band between the top and bottom margins; a single row sits at
 // the top margin. Copies are placed row by row, left to right, until numOfIds
 // are placed; with no row that fits, nothing is placed and the sheet is sized

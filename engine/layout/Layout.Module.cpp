@@ -105,6 +105,11 @@ QString SPrintingAreaTooSmall()
     return LayoutModuleText::tr("The printing area is too small. Please change layout settings.");
 }
 
+QString SNoPhotoOnTheSheet()
+{
+    return LayoutModuleText::tr("The sheet holds no photo. Please change the number of photos.");
+}
+
 TLayoutModule::TLayoutModule(const platform::Database& database, QObject* owner, const SettingsSource& settings)
     : QObject(owner), FDatabase(database)
 {
@@ -248,6 +253,7 @@ bool TLayoutModule::UpdateAll()
     if (!Layers().isEmpty())
         previous = std::move(Layers().layer(0).bitmap);
     ClearSheet();
+    FCopiesPlaced = 0;
     if (FPaperBandSize == 0) {
         if (FIEnVect)
             FIEnVect->refresh();
@@ -274,10 +280,32 @@ bool TLayoutModule::UpdateAll()
     RaiseEvent(OnUpdateLayutPaperLenght, FPaperLength);
 
     PlaceCopies(photo, plan.Positions);
+    FCopiesPlaced = int(plan.Positions.size());
     if (FLabelBoxEnabled)
         DrawLabelStrip(photo, QFileInfo(FIDPath).completeBaseName(), FLabelBoxLogo, kLabelStripHeightMM);
     FinishView();
     return plan.Rows > 0;
+}
+
+bool TLayoutModule::LeavesRoomForPhotos(double marginsTB, double marginsLR, double gap) const
+{
+    try {
+        // Without a band nothing is arranged yet; the band judges the top and
+        // bottom margins once it is chosen.
+        const int band = FPaperBandSize == 0 ? std::numeric_limits<int>::max()
+                                             : pixelCount(MMToPixels(FPaperBandSize, FDpi));
+        return ::LeavesRoomForPhotos(band, FIDIEBitmap.size(), Pixels(marginsTB), Pixels(marginsLR), Pixels(gap),
+                                     MMToPixels(kLongestCustomPaperMM, FDpi));
+    } catch (const platform::RangeError&) {
+        return false; // a length no int of pixels holds
+    }
+}
+
+void TLayoutModule::RefuseEmptySheet() const
+{
+    if (SheetHasCopies())
+        return;
+    throw EInformation(FNumOfIds > 0 ? SPrintingAreaTooSmall() : SNoPhotoOnTheSheet());
 }
 
 void TLayoutModule::PlaceCopies(const platform::Bitmap& photo, const std::vector<QPoint>& positions)
@@ -436,9 +464,9 @@ TStoredLayout TLayoutModule::CurrentLayout() const
     return layout;
 }
 
-void TLayoutModule::AddLayout()
+int TLayoutModule::AddLayout()
 {
-    InsertStoredLayout(FDatabase, CurrentLayout());
+    return InsertStoredLayout(FDatabase, CurrentLayout());
 }
 
 void TLayoutModule::EditID(int ID)
@@ -521,6 +549,7 @@ void TLayoutModule::SetCustomPaperSize(double sheetWidthMM, double sheetHeightMM
 
 void TLayoutModule::Print()
 {
+    RefuseEmptySheet();
     const QString title = QGuiApplication::applicationDisplayName();
     QImage sheet = platform::ComposeLayers(Layers()).toImage();
     if (sheet.isNull())
@@ -544,6 +573,7 @@ void TLayoutModule::ExportID(const QString& FileName)
 
 void TLayoutModule::ExportMultiID(const QString& FileName)
 {
+    RefuseEmptySheet();
     platform::WriteJpeg(FLayers, FileName, FDpi);
 }
 
@@ -554,5 +584,6 @@ void TLayoutModule::ExportID(platform::FileReplacement& File)
 
 void TLayoutModule::ExportMultiID(platform::FileReplacement& File)
 {
+    RefuseEmptySheet();
     platform::WriteJpeg(FLayers, File, FDpi);
 }

@@ -30,6 +30,7 @@ class QWidget;
 // Translatable texts of this unit.
 QString SAutoSize();
 QString SPrintingAreaTooSmall();
+QString SNoPhotoOnTheSheet();
 
 class TLayoutModule : public QObject {
     Q_OBJECT
@@ -106,6 +107,15 @@ public:
 
     // Arranges the copies anew; false when no row of copies fits on the band.
     bool UpdateAll();
+    // True when these margins and gap, in UoM, would leave room for the photo
+    // on the band and along the longest custom paper (LeavesRoomForPhotos at
+    // Dpi); the module's own lengths stay as they are.
+    bool LeavesRoomForPhotos(double marginsTB, double marginsLR, double gap) const;
+    // True when the last arrangement placed at least one copy.
+    bool SheetHasCopies() const { return FCopiesPlaced > 0; }
+    // Raises EInformation, saying why, when the sheet holds no copy: an empty
+    // sheet is never printed or exported.
+    void RefuseEmptySheet() const;
     // Sets MaxRows and NumOfIds and the band at position PpBndId of FBandsList,
     // without arranging.
     void Initialize(int MRows, int NoIds, int PpBndId);
@@ -120,8 +130,8 @@ public:
     // Loads the layout of that list position and arranges; its ID, or -1 when
     // the index is negative (nothing done) or the layout no longer exists.
     int ChangeLayout(int CBItemIndex);
-    // Stores the current settings as a new layout named LayoutName.
-    void AddLayout();
+    // Stores the current settings as a new layout named LayoutName; its ID.
+    int AddLayout();
     // Stores the current settings over the layout of that list position.
     void EditID(int ID);
     void DeleteID(int ID);
@@ -198,4 +208,6 @@ private:
     bool FLabelBoxPict = false;
     QString FLabelBoxLogo;
     QStringList FPaperList;
+    // Copies the last arrangement placed.
+    int FCopiesPlaced = 0;
 };

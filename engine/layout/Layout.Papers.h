@@ -35,6 +35,10 @@ inline constexpr int kAutoSizePaperId = 256;
 // The shortest paper the printer model feeds, in millimetres; 0 for no limit.
 [[nodiscard]] double MinimumPaperLengthMM(int printerModel);
 
+// The longest custom paper a printer can be given, in millimetres: its
+// length is held in 16 bits of tenths of a millimetre.
+inline constexpr double kLongestCustomPaperMM = 3276.7;
+
 // A landscape custom paper in tenths of a millimetre.
 struct TCustomPaper {
     qint16 widthTenths = 0;

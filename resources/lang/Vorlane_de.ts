@@ -570,6 +570,10 @@
         <translation>Der Druckbereich ist zu klein. Bitte ändern Sie die Layout-Einstellungen.</translation>
     </message>
     <message>
+        <source>The sheet holds no photo. Please change the number of photos.</source>
+        <translation>Auf dem Blatt ist kein Foto. Bitte ändern Sie die Anzahl der Fotos.</translation>
+    </message>
+    <message>
         <source>The sheet of %1 x %2 pixels is too large.</source>
         <translation>Das Blatt von %1 x %2 Pixeln ist zu groß.</translation>
     </message>

@@ -570,6 +570,10 @@
         <translation>El área de impresión es demasiado pequeña. Cambie los ajustes del diseño.</translation>
     </message>
     <message>
+        <source>The sheet holds no photo. Please change the number of photos.</source>
+        <translation>La hoja no contiene ninguna foto. Cambie el número de fotos.</translation>
+    </message>
+    <message>
         <source>The sheet of %1 x %2 pixels is too large.</source>
         <translation>La hoja de %1 x %2 píxeles es demasiado grande.</translation>
     </message>

@@ -570,6 +570,10 @@
         <translation>La zone d&apos;impression est trop petite. Modifiez les réglages de mise en page.</translation>
     </message>
     <message>
+        <source>The sheet holds no photo. Please change the number of photos.</source>
+        <translation>La feuille ne contient aucune photo. Modifiez le nombre de photos.</translation>
+    </message>
+    <message>
         <source>The sheet of %1 x %2 pixels is too large.</source>
         <translation>La feuille de %1 x %2 pixels est trop grande.</translation>
     </message>

@@ -570,6 +570,10 @@
         <translation>L&apos;area di stampa è troppo piccola. Modifica le impostazioni del layout.</translation>
     </message>
     <message>
+        <source>The sheet holds no photo. Please change the number of photos.</source>
+        <translation>Il foglio non contiene alcuna foto. Modifica il numero di foto.</translation>
+    </message>
+    <message>
         <source>The sheet of %1 x %2 pixels is too large.</source>
         <translation>Il foglio di %1 x %2 pixel è troppo grande.</translation>
     </message>

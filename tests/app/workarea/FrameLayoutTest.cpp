@@ -5,6 +5,7 @@
 
 #include "app/export/ExportID.Form.h"
 #include "app/export/ExportID.Names.h"
+#include "app/main/Main.Settings.h"
 #include "app/rules/ID.Management.NumberEdit.h"
 #include "engine/crop/ID.Frame.h"
 #include "engine/crop/ID.Module.h"
@@ -82,9 +83,28 @@ struct LayoutArea {
         platform::IniFile ini(GetAppDataFolder() + "Vorlane.ini");
         ini.writeInteger("PassportFrame", "ID_Layout", storedLayoutId);
         ini.save();
+        Start();
+    }
+
+    // Starts the work area on the data folder as it stands, as the program does.
+    void Start()
+    {
         frame = std::make_unique<TBrisoltFrame>(nullptr, RootOnly);
         frame->Initialize();
         frame->LoadIDTimer()->stop();
+    }
+
+    // Closes the work area and starts it again on the same data folder.
+    void Restart()
+    {
+        frame.reset();
+        Start();
+    }
+
+    template <typename W>
+    W* named(const char* name) const
+    {
+        return testsupport::Named<W>(frame->LayoutPage(), name);
     }
 
     TLayoutModule& layout() const { return *frame->LayoutPage()->LayoutFrame1()->Module; }
@@ -220,8 +240,9 @@ TEST(FrameLayoutStep, StepButtonsAndUnits)
 }
 
 // Stored layouts: "[New Layout]" changes nothing and saves under a new name,
-// selecting the entry before it; a stored one is loaded, renamed in place
-// after a yes to the question naming it, and deleted after a yes.
+// selecting the entry before it and using it; a stored one is loaded,
+// renamed in place after a yes to the question naming it, and deleted after
+// a yes.
 TEST(FrameLayoutStep, StoredLayouts)
 {
     MessageAnswers answers(mrYes);
@@ -250,7 +271,7 @@ TEST(FrameLayoutStep, StoredLayouts)
     ASSERT_EQ(testsupport::Named<TComboBox>(frame.LayoutPage(), "LayoutNameCB")->count(), 5);
     EXPECT_EQ(testsupport::Named<TComboBox>(frame.LayoutPage(), "LayoutNameCB")->currentIndex(), 3);
     EXPECT_EQ(testsupport::Named<TComboBox>(frame.LayoutPage(), "LayoutNameCB")->currentText(), "Mine");
-    EXPECT_EQ(frame.LayoutID(), 1);
+    EXPECT_EQ(frame.LayoutID(), 4) << "the new layout is the one in use";
 
     QTest::keyClick(names, Qt::Key_Up);
     ASSERT_EQ(names->currentIndex(), 2);
@@ -345,6 +366,148 @@ TEST(FrameLayoutStep, OpeningShowsTheListedLayout)
         EXPECT_EQ(area.layout().Layers().count(), 1 + QString(c.photos).toInt());
         EXPECT_EQ(area.layout().PrintMarkUp(), TPrintMarkUp::pmuLine);
         EXPECT_TRUE(answers.asked.isEmpty()) << answers.asked.join("; ").toStdString();
+    }
+}
+
+// Borders and the space between photos have an upper limit: a value typed
+// (and left with Enter) or stepped to that leaves no room for one photo on
+// the band, or on the longest paper, is refused as a value below the floor
+// is: the field shows the value in use again, the sheet keeps its photos,
+// and the buttons step on from there without an error.
+TEST(FrameLayoutStep, BordersThatLeaveNoRoomForAPhotoAreRefused)
+{
+    struct Case {
+        const char* edit;
+        const char* typed;
+        int shown;
+        int afterUp; // what the field shows after a click of its up button
+    };
+    const Case cases[] = {
+        {"TBBorderEdit", "999", 6, 7},
+        {"TBBorderEdit", "99999999999999999999", 6, 7},
+        {"TBBorderEdit", "54", 6, 7}, // 2 x 638 + 531 pixels > the band's 1795
+        {"TBBorderEdit", "53", 53, 53}, // the largest: up leaves it where it is
+        {"LRBorderEdit", "99999999999999999999", 6, 7},
+        {"LRBorderEdit", "1700", 6, 7}, // two photos with it: longer than the longest paper
+        {"HorizIDSpacesEdit", "99999999999999999999", 4, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.edit) + " typed " + c.typed);
+        MessageAnswers answers(mrOk);
+        LayoutArea area(3); // band 152 mm, borders 6, space 4, two rows of four
+        area.CropPortrait(PassportRule());
+        area.Enter();
+        ASSERT_EQ(area.layout().Layers().count(), 9);
+        auto* edit = area.named<TNumberEdit>(c.edit);
+        testsupport::TypeInto(edit, QLatin1String(c.typed));
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(edit->text().toStdString(), std::to_string(c.shown));
+        EXPECT_EQ(area.layout().Layers().count(), 9) << "the sheet keeps its photos";
+
+        const QString panel = QString::fromLatin1(c.edit).remove(QLatin1String("Edit")) + QLatin1String("Panel");
+        auto* buttons = area.named<TNumberFieldPanel>(panel.toLatin1().constData());
+        testsupport::Click(buttons->UpBtn());
+        EXPECT_EQ(edit->text().toStdString(), std::to_string(c.afterUp));
+        testsupport::Click(buttons->DownBtn());
+        EXPECT_EQ(edit->text().toStdString(), std::to_string(c.afterUp - 1));
+        EXPECT_EQ(area.layout().Layers().count(), 9);
+        EXPECT_TRUE(answers.asked.isEmpty()) << answers.asked.join("; ").toStdString();
+    }
+}
+
+// A sheet without photos is neither printed nor exported: "Print" and
+// "Export JPG" say why instead of opening their dialogs, whether no photo
+// was asked for or a narrower band leaves no room for the borders in use.
+TEST(FrameLayoutStep, EmptySheetIsNeitherPrintedNorExported)
+{
+    struct Case {
+        const char* name;
+        std::function<void(LayoutArea&)> empty;
+        std::string told;
+    };
+    const Case cases[] = {
+        {"no photos",
+         [](LayoutArea& area) {
+             auto* photos = area.named<TNumberEdit>("NumberOfPhotos");
+             testsupport::TypeInto(photos, "0");
+             QTest::keyClick(photos, Qt::Key_Return);
+         },
+         "The sheet holds no photo. Please change the number of photos."},
+        {"narrower band",
+         [](LayoutArea& area) {
+             auto* border = area.named<TNumberEdit>("TBBorderEdit");
+             testsupport::TypeInto(border, "53");
+             QTest::keyClick(border, Qt::Key_Return);
+             auto* bands = area.named<TComboBox>("BandSizeCB");
+             QTest::keyClick(bands, Qt::Key_Home); // 102 mm
+         },
+         "The printing area is too small. Please change layout settings."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MessageAnswers answers(mrOk);
+        LayoutArea area(3);
+        area.CropPortrait(PassportRule());
+        area.Enter();
+        c.empty(area);
+        ASSERT_EQ(area.layout().Layers().count(), 1) << "no photo on the sheet";
+
+        testsupport::ModalWatch print;
+        print.when<TPrintDialog>([](TPrintDialog& dialog) { dialog.CancelBtn->click(); });
+        testsupport::Click(area.named<TButton>("PrintBtn"));
+        EXPECT_FALSE(print.done()) << "the print dialog opened";
+        testsupport::ModalWatch save;
+        save.when<TExportIDForm>([](TExportIDForm& dialog) { dialog.CancelBtn->click(); });
+        testsupport::Click(area.named<TButton>("ExportLayoutBtn"));
+        EXPECT_FALSE(save.done()) << "the export dialog opened";
+        EXPECT_EQ(answers.asked.join(" | ").toStdString(), c.told + " | " + c.told);
+    }
+}
+
+// A layout saved as a new one, from "[New Layout]" or by keeping a stored
+// layout under another name, is the one in use: the list shows it and it is
+// remembered at once, so that after a restart the step opens on it with its
+// settings.
+TEST(FrameLayoutStep, LayoutSavedAsNewIsRememberedAcrossARestart)
+{
+    struct Case {
+        const char* from;
+        int answer;
+    };
+    const Case cases[] = {
+        {"[New Layout]", mrOk},
+        {"Band 152 mm - 8 photos", mrNo}, // "Save as new" to the question
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        MessageAnswers answers(c.answer);
+        LayoutArea area(3);
+        area.CropPortrait(PassportRule());
+        area.Enter();
+        auto* names = area.named<TComboBox>("LayoutNameCB");
+        QTest::keyClick(names, Qt::Key_Home);
+        while (names->currentText() != c.from && names->currentIndex() < names->count() - 1)
+            QTest::keyClick(names, Qt::Key_Down);
+        ASSERT_EQ(names->currentText().toStdString(), c.from);
+        auto* border = area.named<TNumberEdit>("TBBorderEdit");
+        testsupport::TypeInto(border, "2");
+        QTest::keyClick(border, Qt::Key_Return);
+
+        testsupport::Click(area.named<TButton>("SaveLayoutBtn"));
+        testsupport::TypeInto(area.named<QLineEdit>("NameEdit"), "Counter 152");
+        QTest::keyClick(area.named<QLineEdit>("NameEdit"), Qt::Key_Return);
+        EXPECT_EQ(names->currentText().toStdString(), "Counter 152");
+        EXPECT_EQ(area.frame->LayoutID(), 4);
+        EXPECT_EQ(platform::IniFile(SettingsFilePath()).readInteger("PassportFrame", "ID_Layout", -1), 4)
+            << "remembered at once";
+
+        area.Restart();
+        area.CropPortrait(PassportRule());
+        area.Enter();
+        EXPECT_EQ(area.named<TComboBox>("LayoutNameCB")->currentText().toStdString(), "Counter 152");
+        EXPECT_EQ(area.frame->LayoutID(), 4);
+        EXPECT_EQ(area.named<TNumberEdit>("TBBorderEdit")->text().toStdString(), "2");
+        EXPECT_DOUBLE_EQ(area.layout().PaperMarginsTB(), 2);
     }
 }
 

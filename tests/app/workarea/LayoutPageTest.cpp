@@ -171,8 +171,8 @@ TEST(LayoutPage, NumberFieldsWriteLengthsAsTheChosenLanguageDoes)
     QLocale::setDefault(before);
 }
 
-// Saving under a new name keeps the remembered layout; choosing a stored one
-// remembers it and saves the settings at once; deleting asks first and then
+// Saving under a new name remembers the new layout and saves the settings at
+// once, as choosing a stored one does; deleting asks first and then
 // loads the first stored layout.
 TEST(LayoutPage, StoredLayoutsAreRememberedInTheHostsSettings)
 {
@@ -190,12 +190,12 @@ TEST(LayoutPage, StoredLayoutsAreRememberedInTheHostsSettings)
     EXPECT_EQ(lone.page->LayoutPG()->currentWidget(), lone.named<QWidget>("LayoutStep1TS"));
     ASSERT_EQ(names->count(), 5);
     EXPECT_EQ(names->currentText(), "Counter A4");
-    EXPECT_EQ(lone.host.settings.ID_Layout, 1);
-    EXPECT_EQ(lone.host.saves, 0);
+    EXPECT_EQ(lone.host.settings.ID_Layout, 4);
+    EXPECT_EQ(lone.host.saves, 1);
 
     QTest::keyClick(names, Qt::Key_Home);
     EXPECT_EQ(lone.host.settings.ID_Layout, 1);
-    EXPECT_EQ(lone.host.saves, 1);
+    EXPECT_EQ(lone.host.saves, 2);
 
     QTest::keyClick(names, Qt::Key_Down);
     const int second = lone.host.settings.ID_Layout;

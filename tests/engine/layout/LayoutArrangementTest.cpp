@@ -1,12 +1,16 @@
 #include "LayoutTestSupport.h"
 #include "support/TestSupport.h"
 
+#include "engine/layout/Layout.Geometry.h"
+#include "engine/layout/Layout.Papers.h"
 #include "kit/Brisolt.Common.h"
 #include "platform/data/IniFile.h"
 
 #include <QFile>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
+#include <limits>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -288,6 +292,83 @@ TEST(LayoutUnits, LengthsBeyondThePixelRangeAreRefused)
     module.SetPaperMarginsTB(2e9);
     EXPECT_FALSE(module.UpdateAll());
     EXPECT_EQ(module.Layers().count(), 1);
+}
+
+// The largest borders and space: one row of the photo (turned where the
+// arrangement turns it) between the top and bottom borders, and on the
+// longest paper two photos side by side with the space between them and the
+// side borders around them. Band 1795 and photo 413 x 531 are those of
+// 152 mm and 35 x 45 mm at 300 dpi; the longest paper is 38701 pixels there.
+TEST(LayoutRoom, PhotosNeedRoomOnTheBandAndTheLongestPaper)
+{
+    struct Case {
+        const char* name;
+        int band;
+        QSize photo;
+        double marginTB, marginLR, gap;
+        bool room;
+    };
+    const double nan = std::nan("");
+    const double inf = std::numeric_limits<double>::infinity();
+    const Case cases[] = {
+        {"usual", 1795, {413, 531}, 71, 71, 47, true},
+        {"none", 1795, {413, 531}, 0, 0, 0, true},
+        {"row exactly fills the band", 1795, {413, 531}, 632, 71, 47, true},
+        {"row one pixel too high", 1795, {413, 531}, 633, 71, 47, false},
+        {"999 mm", 1795, {413, 531}, 11799, 71, 47, false},
+        {"photo larger than the band both ways", 500, {600, 700}, 0, 0, 0, false},
+        {"turned photo fits", 500, {400, 600}, 50, 0, 0, true},
+        {"turned photo does not", 500, {400, 600}, 51, 0, 0, false},
+        {"side borders at the longest paper", 1795, {413, 531}, 71, 18937, 0, true},
+        {"side borders beyond it", 1795, {413, 531}, 71, 18938, 0, false},
+        {"space at the longest paper", 1795, {413, 531}, 71, 71, 37733, true},
+        {"space beyond it", 1795, {413, 531}, 71, 71, 37734, false},
+        {"huge", 1795, {413, 531}, 71, 1e12, 47, false},
+        {"negative", 1795, {413, 531}, -1, 71, 47, false},
+        {"no number", 1795, {413, 531}, 71, nan, 47, false},
+        {"infinite", 1795, {413, 531}, 71, 71, inf, false},
+    };
+    const double longest = MMToPixels(kLongestCustomPaperMM, 300);
+    ASSERT_EQ(longest, 38701);
+    for (const Case& c : cases)
+        EXPECT_EQ(LeavesRoomForPhotos(c.band, c.photo, c.marginTB, c.marginLR, c.gap, longest), c.room) << c.name;
+}
+
+// A sheet without copies is neither printed nor exported: the module says
+// why, the printing area being too small or no photo being asked for, and
+// writes no file.
+TEST(LayoutRoom, EmptySheetIsNeitherPrintedNorExported)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TLayoutModule&)> empty;
+        QString told;
+    };
+    const Case cases[] = {
+        {"borders", [](TLayoutModule& m) { m.SetPaperMarginsTB(60); }, "The printing area is too small. Please change layout settings."},
+        {"no photos", [](TLayoutModule& m) { m.SetNumOfIds(0); }, "The sheet holds no photo. Please change the number of photos."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LayoutTestDatabase db;
+        TLayoutModule module(db.database());
+        ApplyStandardLayout(module);
+        ASSERT_EQ(module.Layers().count(), 5);
+        c.empty(module);
+        ASSERT_EQ(module.Layers().count(), 1);
+        QTemporaryDir dir;
+        const QString sheet = dir.filePath("sheet.jpg");
+        for (const std::function<void()>& output :
+             std::initializer_list<std::function<void()>>{[&] { module.Print(); }, [&] { module.ExportMultiID(sheet); }}) {
+            try {
+                output();
+                ADD_FAILURE() << "an empty sheet went out";
+            } catch (const EInformation& refused) {
+                EXPECT_EQ(refused.message(), c.told);
+            }
+        }
+        EXPECT_FALSE(QFile::exists(sheet));
+    }
 }
 
 // In pixels a margin of 60 is 60 pixels and the paper length is the sheet width.
