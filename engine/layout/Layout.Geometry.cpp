@@ -2,6 +2,7 @@
 
 #include "kit/Brisolt.Common.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -52,7 +53,7 @@ int columnsFor(int numOfIds, int rows)
 int checkedPixels(qint64 value)
 {
     if (value < INT_MIN || value > INT_MAX)
-        throw platform::RangeError(QStringLiteral("Range check error: the sheet is too large."));
+        throw platform::RangeError(QCoreApplication::translate("Layout.Geometry", "Range check error: the sheet is too large."));
     return int(value);
 }
 

@@ -2166,4 +2166,11 @@
         <translation>Die Qt-Sprachdatei %1 ist keine Übersetzungsdatei.</translation>
     </message>
 </context>
+<context>
+    <name>Layout.Geometry</name>
+    <message>
+        <source>Range check error: the sheet is too large.</source>
+        <translation>Bereichsfehler: Der Bogen ist zu groß.</translation>
+    </message>
+</context>
 </TS>

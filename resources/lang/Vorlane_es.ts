@@ -2166,4 +2166,11 @@
         <translation>El archivo de idioma de Qt %1 no es un archivo de traducción.</translation>
     </message>
 </context>
+<context>
+    <name>Layout.Geometry</name>
+    <message>
+        <source>Range check error: the sheet is too large.</source>
+        <translation>Error de rango: la hoja es demasiado grande.</translation>
+    </message>
+</context>
 </TS>

@@ -2166,4 +2166,11 @@
         <translation>Le fichier de langue de Qt %1 n&apos;est pas un fichier de traduction.</translation>
     </message>
 </context>
+<context>
+    <name>Layout.Geometry</name>
+    <message>
+        <source>Range check error: the sheet is too large.</source>
+        <translation>Erreur de plage : la feuille est trop grande.</translation>
+    </message>
+</context>
 </TS>

@@ -2166,4 +2166,11 @@
         <translation>Il file di lingua di Qt %1 non è un file di traduzione.</translation>
     </message>
 </context>
+<context>
+    <name>Layout.Geometry</name>
+    <message>
+        <source>Range check error: the sheet is too large.</source>
+        <translation>Errore di intervallo: il foglio è troppo grande.</translation>
+    </message>
+</context>
 </TS>

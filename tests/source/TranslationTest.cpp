@@ -77,13 +77,6 @@ const QStringList kNeverShown = {
     "platform/print/PrintBackend.cpp: no printer installed",
 };
 
-// Texts users can read that are not translated yet; their files are being
-// reworked for other faults, and each goes through the translations there.
-// An entry that no longer matches must be removed.
-const QStringList kNotYetTranslated = {
-    "engine/layout/Layout.Geometry.cpp: Range check error: the sheet is too large.",
-};
-
 // Calls f(relative path, text) for each source file of the program.
 template <typename F>
 void forEachSource(F f)
@@ -164,12 +157,12 @@ TEST(Translation, NoTextBypassesTheTranslations)
     forEachSource([&](const QString& path, const QString& text) { found << untranslatedTexts(path, text); });
     QStringList breaches;
     for (const QString& text : found)
-        if (!kNeverShown.contains(text) && !kNotYetTranslated.contains(text))
+        if (!kNeverShown.contains(text))
             breaches << text;
     EXPECT_TRUE(breaches.isEmpty()) << "Pass these texts through tr() or translate() (resources/lang/README.md):\n"
                                     << breaches.join('\n').toStdString();
     QStringList stale;
-    for (const QString& listed : kNeverShown + kNotYetTranslated)
+    for (const QString& listed : kNeverShown)
         if (!found.contains(listed))
             stale << listed;
     EXPECT_TRUE(stale.isEmpty()) << "These listed texts are gone; remove them from the lists:\n"

@@ -93,7 +93,9 @@ TEST(HttpsFetch, QuittingWhileWaitingIsAFailure)
     ASSERT_TRUE(server.isRunning());
     server.serve("/payload", QByteArray(1000, 'p'), 10, 100);
     QString outcome = "not run";
-    QTimer::singleShot(0, [&] {
+    // The timers end with the test, so that none ends a later test's loop.
+    QObject timers;
+    QTimer::singleShot(0, &timers, [&] {
         try {
             const QByteArray body = platform::FetchHttps(server.address().resolved(QUrl("/payload")), {});
             outcome = QString("returned %1 bytes").arg(body.size());
@@ -101,8 +103,8 @@ TEST(HttpsFetch, QuittingWhileWaitingIsAFailure)
             outcome = "failed: " + error.message();
         }
     });
-    QTimer::singleShot(500, [] { QCoreApplication::exit(0); });
-    QTimer::singleShot(20000, [] { QCoreApplication::exit(1); });
+    QTimer::singleShot(500, &timers, [] { QCoreApplication::exit(0); });
+    QTimer::singleShot(20000, &timers, [] { QCoreApplication::exit(1); });
     QCoreApplication::exec();
     EXPECT_TRUE(outcome.startsWith("failed")) << outcome.toStdString();
 }
