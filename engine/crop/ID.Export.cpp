@@ -21,6 +21,12 @@ Q_LOGGING_CATEGORY(lcExport, "vorlane.crop.export")
 // Depth in pixels of the edge strips stretched over a crop's overhang.
 constexpr int kEdgeStripDepth = 20;
 
+// The point of the picture layer's bitmap its turn goes about.
+QPointF TurnCentre(const platform::Layer& picture)
+{
+    return {picture.rotateCenterX * picture.bitmap.width(), picture.rotateCenterY * picture.bitmap.height()};
+}
+
 } // namespace
 
 // The picture turned about its centre over the whole canvas, as the export takes it.
@@ -28,14 +34,14 @@ platform::Bitmap ShownPicture(const platform::Bitmap& canvas, const platform::La
 {
     if (canvas.isEmpty())
         return canvas;
-    const QPointF centre(picture.rotateCenterX * picture.bitmap.width(), picture.rotateCenterY * picture.bitmap.height());
+    const QPointF centre = TurnCentre(picture);
     return platform::ScaledCutOfTurned(canvas, picture.bitmap, picture.rotate, centre, picture.pos,
                                        QRect(QPoint(0, 0), canvas.size()), kEdgeStripDepth, canvas.size());
 }
 
 QPolygonF PictureOutline(const platform::Layer& picture)
 {
-    const QPointF centre(picture.rotateCenterX * picture.bitmap.width(), picture.rotateCenterY * picture.bitmap.height());
+    const QPointF centre = TurnCentre(picture);
     const QRectF inner = QRectF(picture.bitmap.rect()).adjusted(1, 1, -1, -1);
     QPolygonF outline;
     for (const QPointF& corner : {inner.topLeft(), inner.topRight(), inner.bottomRight(), inner.bottomLeft()})
@@ -76,7 +82,7 @@ platform::Bitmap CroppedPhoto(const platform::Bitmap& canvas, const platform::La
     if (crop.width() <= 0 || crop.height() <= 0 || photoSize.isEmpty() || canvas.isEmpty())
         return {};
     const QSize scaled = ExportedPhotoSize(crop.size(), photoSize);
-    const QPointF centre(picture.rotateCenterX * picture.bitmap.width(), picture.rotateCenterY * picture.bitmap.height());
+    const QPointF centre = TurnCentre(picture);
     platform::Bitmap photo(photoSize.width(), photoSize.height());
     photo.fill(Qt::white);
     if (scaled.isEmpty())

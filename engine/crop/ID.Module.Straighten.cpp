@@ -20,11 +20,8 @@ platform::Bitmap StraightenedPicture(const platform::Bitmap& full, double angle)
 {
     if (full.isEmpty() || std::fmod(angle, 90.0) == 0) // a quarter turn leaves no corners
         return platform::TurnedExpanded(full, angle, platform::Resample::Bilinear, Qt::white);
-    // The box TurnedExpanded turns into, a hair of tolerance keeping rounding noise from adding a column.
-    const double radians = angle * M_PI / 180.0, w = full.width(), h = full.height();
-    const QSize box(int(std::ceil(std::abs(w * std::cos(radians)) + std::abs(h * std::sin(radians)) - 1e-6)),
-                    int(std::ceil(std::abs(w * std::sin(radians)) + std::abs(h * std::cos(radians)) - 1e-6)));
-    const QPointF centre(w / 2, h / 2);
+    const QSize box = platform::TurnedBoxSize(full.size(), angle);
+    const QPointF centre(full.width() / 2.0, full.height() / 2.0);
     const QPointF offset(box.width() / 2.0 - centre.x(), box.height() / 2.0 - centre.y());
     return platform::ScaledCutOfTurned(platform::Bitmap(box.width(), box.height()), full, angle, centre, offset,
                                        QRect(QPoint(0, 0), box), 1, box);

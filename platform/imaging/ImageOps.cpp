@@ -169,14 +169,10 @@ Bitmap TurnedExpanded(const Bitmap& source, double angle, Resample filter, const
         cv::rotate(MatOf(opaque.rgb(), CV_8UC3), to, codes[quarters]);
         return result;
     }
-    const double radians = angle * M_PI / 180.0;
-    const double w = source.width(), h = source.height();
-    const double boxW = std::abs(w * std::cos(radians)) + std::abs(h * std::sin(radians));
-    const double boxH = std::abs(w * std::sin(radians)) + std::abs(h * std::cos(radians));
-    // A hair of tolerance so that rounding noise does not add a column.
-    Bitmap result(int(std::ceil(boxW - 1e-6)), int(std::ceil(boxH - 1e-6)));
+    const QSize box = TurnedBoxSize(source.size(), angle);
+    Bitmap result(box.width(), box.height());
     result.fill(background);
-    const QPointF centre(w / 2, h / 2);
+    const QPointF centre(source.width() / 2.0, source.height() / 2.0);
     const QPointF offset(result.width() / 2.0 - centre.x(), result.height() / 2.0 - centre.y());
     DrawTurned(opaque, angle, centre, offset, result, filter);
     return result;

@@ -13,6 +13,8 @@
 #include <QColor>
 #include <QPointF>
 #include <QRect>
+#include <QSize>
+#include <cmath>
 #include <vector>
 
 namespace platform {
@@ -40,8 +42,17 @@ void DrawTurned(const Bitmap& source, double angle, const QPointF& centre, const
 [[nodiscard]] Bitmap TurnedRegion(const Bitmap& source, double angle, const QPointF& centre, const QRectF& region,
                                   double scale, const QColor& fill);
 
+// The smallest upright box that holds a picture of size turned by angle, each
+// side rounded up (a hair of tolerance keeping rounding noise from adding a column).
+[[nodiscard]] inline QSize TurnedBoxSize(const QSize& size, double angle)
+{
+    const double radians = angle * M_PI / 180.0, c = std::abs(std::cos(radians)), s = std::abs(std::sin(radians));
+    return {int(std::ceil(size.width() * c + size.height() * s - 1e-6)),
+            int(std::ceil(size.width() * s + size.height() * c - 1e-6))};
+}
+
 // The whole of source turned by angle about its middle, in the smallest upright
-// box that holds it; the uncovered corners take the background colour.
+// box that holds it (TurnedBoxSize); the uncovered corners take the background colour.
 [[nodiscard]] Bitmap TurnedExpanded(const Bitmap& source, double angle, Resample filter, const QColor& background);
 
 // Widens source by left, top, right and bottom pixels: on each side a strip of

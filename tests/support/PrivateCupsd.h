@@ -161,6 +161,19 @@ public:
 
     QString socket() const { return m_dir.filePath(QStringLiteral("cups.sock")); }
 
+    // Adds a cups-pdf queue on device and makes this server the one the
+    // program asks: empty when done, lpadmin's words when not.
+    QString addCupsPdfQueue(const QString& queue, const QString& device = QStringLiteral("cups-pdf:/"))
+    {
+        bool added = false;
+        const QString said =
+            RunTool("lpadmin", {"-h", socket(), "-p", queue, "-E", "-v", device, "-P", kCupsPdfPpd}, &added);
+        if (!added)
+            return said.isEmpty() ? QStringLiteral("lpadmin did not add the queue %1").arg(queue) : said;
+        qputenv("CUPS_SERVER", socket().toLocal8Bit());
+        return {};
+    }
+
     // True when no job of the queue is pending any more.
     bool waitForIdleQueue(const QString& queue, int milliseconds)
     {

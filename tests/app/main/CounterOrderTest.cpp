@@ -85,16 +85,9 @@ struct CounterPrinter {
         }
         configuration.write(QStringLiteral("Out %1\nGrp lpadmin\n").arg(pdfFolder.path()).toLocal8Bit());
         configuration.close();
-        bool added = false;
-        const QString said = testsupport::RunTool("lpadmin",
-                                                  {"-h", cupsd.socket(), "-p", kQueue, "-E", "-v",
-                                                   QStringLiteral("cups-pdf:/") + device, "-P", testsupport::kCupsPdfPpd},
-                                                  &added);
-        if (!added) {
-            reason = said;
+        reason = cupsd.addCupsPdfQueue(kQueue, QStringLiteral("cups-pdf:/") + device);
+        if (!reason.isEmpty())
             return;
-        }
-        qputenv("CUPS_SERVER", cupsd.socket().toLocal8Bit());
         previous = platform::SetPrinter(std::make_unique<platform::QtPrintBackend>());
     }
     ~CounterPrinter()

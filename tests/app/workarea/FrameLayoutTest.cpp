@@ -867,11 +867,8 @@ TEST(FrameLayoutPrint, PrintsTheSheetOnTheChosenQueue)
     if (!cannotRun.isEmpty())
         GTEST_SKIP() << "cupsd cannot run here: " << cannotRun.toStdString();
     const QString queue = QStringLiteral("Vorlane-Test-SL-D700");
-    bool added = false;
-    const QString lpadmin = testsupport::RunTool(
-        "lpadmin", {"-h", cupsd.socket(), "-p", queue, "-E", "-v", "cups-pdf:/", "-P", testsupport::kCupsPdfPpd}, &added);
-    ASSERT_TRUE(added) << lpadmin.toStdString();
-    qputenv("CUPS_SERVER", cupsd.socket().toLocal8Bit());
+    const QString notAdded = cupsd.addCupsPdfQueue(queue);
+    ASSERT_TRUE(notAdded.isEmpty()) << notAdded.toStdString();
     auto previous = platform::SetPrinter(std::make_unique<platform::QtPrintBackend>());
     struct Restore {
         std::unique_ptr<platform::PrintBackend>& previous;

@@ -62,12 +62,8 @@ protected:
         const QString cannotRun = cupsd.start();
         if (!cannotRun.isEmpty())
             GTEST_SKIP() << "cupsd cannot run here: " << cannotRun.toStdString();
-        bool added = false;
-        const QString said = RunTool(
-            "lpadmin", {"-h", cupsd.socket(), "-p", kQueue, "-E", "-v", "cups-pdf:/", "-P", testsupport::kCupsPdfPpd},
-            &added);
-        ASSERT_TRUE(added) << said.toStdString();
-        qputenv("CUPS_SERVER", cupsd.socket().toLocal8Bit());
+        const QString notAdded = cupsd.addCupsPdfQueue(kQueue);
+        ASSERT_TRUE(notAdded.isEmpty()) << notAdded.toStdString();
         previous = platform::SetPrinter(std::make_unique<platform::QtPrintBackend>());
         restorePrinter = true;
 

@@ -66,11 +66,8 @@ TEST_P(LayoutCupsHungServer, GivesUpSayingTheServerDoesNotAnswer)
     const QString cannotRun = cupsd.start();
     if (!cannotRun.isEmpty())
         GTEST_SKIP() << "cupsd cannot run here: " << cannotRun.toStdString();
-    bool added = false;
-    const QString said = RunTool(
-        "lpadmin", {"-h", cupsd.socket(), "-p", kQueue, "-E", "-v", "cups-pdf:/", "-P", testsupport::kCupsPdfPpd}, &added);
-    ASSERT_TRUE(added) << said.toStdString();
-    qputenv("CUPS_SERVER", cupsd.socket().toLocal8Bit());
+    const QString notAdded = cupsd.addCupsPdfQueue(kQueue);
+    ASSERT_TRUE(notAdded.isEmpty()) << notAdded.toStdString();
 
     std::unique_ptr<platform::PrintBackend> backend;
     if (std::string(GetParam().name) != "MakingTheBackend") {
@@ -101,12 +98,8 @@ protected:
         const QString cannotRun = cupsd.start();
         if (!cannotRun.isEmpty())
             GTEST_SKIP() << "cupsd cannot run here: " << cannotRun.toStdString();
-        bool added = false;
-        const QString said = RunTool(
-            "lpadmin", {"-h", cupsd.socket(), "-p", kQueue, "-E", "-v", "cups-pdf:/", "-P", testsupport::kCupsPdfPpd},
-            &added);
-        ASSERT_TRUE(added) << said.toStdString();
-        qputenv("CUPS_SERVER", cupsd.socket().toLocal8Bit());
+        const QString notAdded = cupsd.addCupsPdfQueue(kQueue);
+        ASSERT_TRUE(notAdded.isEmpty()) << notAdded.toStdString();
         backend = std::make_unique<platform::QtPrintBackend>();
         const int queue = int(backend->printerNames().indexOf(kQueue));
         ASSERT_GE(queue, 0);

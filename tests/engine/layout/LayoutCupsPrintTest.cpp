@@ -31,11 +31,8 @@ TEST(LayoutCupsPrinting, RollPrinterQueuePrintsOnAnAutoSizedPage)
     if (!cannotRun.isEmpty())
         GTEST_SKIP() << "cupsd cannot run here: " << cannotRun.toStdString();
     ASSERT_TRUE(QFileInfo::exists(kPpd)) << "printer-driver-cups-pdf is not installed (scripts/setup.sh)";
-    bool added = false;
-    const QString lpadmin =
-        RunTool("lpadmin", {"-h", cupsd.socket(), "-p", kQueue, "-E", "-v", "cups-pdf:/", "-P", kPpd}, &added);
-    ASSERT_TRUE(added) << lpadmin.toStdString();
-    qputenv("CUPS_SERVER", cupsd.socket().toLocal8Bit());
+    const QString notAdded = cupsd.addCupsPdfQueue(kQueue);
+    ASSERT_TRUE(notAdded.isEmpty()) << notAdded.toStdString();
 
     const QString outFolder = CupsPdfOutputFolder();
     const QSet<QString> before = PdfFiles(outFolder);
