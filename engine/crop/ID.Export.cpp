@@ -39,10 +39,10 @@ platform::Bitmap ShownPicture(const platform::Bitmap& canvas, const platform::La
                                        QRect(QPoint(0, 0), canvas.size()), kEdgeStripDepth, canvas.size());
 }
 
-QPolygonF PictureOutline(const platform::Layer& picture)
+QPolygonF PictureOutline(const platform::Layer& picture, double inset)
 {
     const QPointF centre = TurnCentre(picture);
-    const QRectF inner = QRectF(picture.bitmap.rect()).adjusted(1, 1, -1, -1);
+    const QRectF inner = QRectF(picture.bitmap.rect()).adjusted(inset, inset, -inset, -inset);
     QPolygonF outline;
     for (const QPointF& corner : {inner.topLeft(), inner.topRight(), inner.bottomRight(), inner.bottomLeft()})
         outline << platform::TurnedPoint(corner, centre, picture.rotate) + picture.pos;

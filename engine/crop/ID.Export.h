@@ -24,10 +24,10 @@
 // the canvas it leaves uncovered filled from its nearest pixels: what the
 // export cuts from inside the canvas.
 [[nodiscard]] platform::Bitmap ShownPicture(const platform::Bitmap& canvas, const platform::Layer& picture);
-// Where the turn lays the picture layer, in canvas coordinates, one pixel
-// inside its edges, so that the turn's rounding there cannot leave a pixel
-// inside it uncovered.
-[[nodiscard]] QPolygonF PictureOutline(const platform::Layer& picture);
+// Where the turn lays the picture layer, in canvas coordinates, inset pixels
+// inside its edges, so that the turn's rounding and smoothing there cannot
+// leave a pixel inside it uncovered.
+[[nodiscard]] QPolygonF PictureOutline(const platform::Layer& picture, double inset = 1);
 // Whether the turned picture covers all of crop, so that the photo shows only
 // the picture's own pixels, none filled in.
 [[nodiscard]] bool PictureCoversCrop(const platform::Bitmap& canvas, const platform::Layer& picture,

@@ -615,8 +615,10 @@ void TIDFrame::DrawOverhang(QPainter& canvas)
         cache.image.setDevicePixelRatio(ratio);
     }
     const QPointF origin = ImageEnVect1->bitmapToScreen(QPointF(0, 0));
+    // The view smooths the turned picture's edge into the canvas: the overhang
+    // is drawn up to two screen pixels inside it, where it shows the picture too.
     QPolygonF pictureOnScreen;
-    for (const QPointF& corner : PictureOutline(picture))
+    for (const QPointF& corner : PictureOutline(picture, std::max(1.0, 2.0 / ImageEnVect1->zoom())))
         pictureOnScreen << ImageEnVect1->bitmapToScreen(corner);
     const QRectF cropOnScreen(ImageEnVect1->bitmapToScreen(crop.topLeft()),
                               ImageEnVect1->bitmapToScreen(crop.bottomRight() + QPoint(1, 1)));
