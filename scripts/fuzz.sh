@@ -17,7 +17,7 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DVORLANE_BUILD_FUZZ=ON -DVORLANE_BUILD_TESTS=OFF -DVORLANE_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" --parallel "${FUZZ_BUILD_JOBS:-8}" --target fuzz_Picture fuzz_Thumbnail fuzz_Ini \
-  fuzz_ControlFile fuzz_CatalogMerge fuzz_RulesDatabase fuzz_FrameSettings
+  fuzz_ControlFile fuzz_CatalogMerge fuzz_RulesDatabase fuzz_FrameSettings fuzz_PairRecord
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:allocator_may_return_null=1}
 run() {
@@ -34,7 +34,7 @@ run() {
 failed=0
 pids=()
 for target in "Picture picture" "Thumbnail picture" "Ini ini" "ControlFile control" "CatalogMerge catalog" \
-  "RulesDatabase rules" "FrameSettings settings"; do
+  "RulesDatabase rules" "FrameSettings settings" "PairRecord pair"; do
   set -- $target
   [[ -z "${FUZZ_TARGETS:-}" || " $FUZZ_TARGETS " == *" $1 "* ]] || continue
   run "$1" "$2" &
