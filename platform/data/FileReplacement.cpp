@@ -72,6 +72,11 @@ QString markedFor(const QString& entry)
     return match.hasMatch() ? match.captured(1) : QString();
 }
 
+bool sameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 // Whether the file open at handle is still ours to use under name in folder:
 // locked against a clean-up (where the file system has locks), and not
 // removed by one before the lock. The lock lives in lock, a second handle on
@@ -86,7 +91,7 @@ bool lockedForUs(int folder, const QByteArray& name, int handle, int& lock)
     struct stat opened {};
     struct stat named {};
     if (::fstat(handle, &opened) == 0 && ::fstatat(folder, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-        opened.st_dev == named.st_dev && opened.st_ino == named.st_ino)
+        sameFile(opened, named))
         return true;
     if (lock >= 0)
         ::close(lock);
@@ -100,11 +105,12 @@ struct MarkedFile {
     QByteArray name;
 };
 
-// A new marked file beside name, locked; handle -1 with errno set when none can be made.
-MarkedFile createMarked(int folder, const QString& name, int access, mode_t mode)
+// A new marked file beside name, ending takes after the marked name, locked;
+// handle -1 with errno set when none can be made.
+MarkedFile createMarked(int folder, const QString& name, int access, mode_t mode, const QString& ending = {})
 {
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        MarkedFile file{-1, -1, encoded(markedSibling(name))};
+        MarkedFile file{-1, -1, encoded(markedSibling(name) + ending)};
         file.handle = ::openat(folder, file.name.constData(), access | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (file.handle < 0 && errno != EEXIST)
             return {};
@@ -516,11 +522,6 @@ Backup copyAside(const OpenedFolder& folder, const QString& name, const struct s
     return {copy.name, copy.lock};
 }
 
-bool sameFile(const struct stat& a, const struct stat& b)
-{
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
 // Removes name in folder when it is still a link to the file old.
 void unlinkIfSame(int folder, const QByteArray& name, const struct stat& old)
 {
@@ -643,33 +644,25 @@ public:
     {
         if (files.size() < 2 || !inOneFolder(files))
             return;
-        const PlacedFile& first = files.front();
-        m_folder = first.folder->handle();
-        const QString firstName = QFile::decodeName(first.name);
+        m_folder = files.front().folder->handle();
+        const MarkedFile file = createMarked(m_folder, QFile::decodeName(files.front().name), O_WRONLY, 0600, kRecordEnding);
+        if (file.handle < 0)
+            fail(shownPath, errno);
+        m_name = file.name;
+        m_handle = file.handle;
+        m_lock = file.lock;
         const QByteArray text = recordText(files);
-        for (int attempt = 0; attempt < kNameAttempts && m_lock < 0; ++attempt) {
-            m_name = encoded(markedSibling(firstName) + kRecordEnding);
-            const int handle = ::openat(m_folder, m_name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-            if (handle < 0 && errno == EEXIST)
-                continue;
-            if (handle < 0)
-                fail(shownPath, errno);
-            ::flock(handle, LOCK_EX | LOCK_NB);
-            m_lock = handle;
-            const ssize_t written = ::write(handle, text.constData(), size_t(text.size()));
-            if (written != text.size())
-                fail(shownPath, written < 0 ? errno : ENOSPC);
-            if (::fsync(handle) != 0)
-                fail(shownPath, errno);
-        }
-        if (m_lock < 0)
-            fail(shownPath, EEXIST);
+        const ssize_t written = ::write(m_handle, text.constData(), size_t(text.size()));
+        if (written != text.size())
+            fail(shownPath, written < 0 ? errno : ENOSPC);
+        if (::fsync(m_handle) != 0)
+            fail(shownPath, errno);
         ::fsync(m_folder);
     }
     // Once the files stand as they should: the record goes.
     void remove()
     {
-        if (m_lock >= 0) {
+        if (m_handle >= 0) {
             ::unlinkat(m_folder, m_name.constData(), 0);
             ::fsync(m_folder);
         }
@@ -684,14 +677,17 @@ private:
     }
     void close()
     {
-        if (m_lock >= 0)
-            ::close(m_lock);
-        m_lock = -1;
+        for (int* handle : {&m_handle, &m_lock}) {
+            if (*handle >= 0)
+                ::close(*handle);
+            *handle = -1;
+        }
     }
 
     int m_folder = -1;
     QByteArray m_name;
-    int m_lock = -1;
+    int m_handle = -1; // open while the record stands
+    int m_lock = -1;   // its lock, where the file system has locks
 };
 
 // Puts the old files back over the first placed ones, in reverse order; the
