@@ -20,11 +20,7 @@ platform::Bitmap StraightenedPicture(const platform::Bitmap& full, double angle)
 {
     if (full.isEmpty() || std::fmod(angle, 90.0) == 0) // a quarter turn leaves no corners
         return platform::TurnedExpanded(full, angle, platform::Resample::Bilinear, Qt::white);
-    const QSize box = platform::TurnedBoxSize(full.size(), angle);
-    const QPointF centre(full.width() / 2.0, full.height() / 2.0);
-    const QPointF offset(box.width() / 2.0 - centre.x(), box.height() / 2.0 - centre.y());
-    return platform::ScaledCutOfTurned(platform::Bitmap(box.width(), box.height()), full, angle, centre, offset,
-                                       QRect(QPoint(0, 0), box), 1, box);
+    return platform::TurnedExpandedFilled(full, angle);
 }
 
 } // namespace

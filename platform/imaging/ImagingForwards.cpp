@@ -129,4 +129,9 @@ Bitmap ScaledCutOfTurned(const Bitmap& background, const Bitmap& source, double 
     return TheImagingModule().ScaledCutOfTurned(background, source, angle, centre, offset, cut, stripDepth, size);
 }
 
+Bitmap TurnedExpandedFilled(const Bitmap& source, double angle)
+{
+    return TheImagingModule().TurnedExpandedFilled(source, angle);
+}
+
 } // namespace platform

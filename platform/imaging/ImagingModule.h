@@ -39,6 +39,7 @@ struct ImagingModule {
     decltype(&::platform::averageColor) averageColor;
 
     decltype(&::platform::ScaledCutOfTurned) ScaledCutOfTurned;
+    decltype(&::platform::TurnedExpandedFilled) TurnedExpandedFilled;
 };
 
 // The module, loaded on the first call. Raises IOError when it is missing or
@@ -47,6 +48,6 @@ struct ImagingModule {
 
 // The entry the module exports (extern "C"); its name changes with the
 // operations above, so that a module of another build is refused.
-inline constexpr char kImagingModuleEntry[] = "VorlaneImagingModuleV2";
+inline constexpr char kImagingModuleEntry[] = "VorlaneImagingModuleV3";
 
 } // namespace platform

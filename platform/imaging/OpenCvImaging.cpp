@@ -1,7 +1,7 @@
 // The imaging module's entry: the operations built into the module.
 #include "platform/imaging/ImagingModule.h"
 
-extern "C" __attribute__((visibility("default"))) const platform::ImagingModule* VorlaneImagingModuleV2()
+extern "C" __attribute__((visibility("default"))) const platform::ImagingModule* VorlaneImagingModuleV3()
 {
     using namespace platform;
     static const ImagingModule module{
@@ -28,6 +28,7 @@ extern "C" __attribute__((visibility("default"))) const platform::ImagingModule*
         .addSelection = &addSelection,
         .averageColor = &averageColor,
         .ScaledCutOfTurned = &ScaledCutOfTurned,
+        .TurnedExpandedFilled = &TurnedExpandedFilled,
     };
     return &module;
 }

@@ -1,6 +1,7 @@
 // The scaled cut of a turned picture, made from the pixels it reads.
 #include "platform/imaging/TurnedCut.h"
 
+#include "platform/imaging/ImageOps.h"
 #include "platform/imaging/TurnMaps.h"
 
 #include <algorithm>
@@ -118,14 +119,18 @@ struct SparseMat {
 
 } // namespace
 
-Bitmap ScaledCutOfTurned(const Bitmap& background, const Bitmap& source, double angle, const QPointF& centre,
-                         const QPointF& offset, const QRect& cut, int stripDepth, const QSize& size)
+namespace {
+
+// ScaledCutOfTurned over an area of that size; background (of the same size)
+// is read only where there is no source, and may be null when there is one.
+Bitmap cutOfTurned(const QSize& area, const Bitmap* background, const Bitmap& source, double angle,
+                   const QPointF& centre, const QPointF& offset, const QRect& cut, int stripDepth, const QSize& size)
 {
     const QSize target(std::max(1, size.width()), std::max(1, size.height()));
     Bitmap result(target.width(), target.height());
-    if (background.isEmpty() || cut.isEmpty())
+    if (area.isEmpty() || cut.isEmpty() || (source.isEmpty() && !background))
         return result;
-    const int width = background.width(), height = background.height();
+    const int width = area.width(), height = area.height();
     const StripAxis across(-cut.left(), cut.right() + 1 - width, width, stripDepth);
     const StripAxis down(-cut.top(), cut.bottom() + 1 - height, height, stripDepth);
     // The cut's pixels the resample reads, then the widened picture's and the shown picture's.
@@ -151,10 +156,10 @@ Bitmap ScaledCutOfTurned(const Bitmap& background, const Bitmap& source, double 
     const auto [left, right] = across.span(cut.left(), cut.right() + 1, startAcross, endAcross);
     const auto [top, bottom] = down.span(cut.top(), cut.bottom() + 1, startDown, endDown);
     SparseMat work(bottom - top, right - left);
-    const cv::Mat back = MatOf(background.rgb(), CV_8UC3);
     const cv::Mat from = MatOf(source.rgb(), CV_8UC3);
     const bool plainCopy = angle == 0 && IsWholeNumber(offset.x()) && IsWholeNumber(offset.y());
     if (source.isEmpty()) {
+        const cv::Mat back = MatOf(background->rgb(), CV_8UC3);
         for (const int y : rows)
             for (const int x : columns)
                 work.mat.at<cv::Vec3b>(y - top, x - left) = back.at<cv::Vec3b>(y, x);
@@ -178,6 +183,24 @@ Bitmap ScaledCutOfTurned(const Bitmap& background, const Bitmap& source, double 
     cv::Mat resampled = MatOf(result.rgb(), CV_8UC3);
     cv::resize(cutPixels, resampled, resampled.size(), 0, 0, cv::INTER_CUBIC);
     return result;
+}
+
+} // namespace
+
+Bitmap ScaledCutOfTurned(const Bitmap& background, const Bitmap& source, double angle, const QPointF& centre,
+                         const QPointF& offset, const QRect& cut, int stripDepth, const QSize& size)
+{
+    return cutOfTurned(background.size(), &background, source, angle, centre, offset, cut, stripDepth, size);
+}
+
+Bitmap TurnedExpandedFilled(const Bitmap& source, double angle)
+{
+    if (source.isEmpty())
+        return {};
+    const QSize box = TurnedBoxSize(source.size(), angle);
+    const QPointF centre(source.width() / 2.0, source.height() / 2.0);
+    const QPointF offset(box.width() / 2.0 - centre.x(), box.height() / 2.0 - centre.y());
+    return cutOfTurned(box, nullptr, source, angle, centre, offset, QRect(QPoint(0, 0), box), 1, box);
 }
 
 } // namespace platform

@@ -20,4 +20,10 @@ namespace platform {
                                        const QPointF& centre, const QPointF& offset, const QRect& cut, int stripDepth,
                                        const QSize& size);
 
+// The whole of source turned by angle about its middle, in the smallest upright
+// box that holds it (TurnedBoxSize), bicubic; the corners the turn leaves are
+// taken from source's nearest edge pixels, as ScaledCutOfTurned takes them.
+// Empty for an empty source.
+[[nodiscard]] Bitmap TurnedExpandedFilled(const Bitmap& source, double angle);
+
 } // namespace platform
